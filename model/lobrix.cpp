@@ -1,0 +1,2 @@
+// Cam model: defaults, Clear and the shared rounding.
+#include "model/lobrix.h"

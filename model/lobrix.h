@@ -1,0 +1,106 @@
+// The plate-cam model: design, computed tables, current angle and display state.
+// Angles are degrees in every interface, radians only inside the formulas.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class Archive;
+class Profile;
+class Surface;
+} // namespace platform
+
+struct LiftPoint {
+    double Angle; // degrees
+    double Lift;  // length
+    int Kind;     // CurveKind of the interval ending here; other codes act as ConstVelocity
+};
+
+struct ProfilePoint {
+    double Theta, Lift, Vel, Acc, X, Y, Pressure;
+};
+
+enum CurveKind {
+    ConstVelocity,
+    ConstAccel,
+    SimpleHarmonic,
+    Cycloid,
+    ModTrapezoid,
+    ModSine,
+    ModConstVelocity
+};
+enum FollowerKind { RollerOrKnife = 0, FlatFaced = 1 };
+
+struct Motion {
+    double y, v, a;
+};
+struct ContourPoint {
+    ProfilePoint row;
+    double R;
+};
+struct Range {
+    double min, max;
+};
+
+// Magnitudes from here on stand for an infinite acceleration.
+inline constexpr double InfiniteMark = 1e30;
+inline bool IsInfinite(double v) { return v >= InfiniteMark || v <= -InfiniteMark; }
+
+// Real to 32-bit int, half away from zero; NaN gives 0, out-of-range values wrap.
+int RoundInt(double r);
+// Velocity or acceleration where two intervals meet.
+double JoinValues(double left, double right);
+
+class CLobrix {
+public:
+    double Rg = 100.0;
+    double Rr = 0.0;
+    int Follower = RollerOrKnife;
+    double c = 0.0;
+    double Y0 = 100.0;
+    double Alpha0 = 1.5707963267948966;
+    double CalcStep = 2.0;
+    double MaxRadius = 100.0;
+    double MaxLift = 0.0;
+    std::vector<LiftPoint> LiftTable;
+    std::vector<ProfilePoint> ProfileTable;
+    int Direction = +1;
+    double Speed = 60.0; // degrees per second
+    double Theta = 0.0;
+    double StartTheta = 0.0;
+    double CurLift = 0.0;
+    double CurPressure = 0.0;
+    int CentreX = 0, CentreY = 0; // pixel of the centre of rotation in the view
+    double LinkLen = 70.0;
+    double CamScale = 1.0;
+    double CurveScale = 1.0;
+    int Color[6] = {0x000000, 0x0000FF, 0x008000, 0xFF0000, 0x00C600, 0xFF00FF};
+    int Fill[6] = {0, 0, 0, 0, 0, 0};
+
+    // Smallest calculation step Compute uses, so a turn never exceeds 36 000 rows.
+    static constexpr double MinCalcStep = 0.01;
+
+    void Clear();
+    static Motion EvalInterval(double angle, const LiftPoint& p0, const LiftPoint& p1);
+    void Compute();
+    ContourPoint MakeProfilePoint(double angle, double y, double v, double a) const;
+    void SetAngle(double angle);
+    void StepAngle(double delta);
+    Motion MotionAt(double angle) const;
+    Range GetRange(int column) const;
+
+    bool ReadText(platform::Archive& ar);
+    void WriteText(platform::Archive& ar) const;
+    void LoadOptions(platform::Profile& profile);
+    void SaveOptions(platform::Profile& profile) const;
+
+    void Draw(platform::Surface& dc);
+    void DrawCam(platform::Surface& dc) const;
+    void DrawCentreMark(platform::Surface& dc) const;
+    void DrawCentreMarkAt(platform::Surface& dc, int x, int y) const;
+    void DrawLiftStrip(platform::Surface& dc) const;
+    void DrawCurve(platform::Surface& dc, int column, int slot, int x0, int y0, double xScale,
+                   double yScale, bool fill, bool close) const;
+    void DrawFollower(platform::Surface& dc) const;
+};

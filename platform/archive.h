@@ -1,0 +1,51 @@
+// Byte-exact text archive over one file, for loading or storing.
+// A storing archive writes a temporary file beside the target and renames it over
+// the target only when everything was written, so a failed save keeps the old file.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Archive {
+public:
+    enum class Mode { Load, Store };
+
+    Archive(const std::string& path, Mode mode);
+    ~Archive(); // runs Close()
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+
+    bool IsOpen() const;
+    bool IsLoading() const { return mode_ == Mode::Load; }
+
+    // Writes the bytes unchanged; false once any write has failed.
+    bool WriteString(std::string_view text);
+    bool Write(const void* data, std::size_t size);
+
+    // One line without its CR LF or LF; false only when nothing is left.
+    bool ReadString(std::string& line);
+
+    // File name without its directory.
+    std::string GetFileName() const;
+    const std::string& GetPath() const { return path_; }
+
+    // Storing: flushes, and renames the temporary file over the target when every
+    // write succeeded. Returns whether the file now holds what was written.
+    // Loading: closes the file; returns true.
+    bool Close();
+
+private:
+    std::string path_;
+    std::string tempPath_;
+    Mode mode_;
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+    bool closed_ = false;
+    bool result_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs every Debian package Lobrix needs to build, run and test.
+# Idempotent: when everything is present it only asks dpkg and returns.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
+  # windows, dialogs, painting
+  qt6-base-dev
+  # audio output
+  libsdl2-dev
+  # settings profile
+  libsimpleini-dev libicu-dev
+  # Japanese texts and dialog fonts
+  fonts-ipafont-gothic
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # whole-program tests
+  xvfb xauth xdotool x11-utils imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,29 @@
+// Pressure-angle tone: the sound settings and the renderer of one revolution,
+// shared by the live output and the WAV export.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "model/lobrix.h"
+
+namespace platform {
+class Profile;
+}
+
+struct SoundSettings {
+    int Sound = 0, WaveCalc = 0, WaveBit = 8, WaveSample = 8000;
+    double WaveAmp = 50, WaveFreq = 1000, WaveRotSc = 300, WaveAngSc = 40;
+};
+
+// Reads and writes the sound keys of section Option, in the order
+// Sound, WaveCalc, WaveBit, WaveSample, WaveAmp, WaveFreq, WaveRotSc, WaveAngSc.
+void LoadSoundSettings(platform::Profile& profile, SoundSettings& s);
+void SaveSoundSettings(platform::Profile& profile, const SoundSettings& s);
+
+double PitchFactor(const SoundSettings& s, double pressure);
+// Fills `bytes` bytes (bytes / (WaveBit / 8) samples) with one revolution; reads and
+// advances `phase`.
+void RenderRevolution(const SoundSettings& s, double speed,
+                      const std::vector<ProfilePoint>& table, double& phase,
+                      unsigned char* buffer, std::size_t bytes);
