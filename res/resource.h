@@ -1,0 +1,75 @@
+// Resource numbers: menus, dialogs, commands, controls and strings.
+#pragma once
+
+// Menus, accelerator, icon, tool bar bitmap and document string of the main window.
+#define IDR_MAINFRAME 128
+// Menu of the cam curve diagram window.
+#define IDR_FIGURE 137
+
+// Dialogs.
+#define IDD_ABOUTBOX 100
+#define IDD_HELP 131
+#define IDD_CAMPARAM 132
+#define IDD_LIFTCURVE 133
+#define IDD_DISPLAY 134
+#define IDD_COLOR 135
+#define IDD_ANGLE 136
+#define IDD_SOUND 138
+
+// Commands of the program.
+#define ID_CAM_NEW 32771
+#define ID_HELP_OPERATION 32772
+#define ID_ANIM_START 32773
+#define ID_ANIM_STOP 32774
+#define ID_LIFT_CURVE 32775
+#define ID_DISPLAY_SETTINGS 32776
+#define ID_COLOR_SETTINGS 32777
+#define ID_FRAME_FORWARD 32778
+#define ID_FRAME_BACK 32779
+#define ID_ANGLE_SETTINGS 32781
+#define ID_FIGURE_WINDOW 32782
+#define ID_FIGURE_LIFT 32783
+#define ID_FIGURE_VELOCITY 32784
+#define ID_FIGURE_ACCEL 32785
+#define ID_SOUND_SETTINGS 32786
+
+// Standard commands.
+#define ID_FILE_OPEN 57601
+#define ID_FILE_SAVE_AS 57604
+#define ID_APP_ABOUT 57664
+#define ID_APP_EXIT 57665
+#define ID_VIEW_TOOLBAR 59392
+#define ID_VIEW_STATUS_BAR 59393
+
+// Standard strings and status bar indicators.
+#define AFX_IDS_APP_TITLE 57344
+#define AFX_IDS_IDLEMESSAGE 57345
+#define ID_INDICATOR_THETA 59143
+#define ID_INDICATOR_LIFT 59144
+#define ID_INDICATOR_PRESSURE 59145
+
+// Dialog buttons and controls.
+#ifndef IDOK
+#define IDOK 1
+#endif
+#ifndef IDCANCEL
+#define IDCANCEL 2
+#endif
+#define IDC_EDIT_1000 1000
+#define IDC_EDIT_1001 1001
+#define IDC_EDIT_1002 1002
+#define IDC_EDIT_1003 1003
+#define IDC_LIFT_LIST 1004
+#define IDC_CURVE_COMBO 1005
+#define IDC_ADD_CHANGE 1006
+#define IDC_DELETE 1007
+#define IDC_CHECK_1008 1008
+#define IDC_CHECK_1009 1009
+#define IDC_CHECK_1010 1010
+#define IDC_RADIO_1012 1012
+#define IDC_RADIO_1013 1013
+#define IDC_RADIO_1014 1014
+#define IDC_RADIO_1015 1015
+#define IDC_RATE_COMBO 1018
+#define IDC_COLOR_BUTTON0 1020
+#define IDC_COLOR_SWATCH0 1030
