@@ -1,0 +1,109 @@
+# Shared pieces of the whole-program tests: a private X server, a private copy of
+# the program (so its profile beside the executable is the test's own), waiting on
+# conditions with deadlines, and a tally that ends in "N passed, N failed".
+# Sourced by the e2e_*.sh scripts; LOBRIX_BIN names the built program.
+
+set -u
+
+E2E_PASSED=0
+E2E_FAILED=0
+E2E_TMP=$(mktemp -d /tmp/lobrix-e2e.XXXXXX)
+XVFB_PID=""
+APP_PID=""
+
+e2e_cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+    if [ "$E2E_FAILED" -eq 0 ]; then rm -rf "$E2E_TMP"; else echo "kept $E2E_TMP"; fi
+}
+trap e2e_cleanup EXIT
+
+# Starts Xvfb on a display it picks itself.
+start_x() {
+    local fdfile="$E2E_TMP/display"
+    exec 9>"$fdfile"
+    Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    exec 9>&-
+    local i
+    for i in $(seq 1 100); do
+        if [ -s "$fdfile" ]; then break; fi
+        sleep 0.05
+    done
+    export DISPLAY=":$(head -n1 "$fdfile")"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    export SDL_AUDIODRIVER=dummy
+}
+
+# Copies the program into its own directory: the profile lands there.
+install_app() {
+    APP_DIR="$E2E_TMP/app"
+    mkdir -p "$APP_DIR"
+    cp "$LOBRIX_BIN" "$APP_DIR/lobrix"
+    APP="$APP_DIR/lobrix"
+    PROFILE="$APP_DIR/lobrix.ini"
+}
+
+start_app() {
+    (cd "$E2E_TMP" && exec "$APP" "$@") >"$E2E_TMP/app.log" 2>&1 &
+    APP_PID=$!
+}
+
+# wait_for SECONDS command...: retries the command until it succeeds or time is up.
+wait_for() {
+    local limit=$1; shift
+    local deadline=$((SECONDS + limit))
+    while ! "$@" >/dev/null 2>&1; do
+        if [ $SECONDS -ge $deadline ]; then return 1; fi
+        sleep 0.1
+    done
+}
+
+# The id of the first visible window whose name matches the pattern.
+window_named() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1
+}
+has_window() { [ -n "$(window_named "$1")" ]; }
+
+app_exited() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
+focus() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+}
+
+keys() { # keys WINDOW key...
+    local w=$1; shift
+    focus "$w"
+    local k
+    for k in "$@"; do
+        xdotool key --window "$w" --clearmodifiers "$k"
+        sleep 0.3
+    done
+}
+
+type_text() { # type_text WINDOW text
+    focus "$1"
+    xdotool type --window "$1" --delay 30 "$2"
+}
+
+screenshot() { # screenshot FILE [WINDOW]
+    import -window "${2:-root}" "$1"
+}
+
+check() { # check NAME command...
+    local name=$1; shift
+    if "$@"; then
+        echo "ok   - $name"
+        E2E_PASSED=$((E2E_PASSED + 1))
+    else
+        echo "FAIL - $name"
+        E2E_FAILED=$((E2E_FAILED + 1))
+    fi
+}
+
+finish() {
+    echo "e2e: $E2E_PASSED passed, $E2E_FAILED failed"
+    [ "$E2E_FAILED" -eq 0 ]
+}
