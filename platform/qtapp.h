@@ -1,0 +1,90 @@
+// The application object: start-up, the profile beside the executable, the recent-file
+// list, the document template, the command line, Open and Exit, and the event loop.
+#pragma once
+
+#include "platform/profile.h"
+#include "platform/qtcommand.h"
+#include "platform/qtdocument.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The profile beside the executable: the directory of /proc/self/exe plus the
+// executable's file name with ".ini" appended ("/opt/lobrix/lobrix.ini"). Paths of any
+// length are handled.
+std::string ProfilePathBesideExecutable();
+
+// Section and keys of the recent-file list in the profile.
+inline constexpr const char* kRecentFileSection = "Recent File List";
+inline constexpr const char* kRecentFileKey = "File%d"; // File1 .. File4
+
+// One object for the run. Its command table has Open (57601) and Exit (57665); commands
+// from every frame end here.
+class Application : public CommandTarget {
+public:
+    Application();
+    ~Application() override;
+    static Application* Get(); // the one that exists, else nullptr
+
+    // The program's start-up; false ends the program. Default: true.
+    virtual bool InitInstance();
+    // After the event loop: writes the recent-file list. Returns the exit code.
+    virtual int ExitInstance();
+    // InitInstance, the event loop while the main window lives, ExitInstance. Returns the
+    // program's exit code (1 when InitInstance failed). args: the command line without
+    // the program's name.
+    int Run(std::vector<std::string> args);
+    const std::vector<std::string>& GetArgs() const { return args_; }
+
+    // String 57344, else the executable's name. Also the message boxes' caption.
+    std::string GetAppTitle() const;
+
+    // ---- profile ----
+    // ProfilePathBesideExecutable() unless set; setting it reopens the profile.
+    void SetProfilePath(const std::string& path);
+    const std::string& GetProfilePath() const { return profilePath_; }
+    Profile& GetProfile();
+    // Reads the recent-file list (up to maxRecent entries).
+    void LoadStdProfileSettings(int maxRecent = 4);
+    // Writes the recent-file list.
+    void SaveStdProfileSettings();
+    void AddToRecentFileList(const std::string& path);
+    const std::vector<std::string>& GetRecentFiles() const { return recent_; }
+
+    // ---- documents ----
+    void AddDocTemplate(std::unique_ptr<SingleDocTemplate> tmpl);
+    SingleDocTemplate* GetDocTemplate() const { return template_.get(); }
+    // No argument: a new untitled document; one: that file opened. False when it fails
+    // (the failure has been reported). Further arguments are ignored.
+    bool ProcessShellCommand(const std::vector<std::string>& args);
+    Document* OpenDocumentFile(const std::string& path);
+    // Open (57601): the file dialog with the template's filter and all files, then
+    // OpenDocumentFile.
+    void OnFileOpen();
+    // Exit (57665): as the main window's close box.
+    void OnAppExit();
+    // Closes the document (frame, view, contents, document) and leaves the event loop.
+    void CloseAllDocuments();
+
+    FrameWindow* GetMainWnd() const;
+
+    // Modal message with OK and the application title as caption.
+    void MessageBox(std::string_view text);
+
+private:
+    std::vector<std::string> args_;
+    std::string profilePath_;
+    std::unique_ptr<Profile> profile_;
+    int maxRecent_ = 4;
+    bool recentLoaded_ = false;
+    std::vector<std::string> recent_;
+    std::unique_ptr<SingleDocTemplate> template_;
+    bool running_ = false;
+    static Application* current_;
+};
+
+} // namespace platform

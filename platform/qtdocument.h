@@ -1,0 +1,171 @@
+// Documents, views and the single-document template: title, path, modified flag and
+// views of a document, the Open and Save As flows over platform::Archive, and the
+// template that creates document, frame and view together.
+#pragma once
+
+#include "platform/archive.h"
+#include "platform/qtframe.h"
+#include "platform/qtwindow.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Document;
+class SingleDocTemplate;
+
+// Title given to a document that has no file.
+inline constexpr const char* kUntitled = "無題";
+
+class View : public Window {
+public:
+    View();
+    ~View() override; // leaves its document
+
+    Document* GetDocument() const { return document_; }
+    FrameWindow* GetParentFrame() const { return frame_; }
+
+    // The view is shown for a new or opened document. Default: OnUpdate(nullptr, 0,
+    // nullptr).
+    virtual void OnInitialUpdate();
+    // The document changed (UpdateAllViews). Default: InvalidateRect(true).
+    virtual void OnUpdate(View* sender, long hint, void* object);
+    // Draws the view; the paint of the view calls it with the paint surface.
+    virtual void OnDraw(Surface& dc);
+    // The document is about to change its contents (new or opened file): a view that
+    // plays or animates from them stops now. Default: nothing.
+    virtual void StopAnimation();
+
+    // View, then its document.
+    bool OnCmdMsg(int id, CmdMsg& msg) override;
+
+protected:
+    void OnPaint(Surface& dc) override { OnDraw(dc); }
+
+private:
+    friend class Document;
+    friend class FrameWindow;
+    Document* document_ = nullptr;
+    FrameWindow* frame_ = nullptr;
+};
+
+class Document : public CommandTarget {
+public:
+    // Save As (57604) is in the document's command table.
+    Document();
+    ~Document() override;
+
+    const std::string& GetTitle() const { return title_; }
+    // Also updates the caption of the frames of its views: "title - window title".
+    void SetTitle(const std::string& title);
+    const std::string& GetPathName() const { return path_; }
+    // Takes the path and makes its file name the title; the path joins the
+    // application's recent-file list when addToRecent.
+    void SetPathName(const std::string& path, bool addToRecent = true);
+    // Empties the path (the title stays).
+    void ClearPathName() { path_.clear(); }
+    virtual bool IsModified() const { return modified_; }
+    virtual void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+
+    void AddView(View* view);
+    void RemoveView(View* view);
+    const std::vector<View*>& GetViews() const { return views_; }
+    View* GetFirstView() const { return views_.empty() ? nullptr : views_.front(); }
+    // OnUpdate of every view except the sender.
+    void UpdateAllViews(View* sender, long hint = 0, void* object = nullptr);
+
+    SingleDocTemplate* GetDocTemplate() const { return template_; }
+
+    // Framework flow, overridable.
+    virtual void DeleteContents();
+    // DeleteContents, empty path, modified flag cleared; true.
+    virtual bool OnNewDocument();
+    // Checks that the file can be read (a message and false otherwise, the document
+    // untouched), DeleteContents, then Serialize with a loading archive unless the file
+    // is empty; clears the modified flag. The caller takes the path.
+    virtual bool OnOpenDocument(const std::string& path);
+    // Serialize with a storing archive; the file is replaced only when everything was
+    // written (a message and false otherwise, the old file kept); clears the modified flag.
+    virtual bool OnSaveDocument(const std::string& path);
+    virtual void Serialize(Archive& ar);
+    // Asked before the contents are replaced or the program ends. Default: true when the
+    // document is not modified; otherwise the user is told that changes are discarded.
+    virtual bool SaveModified();
+
+    // Save As: the save dialog proposes the path, or else the title plus the template's
+    // extension; a name typed without extension gets it. On success the document takes
+    // the new path. False when cancelled or failed.
+    bool DoSaveAs();
+    // Saves under path and takes it (the part of Save As after the dialog).
+    bool DoSave(const std::string& path);
+
+private:
+    friend class SingleDocTemplate;
+    void UpdateFrameTitles();
+
+    std::string title_;
+    std::string path_;
+    bool modified_ = false;
+    std::vector<View*> views_;
+    SingleDocTemplate* template_ = nullptr;
+};
+
+// Fields of a document string "window title\ndoc name\nnew file name\nfilter name\n.ext".
+struct DocString {
+    std::string windowTitle, docName, fileNewName, filterName, filterExt;
+    static DocString Parse(std::string_view text);
+};
+
+// Creates one document, one frame and one view, and reuses the document for every new
+// or opened file.
+class SingleDocTemplate {
+public:
+    using DocumentFactory = std::function<std::unique_ptr<Document>()>;
+    using FrameFactory = std::function<std::unique_ptr<FrameWindow>()>;
+    using ViewFactory = std::function<std::unique_ptr<View>()>;
+
+    // resourceId names the menu, accelerators, icon and document string of the frame.
+    SingleDocTemplate(int resourceId, DocumentFactory document, FrameFactory frame,
+                      ViewFactory view);
+    ~SingleDocTemplate(); // closes what is still open
+    SingleDocTemplate(const SingleDocTemplate&) = delete;
+    SingleDocTemplate& operator=(const SingleDocTemplate&) = delete;
+
+    // A new untitled document: on the first call document, frame and view are created
+    // (in that order), then OnNewDocument and the view's OnInitialUpdate run. nullptr on
+    // failure.
+    Document* OpenNewDocument();
+    // Opens a file into the document (creating document, frame and view on the first
+    // call): StopAnimation of the views, OnOpenDocument, the path, OnInitialUpdate.
+    // nullptr when the file could not be opened (reported; an existing document is kept
+    // as it was, one created for it is closed again).
+    Document* OpenDocumentFile(const std::string& path);
+    // Destroys the frame (which destroys its view), runs DeleteContents and deletes the
+    // document, in that order.
+    void CloseAllDocuments();
+
+    Document* GetDocument() const { return document_.get(); }
+    FrameWindow* GetFrame() const { return frame_.get(); }
+    int GetResourceId() const { return resourceId_; }
+    const DocString& GetDocString() const { return docString_; }
+    // The document's file type for the file dialogs.
+    std::string GetFilterName() const { return docString_.filterName; }
+    std::string GetDefaultExtension() const { return docString_.filterExt; }
+
+private:
+    bool CreateAll();
+
+    int resourceId_;
+    DocumentFactory makeDocument_;
+    FrameFactory makeFrame_;
+    ViewFactory makeView_;
+    DocString docString_;
+    std::unique_ptr<Document> document_;
+    std::unique_ptr<FrameWindow> frame_;
+};
+
+} // namespace platform
