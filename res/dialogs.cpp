@@ -159,7 +159,8 @@ DialogTemplate Color() {
         t.controls.push_back(
             {ControlKind::Frame, IDC_COLOR_SWATCH0 + i, "", {55, kRowY[i], 20, 10}, st::None});
         t.controls.push_back(Button(IDC_COLOR_BUTTON0 + i, "設定...", 80, kButtonY[i], 30, 13));
-        if (i < 3) t.controls.push_back(Check(IDC_CHECK_1008 + i, "Check1", 115, kCheckY[i], 10, 10));
+        if (i < 3)
+            t.controls.push_back(Check(IDC_CHECK_1008 + i, "Check1", 115, kCheckY[i], 10, 10));
     }
     t.controls.push_back(Label("塗りつぶし", 126, 12, 8, 45));
     t.controls.push_back(Button(IDOK, "OK", 15, 105, 50, 14, st::Default));
@@ -217,15 +218,24 @@ const platform::DialogTemplate* LoadDialogTemplate(int id) {
                                 liftCurve = LiftCurve(), display = Display(), color = Color(),
                                 angle = Angle(), sound = Sound();
     switch (id) {
-    case IDD_ABOUTBOX: return &about;
-    case IDD_HELP: return &help;
-    case IDD_CAMPARAM: return &camParam;
-    case IDD_LIFTCURVE: return &liftCurve;
-    case IDD_DISPLAY: return &display;
-    case IDD_COLOR: return &color;
-    case IDD_ANGLE: return &angle;
-    case IDD_SOUND: return &sound;
-    default: return nullptr;
+    case IDD_ABOUTBOX:
+        return &about;
+    case IDD_HELP:
+        return &help;
+    case IDD_CAMPARAM:
+        return &camParam;
+    case IDD_LIFTCURVE:
+        return &liftCurve;
+    case IDD_DISPLAY:
+        return &display;
+    case IDD_COLOR:
+        return &color;
+    case IDD_ANGLE:
+        return &angle;
+    case IDD_SOUND:
+        return &sound;
+    default:
+        return nullptr;
     }
 }
 
