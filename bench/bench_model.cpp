@@ -1,0 +1,55 @@
+// Speed of the cam model: profile synthesis at the default and the finest step, and the
+// motion at one angle as every animation frame asks for it.
+#include "model/lobrix.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+
+namespace {
+
+// Every law once, with a roller and an offset so that each row takes the longest path.
+CLobrix AllLaws(double step) {
+    CLobrix m;
+    m.Rg = 80;
+    m.Rr = 12;
+    m.c = 6;
+    m.CalcStep = step;
+    m.LiftTable = {{40, 10, ConstVelocity},   {80, 20, ConstAccel},    {120, 5, SimpleHarmonic},
+                   {160, 25, Cycloid},        {200, 15, ModTrapezoid}, {240, 30, ModSine},
+                   {300, 0, ModConstVelocity}};
+    return m;
+}
+
+void BM_Compute(benchmark::State& state, double step) {
+    CLobrix m = AllLaws(step);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        m.Compute();
+        rows += m.ProfileTable.size();
+        benchmark::DoNotOptimize(m.ProfileTable.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["rows"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
+    state.counters["rows_per_turn"] = static_cast<double>(m.ProfileTable.size());
+}
+BENCHMARK_CAPTURE(BM_Compute, step_2, 2.0);
+BENCHMARK_CAPTURE(BM_Compute, step_0_01, CLobrix::MinCalcStep);
+
+void BM_MotionAt(benchmark::State& state) {
+    CLobrix m = AllLaws(2.0);
+    m.Compute();
+    double angle = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(m.MotionAt(angle));
+        angle += 0.7;
+        if (angle >= 360) angle -= 360;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MotionAt);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,106 @@
+// Profile synthesis: the follower's reference position, one contour point and pressure angle
+// per calculation step over a full turn, and the extremes of radius and lift.
+#include "model/lobrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+constexpr double DegToRad = 0.017453292519943295;
+constexpr double RadToDeg = 57.29577951308232;
+constexpr LiftPoint StartPoint{0.0, 0.0, SimpleHarmonic};
+
+} // namespace
+
+ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double a) const {
+    const double x = Direction * c; // the offset mirrors with the direction of rotation
+    const double F = y + Y0;
+    const double thetaR = angle * DegToRad;
+    double R, X, Y, phi;
+    if (Follower == RollerOrKnife) {
+        R = std::sqrt(F * F + x * x);
+        const double delta = std::atan(F * v / (R * R));
+        double polar;
+        if (x != 0) {
+            polar = thetaR + std::atan2(F, x) - Alpha0;
+            phi = std::atan((x + v) / F);
+        } else {
+            polar = thetaR;
+            phi = delta;
+        }
+        // The contact point lies Rr from the roller centre, back along the contour normal.
+        X = R * std::cos(polar) - Rr * std::cos(polar - delta);
+        Y = Direction * (R * std::sin(polar) - Rr * std::sin(polar - delta));
+    } else {
+        R = std::sqrt(F * F + v * v);
+        // The face touches the cam at the distance v from the line of motion.
+        X = F * std::cos(thetaR) - v * std::sin(thetaR);
+        Y = Direction * (F * std::sin(thetaR) + v * std::cos(thetaR));
+        phi = 0.0;
+    }
+    const double acc = IsInfinite(a) ? a : a * DegToRad;
+    return {{angle, y, v * DegToRad, acc, X, Y, phi * RadToDeg}, R};
+}
+
+// Rows are made only for angles in [0, 360) and in increasing order, with a step of at least
+// MinCalcStep. Tables the editor produces (0 < Angle <= 360, ascending) never meet these
+// limits. For damaged ones (negative, huge or out-of-order angles) an interval's grid starts
+// at 0 or one step past the last row instead of at its start point, so a turn holds at most
+// 36000 rows plus one per table point.
+void CLobrix::Compute() {
+    MaxRadius = Rg;
+    MaxLift = 0.0;
+    if (Follower == RollerOrKnife) {
+        Y0 = std::sqrt((Rr + Rg) * (Rr + Rg) - c * c);
+        Alpha0 = std::atan2(Y0, Direction * c);
+    } else {
+        Y0 = Rg;
+        Alpha0 = 1.5707963267948966;
+    }
+    ProfileTable.clear();
+    if (LiftTable.empty()) return;
+
+    if (LiftTable.back().Angle != 360.0) LiftTable.push_back({360.0, 0.0, SimpleHarmonic});
+
+    // As the editor does, a step not above 0 means 2; below MinCalcStep the grid would not
+    // advance or would grow without need.
+    const double step = CalcStep > 0 ? std::max(CalcStep, MinCalcStep) : 2.0;
+    ProfileTable.reserve(static_cast<std::size_t>(360.0 / step) + 2 +
+                         std::min<std::size_t>(LiftTable.size(), 64));
+
+    // 360 degrees and 0 are one position: the end of the turn gives the left limits at 0.
+    const LiftPoint& last = LiftTable.back();
+    const LiftPoint& beforeLast =
+        LiftTable.size() > 1 ? LiftTable[LiftTable.size() - 2] : StartPoint;
+    Motion left = EvalInterval(last.Angle, beforeLast, last);
+
+    LiftPoint p = StartPoint;
+    for (const LiftPoint& s : LiftTable) {
+        if (s.Angle == p.Angle) continue;
+        if (!(MaxLift >= s.Lift)) MaxLift = s.Lift;
+        if (p.Angle < s.Angle - 0.001) {
+            double theta = p.Angle;
+            if (ProfileTable.empty()) {
+                if (!(theta >= 0.0)) theta = 0.0;
+            } else if (!(theta > ProfileTable.back().Theta)) {
+                theta = ProfileTable.back().Theta + step;
+            }
+            bool first = theta == p.Angle;
+            for (; theta < s.Angle - 0.001 && theta < 360.0; theta += step) {
+                Motion m = EvalInterval(theta, p, s);
+                if (first) {
+                    m.v = JoinValues(left.v, m.v);
+                    m.a = JoinValues(left.a, m.a);
+                    first = false;
+                }
+                const ContourPoint cp = MakeProfilePoint(theta, m.y, m.v, m.a);
+                ProfileTable.push_back(cp.row);
+                if (!(MaxRadius >= cp.R)) MaxRadius = cp.R;
+            }
+        }
+        left = EvalInterval(s.Angle, p, s);
+        p = s;
+    }
+}

@@ -1,0 +1,247 @@
+// The current cam angle, the motion at any angle with the joint rules, and column ranges.
+#include "model/lobrix.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double Peak = 12.732395447351628;  // cycloid: 2 h / beta with h 10 over 90 degrees
+constexpr double HalfCv = 3.183098861837907; // half of 10 / (pi/2)
+
+CLobrix Computed(std::vector<LiftPoint> table) {
+    CLobrix m;
+    m.Rr = 10;
+    m.LiftTable = std::move(table);
+    m.Compute();
+    return m;
+}
+
+CLobrix Example() {
+    return Computed({{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}});
+}
+
+CLobrix ConstVelocityExample() {
+    return Computed({{90, 10, ConstVelocity}, {180, 10, SimpleHarmonic}, {270, 0, ConstVelocity}});
+}
+
+struct AngleCase {
+    const char* name;
+    double angle, theta;
+};
+
+TEST(SetAngleTest, KeepsTheAngleOnTheTurn) {
+    const AngleCase cases[] = {
+        {"370", 370, 10},
+        {"-30", -30, 330},
+        {"720", 720, 0},
+        {"tiny negative becomes exactly 360", -1e-20, 360.0},
+        {"0", 0, 0},
+        {"359.5", 359.5, 359.5},
+        {"-725", -725, 355},
+        {"1e20 (remainder 280)", 1e20, 280},
+        {"NaN resets", Nan, 0},
+        {"infinity resets", Inf, 0},
+        {"minus infinity resets", -Inf, 0},
+    };
+    for (const AngleCase& c : cases) {
+        CLobrix m;
+        m.Theta = 77;
+        m.SetAngle(c.angle);
+        EXPECT_EQ(m.Theta, c.theta) << c.name;
+    }
+    CLobrix m;
+    m.SetAngle(-360); // a remainder of negative zero is not below 0
+    EXPECT_EQ(m.Theta, 0.0);
+    EXPECT_TRUE(std::signbit(m.Theta));
+}
+
+TEST(StepAngleTest, StepsFromTheCurrentAngle) {
+    const struct {
+        double from, delta, theta;
+    } cases[] = {{2, -5, 357}, {350, 20, 10}, {10, 0.5, 10.5}, {0, -360, 0}, {359, 1, 0}};
+    for (const auto& c : cases) {
+        CLobrix m;
+        m.Theta = c.from;
+        m.StepAngle(c.delta);
+        EXPECT_EQ(m.Theta, c.theta) << c.from << " + " << c.delta;
+    }
+}
+
+struct MotionCase {
+    const char* name;
+    double angle;
+    double y, v, a; // NaN: not checked
+};
+
+void ExpectMotion(const Motion& m, const MotionCase& c) {
+    SCOPED_TRACE(c.name);
+    auto tol = [](double e) { return 1e-12 * std::max(1.0, std::fabs(e)); };
+    if (!std::isnan(c.y)) {
+        EXPECT_NEAR(m.y, c.y, tol(c.y));
+    }
+    if (!std::isnan(c.v)) {
+        EXPECT_NEAR(m.v, c.v, tol(c.v));
+    }
+    if (IsInfinite(c.a)) {
+        EXPECT_EQ(m.a, c.a);
+    } else if (!std::isnan(c.a)) {
+        EXPECT_NEAR(m.a, c.a, tol(c.a));
+    }
+}
+
+TEST(MotionAtTest, ExampleTable) {
+    const CLobrix m = Example();
+    const MotionCase cases[] = {
+        {"45", 45, 5, Peak, Nan},
+        {"225", 225, 5, -Peak, Nan},
+        {"90", 90, 10, 0, Nan},
+        {"0", 0, 0, 0, 0},
+        {"359.9995 is the start", 359.9995, 0, 0, 0},
+        {"300 in the dwell", 300, 0, 0, 0},
+        {"135 in the upper dwell", 135, 10, 0, 0},
+        {"negative -315 is 45", -315, 5, Peak, Nan},
+        {"negative -135 is 225", -135, 5, -Peak, Nan},
+    };
+    for (const MotionCase& c : cases)
+        ExpectMotion(m.MotionAt(c.angle), c);
+
+    EXPECT_EQ(m.MotionAt(89.9995).y, 10.0); // answered at the point itself
+    const Motion a = m.MotionAt(725), b = m.MotionAt(5);
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_EQ(a.v, b.v);
+    EXPECT_EQ(a.a, b.a);
+}
+
+TEST(MotionAtTest, ConstantVelocityTableJoinsMarkers) {
+    const CLobrix m = ConstVelocityExample();
+    const MotionCase cases[] = {
+        {"0", 0, 0, HalfCv, 1e30},
+        {"90", 90, 10, HalfCv, -1e30},
+        {"180", 180, 10, -HalfCv, -1e30},
+        {"270", 270, 0, -HalfCv, 1e30},
+        {"just below 180 is the point", 179.9995, 10, -HalfCv, -1e30},
+        {"just below 360 is the start", 359.9995, 0, HalfCv, 1e30},
+        {"tiny negative is the start", -0.0005, 0, HalfCv, 1e30},
+        {"360 is the start", 360, 0, HalfCv, 1e30},
+        {"inside the stroke", 45, 5, 2 * HalfCv, 0},
+        {"-90 is 270", -90, 0, -HalfCv, 1e30},
+    };
+    for (const MotionCase& c : cases)
+        ExpectMotion(m.MotionAt(c.angle), c);
+}
+
+TEST(MotionAtTest, AgreesWithTheProfileRowsOnTheGrid) {
+    const CLobrix m = ConstVelocityExample();
+    for (const ProfilePoint& row : m.ProfileTable) {
+        const Motion s = m.MotionAt(row.Theta);
+        ASSERT_EQ(s.y, row.Lift) << row.Theta;
+        ASSERT_NEAR(s.v * 0.017453292519943295, row.Vel, 1e-15) << row.Theta;
+    }
+}
+
+TEST(MotionAtTest, NothingToAnswerGivesZeros) {
+    const CLobrix empty;
+    for (double angle : {0.0, 45.0, 359.9995, -10.0, 1e9}) {
+        const Motion z = empty.MotionAt(angle);
+        EXPECT_EQ(z.y, 0.0);
+        EXPECT_EQ(z.v, 0.0);
+        EXPECT_EQ(z.a, 0.0);
+    }
+    const CLobrix m = Example();
+    for (double angle : {Nan, Inf, -Inf}) {
+        const Motion z = m.MotionAt(angle);
+        EXPECT_EQ(z.y, 0.0);
+        EXPECT_EQ(z.v, 0.0);
+        EXPECT_EQ(z.a, 0.0);
+    }
+}
+
+TEST(MotionAtTest, DamagedTablesAnswerWithoutFault) {
+    CLobrix m;
+    m.LiftTable = {{270, 10, Cycloid}, {Nan, 5, ModSine}, {90, 0, 77}, {-5, 3, ModSine}};
+    m.Compute();
+    for (double angle = -400; angle < 800; angle += 0.37) {
+        const Motion r = m.MotionAt(angle);
+        (void)r; // any value, no fault
+    }
+    SUCCEED();
+}
+
+struct RangeCase {
+    const char* name;
+    std::vector<double> values;
+    Range expected; // NaN in max: expected not a number
+};
+
+TEST(GetRangeTest, ExampleTables) {
+    const CLobrix cv = ConstVelocityExample();
+    Range r = cv.GetRange(2);
+    EXPECT_EQ(r.min, 0.0);
+    EXPECT_EQ(r.max, 0.0);
+    r = cv.GetRange(0);
+    EXPECT_EQ(r.min, 0.0);
+    EXPECT_EQ(r.max, 10.0);
+
+    const CLobrix cy = Example();
+    r = cy.GetRange(0);
+    EXPECT_EQ(r.min, 0.0);
+    EXPECT_EQ(r.max, 10.0);
+    r = cy.GetRange(1); // the rows nearest the peaks, at 44 and 46 and at 224 and 226
+    EXPECT_NEAR(r.min, -0.221951561, 2e-9);
+    EXPECT_NEAR(r.max, 0.221951561, 2e-9);
+
+    const CLobrix empty;
+    for (int column : {0, 1, 2}) {
+        r = empty.GetRange(column);
+        EXPECT_EQ(r.min, 0.0);
+        EXPECT_EQ(r.max, 0.0);
+    }
+}
+
+TEST(GetRangeTest, SkipsMarkersKeepsZeroAndLetsNotANumberThrough) {
+    const RangeCase cases[] = {
+        {"markers only", {1e30, -1e30, 5e30}, {0, 0}},
+        {"all negative keeps 0", {-3, -1, -2}, {-3, 0}},
+        {"all positive keeps 0", {3, 1, 2}, {0, 3}},
+        {"markers skipped", {2, 1e30, -4, -1e30}, {-4, 2}},
+        {"NaN last replaces the maximum", {1, 5, Nan}, {0, Nan}},
+        {"NaN then a value", {1, Nan, 2}, {0, 2}},
+        {"NaN then a smaller value", {5, Nan, 2}, {0, 2}},
+    };
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int column : {0, 1, 2}) {
+            CLobrix m;
+            for (double v : c.values) {
+                ProfilePoint row{0, 0, 0, 0, 0, 0, 0};
+                (column == 0 ? row.Lift : column == 1 ? row.Vel : row.Acc) = v;
+                m.ProfileTable.push_back(row);
+            }
+            const Range r = m.GetRange(column);
+            EXPECT_EQ(r.min, c.expected.min) << "column " << column;
+            if (std::isnan(c.expected.max)) {
+                EXPECT_TRUE(std::isnan(r.max)) << "column " << column;
+            } else {
+                EXPECT_EQ(r.max, c.expected.max) << "column " << column;
+            }
+        }
+    }
+}
+
+TEST(GetRangeTest, UnknownColumnHasNoRange) {
+    const CLobrix m = Example();
+    for (int column : {-1, 3, 6}) {
+        const Range r = m.GetRange(column);
+        EXPECT_EQ(r.min, 0.0);
+        EXPECT_EQ(r.max, 0.0);
+    }
+}
+
+} // namespace
