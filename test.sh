@@ -6,5 +6,50 @@ cd "$(dirname "$0")"
 BUILD=${BUILD:-build}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
+
+# Fuzz smoke: each reader's fuzzer (clang, ASan+UBSan) runs FUZZ_TIME seconds (0 skips)
+# on a copy of its seeds, all at once; any finding fails the run and is kept in
+# $FUZZ_BUILD/findings. It runs before ctest so that ctest's summary stays the last line.
+FUZZ_BUILD=${FUZZ_BUILD:-build-fuzz}
+FUZZ_TIME=${FUZZ_TIME:-30}
+if [ "$FUZZ_TIME" -gt 0 ]; then
+  cmake -S . -B "$FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_FUZZ=ON \
+    -DLOBRIX_GUI=OFF -DLOBRIX_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ \
+    -DLOBRIX_SANITIZE="address;undefined" >/dev/null
+  fuzzers=(fuzz_readtext fuzz_options)
+  cmake --build "$FUZZ_BUILD" -j"$(nproc)" --target "${fuzzers[@]}"
+  fuzz_work=$(mktemp -d)
+  pids=()
+  for f in "${fuzzers[@]}"; do
+    mkdir -p "$fuzz_work/$f/corpus" "$fuzz_work/$f/artifacts"
+    cp fuzz/corpus/"$f"/* "$fuzz_work/$f/corpus/"
+    "$FUZZ_BUILD/fuzz/$f" -max_total_time="$FUZZ_TIME" -timeout=10 -print_final_stats=1 \
+      -dict="fuzz/${f#fuzz_}.dict" -artifact_prefix="$fuzz_work/$f/artifacts/" \
+      "$fuzz_work/$f/corpus" >"$fuzz_work/$f/log" 2>&1 &
+    pids+=($!)
+  done
+  fuzz_passed=0
+  fuzz_failed=0
+  for i in "${!fuzzers[@]}"; do
+    f=${fuzzers[$i]}
+    if wait "${pids[$i]}"; then
+      fuzz_passed=$((fuzz_passed + 1))
+      echo "fuzz $f: $(grep -m1 '^stat::number_of_executed_units' "$fuzz_work/$f/log" |
+        sed 's/.*: *//') runs, no finding"
+    else
+      fuzz_failed=$((fuzz_failed + 1))
+      mkdir -p "$FUZZ_BUILD/findings/$f"
+      cp -r "$fuzz_work/$f/artifacts/." "$fuzz_work/$f/log" "$FUZZ_BUILD/findings/$f/"
+      echo "fuzz $f: FINDING (kept in $FUZZ_BUILD/findings/$f)"
+      tail -n 40 "$fuzz_work/$f/log"
+    fi
+  done
+  rm -rf "$fuzz_work"
+  echo "fuzz: $fuzz_passed passed, $fuzz_failed failed"
+  if [ "$fuzz_failed" -ne 0 ]; then
+    exit 1
+  fi
+fi
+
 cd "$BUILD"
 ctest --output-on-failure -j"$(nproc)"

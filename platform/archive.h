@@ -7,11 +7,12 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 class Archive {
-public:
+  public:
     enum class Mode { Load, Store };
 
     Archive(const std::string& path, Mode mode);
@@ -38,14 +39,17 @@ public:
     // Loading: closes the file; returns true.
     bool Close();
 
-private:
+  private:
     std::string path_;
+    std::string targetPath_; // storing: where the temporary file goes (links resolved)
     std::string tempPath_;
     Mode mode_;
     std::FILE* file_ = nullptr;
     bool failed_ = false;
     bool closed_ = false;
     bool result_ = false;
+    std::vector<char> buffer_; // loading: bytes read ahead of the current line
+    std::size_t bufPos_ = 0, bufLen_ = 0;
 };
 
 } // namespace platform

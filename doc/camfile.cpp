@@ -1,0 +1,136 @@
+// The cam text file: header "Lobrix 1.6", the parameter line, the displacement table
+// and, for the reader's eyes only, the computed profile listing.
+#include <cmath>
+#include <string>
+
+#include "doc/cnumbers.h"
+#include "model/lobrix.h"
+#include "platform/archive.h"
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+bool StartsWithWordNoCase(const std::string& line, const char* word) {
+    for (std::size_t i = 0; word[i] != '\0'; ++i) {
+        if (i >= line.size()) return false;
+        char ch = line[i];
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        char w = word[i];
+        if (w >= 'A' && w <= 'Z') w = static_cast<char>(w - 'A' + 'a');
+        if (ch != w) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void CLobrix::WriteText(platform::Archive& ar) const {
+    using cnum::AppendFixed;
+    using cnum::AppendInt;
+
+    std::string line = "Lobrix 1.6";
+    line += kCrLf;
+    ar.WriteString(line);
+
+    line.clear();
+    AppendFixed(line, Rg);
+    line += ' ';
+    // The file has no follower field: a negative roller radius marks a flat face.
+    AppendFixed(line, Follower == FlatFaced ? -1.0 : Rr);
+    line += ' ';
+    AppendFixed(line, c);
+    for (double v : {LinkLen, Theta, Speed}) {
+        line += ' ';
+        AppendFixed(line, v);
+    }
+    for (int colour : Color) {
+        line += ' ';
+        AppendInt(line, colour);
+    }
+    line += Direction < 0 ? " 1" : " 0";
+    line += kCrLf;
+    ar.WriteString(line);
+
+    // The count line ends in a bare LF, as it always has.
+    line.clear();
+    AppendInt(line, static_cast<int>(LiftTable.size()));
+    line += '\n';
+    ar.WriteString(line);
+
+    for (const LiftPoint& p : LiftTable) {
+        line.clear();
+        AppendFixed(line, p.Angle);
+        line += ' ';
+        AppendFixed(line, p.Lift);
+        line += ' ';
+        AppendInt(line, p.Kind);
+        line += kCrLf;
+        ar.WriteString(line);
+    }
+
+    ar.WriteString(kCrLf);
+
+    for (const ProfilePoint& p : ProfileTable) {
+        line.clear();
+        AppendFixed(line, p.Theta);
+        line += ' ';
+        AppendFixed(line, p.Lift);
+        line += ' ';
+        AppendFixed(line, p.Vel);
+        line += ' ';
+        // "%g" keeps the infinite marker 1e30 short.
+        cnum::AppendGeneral(line, p.Acc);
+        for (double v : {p.X, p.Y, p.Pressure}) {
+            line += ' ';
+            AppendFixed(line, v);
+        }
+        line += kCrLf;
+        ar.WriteString(line);
+    }
+}
+
+bool CLobrix::ReadText(platform::Archive& ar) {
+    std::string line;
+
+    // Any version is accepted, and so is text glued to the word.
+    if (!ar.ReadString(line) || !StartsWithWordNoCase(line, "Lobrix")) return false;
+
+    if (!ar.ReadString(line)) return false;
+    {
+        // Values are assigned up to the first one that does not parse.
+        cnum::Scanner s(line);
+        int flag = 0;
+        bool more = true;
+        for (double* field : {&Rg, &Rr, &c, &LinkLen, &Theta, &Speed})
+            more = more && s.Real(*field);
+        for (int& colour : Color)
+            more = more && s.Int(colour);
+        if (more) s.Int(flag);
+
+        if (Rr < 0) {
+            Rr = std::fabs(Rr);
+            Follower = FlatFaced;
+        } else {
+            Follower = RollerOrKnife;
+        }
+        Direction = flag <= 0 ? +1 : -1;
+    }
+
+    if (!ar.ReadString(line)) return false;
+    int count = 0;
+    cnum::Scanner(line).Int(count);
+
+    // Rows are appended as they come, never reserved from the count: a damaged count
+    // simply fails when the lines run out.
+    for (int i = 0; i < count; ++i) {
+        if (!ar.ReadString(line)) return false;
+        // A short row keeps zeros for what it lacks: angle 0, lift 0, ConstVelocity.
+        LiftPoint p{0.0, 0.0, ConstVelocity};
+        cnum::Scanner s(line);
+        if (s.Real(p.Angle) && s.Real(p.Lift)) s.Int(p.Kind);
+        LiftTable.push_back(p);
+    }
+    // The empty line and the profile listing are not read: the profile is recomputed.
+    return true;
+}

@@ -1,0 +1,92 @@
+// C-locale number text for the cam file and the settings profile: printf's "%f", "%g"
+// and "%d", and scanf's rules for reals and integers, whatever the user's locale.
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include <locale.h>
+
+namespace cnum {
+
+// "%f": six decimals.
+inline void AppendFixed(std::string& out, double v) {
+    std::array<char, 400> buf; // DBL_MAX has 309 digits before the point
+    const auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 6);
+    out.append(buf.data(), r.ptr);
+}
+
+// "%g": six significant digits, the shorter of fixed and exponent form.
+inline void AppendGeneral(std::string& out, double v) {
+    std::array<char, 64> buf;
+    const auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, 6);
+    out.append(buf.data(), r.ptr);
+}
+
+// "%d".
+inline void AppendInt(std::string& out, int v) {
+    std::array<char, 16> buf;
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    out.append(buf.data(), r.ptr);
+}
+
+inline std::string Fixed(double v) {
+    std::string s;
+    AppendFixed(s, v);
+    return s;
+}
+
+// The "C" locale object, for the *_l conversions; glibc hands out a static one.
+inline locale_t CLocale() {
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return c;
+}
+
+// Scans values from a NUL-terminated line the way sscanf does: white space before a
+// number is skipped, each conversion takes the longest number there, and a value
+// that does not parse leaves its target untouched (the caller stops there).
+class Scanner {
+  public:
+    explicit Scanner(const char* text) : p_(text) {}
+    explicit Scanner(const std::string& text) : p_(text.c_str()) {}
+
+    // "%lf" / "%lg"
+    bool Real(double& out) {
+        if (CLocale() == static_cast<locale_t>(0)) return false;
+        char* end = nullptr;
+        const double v = ::strtod_l(p_, &end, CLocale());
+        if (end == p_) return false;
+        p_ = end;
+        out = v;
+        return true;
+    }
+
+    // "%d"; a number beyond the int range saturates.
+    bool Int(int& out) {
+        if (CLocale() == static_cast<locale_t>(0)) return false;
+        char* end = nullptr;
+        const long v = ::strtol_l(p_, &end, 10, CLocale());
+        if (end == p_) return false;
+        p_ = end;
+        out = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+        return true;
+    }
+
+    // An ordinary character of the format: must be the very next character.
+    bool Literal(char ch) {
+        if (*p_ != ch) return false;
+        ++p_;
+        return true;
+    }
+
+  private:
+    const char* p_;
+};
+
+} // namespace cnum

@@ -1,0 +1,38 @@
+// Fuzzes the cam text reader with arbitrary file contents. Whatever it accepts must
+// also write out and read back with the same number of table rows.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "fuzz_scratch.h"
+#include "model/lobrix.h"
+#include "platform/archive.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string in = fuzzsupport::ScratchDir() + "/in.txt";
+    const std::string out = fuzzsupport::ScratchDir() + "/out.txt";
+    fuzzsupport::WriteBytes(in, data, size);
+
+    CLobrix m;
+    {
+        platform::Archive ar(in, platform::Archive::Mode::Load);
+        if (!ar.IsOpen()) std::abort();
+        m.ReadText(ar);
+    }
+    {
+        platform::Archive ar(out, platform::Archive::Mode::Store);
+        m.WriteText(ar);
+        if (!ar.Close()) std::abort();
+    }
+    CLobrix back;
+    {
+        platform::Archive ar(out, platform::Archive::Mode::Load);
+        if (!back.ReadText(ar) || back.LiftTable.size() != m.LiftTable.size() ||
+            back.Direction != m.Direction || back.Follower != m.Follower)
+            std::abort();
+        for (int i = 0; i < 6; ++i)
+            if (back.Color[i] != m.Color[i]) std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+// Scratch directory of one fuzzing process, in memory where the system offers it,
+// removed at exit.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+namespace fuzzsupport {
+
+inline const std::string& ScratchDir() {
+    static const std::string dir = [] {
+        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string pattern = std::string(base) + "/lobrix-fuzz-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        return pattern;
+    }();
+    static const bool cleanup = [] {
+        std::atexit([] {
+            const std::string rm = "rm -rf '" + ScratchDir() + "'";
+            [[maybe_unused]] const int rc = std::system(rm.c_str());
+        });
+        return true;
+    }();
+    (void)cleanup;
+    return dir;
+}
+
+inline void WriteBytes(const std::string& path, const unsigned char* data, std::size_t size) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) std::abort();
+    if (size != 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+    std::fclose(f);
+}
+
+} // namespace fuzzsupport

@@ -1,0 +1,187 @@
+// INI settings profile over SimpleIni. Every call reads the file afresh, as the
+// platform's profile functions do, so several Profile objects on one file agree;
+// every write goes through a temporary file and a rename (see Archive).
+#include "platform/profile.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+#include <SimpleIni.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/archive.h"
+
+namespace platform {
+namespace {
+
+// SimpleIni drops comments that follow the last entry of a file; an empty section
+// with this name appended after them keeps them attached, and is cut out again when
+// the file is written. It is used only when the file does not hold the name already.
+constexpr std::string_view kTailName = "\x01tail\x01";
+constexpr std::string_view kTailSection = "[\x01tail\x01]";
+
+enum class ReadResult { Ok, Missing, Failed };
+
+ReadResult ReadWholeFile(const std::string& path, std::string& data) {
+    data.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+    char buf[16 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+        if (n == 0) break;
+        data.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
+// True when the file ends in comment lines (possibly among blank lines) after its last
+// section or key, which SimpleIni would otherwise lose.
+bool HasTrailingComment(std::string_view data) {
+    std::size_t end = data.size();
+    while (end > 0) {
+        std::size_t begin = data.rfind('\n', end - 1);
+        begin = begin == std::string_view::npos ? 0 : begin + 1;
+        std::string_view line = data.substr(begin, end - begin);
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string_view::npos) {
+            if (line[first] != ';' && line[first] != '#') return false;
+            return true;
+        }
+        end = begin == 0 ? 0 : begin - 1;
+    }
+    return false;
+}
+
+bool HasLineBreak(const std::string& s) {
+    return s.find_first_of("\r\n") != std::string::npos;
+}
+
+bool Parse(CSimpleIniA& ini, const std::string& data, bool& bom) {
+    ini.Reset();
+    ini.SetSpaces(false);
+    ini.SetMultiLine(false);
+    ini.SetMultiKey(false);
+    bom = data.size() >= 3 && std::memcmp(data.data(), "\xEF\xBB\xBF", 3) == 0;
+    if (data.empty()) return true;
+    std::string text = data;
+    if (HasTrailingComment(text) && text.find(kTailName) == std::string::npos) {
+        text += '\n';
+        text += kTailSection;
+        text += '\n';
+    }
+    return ini.LoadData(text.data(), text.size()) >= 0;
+}
+
+} // namespace
+
+struct Profile::Impl {
+    CSimpleIniA ini;
+    bool bom = false;
+
+    // Missing or unreadable files read as empty: the caller gets its defaults.
+    void LoadForReading(const std::string& path) {
+        std::string data;
+        if (ReadWholeFile(path, data) != ReadResult::Ok || !Parse(ini, data, bom)) {
+            std::string none;
+            Parse(ini, none, bom);
+        }
+    }
+};
+
+Profile::Profile(std::string path) : impl_(new Impl), path_(std::move(path)) {}
+
+Profile::~Profile() {
+    delete impl_;
+}
+
+std::string Profile::GetProfileString(const std::string& section, const std::string& key,
+                                      const std::string& def) const {
+    impl_->LoadForReading(path_);
+    const char* value = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    return value == nullptr ? def : std::string(value);
+}
+
+int Profile::GetProfileInt(const std::string& section, const std::string& key, int def) const {
+    impl_->LoadForReading(path_);
+    const char* value = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    if (value == nullptr) return def;
+    // Leading decimal number, as the platform's profile function takes it: "12abc" is
+    // 12. Text without a leading number (empty, words) gives the default rather than
+    // 0, so a damaged line never turns a setting into nonsense; values beyond the int
+    // range saturate; a minus sign gives a negative value.
+    const char* p = value;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        ++p;
+    }
+    if (*p < '0' || *p > '9') return def;
+    long long v = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (v <= static_cast<long long>(INT_MAX) + 1) v = v * 10 + (*p - '0');
+    }
+    if (negative) v = -v;
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+bool Profile::WriteProfileString(const std::string& section, const std::string& key,
+                                 const std::string& value) {
+    // Names and values that the INI form cannot hold on one line are refused rather
+    // than written as something that reads back differently.
+    if (section.empty() || key.empty() || HasLineBreak(section) || HasLineBreak(key) ||
+        HasLineBreak(value) || section.find(']') != std::string::npos ||
+        key.find('=') != std::string::npos || key[0] == ';' || key[0] == '#' || key[0] == '[' ||
+        section.find('\0') != std::string::npos || key.find('\0') != std::string::npos ||
+        value.find('\0') != std::string::npos)
+        return false;
+
+    std::string data;
+    // A file that exists but cannot be read is not overwritten.
+    if (ReadWholeFile(path_, data) == ReadResult::Failed) return false;
+    bool bom = false;
+    CSimpleIniA& ini = impl_->ini;
+    if (!Parse(ini, data, bom)) return false;
+    if (ini.SetValue(section.c_str(), key.c_str(), value.c_str()) < 0) return false;
+    std::string out;
+    if (ini.Save(out, bom) < 0) return false;
+    // Only the line that Parse added can hold the name.
+    std::size_t tail = out.find(kTailSection);
+    while (tail != std::string::npos && tail != 0 && out[tail - 1] != '\n')
+        tail = out.find(kTailSection, tail + 1);
+    if (tail != std::string::npos && data.find(kTailName) == std::string::npos) {
+        std::size_t end = tail + kTailSection.size();
+        while (end < out.size() && (out[end] == '\n' || out[end] == '\r'))
+            ++end;
+        out.erase(tail, end - tail);
+    }
+
+    Archive ar(path_, Archive::Mode::Store);
+    ar.WriteString(out);
+    return ar.Close();
+}
+
+bool Profile::WriteProfileInt(const std::string& section, const std::string& key, int value) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return WriteProfileString(section, key, std::string(buf, r.ptr));
+}
+
+} // namespace platform

@@ -1,0 +1,383 @@
+// Cam text file: the exact layout written, round trips, the flat-faced marker, and a
+// table of damaged files with what the reader keeps from each.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/lobrix.h"
+#include "platform/archive.h"
+#include "support/comma_locale.h"
+#include "support/temp_dir.h"
+
+using platform::Archive;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+namespace {
+
+std::string WriteToBytes(const CLobrix& m) {
+    TempDir dir;
+    {
+        Archive ar(dir / "cam.txt", Archive::Mode::Store);
+        EXPECT_TRUE(ar.IsOpen());
+        m.WriteText(ar);
+        EXPECT_TRUE(ar.Close());
+    }
+    return ReadFile(dir / "cam.txt");
+}
+
+bool ReadFromBytes(CLobrix& m, const std::string& bytes) {
+    TempDir dir;
+    EXPECT_TRUE(WriteFile(dir / "cam.txt", bytes));
+    Archive ar(dir / "cam.txt", Archive::Mode::Load);
+    EXPECT_TRUE(ar.IsOpen());
+    return m.ReadText(ar);
+}
+
+CLobrix ExampleCam() {
+    CLobrix m;
+    m.LiftTable = {{180.0, 20.0, Cycloid}, {360.0, 0.0, Cycloid}};
+    return m;
+}
+
+const std::string kExampleHead =
+    "Lobrix 1.6\r\n"
+    "100.000000 0.000000 0.000000 70.000000 0.000000 60.000000 0 255 32768 16711680 50688 "
+    "16711935 0\r\n"
+    "2\n"
+    "180.000000 20.000000 3\r\n"
+    "360.000000 0.000000 3\r\n";
+
+TEST(CamFileWrite, ExampleByteForByte) {
+    CLobrix m = ExampleCam();
+    // Profile rows chosen by hand to show "%f" and the "%g" acceleration column.
+    m.ProfileTable = {
+        {0.0, 0.0, 0.0, 1e30, 0.0, 100.0, 0.0},
+        {2.0, 0.0016, 0.0024, 0.00123456789, -3.4899496702500971, 99.939, -0.25},
+        {4.0, 0.0125, 0.125, -1e30, 1234567.8912341, -0.0000004, 12.5},
+        {6.0, 1.0, 2.0, 123456789.0, 0.0, 0.0, 0.0},
+        {8.0, 1.0, 2.0, 0.00001, 0.0, 0.0, 0.0},
+    };
+    const std::string expected = kExampleHead +
+                                 "\r\n"
+                                 "0.000000 0.000000 0.000000 1e+30 0.000000 100.000000 0.000000\r\n"
+                                 "2.000000 0.001600 0.002400 0.00123457 -3.489950 99.939000 "
+                                 "-0.250000\r\n"
+                                 "4.000000 0.012500 0.125000 -1e+30 1234567.891234 -0.000000 "
+                                 "12.500000\r\n"
+                                 "6.000000 1.000000 2.000000 1.23457e+08 0.000000 0.000000 "
+                                 "0.000000\r\n"
+                                 "8.000000 1.000000 2.000000 1e-05 0.000000 0.000000 0.000000\r\n";
+    EXPECT_EQ(WriteToBytes(m), expected);
+}
+
+TEST(CamFileWrite, EmptyTableHasCountZeroAndNoRows) {
+    CLobrix m;
+    m.Direction = -1;
+    m.Color[2] = -1;
+    EXPECT_EQ(WriteToBytes(m),
+              "Lobrix 1.6\r\n"
+              "100.000000 0.000000 0.000000 70.000000 0.000000 60.000000 0 255 -1 16711680 "
+              "50688 16711935 1\r\n"
+              "0\n"
+              "\r\n");
+}
+
+TEST(CamFileWrite, FlatFacedIsWrittenAsRollerRadiusMinusOneAndReadBackAsOne) {
+    CLobrix m = ExampleCam();
+    m.Follower = FlatFaced;
+    m.Rr = 7.5;
+    const std::string bytes = WriteToBytes(m);
+    EXPECT_NE(bytes.find("\r\n100.000000 -1.000000 0.000000 70.000000"), std::string::npos)
+        << bytes;
+    CLobrix back;
+    ASSERT_TRUE(ReadFromBytes(back, bytes));
+    EXPECT_EQ(back.Follower, FlatFaced);
+    EXPECT_EQ(back.Rr, 1.0);
+}
+
+TEST(CamFileWrite, NumbersIgnoreTheUserLocale) {
+    testsupport::RestoreCLocale restore;
+    if (!testsupport::UseCommaLocale())
+        GTEST_SKIP() << "no locale with a decimal comma is available";
+    CLobrix m = ExampleCam();
+    m.ProfileTable = {{0.0, 0.5, 0.25, 1.5, 99.75, 0.125, 2.5}};
+    EXPECT_EQ(WriteToBytes(m), kExampleHead + "\r\n"
+                                              "0.000000 0.500000 0.250000 1.5 99.750000 "
+                                              "0.125000 2.500000\r\n");
+    CLobrix back;
+    ASSERT_TRUE(ReadFromBytes(back, "Lobrix 1.6\r\n12.5 2.25 -0.5 70 45.5 60 0 0 0 0 0 0 0\r\n"
+                                    "1\n90.5 10.25 3\r\n"));
+    EXPECT_EQ(back.Rg, 12.5);
+    EXPECT_EQ(back.Rr, 2.25);
+    EXPECT_EQ(back.c, -0.5);
+    EXPECT_EQ(back.Theta, 45.5);
+    ASSERT_EQ(back.LiftTable.size(), 1u);
+    EXPECT_EQ(back.LiftTable[0].Angle, 90.5);
+    EXPECT_EQ(back.LiftTable[0].Lift, 10.25);
+}
+
+TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
+    CLobrix m;
+    m.Rg = 37.1234564;
+    m.Rr = 5.5;
+    m.c = -12.25;
+    m.LinkLen = 80.5;
+    m.Theta = 123.456789;
+    m.Speed = 180.0;
+    const int colours[6] = {0, -1, 2147483647, -2147483647 - 1, 0x00C600, 123456};
+    for (int i = 0; i < 6; ++i)
+        m.Color[i] = colours[i];
+    m.Direction = -1;
+    // Stored as given: angles need not ascend, codes need not be laws.
+    m.LiftTable = {{90.0000004, 12.3456789, ModSine}, {45.5, 0.0, 9}, {360.0, -1.0, -2}};
+
+    CLobrix back;
+    back.Direction = +1;
+    back.Follower = FlatFaced;
+    ASSERT_TRUE(ReadFromBytes(back, WriteToBytes(m)));
+    EXPECT_NEAR(back.Rg, 37.123456, 5e-7);
+    EXPECT_EQ(back.Rr, 5.5);
+    EXPECT_EQ(back.Follower, RollerOrKnife);
+    EXPECT_EQ(back.c, -12.25);
+    EXPECT_EQ(back.LinkLen, 80.5);
+    EXPECT_NEAR(back.Theta, 123.456789, 5e-7);
+    EXPECT_EQ(back.Speed, 180.0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(back.Color[i], colours[i]) << "slot " << i;
+    EXPECT_EQ(back.Direction, -1);
+    ASSERT_EQ(back.LiftTable.size(), 3u);
+    EXPECT_NEAR(back.LiftTable[0].Angle, 90.0, 5e-7);
+    EXPECT_NEAR(back.LiftTable[0].Lift, 12.345679, 5e-7);
+    EXPECT_EQ(back.LiftTable[0].Kind, ModSine);
+    EXPECT_EQ(back.LiftTable[1].Angle, 45.5);
+    EXPECT_EQ(back.LiftTable[1].Kind, 9);
+    EXPECT_EQ(back.LiftTable[2].Lift, -1.0);
+    EXPECT_EQ(back.LiftTable[2].Kind, -2);
+    // The model's own display settings are not in the file.
+    EXPECT_EQ(back.CamScale, 1.0);
+}
+
+// ---- Damaged and unusual files -------------------------------------------------------
+
+// A model whose every field differs from what the files below hold, so that each
+// case shows exactly which fields the reader assigned.
+CLobrix Sentinel() {
+    CLobrix m;
+    m.Rg = 11.0;
+    m.Rr = 22.0;
+    m.Follower = FlatFaced;
+    m.c = 33.0;
+    m.LinkLen = 44.0;
+    m.Theta = 55.0;
+    m.Speed = 66.0;
+    for (int i = 0; i < 6; ++i)
+        m.Color[i] = 101 + i;
+    m.Direction = -1;
+    m.LiftTable = {{1.0, 2.0, 3}}; // the reader appends; the document empties first
+    return m;
+}
+
+const std::string kHeader = "Lobrix 1.6\r\n";
+const std::string kParams = "50 5 7 80 90 120 1 2 3 4 5 6 1\r\n";
+
+// What a good parameter line leaves in the sentinel.
+void GoodParams(CLobrix& m) {
+    m.Rg = 50;
+    m.Rr = 5;
+    m.Follower = RollerOrKnife;
+    m.c = 7;
+    m.LinkLen = 80;
+    m.Theta = 90;
+    m.Speed = 120;
+    for (int i = 0; i < 6; ++i)
+        m.Color[i] = i + 1;
+    m.Direction = -1;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    bool ok;
+    std::function<void(CLobrix&)> expect; // applied to Sentinel(): the state after reading
+};
+
+void Unchanged(CLobrix&) {}
+
+std::vector<LiftPoint> Rows(std::vector<LiftPoint> added) {
+    std::vector<LiftPoint> rows{{1.0, 2.0, 3}};
+    rows.insert(rows.end(), added.begin(), added.end());
+    return rows;
+}
+
+class CamFileRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(CamFileRead, ResultAndFieldsAssigned) {
+    const ReadCase& rc = GetParam();
+    CLobrix m = Sentinel();
+    EXPECT_EQ(ReadFromBytes(m, rc.bytes), rc.ok);
+    CLobrix e = Sentinel();
+    rc.expect(e);
+    EXPECT_EQ(m.Rg, e.Rg);
+    EXPECT_EQ(m.Rr, e.Rr);
+    EXPECT_EQ(m.Follower, e.Follower);
+    EXPECT_EQ(m.c, e.c);
+    EXPECT_EQ(m.LinkLen, e.LinkLen);
+    EXPECT_EQ(m.Theta, e.Theta);
+    EXPECT_EQ(m.Speed, e.Speed);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(m.Color[i], e.Color[i]) << "colour slot " << i;
+    EXPECT_EQ(m.Direction, e.Direction);
+    ASSERT_EQ(m.LiftTable.size(), e.LiftTable.size());
+    for (std::size_t i = 0; i < m.LiftTable.size(); ++i) {
+        EXPECT_EQ(m.LiftTable[i].Angle, e.LiftTable[i].Angle) << "row " << i;
+        EXPECT_EQ(m.LiftTable[i].Lift, e.LiftTable[i].Lift) << "row " << i;
+        EXPECT_EQ(m.LiftTable[i].Kind, e.LiftTable[i].Kind) << "row " << i;
+    }
+    // Settings that only the profile holds are never touched by a file.
+    EXPECT_EQ(m.CamScale, 1.0);
+    EXPECT_EQ(m.Fill[0], 0);
+}
+
+const std::string kTwoRows = "2\n180 20 3\r\n360 0 3\r\n";
+void TwoRows(CLobrix& m) {
+    GoodParams(m);
+    m.LiftTable = Rows({{180, 20, 3}, {360, 0, 3}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CamFileRead,
+    ::testing::Values(
+        ReadCase{"Good", kHeader + kParams + kTwoRows + "\r\n0 0 0 1e+30 0 100 0\r\n", true,
+                 TwoRows},
+        ReadCase{"CapitalHeader", "LOBRIX 1.6\r\n" + kParams + kTwoRows, true, TwoRows},
+        ReadCase{"OtherVersion", "Lobrix 2.0\r\n" + kParams + kTwoRows, true, TwoRows},
+        ReadCase{"TextGluedToTheWord", "lobrixfoo bar\r\n" + kParams + kTwoRows, true, TwoRows},
+        ReadCase{"WordAlone", "Lobrix\n" + kParams + kTwoRows, true, TwoRows},
+        ReadCase{"ShortFirstLine", "Lobr\r\n" + kParams + kTwoRows, false, Unchanged},
+        ReadCase{"AnotherWord", "Lobrox 1.6\r\n" + kParams + kTwoRows, false, Unchanged},
+        ReadCase{"BlankBeforeTheWord", " Lobrix 1.6\r\n" + kParams + kTwoRows, false, Unchanged},
+        ReadCase{"EmptyFile", "", false, Unchanged},
+        ReadCase{"HeaderOnly", kHeader, false, Unchanged},
+        ReadCase{"NoCountLine", kHeader + kParams, false, GoodParams},
+        ReadCase{"CountNotANumber", kHeader + kParams + "two\n180 20 3\r\n", true, GoodParams},
+        ReadCase{"EmptyCountLine", kHeader + kParams + "\n180 20 3\r\n", true, GoodParams},
+        ReadCase{"CountZero", kHeader + kParams + "0\n180 20 3\r\n", true, GoodParams},
+        ReadCase{"CountNegative", kHeader + kParams + "-3\n180 20 3\r\n", true, GoodParams},
+        ReadCase{"CountAboveTheRows", kHeader + kParams + "3\n180 20 3\r\n360 0 3\r\n", false,
+                 TwoRows},
+        ReadCase{"HugeCount", kHeader + kParams + "2000000000\n180 20 3\r\n360 0 3\r\n", false,
+                 TwoRows},
+        ReadCase{"CountWithTrailingText", kHeader + kParams + "2 rows\r\n180 20 3\r\n360 0 3\r\n",
+                 true, TwoRows},
+        ReadCase{"ShortParameterLine", kHeader + "50 -4 7\r\n" + kTwoRows, true,
+                 [](CLobrix& m) {
+                     m.Rg = 50;
+                     m.Rr = 4;
+                     m.Follower = FlatFaced;
+                     m.c = 7;
+                     m.Direction = +1; // no flag: clockwise
+                     m.LiftTable = Rows({{180, 20, 3}, {360, 0, 3}});
+                 }},
+        ReadCase{"ParameterLineStopsAtBadValue",
+                 kHeader + "50 5 7 80 x 120 1 2 3 4 5 6 1\r\n" + kTwoRows, true,
+                 [](CLobrix& m) {
+                     m.Rg = 50;
+                     m.Rr = 5;
+                     m.Follower = RollerOrKnife;
+                     m.c = 7;
+                     m.LinkLen = 80;
+                     m.Direction = +1;
+                     m.LiftTable = Rows({{180, 20, 3}, {360, 0, 3}});
+                 }},
+        ReadCase{"ColourStopsTheScan", kHeader + "50 5 7 80 90 120 1 2 red 4 5 6 1\r\n" + kTwoRows,
+                 true,
+                 [](CLobrix& m) {
+                     TwoRows(m);
+                     m.Color[2] = 103;
+                     m.Color[3] = 104;
+                     m.Color[4] = 105;
+                     m.Color[5] = 106;
+                     m.Direction = +1;
+                 }},
+        ReadCase{"EmptyParameterLine", kHeader + "\r\n" + kTwoRows, true,
+                 [](CLobrix& m) {
+                     m.Follower = RollerOrKnife; // from the kept Rr 22
+                     m.Direction = +1;
+                     m.LiftTable = Rows({{180, 20, 3}, {360, 0, 3}});
+                 }},
+        ReadCase{"NoDirectionFlag", kHeader + "50 5 7 80 90 120 1 2 3 4 5 6\r\n" + kTwoRows, true,
+                 [](CLobrix& m) {
+                     TwoRows(m);
+                     m.Direction = +1;
+                 }},
+        ReadCase{"DirectionFlagTwo", kHeader + "50 5 7 80 90 120 1 2 3 4 5 6 2\r\n" + kTwoRows,
+                 true, TwoRows},
+        ReadCase{"DirectionFlagNegative",
+                 kHeader + "50 5 7 80 90 120 1 2 3 4 5 6 -1\r\n" + kTwoRows, true,
+                 [](CLobrix& m) {
+                     TwoRows(m);
+                     m.Direction = +1;
+                 }},
+        ReadCase{"RealForms", kHeader + "+5e1 .5e1 -0 8E1 1e2 +120 1 2 3 4 5 6 1\r\n" + kTwoRows,
+                 true,
+                 [](CLobrix& m) {
+                     TwoRows(m);
+                     m.Rr = 5;
+                     m.c = 0;
+                     m.Theta = 100;
+                 }},
+        ReadCase{
+            "ShortRows", kHeader + kParams + "5\n90\r\n\r\n100 5\r\n110 x 4\r\n 120\t6  2 junk\r\n",
+            true,
+            [](CLobrix& m) {
+                GoodParams(m);
+                m.LiftTable = Rows({{90, 0, 0}, {0, 0, 0}, {100, 5, 0}, {110, 0, 0}, {120, 6, 2}});
+            }},
+        ReadCase{"RowsStoredAsRead", kHeader + kParams + "3\n-5 1e3 9\r\n400 -2 -1\r\n30 7 3\r\n",
+                 true,
+                 [](CLobrix& m) {
+                     GoodParams(m);
+                     m.LiftTable = Rows({{-5, 1000, 9}, {400, -2, -1}, {30, 7, 3}});
+                 }},
+        ReadCase{"ExtraLines", kHeader + kParams + kTwoRows + "\r\nmore\r\nand more\r\n" + kParams,
+                 true, TwoRows},
+        ReadCase{"DamagedProfileSection",
+                 kHeader + kParams + kTwoRows + std::string("garbage\0\xff\r\n1 2\n", 15), true,
+                 TwoRows},
+        ReadCase{"LfOnly", "Lobrix 1.6\n50 5 7 80 90 120 1 2 3 4 5 6 1\n2\n180 20 3\n360 0 3\n",
+                 true, TwoRows},
+        ReadCase{"CrLfOnCountLine", kHeader + kParams + "2\r\n180 20 3\r\n360 0 3", true, TwoRows}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CamFileReadLimits, VeryLongLinesAreRead) {
+    const std::string padding(1 << 20, ' ');
+    CLobrix m;
+    ASSERT_TRUE(ReadFromBytes(m, "Lobrix" + padding + "1.6\r\n50" + padding +
+                                     "5 7 80 90 120 1 2 3 4 5 6 1" + padding + "\r\n1\n" + padding +
+                                     "180 20 3\r\n"));
+    EXPECT_EQ(m.Rg, 50);
+    EXPECT_EQ(m.Rr, 5);
+    EXPECT_EQ(m.Direction, -1);
+    ASSERT_EQ(m.LiftTable.size(), 1u);
+    EXPECT_EQ(m.LiftTable[0].Angle, 180);
+}
+
+TEST(CamFileReadLimits, ExtremeNumbersAreStoredAsTheCLibraryScansThem) {
+    CLobrix m;
+    ASSERT_TRUE(ReadFromBytes(m, "Lobrix 1.6\r\n1e999 -1e999 1e-999 nan 0 60 99999999999 "
+                                 "-99999999999 0 0 0 0 1\r\n0\n"));
+    EXPECT_TRUE(std::isinf(m.Rg));
+    EXPECT_TRUE(std::isinf(m.Rr)) << "the absolute value of -inf";
+    EXPECT_EQ(m.Follower, FlatFaced);
+    EXPECT_EQ(m.c, 0.0);
+    EXPECT_TRUE(std::isnan(m.LinkLen));
+    EXPECT_EQ(m.Color[0], 2147483647);
+    EXPECT_EQ(m.Color[1], -2147483647 - 1);
+}
+
+} // namespace

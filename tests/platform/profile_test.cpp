@@ -1,0 +1,229 @@
+// Profile: INI keys that ignore case, in-place replacement, appending at the end of a
+// section, creation on first write, other content kept, defaults for what is missing.
+#include "platform/profile.h"
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "support/temp_dir.h"
+
+using platform::Profile;
+using testsupport::FileExists;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+namespace {
+
+// True when every line of `lines` occurs in `text`, in this order.
+bool ContainsLinesInOrder(const std::string& text, const std::vector<std::string>& lines) {
+    std::size_t pos = 0;
+    for (const auto& l : lines) {
+        const std::size_t at = text.find(l + "\n", pos);
+        if (at == std::string::npos || (at != 0 && text[at - 1] != '\n')) return false;
+        pos = at + l.size() + 1;
+    }
+    return true;
+}
+
+TEST(Profile, MissingFileGivesDefaultsAndCreatesNothing) {
+    TempDir dir;
+    Profile p(dir / "lobrix.ini");
+    EXPECT_EQ(p.GetProfileString("Option", "rpm"), "");
+    EXPECT_EQ(p.GetProfileString("Option", "rpm", "dflt"), "dflt");
+    EXPECT_EQ(p.GetProfileInt("Option", "WaveSample", 8000), 8000);
+    EXPECT_FALSE(FileExists(dir / "lobrix.ini"));
+}
+
+TEST(Profile, MissingSectionOrKeyGivesDefaults) {
+    TempDir dir;
+    ASSERT_TRUE(WriteFile(dir / "p.ini", "[Other]\nrpm=30\n[Option]\nLinkLen=80\n"));
+    Profile p(dir / "p.ini");
+    EXPECT_EQ(p.GetProfileString("Missing", "rpm", "d"), "d");
+    EXPECT_EQ(p.GetProfileString("Option", "rpm", "d"), "d");
+    EXPECT_EQ(p.GetProfileInt("Option", "Sound", 7), 7);
+    EXPECT_EQ(p.GetProfileString("Option", "LinkLen"), "80");
+}
+
+TEST(Profile, FirstWriteCreatesFileAndSection) {
+    TempDir dir;
+    Profile p(dir / "lobrix.ini");
+    EXPECT_TRUE(p.WriteProfileString("Option", "Sound", "0"));
+    EXPECT_EQ(ReadFile(dir / "lobrix.ini"), "[Option]\nSound=0\n");
+    EXPECT_TRUE(p.WriteProfileInt("Option", "WaveBit", 8));
+    EXPECT_EQ(ReadFile(dir / "lobrix.ini"), "[Option]\nSound=0\nWaveBit=8\n");
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"lobrix.ini"}) << "no temporary file left";
+}
+
+TEST(Profile, KeysAndSectionsIgnoreCase) {
+    TempDir dir;
+    ASSERT_TRUE(WriteFile(dir / "p.ini", "[option]\nRPM=30.000000\nlinklen=80\n"));
+    Profile p(dir / "p.ini");
+    EXPECT_EQ(p.GetProfileString("Option", "rpm"), "30.000000");
+    EXPECT_EQ(p.GetProfileString("OPTION", "LinkLen"), "80");
+    // The line keeps its spelling and its place; only the value changes.
+    EXPECT_TRUE(p.WriteProfileString("Option", "Rpm", "12.000000"));
+    EXPECT_EQ(ReadFile(dir / "p.ini"), "[option]\nRPM=12.000000\nlinklen=80\n");
+}
+
+TEST(Profile, WrittenKeyReplacedInPlaceNewKeyAppendedToItsSection) {
+    TempDir dir;
+    ASSERT_TRUE(WriteFile(dir / "p.ini", "[Option]\na=1\nb=2\nc=3\n"));
+    Profile p(dir / "p.ini");
+    EXPECT_TRUE(p.WriteProfileString("Option", "b", "20"));
+    EXPECT_TRUE(p.WriteProfileString("Option", "d", "4"));
+    EXPECT_TRUE(p.WriteProfileString("Option", "a", "10"));
+    EXPECT_EQ(ReadFile(dir / "p.ini"), "[Option]\na=10\nb=20\nc=3\nd=4\n");
+}
+
+TEST(Profile, NewKeyGoesToItsOwnSectionNotTheEndOfTheFile) {
+    TempDir dir;
+    ASSERT_TRUE(WriteFile(dir / "p.ini", "[Option]\na=1\n\n[Recent File List]\nFile1=/x.txt\n"));
+    Profile p(dir / "p.ini");
+    EXPECT_TRUE(p.WriteProfileString("Option", "b", "2"));
+    const std::string text = ReadFile(dir / "p.ini");
+    EXPECT_TRUE(ContainsLinesInOrder(
+        text, {"[Option]", "a=1", "b=2", "[Recent File List]", "File1=/x.txt"}))
+        << text;
+    EXPECT_TRUE(p.WriteProfileString("Third", "k", "v"));
+    EXPECT_TRUE(ContainsLinesInOrder(ReadFile(dir / "p.ini"),
+                                     {"[Option]", "b=2", "[Recent File List]", "[Third]", "k=v"}));
+}
+
+TEST(Profile, OtherSectionsAndCommentsAreKept) {
+    TempDir dir;
+    const std::string original = "; settings of Lobrix\n"
+                                 "\n"
+                                 "[Recent File List]\n"
+                                 "File1=/home/u/cam one.txt\n"
+                                 "# the second\n"
+                                 "File2=/home/u/two.txt\n"
+                                 "\n"
+                                 "[Option]\n"
+                                 "; speed in rpm\n"
+                                 "rpm=30.000000\n"
+                                 "; last words\n";
+    ASSERT_TRUE(WriteFile(dir / "p.ini", original));
+    Profile p(dir / "p.ini");
+    EXPECT_TRUE(p.WriteProfileString("Option", "LinkLen", "70.000000"));
+    EXPECT_TRUE(p.WriteProfileString("Option", "rpm", "10.000000"));
+    const std::string text = ReadFile(dir / "p.ini");
+    EXPECT_TRUE(ContainsLinesInOrder(text, {"; settings of Lobrix", "[Recent File List]",
+                                            "File1=/home/u/cam one.txt", "# the second",
+                                            "File2=/home/u/two.txt", "[Option]", "; speed in rpm",
+                                            "rpm=10.000000", "LinkLen=70.000000", "; last words"}))
+        << text;
+    EXPECT_EQ(p.GetProfileString("Recent File List", "File1"), "/home/u/cam one.txt");
+    // A further write keeps the file as it is apart from the value.
+    EXPECT_TRUE(p.WriteProfileString("Option", "rpm", "11.000000"));
+    std::string expected = text;
+    expected.replace(expected.find("rpm=10.000000"), 13, "rpm=11.000000");
+    EXPECT_EQ(ReadFile(dir / "p.ini"), expected);
+}
+
+// Keeping trailing comments must not touch values or sections that look like the
+// device used for it.
+TEST(Profile, ControlCharactersInValuesSurviveWrites) {
+    TempDir dir;
+    const std::string odd = std::string("co[\x01tail\x01]nd");
+    ASSERT_TRUE(WriteFile(dir / "p.ini", "; c\n[Option]\nLinkLen=" + odd + "\n; end\n"));
+    Profile p(dir / "p.ini");
+    EXPECT_TRUE(p.WriteProfileString("Option", "rpm", "12.000000"));
+    EXPECT_EQ(p.GetProfileString("Option", "LinkLen"), odd);
+    EXPECT_EQ(p.GetProfileString("Option", "rpm"), "12.000000");
+    EXPECT_TRUE(p.WriteProfileString("Option", "rpm", "13.000000"));
+    EXPECT_EQ(p.GetProfileString("Option", "LinkLen"), odd);
+}
+
+TEST(Profile, CrLfFileIsRead) {
+    TempDir dir;
+    ASSERT_TRUE(WriteFile(dir / "p.ini", "[Option]\r\nrpm=30.000000\r\nSound=1\r\n"));
+    Profile p(dir / "p.ini");
+    EXPECT_EQ(p.GetProfileString("Option", "rpm"), "30.000000");
+    EXPECT_EQ(p.GetProfileInt("Option", "Sound", 0), 1);
+}
+
+TEST(Profile, EveryWriteReachesTheFileAtOnce) {
+    TempDir dir;
+    Profile writer(dir / "p.ini");
+    Profile other(dir / "p.ini");
+    EXPECT_TRUE(writer.WriteProfileString("Option", "a", "1"));
+    EXPECT_EQ(other.GetProfileString("Option", "a"), "1");
+    // Two objects on one file do not undo each other's writes.
+    EXPECT_TRUE(other.WriteProfileString("Option", "b", "2"));
+    EXPECT_TRUE(writer.WriteProfileString("Option", "c", "3"));
+    EXPECT_EQ(ReadFile(dir / "p.ini"), "[Option]\na=1\nb=2\nc=3\n");
+}
+
+TEST(Profile, IntegersAreWrittenInDecimal) {
+    TempDir dir;
+    Profile p(dir / "p.ini");
+    EXPECT_TRUE(p.WriteProfileInt("Option", "a", -5));
+    EXPECT_TRUE(p.WriteProfileInt("Option", "b", INT_MIN));
+    EXPECT_TRUE(p.WriteProfileInt("Option", "c", 16711680));
+    EXPECT_EQ(ReadFile(dir / "p.ini"), "[Option]\na=-5\nb=-2147483648\nc=16711680\n");
+    EXPECT_EQ(p.GetProfileInt("Option", "b", 0), INT_MIN);
+}
+
+struct IntCase {
+    const char* name;
+    const char* text; // nullptr: key missing
+    int expected;
+};
+
+class ProfileInt : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(ProfileInt, ReadsLeadingDecimalNumberOrDefault) {
+    TempDir dir;
+    std::string ini = "[Option]\n";
+    if (GetParam().text != nullptr) ini += std::string("Key=") + GetParam().text + "\n";
+    ASSERT_TRUE(WriteFile(dir / "p.ini", ini));
+    Profile p(dir / "p.ini");
+    EXPECT_EQ(p.GetProfileInt("Option", "Key", 77), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ProfileInt,
+                         ::testing::Values(IntCase{"Missing", nullptr, 77},
+                                           IntCase{"Empty", "", 77}, IntCase{"Plain", "8000", 8000},
+                                           IntCase{"Zero", "0", 0}, IntCase{"Negative", "-7", -7},
+                                           IntCase{"Plus", "+3", 3},
+                                           IntCase{"TrailingText", "12abc", 12},
+                                           IntCase{"Decimal", "37.6", 37},
+                                           IntCase{"Word", "abc", 77}, IntCase{"LoneSign", "-", 77},
+                                           IntCase{"HexIsDecimalZero", "0x10", 0},
+                                           IntCase{"TooLarge", "99999999999999999999", INT_MAX},
+                                           IntCase{"TooSmall", "-99999999999", INT_MIN},
+                                           IntCase{"IntMax", "2147483647", INT_MAX}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileFailedWrite, KeepsTheFileAsItWas) {
+    TempDir dir;
+    const std::string original = "[Option]\na=1\n";
+    ASSERT_TRUE(WriteFile(dir / "p.ini", original));
+    Profile p(dir / "p.ini");
+    // Text that the INI form cannot hold on one line is refused.
+    EXPECT_FALSE(p.WriteProfileString("Option", "a", "two\nlines"));
+    EXPECT_FALSE(p.WriteProfileString("Option", "x=y", "1"));
+    EXPECT_FALSE(p.WriteProfileString("Opt]ion", "a", "1"));
+    EXPECT_FALSE(p.WriteProfileString("Option", "", "1"));
+    EXPECT_EQ(ReadFile(dir / "p.ini"), original);
+
+    Profile nowhere(dir / "no/such/dir/p.ini");
+    EXPECT_FALSE(nowhere.WriteProfileString("Option", "a", "1"));
+    EXPECT_EQ(nowhere.GetProfileString("Option", "a", "d"), "d");
+}
+
+TEST(ProfileFailedWrite, ProfileThatIsADirectoryIsNotTouched) {
+    TempDir dir;
+    ASSERT_EQ(::mkdir((dir / "p.ini").c_str(), 0755), 0);
+    Profile p(dir / "p.ini");
+    EXPECT_EQ(p.GetProfileInt("Option", "Sound", 3), 3);
+    EXPECT_FALSE(p.WriteProfileInt("Option", "Sound", 1));
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"p.ini"});
+}
+
+} // namespace
