@@ -21,6 +21,14 @@ class SingleDocTemplate;
 // Title given to a document that has no file.
 inline constexpr const char* kUntitled = "無題";
 
+// Asked when a modified document would be replaced or closed: Save runs Save As, Discard
+// goes on without saving, Cancel keeps the document as it is.
+enum class SaveChoice { Save, Discard, Cancel };
+using SaveChangesHandler = std::function<SaveChoice(const std::string& title)>;
+// Test seam: replaces the question box until reset with an empty handler; returns the
+// previous one.
+SaveChangesHandler SetSaveChangesHandler(SaveChangesHandler handler);
+
 class View : public Window {
 public:
     View();
@@ -92,8 +100,8 @@ public:
     // written (a message and false otherwise, the old file kept); clears the modified flag.
     virtual bool OnSaveDocument(const std::string& path);
     virtual void Serialize(Archive& ar);
-    // Asked before the contents are replaced or the program ends. Default: true when the
-    // document is not modified; otherwise the user is told that changes are discarded.
+    // Asked before the contents are replaced or the program ends: true to go on. A
+    // document that is not modified goes on at once; otherwise the user chooses.
     virtual bool SaveModified();
 
     // Save As: the save dialog proposes the path, or else the title plus the template's
@@ -103,6 +111,10 @@ public:
     // Saves under path and takes it (the part of Save As after the dialog).
     bool DoSave(const std::string& path);
 
+protected:
+    // Reports a failure of the file system with the application's message box.
+    void ReportError(const std::string& text) const;
+
 private:
     friend class SingleDocTemplate;
     void UpdateFrameTitles();
@@ -110,6 +122,7 @@ private:
     std::string title_;
     std::string path_;
     bool modified_ = false;
+    bool contentsLost_ = false; // an open failed after DeleteContents
     std::vector<View*> views_;
     SingleDocTemplate* template_ = nullptr;
 };
@@ -140,7 +153,7 @@ public:
     // failure.
     Document* OpenNewDocument();
     // Opens a file into the document (creating document, frame and view on the first
-    // call): StopAnimation of the views, OnOpenDocument, the path, OnInitialUpdate.
+    // call): OnOpenDocument, the path, OnInitialUpdate.
     // nullptr when the file could not be opened (reported; an existing document is kept
     // as it was, one created for it is closed again).
     Document* OpenDocumentFile(const std::string& path);

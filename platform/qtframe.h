@@ -5,8 +5,12 @@
 #pragma once
 
 #include "platform/qtwindow.h"
+#include "platform/resources.h"
 
+#include <QLabel>
 #include <QMainWindow>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include <climits>
 #include <memory>
@@ -14,11 +18,8 @@
 #include <vector>
 
 class QAction;
-class QLabel;
 class QMenu;
 class QMenuBar;
-class QStatusBar;
-class QToolBar;
 class QToolButton;
 
 namespace platform {
@@ -182,8 +183,8 @@ public:
     bool OnCmdMsg(int id, CmdMsg& msg) override;
 
 protected:
-    // Frames created without a view get their paint and size handlers through Window.
-    void OnDestroy() override;
+    // Destroys the view (OnDestroy, then the object) after the frame's OnDestroy.
+    void DestroyChildWindows() override;
 
 private:
     friend class FrameWidget;
@@ -207,5 +208,10 @@ private:
     std::string message_;
     bool wasMinimized_ = false;
 };
+
+// Tool bars are brought up to date once the events at hand are handled. Input, commands
+// and window timers schedule this by themselves; anything else that changes what the
+// update handlers report may call it.
+void ScheduleIdleUpdate();
 
 } // namespace platform

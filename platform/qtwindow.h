@@ -58,6 +58,9 @@ protected:
 
 private:
     void ApplyCursor(const QPoint& pos);
+    void StateChanged();
+
+    bool wasMinimized_ = false;
 
     Window* owner_;
     QImage image_;
@@ -156,11 +159,15 @@ protected:
     // For FrameWindow: a top-level widget holding the client widget.
     void AttachWidgets(QWidget* outer, ClientWidget* client);
     ClientWidget* MakeClientWidget(QWidget* parent);
-    void DeliverSize(SizeType type, int cx, int cy) { OnSize(type, cx, cy); }
+    // Run by DestroyWindow after OnDestroy, before the widgets go: windows that own
+    // child windows destroy them here.
+    virtual void DestroyChildWindows();
 
 private:
     friend class ClientWidget;
     friend class ClientSurface;
+    friend class FrameWindow;
+    void SyncImage();
     void RunPaint();
     void ScheduleCopy();
     void ResizeImage(int width, int height);
@@ -192,7 +199,6 @@ public:
 
 private:
     Window& window_;
-    QImage dummy_;
     std::unique_ptr<QtSurface> surface_;
 };
 

@@ -1,0 +1,98 @@
+// The document: model ownership, cam text files and WAV saves, the Option settings.
+#include "doc/lobrixdoc.h"
+
+#include "platform/qtapp.h"
+#include "platform/qtdialog.h"
+
+#include <cctype>
+
+namespace {
+
+constexpr const char* kReadError = "データ読み込みエラー";
+constexpr const char* kNoWavWriter =
+    "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。";
+
+void ShowMessage(const std::string& text) {
+    if (platform::Application* app = platform::Application::Get())
+        app->MessageBox(text);
+    else
+        platform::MessageBox(text);
+}
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+CLobrixDoc::CLobrixDoc() {
+    if (platform::Application* app = platform::Application::Get())
+        Lobrix.LoadOptions(app->GetProfile());
+}
+
+CLobrixDoc::~CLobrixDoc() {
+    if (platform::Application* app = platform::Application::Get())
+        Lobrix.SaveOptions(app->GetProfile());
+}
+
+bool CLobrixDoc::IsWavFileName(const std::string& fileName) {
+    const std::size_t dot = fileName.find_last_of('.');
+    if (dot == std::string::npos)
+        return false;
+    const std::string ext = fileName.substr(dot + 1);
+    if (ext.size() != 3)
+        return false;
+    const char* wav = "wav";
+    for (std::size_t i = 0; i < 3; ++i)
+        if (std::tolower(static_cast<unsigned char>(ext[i])) != wav[i])
+            return false;
+    return true;
+}
+
+void CLobrixDoc::Serialize(platform::Archive& ar) {
+    if (ar.IsLoading()) {
+        if (!Lobrix.ReadText(ar))
+            ShowMessage(kReadError);
+        return;
+    }
+    if (IsWavFileName(ar.GetFileName()))
+        WriteWav(ar);
+    else
+        Lobrix.WriteText(ar);
+}
+
+bool CLobrixDoc::WriteWav(platform::Archive& ar) {
+    if (!wavWriter_)
+        return false;
+    return wavWriter_(ar);
+}
+
+bool CLobrixDoc::OnSaveDocument(const std::string& path) {
+    // Without the tone's writer a WAV save could only leave an empty file behind.
+    if (IsWavFileName(FileNameOf(path)) && !wavWriter_) {
+        ShowMessage(kNoWavWriter);
+        return false;
+    }
+    return Document::OnSaveDocument(path);
+}
+
+void CLobrixDoc::DeleteContents() {
+    // The tone is rendered from the tables on the audio thread: stop it before they go.
+    for (platform::View* v : std::vector<platform::View*>(GetViews()))
+        v->StopAnimation();
+    Lobrix.Clear();
+    Document::DeleteContents();
+}
+
+bool CLobrixDoc::OnNewDocument() { return Document::OnNewDocument(); }
+
+void CLobrixDoc::Recalculate(bool asUntitled) {
+    if (asUntitled) {
+        SetTitle(platform::kUntitled);
+        ClearPathName();
+        SetModifiedFlag(false);
+    }
+    Lobrix.Compute();
+    UpdateAllViews(nullptr, 0, nullptr);
+}

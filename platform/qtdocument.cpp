@@ -1,0 +1,349 @@
+// Documents and views, the Open and Save As flows, and the single-document template.
+#include "platform/qtdocument.h"
+
+#include "platform/qtapp.h"
+#include "platform/qtdialog.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+SaveChangesHandler g_saveChanges;
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path abs = std::filesystem::absolute(path, ec);
+    return ec ? path : abs.lexically_normal().string();
+}
+
+bool HasExtension(const std::string& name) {
+    const std::size_t dot = name.find_last_of('.');
+    return dot != std::string::npos && dot > 0;
+}
+
+} // namespace
+
+SaveChangesHandler SetSaveChangesHandler(SaveChangesHandler handler) {
+    SaveChangesHandler previous = std::move(g_saveChanges);
+    g_saveChanges = std::move(handler);
+    return previous;
+}
+
+// ---- View ------------------------------------------------------------------------
+
+View::View() = default;
+
+View::~View() {
+    if (document_ != nullptr)
+        document_->RemoveView(this);
+}
+
+void View::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+void View::OnUpdate(View*, long, void*) { InvalidateRect(true); }
+void View::OnDraw(Surface&) {}
+void View::StopAnimation() {}
+
+bool View::OnCmdMsg(int id, CmdMsg& msg) {
+    if (OwnCmdMsg(id, msg))
+        return true;
+    return document_ != nullptr && document_->OnCmdMsg(id, msg);
+}
+
+// ---- Document --------------------------------------------------------------------
+
+Document::Document() : title_(kUntitled) {
+    AddCommand(kIdFileSaveAs, [this] { DoSaveAs(); });
+}
+
+Document::~Document() {
+    for (View* v : views_)
+        v->document_ = nullptr;
+}
+
+void Document::SetTitle(const std::string& title) {
+    title_ = title;
+    UpdateFrameTitles();
+}
+
+void Document::SetPathName(const std::string& path, bool addToRecent) {
+    path_ = AbsolutePath(path);
+    SetTitle(FileNameOf(path_));
+    Application* app = Application::Get();
+    if (addToRecent && app != nullptr)
+        app->AddToRecentFileList(path_);
+}
+
+void Document::UpdateFrameTitles() {
+    std::string windowTitle;
+    if (template_ != nullptr)
+        windowTitle = template_->GetDocString().windowTitle;
+    if (windowTitle.empty() && Application::Get() != nullptr)
+        windowTitle = Application::Get()->GetAppTitle();
+    const std::string caption = windowTitle.empty() ? title_ : title_ + " - " + windowTitle;
+    for (View* v : views_)
+        if (FrameWindow* f = v->GetParentFrame())
+            f->SetWindowText(caption);
+}
+
+void Document::AddView(View* view) {
+    if (view == nullptr || std::find(views_.begin(), views_.end(), view) != views_.end())
+        return;
+    if (view->document_ != nullptr && view->document_ != this)
+        view->document_->RemoveView(view);
+    views_.push_back(view);
+    view->document_ = this;
+    UpdateFrameTitles();
+}
+
+void Document::RemoveView(View* view) {
+    views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
+    if (view != nullptr && view->document_ == this)
+        view->document_ = nullptr;
+}
+
+void Document::UpdateAllViews(View* sender, long hint, void* object) {
+    // A copy: an update may add or remove views.
+    const std::vector<View*> views = views_;
+    for (View* v : views)
+        if (v != sender && std::find(views_.begin(), views_.end(), v) != views_.end())
+            v->OnUpdate(sender, hint, object);
+}
+
+void Document::DeleteContents() {}
+void Document::Serialize(Archive&) {}
+
+void Document::ReportError(const std::string& text) const {
+    if (Application* app = Application::Get())
+        app->MessageBox(text);
+    else
+        MessageBox(text);
+}
+
+bool Document::OnNewDocument() {
+    DeleteContents();
+    path_.clear();
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool Document::OnOpenDocument(const std::string& path) {
+    contentsLost_ = false;
+    // Everything the file system can refuse is found out before the contents go.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    std::uintmax_t size = 0;
+    bool readable = !ec && std::filesystem::is_regular_file(status);
+    if (readable) {
+        size = std::filesystem::file_size(path, ec);
+        readable = !ec;
+    }
+    if (readable) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        readable = f != nullptr;
+        if (f != nullptr)
+            std::fclose(f);
+    }
+    if (!readable) {
+        ReportError("ファイルを開けません。\n" + path);
+        return false;
+    }
+
+    DeleteContents();
+    if (size > 0) {
+        Archive ar(path, Archive::Mode::Load);
+        if (!ar.IsOpen()) {
+            contentsLost_ = true;
+            ReportError("ファイルを開けません。\n" + path);
+            return false;
+        }
+        Serialize(ar);
+        ar.Close();
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool Document::OnSaveDocument(const std::string& path) {
+    Archive ar(path, Archive::Mode::Store);
+    if (!ar.IsOpen()) {
+        ReportError("ファイルを作成できません。\n" + path);
+        return false;
+    }
+    Serialize(ar);
+    if (!ar.Close()) {
+        ReportError("ファイルに書き込めません。元のファイルは変更されていません。\n" + path);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool Document::SaveModified() {
+    if (!IsModified())
+        return true;
+    SaveChoice choice;
+    if (g_saveChanges) {
+        choice = g_saveChanges(title_);
+    } else {
+        const std::string caption =
+            Application::Get() != nullptr ? Application::Get()->GetAppTitle() : GetAppTitle();
+        const auto answer = QMessageBox::question(
+            nullptr, QString::fromStdString(caption),
+            QString::fromStdString(title_ + " への変更を保存しますか?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        choice = answer == QMessageBox::Yes  ? SaveChoice::Save
+                 : answer == QMessageBox::No ? SaveChoice::Discard
+                                             : SaveChoice::Cancel;
+    }
+    switch (choice) {
+    case SaveChoice::Save:
+        return DoSaveAs();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool Document::DoSaveAs() {
+    FileType type;
+    if (template_ != nullptr)
+        type = {template_->GetFilterName(), template_->GetDefaultExtension()};
+    std::string proposed = path_;
+    if (proposed.empty()) {
+        proposed = title_;
+        if (!HasExtension(proposed) && !type.extension.empty())
+            proposed += type.extension;
+    }
+    QWidget* owner = nullptr;
+    if (View* v = GetFirstView(); v != nullptr && v->GetParentFrame() != nullptr)
+        owner = v->GetParentFrame()->GetWidget();
+    const std::optional<std::string> chosen = GetSaveFileName(type, proposed, owner);
+    if (!chosen || chosen->empty())
+        return false;
+    return DoSave(AddDefaultExtension(*chosen, type.extension));
+}
+
+bool Document::DoSave(const std::string& path) {
+    if (!OnSaveDocument(path))
+        return false;
+    SetPathName(path);
+    return true;
+}
+
+// ---- DocString -------------------------------------------------------------------
+
+DocString DocString::Parse(std::string_view text) {
+    DocString d;
+    std::string* fields[] = {&d.windowTitle, &d.docName, &d.fileNewName, &d.filterName,
+                             &d.filterExt};
+    std::size_t start = 0;
+    for (std::string* field : fields) {
+        if (start > text.size())
+            break;
+        const std::size_t nl = text.find('\n', start);
+        const std::size_t end = nl == std::string_view::npos ? text.size() : nl;
+        *field = std::string(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return d;
+}
+
+// ---- SingleDocTemplate -----------------------------------------------------------
+
+SingleDocTemplate::SingleDocTemplate(int resourceId, DocumentFactory document,
+                                     FrameFactory frame, ViewFactory view)
+    : resourceId_(resourceId), makeDocument_(std::move(document)), makeFrame_(std::move(frame)),
+      makeView_(std::move(view)), docString_(DocString::Parse(LoadString(resourceId))) {}
+
+SingleDocTemplate::~SingleDocTemplate() { CloseAllDocuments(); }
+
+bool SingleDocTemplate::CreateAll() {
+    if (!makeDocument_ || !makeFrame_)
+        return false;
+    document_ = makeDocument_();
+    if (document_ == nullptr)
+        return false;
+    document_->template_ = this;
+    frame_ = makeFrame_();
+    std::unique_ptr<View> view = makeView_ ? makeView_() : nullptr;
+    if (frame_ == nullptr ||
+        !frame_->Create(docString_.windowTitle, resourceId_, std::move(view), document_.get())) {
+        frame_.reset();
+        document_.reset();
+        return false;
+    }
+    document_->UpdateFrameTitles();
+    return true;
+}
+
+Document* SingleDocTemplate::OpenNewDocument() {
+    const bool created = document_ == nullptr;
+    if (created) {
+        if (!CreateAll())
+            return nullptr;
+    } else if (!document_->SaveModified()) {
+        return nullptr;
+    }
+    document_->SetTitle(kUntitled);
+    if (!document_->OnNewDocument()) {
+        if (created)
+            CloseAllDocuments();
+        return nullptr;
+    }
+    for (View* v : std::vector<View*>(document_->GetViews()))
+        v->OnInitialUpdate();
+    return document_.get();
+}
+
+Document* SingleDocTemplate::OpenDocumentFile(const std::string& path) {
+    const bool created = document_ == nullptr;
+    if (created) {
+        if (!CreateAll())
+            return nullptr;
+    } else if (!document_->SaveModified()) {
+        return nullptr;
+    }
+    if (!document_->OnOpenDocument(path)) {
+        if (created) {
+            CloseAllDocuments();
+        } else if (document_->contentsLost_) {
+            // The old contents are gone: carry on with an untitled document.
+            document_->SetTitle(kUntitled);
+            document_->OnNewDocument();
+            for (View* v : std::vector<View*>(document_->GetViews()))
+                v->OnInitialUpdate();
+        }
+        return nullptr;
+    }
+    document_->SetPathName(path);
+    for (View* v : std::vector<View*>(document_->GetViews()))
+        v->OnInitialUpdate();
+    return document_.get();
+}
+
+void SingleDocTemplate::CloseAllDocuments() {
+    if (frame_ != nullptr) {
+        frame_->DestroyWindow();
+        frame_.reset();
+    }
+    if (document_ != nullptr) {
+        document_->DeleteContents();
+        document_.reset();
+    }
+}
+
+} // namespace platform

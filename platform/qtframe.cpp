@@ -1,0 +1,652 @@
+// Frame windows: menus built from resource data, accelerators, tool bar and status bar
+// with prompts and tool tips from the command strings, command routing and the idle
+// update of tool bar buttons.
+#include "platform/qtframe.h"
+
+#include "platform/qtapp.h"
+#include "platform/qtdocument.h"
+#include "platform/resources.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr int kImageWidth = 16;
+constexpr int kImageHeight = 15;
+
+// Runs the tool bar updates of every frame once the events at hand are handled, after
+// input, commands and window timers: the framework's idle-time update.
+class IdleUpdater : public QObject {
+public:
+    static IdleUpdater& Get() {
+        static IdleUpdater* updater = new IdleUpdater;
+        return *updater;
+    }
+
+    void Add(FrameWindow* frame) {
+        if (std::find(frames_.begin(), frames_.end(), frame) == frames_.end())
+            frames_.push_back(frame);
+        if (!installed_ && QCoreApplication::instance() != nullptr) {
+            QCoreApplication::instance()->installEventFilter(this);
+            installed_ = true;
+        }
+        Schedule();
+    }
+    void Remove(FrameWindow* frame) {
+        frames_.erase(std::remove(frames_.begin(), frames_.end(), frame), frames_.end());
+    }
+
+    void Schedule() {
+        if (pending_ || frames_.empty() || QCoreApplication::instance() == nullptr)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] { Run(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Drop:
+        case QEvent::WindowActivate:
+            Schedule();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Run() {
+        pending_ = false;
+        // A copy: an update handler may close a frame.
+        const std::vector<FrameWindow*> frames = frames_;
+        for (FrameWindow* f : frames)
+            if (std::find(frames_.begin(), frames_.end(), f) != frames_.end())
+                f->UpdateToolBars();
+    }
+
+    std::vector<FrameWindow*> frames_;
+    bool pending_ = false;
+    bool installed_ = false;
+};
+
+QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+void ScheduleIdleUpdate() { IdleUpdater::Get().Schedule(); }
+
+// ---- FrameWidget -----------------------------------------------------------------
+
+FrameWidget::FrameWidget(FrameWindow* owner) : QMainWindow(nullptr), owner_(owner) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+    // The frame decides: the main window ends the program, others hide.
+    event->ignore();
+    if (owner_ != nullptr)
+        owner_->OnClose();
+}
+
+void FrameWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && owner_ != nullptr)
+        owner_->OnStateChange(static_cast<QWindowStateChangeEvent*>(event)->oldState() &
+                              Qt::WindowMinimized);
+    QMainWindow::changeEvent(event);
+}
+
+bool FrameWidget::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        if (owner_ != nullptr)
+            owner_->OnStatusTip(static_cast<QStatusTipEvent*>(event)->tip().toStdString());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void FrameWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void FrameWidget::dropEvent(QDropEvent* event) {
+    std::vector<std::string> paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths.push_back(url.toLocalFile().toStdString());
+    event->acceptProposedAction();
+    if (owner_ != nullptr && !paths.empty())
+        owner_->OnDropFiles(paths);
+}
+
+// ---- ToolBar ---------------------------------------------------------------------
+
+ToolBar::~ToolBar() {
+    if (frame_ != nullptr) {
+        auto& bars = frame_->toolBars_;
+        bars.erase(std::remove(bars.begin(), bars.end(), this), bars.end());
+    }
+    delete bar_.data();
+}
+
+bool ToolBar::Create(FrameWindow& frame, int barId) {
+    FrameWidget* w = frame.GetFrameWidget();
+    if (w == nullptr || bar_ != nullptr)
+        return false;
+    frame_ = &frame;
+    barId_ = barId;
+    bar_ = new QToolBar(w);
+    bar_->setObjectName(QStringLiteral("ToolBar%1").arg(barId));
+    bar_->setIconSize(QSize(kImageWidth, kImageHeight));
+    bar_->setMovable(true);
+    bar_->setFloatable(true);
+    bar_->setAllowedAreas(Qt::AllToolBarAreas);
+    bar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    w->addToolBar(Qt::TopToolBarArea, bar_);
+    frame.toolBars_.push_back(this);
+    return true;
+}
+
+bool ToolBar::LoadBitmap(int bitmapId) {
+    const std::string path = FindBitmapPath(bitmapId);
+    if (path.empty())
+        return false;
+    return LoadBitmap(QImage(ToQ(path)));
+}
+
+bool ToolBar::LoadBitmap(const QImage& strip) {
+    if (strip.isNull() || strip.width() < kImageWidth || strip.height() < kImageHeight)
+        return false;
+    strip_ = strip;
+    return true;
+}
+
+bool ToolBar::SetButtons(const std::vector<int>& commands) {
+    if (bar_ == nullptr)
+        return false;
+    bar_->clear();
+    buttons_.clear();
+    int image = 0;
+    for (int id : commands) {
+        if (id == 0) {
+            bar_->addSeparator();
+            continue;
+        }
+        const CommandStrings strings = SplitCommandString(LoadString(id));
+        auto* action = new QAction(bar_);
+        const int x = image * kImageWidth;
+        if (!strip_.isNull() && x + kImageWidth <= strip_.width())
+            action->setIcon(QIcon(QPixmap::fromImage(strip_.copy(x, 0, kImageWidth, kImageHeight))));
+        ++image;
+        action->setText(ToQ(strings.toolTip.empty() ? strings.prompt : strings.toolTip));
+        action->setToolTip(ToQ(strings.toolTip));
+        action->setStatusTip(ToQ(strings.prompt));
+        FrameWindow* frame = frame_;
+        QObject::connect(action, &QAction::triggered, bar_, [frame, id] {
+            frame->RouteCommand(id);
+        });
+        bar_->addAction(action);
+        buttons_.emplace_back(id, action);
+    }
+    UpdateButtons();
+    return true;
+}
+
+void ToolBar::SetWindowText(const std::string& caption) {
+    if (bar_ != nullptr)
+        bar_->setWindowTitle(ToQ(caption));
+}
+
+std::string ToolBar::GetWindowText() const {
+    return bar_ != nullptr ? bar_->windowTitle().toStdString() : std::string();
+}
+
+void ToolBar::UpdateButtons() {
+    if (frame_ == nullptr || bar_ == nullptr)
+        return;
+    for (const auto& [id, action] : buttons_) {
+        CmdUI ui(id);
+        frame_->UpdateCommand(ui);
+        action->setEnabled(ui.IsEnabled());
+        const bool checked = ui.GetCheck() != 0;
+        if (checked || action->isCheckable()) {
+            action->setCheckable(true);
+            action->setChecked(checked);
+        }
+    }
+}
+
+QAction* ToolBar::GetAction(int command) const {
+    for (const auto& [id, action] : buttons_)
+        if (id == command)
+            return action;
+    return nullptr;
+}
+
+QToolButton* ToolBar::GetButton(int command) const {
+    QAction* action = GetAction(command);
+    if (action == nullptr || bar_ == nullptr)
+        return nullptr;
+    return qobject_cast<QToolButton*>(bar_->widgetForAction(action));
+}
+
+// ---- StatusBar -------------------------------------------------------------------
+
+StatusBar::~StatusBar() {
+    if (frame_ != nullptr && frame_->statusBar_ == this)
+        frame_->statusBar_ = nullptr;
+    delete bar_.data();
+}
+
+bool StatusBar::Create(FrameWindow& frame, int barId) {
+    FrameWidget* w = frame.GetFrameWidget();
+    if (w == nullptr || bar_ != nullptr)
+        return false;
+    frame_ = &frame;
+    barId_ = barId;
+    bar_ = new QStatusBar(w);
+    bar_->setObjectName(QStringLiteral("StatusBar%1").arg(barId));
+    w->setStatusBar(bar_);
+    frame.statusBar_ = this;
+    return true;
+}
+
+bool StatusBar::SetIndicators(const std::vector<int>& ids) {
+    if (bar_ == nullptr)
+        return false;
+    for (auto& pane : panes_)
+        delete pane.data();
+    panes_.clear();
+    messagePane_ = -1;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto* label = new QLabel(bar_);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (ids[i] == 0 && messagePane_ < 0) {
+            messagePane_ = static_cast<int>(i);
+            label->setText(ToQ(LoadString(kIdsIdleMessage)));
+            bar_->addWidget(label, 1);
+        } else {
+            // A value pane is as wide as its indicator string, which it shows at first.
+            const QString text = ToQ(LoadString(ids[i]));
+            label->setText(text);
+            const int margins = 2 * label->frameWidth() + 2 * label->margin() + 6;
+            label->setFixedWidth(label->fontMetrics().horizontalAdvance(text) + margins);
+            bar_->addPermanentWidget(label);
+        }
+        panes_.emplace_back(label);
+    }
+    if (frame_ != nullptr)
+        SetMessage(frame_->message_);
+    return true;
+}
+
+void StatusBar::SetPaneText(int index, const std::string& text) {
+    if (QLabel* pane = GetPane(index))
+        pane->setText(ToQ(text));
+}
+
+std::string StatusBar::GetPaneText(int index) const {
+    const QLabel* pane = GetPane(index);
+    return pane != nullptr ? pane->text().toStdString() : std::string();
+}
+
+QLabel* StatusBar::GetPane(int index) const {
+    if (index < 0 || index >= static_cast<int>(panes_.size()))
+        return nullptr;
+    return panes_[static_cast<std::size_t>(index)].data();
+}
+
+void StatusBar::SetMessage(const std::string& text) {
+    if (QLabel* pane = GetPane(messagePane_))
+        pane->setText(ToQ(text));
+}
+
+// ---- FrameWindow -----------------------------------------------------------------
+
+FrameWindow::FrameWindow() {
+    message_ = LoadString(kIdsIdleMessage);
+    for (int barId : {kIdViewToolBar, kIdViewStatusBar}) {
+        AddCommand(
+            barId, [this, barId] { BarToggle(barId); },
+            [this, barId](CmdUI& ui) {
+                ui.Enable(FindBar(barId) != nullptr);
+                ui.SetCheck(IsBarVisible(barId) ? 1 : 0);
+            });
+    }
+}
+
+FrameWindow::~FrameWindow() {
+    IdleUpdater::Get().Remove(this);
+    if (view_ != nullptr) {
+        view_->frame_ = nullptr;
+        view_.reset();
+    }
+}
+
+bool FrameWindow::PreCreateWindow(CreateStruct&) { return true; }
+int FrameWindow::OnCreate() { return 0; }
+
+bool FrameWindow::Create(const std::string& title, int resourceId, std::unique_ptr<View> view,
+                         Document* document) {
+    if (GetWidget() != nullptr)
+        return false;
+    CreateStruct cs;
+    cs.title = title;
+    if (!PreCreateWindow(cs))
+        return false;
+
+    auto* w = new FrameWidget(this);
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (cs.minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (cs.maximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (!cs.minimizeBox || !cs.maximizeBox)
+        flags |= Qt::CustomizeWindowHint;
+    w->setWindowFlags(flags);
+
+    // The frame's own client keeps its timers and, without a view, its picture.
+    ClientWidget* own = MakeClientWidget(w);
+    if (view != nullptr) {
+        view_ = std::move(view);
+        view_->frame_ = this;
+        ClientWidget* vc = view_->MakeClientWidget(w);
+        view_->AttachWidgets(vc, vc);
+        w->setCentralWidget(vc);
+        own->hide();
+        if (document != nullptr)
+            document->AddView(view_.get());
+    } else {
+        w->setCentralWidget(own);
+    }
+    AttachWidgets(w, own);
+
+    if (resourceId != 0) {
+        if (const MenuResource* menu = FindMenu(resourceId))
+            BuildMenu(*menu);
+        LoadAccelerators(resourceId);
+        SetIcon(resourceId);
+    }
+    SetWindowText(cs.title);
+    if (cs.cx != CreateStruct::UseDefault && cs.cy != CreateStruct::UseDefault)
+        w->resize(std::max(1, cs.cx), std::max(1, cs.cy));
+    if (cs.x != CreateStruct::UseDefault && cs.y != CreateStruct::UseDefault)
+        w->move(cs.x, cs.y);
+
+    if (OnCreate() == -1) {
+        DestroyWindow();
+        return false;
+    }
+    // Lay the bars and the client out now, so sizes are right before the first show.
+    if (w->layout() != nullptr)
+        w->layout()->activate();
+    IdleUpdater::Get().Add(this);
+    return true;
+}
+
+Document* FrameWindow::GetActiveDocument() const {
+    return view_ != nullptr ? view_->GetDocument() : nullptr;
+}
+
+void FrameWindow::SetOwner(Window* owner) {
+    owner_ = owner;
+    QWidget* w = GetWidget();
+    if (w == nullptr || owner == nullptr || owner->GetWidget() == nullptr)
+        return;
+    w->winId();
+    owner->GetWidget()->winId();
+    if (w->windowHandle() != nullptr)
+        w->windowHandle()->setTransientParent(owner->GetWidget()->windowHandle());
+}
+
+void FrameWindow::SetIcon(int iconId) {
+    const std::string path = FindIconPath(iconId);
+    if (!path.empty() && GetWidget() != nullptr)
+        GetWidget()->setWindowIcon(QIcon(ToQ(path)));
+}
+
+bool FrameWindow::OnCmdMsg(int id, CmdMsg& msg) {
+    if (view_ != nullptr && view_->OnCmdMsg(id, msg))
+        return true;
+    if (OwnCmdMsg(id, msg))
+        return true;
+    Application* app = Application::Get();
+    return app != nullptr && app->OnCmdMsg(id, msg);
+}
+
+bool FrameWindow::RouteCommand(int id) {
+    const bool handled = SendCommand(id);
+    ScheduleIdleUpdate();
+    return handled;
+}
+
+void FrameWindow::SetMessageText(const std::string& text) {
+    message_ = text.empty() ? LoadString(kIdsIdleMessage) : text;
+    if (statusBar_ != nullptr)
+        statusBar_->SetMessage(message_);
+}
+
+std::string FrameWindow::GetMessageText() const {
+    if (statusBar_ != nullptr && statusBar_->GetPane(statusBar_->messagePane_) != nullptr)
+        return statusBar_->GetPaneText(statusBar_->messagePane_);
+    return message_;
+}
+
+void FrameWindow::OnStatusTip(const std::string& tip) { SetMessageText(tip); }
+
+void FrameWindow::UpdateToolBars() {
+    for (ToolBar* bar : toolBars_)
+        bar->UpdateButtons();
+}
+
+void FrameWindow::UpdateMenu(QMenu* menu) {
+    if (menu == nullptr)
+        return;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || action->menu() != nullptr || !action->data().isValid())
+            continue;
+        CmdUI ui(action->data().toInt());
+        UpdateCommand(ui);
+        action->setEnabled(ui.IsEnabled());
+        // Only checked items are checkable, so unchecked ones show no empty box.
+        const bool checked = ui.GetCheck() != 0;
+        action->setCheckable(checked);
+        action->setChecked(checked);
+    }
+}
+
+void FrameWindow::BuildMenu(const MenuResource& menu) {
+    QMenuBar* bar = GetFrameWidget()->menuBar();
+    for (const MenuItem& popup : menu.popups) {
+        if (popup.kind == MenuItem::Kind::Separator) {
+            bar->addSeparator();
+            continue;
+        }
+        if (popup.kind == MenuItem::Kind::Command) {
+            // A command directly on the bar.
+            QAction* a = bar->addAction(ToQ(popup.text));
+            a->setData(popup.id);
+            const int id = popup.id;
+            QObject::connect(a, &QAction::triggered, bar, [this, id] { RouteCommand(id); });
+            menuActions_.push_back(a);
+            continue;
+        }
+        QMenu* m = bar->addMenu(ToQ(popup.text));
+        popups_.push_back(m);
+        // Leaving a menu puts the idle text back into the message pane.
+        QObject::connect(m, &QMenu::aboutToHide, m, [this] { SetMessageText({}); });
+        AddItems(m, popup.items);
+    }
+}
+
+void FrameWindow::AddItems(QMenu* menu, const std::vector<MenuItem>& items) {
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { UpdateMenu(menu); });
+    for (const MenuItem& item : items) {
+        switch (item.kind) {
+        case MenuItem::Kind::Separator:
+            menu->addSeparator();
+            break;
+        case MenuItem::Kind::Popup: {
+            QMenu* sub = menu->addMenu(ToQ(item.text));
+            AddItems(sub, item.items);
+            break;
+        }
+        case MenuItem::Kind::Command: {
+            QAction* a = menu->addAction(ToQ(item.text));
+            a->setData(item.id);
+            a->setStatusTip(ToQ(SplitCommandString(LoadString(item.id)).prompt));
+            const int id = item.id;
+            QObject::connect(a, &QAction::triggered, menu, [this, id] { RouteCommand(id); });
+            menuActions_.push_back(a);
+            break;
+        }
+        }
+    }
+}
+
+void FrameWindow::LoadAccelerators(int id) {
+    const AcceleratorTable* table = FindAccelerators(id);
+    FrameWidget* w = GetFrameWidget();
+    if (table == nullptr || w == nullptr)
+        return;
+    for (const Accelerator& acc : table->entries) {
+        const QKeySequence keys(ToQ(acc.keys), QKeySequence::PortableText);
+        if (keys.isEmpty())
+            continue;
+        auto* action = new QAction(w);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int command = acc.command;
+        QObject::connect(action, &QAction::triggered, w, [this, command] {
+            // A disabled command is not run from the keyboard either.
+            CmdUI ui(command);
+            UpdateCommand(ui);
+            if (ui.IsEnabled())
+                RouteCommand(command);
+        });
+        w->addAction(action);
+    }
+}
+
+QWidget* FrameWindow::FindBar(int barId) const {
+    for (const ToolBar* bar : toolBars_)
+        if (bar->GetBarId() == barId)
+            return bar->GetWidget();
+    if (statusBar_ != nullptr && statusBar_->GetBarId() == barId)
+        return statusBar_->GetWidget();
+    return nullptr;
+}
+
+bool FrameWindow::IsBarVisible(int barId) const {
+    const QWidget* bar = FindBar(barId);
+    return bar != nullptr && !bar->isHidden();
+}
+
+void FrameWindow::BarToggle(int barId) {
+    if (QWidget* bar = FindBar(barId))
+        bar->setVisible(bar->isHidden());
+}
+
+void FrameWindow::OnStateChange(bool wasMinimized) {
+    FrameWidget* w = GetFrameWidget();
+    if (w == nullptr)
+        return;
+    const bool minimized = w->isMinimized();
+    Window* client = view_ != nullptr ? static_cast<Window*>(view_.get()) : this;
+    if (minimized && !wasMinimized) {
+        client->OnSize(SizeType::Minimized, 0, 0);
+    } else if (!minimized && wasMinimized) {
+        const Rect rc = client->GetClientRect();
+        client->OnSize(w->isMaximized() ? SizeType::Maximized : SizeType::Restored, rc.Width(),
+                       rc.Height());
+        client->InvalidateRect(true);
+    }
+    wasMinimized_ = minimized;
+}
+
+void FrameWindow::DragAcceptFiles(bool accept) {
+    if (GetWidget() != nullptr)
+        GetWidget()->setAcceptDrops(accept);
+}
+
+void FrameWindow::OnDropFiles(const std::vector<std::string>& paths) {
+    Application* app = Application::Get();
+    if (app == nullptr)
+        return;
+    for (const std::string& path : paths)
+        app->OpenDocumentFile(path);
+}
+
+void FrameWindow::SendClose() { OnClose(); }
+
+void FrameWindow::OnClose() {
+    Application* app = Application::Get();
+    if (app != nullptr && app->GetMainWnd() == this) {
+        app->CloseAllDocuments();
+        return;
+    }
+    ShowWindow(ShowCmd::Hide);
+}
+
+void FrameWindow::DestroyChildWindows() {
+    IdleUpdater::Get().Remove(this);
+    if (view_ != nullptr) {
+        view_->DestroyWindow();
+        view_->frame_ = nullptr;
+        view_.reset();
+    }
+}
+
+FrameWidget* FrameWindow::GetFrameWidget() const { return qobject_cast<FrameWidget*>(GetWidget()); }
+
+QMenuBar* FrameWindow::GetMenuBar() const {
+    FrameWidget* w = GetFrameWidget();
+    return w != nullptr ? w->menuBar() : nullptr;
+}
+
+QMenu* FrameWindow::GetPopup(int index) const {
+    if (index < 0 || index >= static_cast<int>(popups_.size()))
+        return nullptr;
+    return popups_[static_cast<std::size_t>(index)];
+}
+
+QAction* FrameWindow::FindMenuItem(int id) const {
+    for (QAction* a : menuActions_)
+        if (a->data().toInt() == id)
+            return a;
+    return nullptr;
+}
+
+} // namespace platform
