@@ -33,8 +33,8 @@ enum class Notify {
 };
 
 // Real numbers as a dialog shows them: the shortest form with at most 15 significant
-// digits that reads back as the same double, else the 15-digit form; C locale
-// (2 -> "2", 0.1 -> "0.1", 1e-20 -> "1e-20").
+// digits that reads back as the same double, else the 15-digit rounding; exponents as
+// "%g" writes them; C locale (2 -> "2", 0.1 -> "0.1", 1e-20 -> "1e-20").
 std::string FormatReal(double value);
 // The whole text must be one finite number, blanks around it allowed, C locale.
 std::optional<double> ParseReal(std::string_view text);
