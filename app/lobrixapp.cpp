@@ -1,0 +1,73 @@
+// Start-up of Lobrix and the application's own commands.
+#include "app/lobrixapp.h"
+
+#include "app/infodlgs.h"
+#include "app/mainfrm.h"
+#include "doc/lobrixdoc.h"
+#include "platform/qtdialog.h"
+#include "platform/qtsurface.h"
+#include "platform/resources.h"
+#include "res/resource.h"
+#include "res/resources.h"
+#include "view/lobrixview.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Dialogs of the application sit over the window the command came from.
+QWidget* DialogOwner() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    platform::Application* app = platform::Application::Get();
+    platform::FrameWindow* main = app != nullptr ? app->GetMainWnd() : nullptr;
+    return main != nullptr ? main->GetWidget() : nullptr;
+}
+
+} // namespace
+
+CLobrixApp::CLobrixApp(std::string profilePath) : profilePath_(std::move(profilePath)) {
+    // Frames read their strings and menus from the resources as they are made.
+    platform::SetResources(&res::ProgramResources());
+    AddCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    AddCommand(ID_HELP_OPERATION, [this] { OnHelpOperation(); });
+}
+
+CLobrixApp::~CLobrixApp() = default;
+
+bool CLobrixApp::InitInstance() {
+    platform::InstallFontSubstitutions();
+    platform::SetAppTitle(GetAppTitle());
+
+    // Every setting goes to the profile beside the executable, wherever we were started.
+    SetProfilePath(profilePath_.empty() ? platform::ProfilePathBesideExecutable()
+                                        : profilePath_);
+    LoadStdProfileSettings(4);
+
+    AddDocTemplate(std::make_unique<platform::SingleDocTemplate>(
+        IDR_MAINFRAME, [] { return std::make_unique<CLobrixDoc>(); },
+        [] { return std::make_unique<CMainFrame>(); },
+        [] { return std::make_unique<CLobrixView>(); }));
+
+    if (!ProcessShellCommand(GetArgs())) return false;
+
+    platform::FrameWindow* main = GetMainWnd();
+    if (main == nullptr) return false;
+    main->DragAcceptFiles(true);
+    main->ShowWindow(platform::ShowCmd::Show);
+    main->UpdateWindow();
+    return true;
+}
+
+void CLobrixApp::OnAppAbout() {
+    CAboutDlg dlg(DialogOwner());
+    dlg.DoModal();
+}
+
+void CLobrixApp::OnHelpOperation() {
+    CHelpDlg dlg(DialogOwner());
+    dlg.DoModal();
+}

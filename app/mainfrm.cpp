@@ -1,0 +1,145 @@
+// The main window: initial size without a maximize box, the tool bar with its ten
+// entries and the status bar with the message pane and the θ, y, ψ panes.
+#include "app/mainfrm.h"
+
+#include "platform/resources.h"
+#include "res/resource.h"
+
+#include <QToolBar>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+CMainFrame::CMainFrame() = default;
+CMainFrame::~CMainFrame() = default;
+
+const std::vector<int>& CMainFrame::ToolBarButtons() {
+    static const std::vector<int> buttons = {
+        ID_CAM_NEW,    ID_FILE_OPEN,  ID_FILE_SAVE_AS,  0, ID_ANIM_START,
+        ID_ANIM_STOP, ID_FRAME_FORWARD, ID_FRAME_BACK, 0, ID_HELP_OPERATION};
+    return buttons;
+}
+
+const std::vector<int>& CMainFrame::StatusIndicators() {
+    static const std::vector<int> indicators = {0, ID_INDICATOR_THETA, ID_INDICATOR_LIFT,
+                                                ID_INDICATOR_PRESSURE};
+    return indicators;
+}
+
+bool CMainFrame::PreCreateWindow(platform::CreateStruct& cs) {
+    using platform::GetSystemMetrics;
+    using platform::Metric;
+    cs.maximizeBox = false;
+    cs.cx = 748 + 2 * GetSystemMetrics(Metric::CXBorder);
+    cs.cy = 488 + 2 * GetSystemMetrics(Metric::CYBorder) + GetSystemMetrics(Metric::CYMenu) +
+            GetSystemMetrics(Metric::CYCaption);
+    return platform::FrameWindow::PreCreateWindow(cs);
+}
+
+int CMainFrame::OnCreate() {
+    if (platform::FrameWindow::OnCreate() == -1) return -1;
+
+    if (!toolBar_.Create(*this, ID_VIEW_TOOLBAR) || !toolBar_.LoadBitmap(IDR_MAINFRAME) ||
+        !toolBar_.SetButtons(ToolBarButtons()))
+        return -1;
+    if (!statusBar_.Create(*this, ID_VIEW_STATUS_BAR) ||
+        !statusBar_.SetIndicators(StatusIndicators()))
+        return -1;
+
+    // Tool tips and fly-by prompts come with the buttons; the caption shows when the bar
+    // floats, and it docks on any side of the frame.
+    toolBar_.SetWindowText("Tools");
+    if (QToolBar* bar = toolBar_.GetWidget()) {
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
+        bar->setFloatable(true);
+        bar->setMovable(true);
+    }
+    return 0;
+}
+
+void CMainFrame::SetStatusValues(double theta, double lift, double pressure) {
+    const std::array<double, 3> values = {theta, lift, pressure};
+    const std::vector<int>& ids = StatusIndicators();
+    for (int pane = 1; pane <= 3; ++pane) {
+        const std::string format = platform::LoadString(ids[static_cast<std::size_t>(pane)]);
+        statusBar_.SetPaneText(pane, FormatValue(format, values[static_cast<std::size_t>(pane - 1)]));
+    }
+}
+
+std::string CMainFrame::FormatValue(std::string_view format, double value) {
+    std::string out;
+    std::size_t i = 0;
+    bool used = false;
+    while (i < format.size()) {
+        const char ch = format[i];
+        if (ch != '%') {
+            out += ch;
+            ++i;
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            out += '%';
+            i += 2;
+            continue;
+        }
+        // %[flags][width][.precision][l]f
+        std::size_t j = i + 1;
+        bool left = false, plus = false, space = false, zero = false;
+        for (; j < format.size(); ++j) {
+            const char f = format[j];
+            if (f == '-') left = true;
+            else if (f == '+') plus = true;
+            else if (f == ' ') space = true;
+            else if (f == '0') zero = true;
+            else break;
+        }
+        int width = 0;
+        while (j < format.size() && format[j] >= '0' && format[j] <= '9' && width < 1000)
+            width = width * 10 + (format[j++] - '0');
+        int precision = 6;
+        if (j < format.size() && format[j] == '.') {
+            precision = 0;
+            ++j;
+            while (j < format.size() && format[j] >= '0' && format[j] <= '9' && precision < 100)
+                precision = precision * 10 + (format[j++] - '0');
+        }
+        while (j < format.size() && (format[j] == 'l' || format[j] == 'L')) ++j;
+        if (j >= format.size() || (format[j] != 'f' && format[j] != 'F') || used) {
+            // Not a conversion this pane format has: keep the text as it stands.
+            out.append(format.substr(i, j - i));
+            i = j;
+            continue;
+        }
+        used = true;
+        i = j + 1;
+
+        std::array<char, 512> buf{};
+        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                     std::chars_format::fixed, precision);
+        std::string digits = r.ec == std::errc() ? std::string(buf.data(), r.ptr) : "0";
+        std::string sign;
+        if (!digits.empty() && digits[0] == '-') {
+            sign = "-";
+            digits.erase(0, 1);
+        } else if (plus) {
+            sign = "+";
+        } else if (space) {
+            sign = " ";
+        }
+        const bool finite = std::isfinite(value);
+        const std::size_t len = sign.size() + digits.size();
+        const std::size_t pad = static_cast<std::size_t>(width) > len
+                                    ? static_cast<std::size_t>(width) - len
+                                    : 0;
+        if (left) {
+            out += sign + digits + std::string(pad, ' ');
+        } else if (zero && finite) {
+            out += sign + std::string(pad, '0') + digits;
+        } else {
+            out += std::string(pad, ' ') + sign + digits;
+        }
+    }
+    return out;
+}

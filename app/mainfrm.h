@@ -1,0 +1,39 @@
+// The main window: the frame around the cam view, with the tool bar on top and the
+// status bar whose value panes show the angle θ, the lift y and the pressure angle ψ.
+#pragma once
+
+#include "platform/qtframe.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CMainFrame : public platform::FrameWindow {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // No maximize box; the area below the menu bar is 748 x 488 plus the borders and
+    // caption the system metrics report.
+    bool PreCreateWindow(platform::CreateStruct& cs) override;
+    // Tool bar, status bar, tool bar caption and docking.
+    int OnCreate() override;
+
+    // Panes 1 to 3: their format strings (" θ=%5.1lf" ...) filled with the values.
+    void SetStatusValues(double theta, double lift, double pressure);
+
+    platform::ToolBar& GetToolBar() { return toolBar_; }
+    platform::StatusBar& GetStatusBar() { return statusBar_; }
+
+    // Tool bar entries left to right, 0 for a separator.
+    static const std::vector<int>& ToolBarButtons();
+    // Status bar indicators left to right, 0 for the message pane.
+    static const std::vector<int>& StatusIndicators();
+    // The format's one "%f" conversion (flags, width, precision, "l") filled with the
+    // value as printf would, in the C locale whatever the user's locale.
+    static std::string FormatValue(std::string_view format, double value);
+
+private:
+    platform::StatusBar statusBar_;
+    platform::ToolBar toolBar_;
+};
