@@ -1,0 +1,83 @@
+// Test helper: the whole program started as InitInstance starts it (frame, view,
+// document, shown on the offscreen platform), with its profile in a private directory.
+#pragma once
+
+#include "app/lobrixapp.h"
+#include "app/mainfrm.h"
+#include "doc/lobrixdoc.h"
+#include "platform/qtdialog.h"
+#include "support/temp_dir.h"
+#include "view/lobrixview.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// Processes events until the condition holds or the deadline passes.
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(1);
+    }
+    return true;
+}
+
+class RunningApp {
+public:
+    // Messages the program shows are collected instead of blocking.
+    RunningApp()
+        : messages_(
+              [this](const std::string& text, const std::string&) { shown.push_back(text); }) {
+        app = std::make_unique<CLobrixApp>(dir / "lobrix.ini");
+        started = app->InitInstance();
+        frame = dynamic_cast<CMainFrame*>(app->GetMainWnd());
+        view = frame != nullptr ? dynamic_cast<CLobrixView*>(frame->GetActiveView()) : nullptr;
+        doc = view != nullptr ? view->GetDocument() : nullptr;
+        if (frame != nullptr) {
+            (void)QTest::qWaitForWindowExposed(frame->GetWidget());
+            Settle();
+        }
+    }
+    ~RunningApp() {
+        if (app != nullptr && app->GetDocTemplate() != nullptr)
+            app->GetDocTemplate()->CloseAllDocuments();
+        app.reset();
+    }
+    RunningApp(const RunningApp&) = delete;
+    RunningApp& operator=(const RunningApp&) = delete;
+
+    bool Ok() const { return started && frame && view && doc; }
+
+    // Lets pending paints and copies run.
+    void Settle() {
+        QCoreApplication::processEvents();
+        if (view != nullptr) view->UpdateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    std::string ProfilePath() const { return dir / "lobrix.ini"; }
+
+    TempDir dir;
+    std::vector<std::string> shown; // message box texts
+    std::unique_ptr<CLobrixApp> app;
+    bool started = false;
+    CMainFrame* frame = nullptr;
+    CLobrixView* view = nullptr;
+    CLobrixDoc* doc = nullptr;
+
+private:
+    platform::ScopedMessageBoxHandler messages_;
+};
+
+} // namespace testsupport

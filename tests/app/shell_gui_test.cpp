@@ -1,0 +1,333 @@
+// The application shell on the real program: both menus with texts, prompts and tool
+// tips, Ctrl+O, the two information dialogs from either window, opening files (dropped,
+// damaged), the caption, and the profile written at exit.
+#include "app/app_fixture.h"
+
+#include "platform/resources.h"
+#include "res/resource.h"
+#include "support/modal.h"
+#include "support/temp_dir.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using testsupport::RunningApp;
+
+namespace {
+
+// One entry of a menu as the user sees it: "-" is a separator, a ">" in front names a
+// sub-menu whose items follow until "<".
+struct Entry {
+    const char* text;
+    int id;
+    const char* prompt;
+    const char* toolTip;
+};
+
+struct Popup {
+    const char* title;
+    std::vector<Entry> entries;
+};
+
+const std::vector<Popup> kMainMenu = {
+    {"ﾌｧｲﾙ(&F)",
+     {{"新規設定(&N)...", 32771, "新規ｶﾑの設定", "新規ｶﾑ"},
+      {"開く(&O)...", 57601, "既存のﾌｧｲﾙを開く", "開く"},
+      {"名前を付けて保存(&A)...", 57604, "作業中のﾌｧｲﾙに名前を付けて保存", "名前をつけて保存"},
+      {"-", 0, "", ""},
+      {"終了(&X)", 57665, "ｱﾌﾟﾘｹｰｼｮﾝを終了", "終了"}}},
+    {"編集(&E)", {{"変位曲線設定...", 32775, "ｶﾑの変位曲線設定", "変位曲線設定"}}},
+    {"回転(&R)",
+     {{"開始", 32773, "ｱﾆﾒｰｼｮﾝ開始", "開始"},
+      {"停止", 32774, "ｱﾆﾒｰｼｮﾝ停止", "停止"},
+      {"ｺﾏ送り", 32778, "ｱﾆﾒｰｼｮﾝ･ｺﾏ送り", "ｺﾏ送り"},
+      {"逆ｺﾏ送り", 32779, "ｱﾆﾒｰｼｮﾝ･逆ｺﾏ送り", "逆ｺﾏ送り"},
+      {"角度設定...", 32781, "回転角度を設定する", "角度設定"}}},
+    {"ｵﾌﾟｼｮﾝ(&O)",
+     {{"表示設定...", 32776, "ｽｹｰﾙ,回転数などの表示設定", "表示設定"},
+      {"色の設定...", 32777, "ｶﾑの表示色の設定", "色の設定"},
+      {"音の設定...", 32786, "音の設定", "音の設定"}}},
+    {"表示(&V)",
+     {{"ﾂｰﾙ ﾊﾞｰ(&T)", 59392, "ﾂｰﾙ ﾊﾞｰの表示または非表示", "ﾂｰﾙ ﾊﾞｰの表示/非表示"},
+      {"ｽﾃｰﾀｽ ﾊﾞｰ(&S)", 59393, "ｽﾃｰﾀｽ ﾊﾞｰの表示または非表示", "ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示"},
+      {"ｶﾑ曲線図(&C)", 32782, "ｶﾑ曲線図の表示または非表示", "ｶﾑ曲線図の表示/非表示"},
+      {"-", 0, "", ""},
+      {">ｶﾑ曲線図の種類", 0, "", ""},
+      {"変位(&D)", 32783, "変位線図の表示または非表示", "変位線図"},
+      {"速度(&V)", 32784, "速度線図の表示または非表示", "速度線図"},
+      {"加速度(&A)", 32785, "加速度線図の表示または非表示", "加速度線図"},
+      {"<", 0, "", ""}}},
+    {"ﾍﾙﾌﾟ(&H)",
+     {{"操作説明(&C)...", 32772, "操作の簡単な説明", "操作説明"},
+      {"-", 0, "", ""},
+      {"ﾊﾞｰｼﾞｮﾝ情報(&A)...", 57664, "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、版権を表示", "ﾊﾞｰｼﾞｮﾝ情報"}}},
+};
+
+const std::vector<Popup> kDiagramMenu = {
+    {"ｵﾌﾟｼｮﾝ(&O)", {{"色の設定...", 32777, "ｶﾑの表示色の設定", "色の設定"}}},
+    {"表示(&V)",
+     {{"変位(&D)", 32783, "変位線図の表示または非表示", "変位線図"},
+      {"速度(&V)", 32784, "速度線図の表示または非表示", "速度線図"},
+      {"加速度(&A)", 32785, "加速度線図の表示または非表示", "加速度線図"}}},
+    {"ﾍﾙﾌﾟ(&H)",
+     {{"操作説明(&C)...", 32772, "操作の簡単な説明", "操作説明"},
+      {"-", 0, "", ""},
+      {"ﾊﾞｰｼﾞｮﾝ情報(&A)...", 57664, "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、版権を表示", "ﾊﾞｰｼﾞｮﾝ情報"}}},
+};
+
+// Flattens a real menu into the same form as the tables above.
+void Flatten(QMenu* menu, std::vector<std::pair<QAction*, std::string>>& out) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            out.emplace_back(a, "-");
+        } else if (a->menu() != nullptr) {
+            out.emplace_back(a, ">" + a->menu()->title().toStdString());
+            Flatten(a->menu(), out);
+            out.emplace_back(nullptr, "<");
+        } else {
+            out.emplace_back(a, a->text().toStdString());
+        }
+    }
+}
+
+void ExpectMenu(platform::FrameWindow& frame, const std::vector<Popup>& expected) {
+    QMenuBar* bar = frame.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    std::vector<QMenu*> popups;
+    for (QAction* a : bar->actions())
+        if (a->menu() != nullptr) popups.push_back(a->menu());
+    ASSERT_EQ(popups.size(), expected.size());
+    for (std::size_t p = 0; p < expected.size(); ++p) {
+        SCOPED_TRACE(expected[p].title);
+        EXPECT_EQ(popups[p]->title().toStdString(), expected[p].title);
+        std::vector<std::pair<QAction*, std::string>> items;
+        Flatten(popups[p], items);
+        ASSERT_EQ(items.size(), expected[p].entries.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Entry& e = expected[p].entries[i];
+            SCOPED_TRACE(e.text);
+            EXPECT_EQ(items[i].second, e.text);
+            if (e.id == 0) continue;
+            QAction* a = items[i].first;
+            EXPECT_EQ(a->data().toInt(), e.id);
+            EXPECT_EQ(a->statusTip().toStdString(), e.prompt);
+            // The tool tip is the second half of the command's string.
+            EXPECT_EQ(platform::SplitCommandString(platform::LoadString(e.id)).toolTip,
+                      e.toolTip);
+            EXPECT_EQ(frame.FindMenuItem(e.id) != nullptr, true);
+        }
+    }
+}
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(app.Ok()); }
+
+    std::string Example(const char* name) {
+        return std::string(LOBRIX_SOURCE_DIR) + "/examples/" + name;
+    }
+    std::string Caption() { return app.frame->GetWindowText(); }
+
+    RunningApp app;
+};
+
+TEST_F(Shell, MainMenuHasEveryItemWithTextAndPrompt) { ExpectMenu(*app.frame, kMainMenu); }
+
+TEST_F(Shell, DiagramMenuHasEveryItemWithTextAndPrompt) {
+    platform::FrameWindow diagram;
+    ASSERT_TRUE(diagram.Create("diagram", IDR_FIGURE));
+    ExpectMenu(diagram, kDiagramMenu);
+}
+
+TEST_F(Shell, HighlightedItemShowsItsPromptThenTheIdleText) {
+    QMenu* file = app.frame->GetPopup(0);
+    ASSERT_NE(file, nullptr);
+    QAction* open = app.frame->FindMenuItem(ID_FILE_OPEN);
+    ASSERT_NE(open, nullptr);
+    open->showStatusText(app.frame->GetWidget());
+    EXPECT_EQ(app.frame->GetMessageText(), "既存のﾌｧｲﾙを開く");
+    app.frame->SetMessageText({});
+    EXPECT_EQ(app.frame->GetMessageText(), "ﾚﾃﾞｨ");
+}
+
+TEST_F(Shell, StartsUntitled) {
+    EXPECT_EQ(Caption(), "無題 - Lobrix");
+    EXPECT_EQ(app.doc->GetTitle(), "無題");
+    EXPECT_TRUE(app.frame->IsWindowVisible());
+    EXPECT_EQ(app.app->GetProfilePath(), app.ProfilePath());
+}
+
+TEST_F(Shell, CtrlOAsksForAFileAndOpensIt) {
+    std::vector<platform::FileDialogRequest> asked;
+    const std::string file = Example("cycloid-roller.txt");
+    platform::ScopedOpenFileHandler chooser([&](const platform::FileDialogRequest& r) {
+        asked.push_back(r);
+        return std::optional<std::string>(file);
+    });
+    QWidget* top = app.frame->GetWidget();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    QTest::keyClick(top, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !asked.empty(); }));
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_FALSE(asked[0].filters.empty());
+    EXPECT_NE(asked[0].filters[0].find("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)"), std::string::npos);
+    EXPECT_EQ(Caption(), "cycloid-roller.txt - Lobrix");
+    EXPECT_EQ(app.doc->Lobrix.LiftTable.size(), 4u);
+    EXPECT_FALSE(app.doc->Lobrix.ProfileTable.empty()) << "the initial update recomputes";
+}
+
+TEST_F(Shell, OpenCommandCancelledChangesNothing) {
+    platform::ScopedOpenFileHandler chooser(
+        [](const platform::FileDialogRequest&) { return std::optional<std::string>(); });
+    EXPECT_TRUE(app.frame->RouteCommand(ID_FILE_OPEN));
+    EXPECT_EQ(Caption(), "無題 - Lobrix");
+}
+
+struct DialogCase {
+    const char* name;
+    int command;
+    const char* caption;
+};
+
+const DialogCase kDialogs[] = {
+    {"version", 57664, "Lobrix のﾊﾞｰｼﾞｮﾝ情報"},
+    {"instructions", 32772, "Lobrix の操作説明"},
+};
+
+// Shows the dialog of the command from the window, checks its caption and closes it
+// with its OK button.
+void ExpectDialog(platform::FrameWindow& from, const DialogCase& c) {
+    std::string seen;
+    testsupport::ModalWatchdog watchdog;
+    testsupport::WhenModalShown([&](QWidget* dlg) {
+        seen = dlg->windowTitle().toStdString();
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->text() == "OK") {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no OK button";
+    });
+    EXPECT_TRUE(from.RouteCommand(c.command));
+    EXPECT_EQ(seen, c.caption);
+}
+
+TEST_F(Shell, InformationDialogsOpenFromTheMainWindow) {
+    for (const DialogCase& c : kDialogs) {
+        SCOPED_TRACE(c.name);
+        ExpectDialog(*app.frame, c);
+    }
+}
+
+TEST_F(Shell, InformationDialogsOpenFromAWindowWithTheDiagramMenu) {
+    platform::FrameWindow diagram;
+    ASSERT_TRUE(diagram.Create("diagram", IDR_FIGURE));
+    for (const DialogCase& c : kDialogs) {
+        SCOPED_TRACE(c.name);
+        ExpectDialog(diagram, c);
+    }
+}
+
+TEST_F(Shell, DroppedFilesOpenInOrderAndTheLastStays) {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(Example("flat-faced-harmonic.txt"))),
+                  QUrl::fromLocalFile(QString::fromStdString(Example("knife-edge-offset-ccw.txt")))});
+    QWidget* top = app.frame->GetWidget();
+    ASSERT_TRUE(top->acceptDrops());
+    const QPoint at(top->width() / 2, top->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(top, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(top, &drop);
+    EXPECT_EQ(Caption(), "knife-edge-offset-ccw.txt - Lobrix");
+    EXPECT_EQ(app.doc->Lobrix.Direction, -1);
+    EXPECT_DOUBLE_EQ(app.doc->Lobrix.c, 20.0);
+    EXPECT_TRUE(app.shown.empty());
+}
+
+TEST_F(Shell, DamagedFileIsReportedAndTheProgramRunsOn) {
+    const std::string bad = app.dir / "damaged.txt";
+    ASSERT_TRUE(testsupport::WriteFile(bad, "not a cam file\r\n1 2 3\r\n"));
+    EXPECT_NE(app.app->OpenDocumentFile(bad), nullptr);
+    ASSERT_EQ(app.shown.size(), 1u);
+    EXPECT_EQ(app.shown[0], "データ読み込みエラー");
+    EXPECT_EQ(Caption(), "damaged.txt - Lobrix");
+    EXPECT_TRUE(app.doc->Lobrix.LiftTable.empty());
+    // And it still paints.
+    app.view->InvalidateRect(true);
+    app.Settle();
+    EXPECT_FALSE(app.view->IsPaintPending());
+}
+
+std::vector<std::string> OptionKeys(const std::string& ini) {
+    std::vector<std::string> lines;
+    std::istringstream in(ini);
+    std::string line;
+    bool inOption = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            inOption = line == "[Option]";
+            continue;
+        }
+        if (inOption && !line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(Shell, ExitWritesTheProfileWithSoundKeysFirst) {
+    ASSERT_FALSE(testsupport::FileExists(app.ProfilePath()));
+    EXPECT_TRUE(app.frame->RouteCommand(ID_APP_EXIT));
+    app.frame = nullptr;
+    app.view = nullptr;
+    app.doc = nullptr;
+    EXPECT_EQ(app.app->GetMainWnd(), nullptr);
+    const std::vector<std::string> expected = {
+        "Sound=0",          "WaveCalc=0",         "WaveBit=8",         "WaveSample=8000",
+        "WaveAmp=50",       "WaveFreq=1000",      "WaveRotSc=300",     "WaveAngSc=40",
+        "rpm=10.000000",    "LinkLen=70.000000",  "CamScale=1.000000", "CurveScale=1.000000",
+        "Color0=0,0",       "Color1=255,0",       "Color2=32768,0",    "Color3=16711680,0",
+        "Color4=50688,0",   "Color5=16711935,0",
+    };
+    EXPECT_EQ(OptionKeys(testsupport::ReadFile(app.ProfilePath())), expected);
+}
+
+TEST(ShellProfile, SoundKeysAreReadNormalisedAndWrittenBack) {
+    testsupport::TempDir dir;
+    const std::string ini = dir / "lobrix.ini";
+    ASSERT_TRUE(testsupport::WriteFile(ini, "[Option]\r\nSound=5\r\nWaveCalc=-2\r\nWaveBit=16\r\n"
+                                            "WaveSample=11025\r\nWaveAmp=38\r\n"));
+    {
+        platform::ScopedMessageBoxHandler quiet([](const std::string&, const std::string&) {});
+        CLobrixApp app(ini);
+        ASSERT_TRUE(app.InitInstance());
+        auto* view = dynamic_cast<CLobrixView*>(app.GetMainWnd()->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Tone.Sound, 1);
+        EXPECT_EQ(view->Tone.WaveCalc, 1);
+        EXPECT_EQ(view->Tone.WaveBit, 16);
+        EXPECT_EQ(view->Tone.WaveSample, 11025);
+        EXPECT_DOUBLE_EQ(view->Tone.WaveAmp, 38.0);
+        EXPECT_DOUBLE_EQ(view->Tone.WaveFreq, 1000.0);
+        view->Tone.WaveAmp = 2.5; // saved rounded half away from zero
+        app.GetDocTemplate()->CloseAllDocuments();
+    }
+    const std::vector<std::string> keys = OptionKeys(testsupport::ReadFile(ini));
+    ASSERT_GE(keys.size(), 8u);
+    EXPECT_EQ(keys[0], "Sound=1");
+    EXPECT_EQ(keys[1], "WaveCalc=1");
+    EXPECT_EQ(keys[4], "WaveAmp=3");
+}
+
+} // namespace
