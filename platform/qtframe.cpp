@@ -513,6 +513,10 @@ void FrameWindow::BuildMenu(const MenuResource& menu) {
 
 void FrameWindow::AddItems(QMenu* menu, const std::vector<MenuItem>& items) {
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { UpdateMenu(menu); });
+    // The prompt follows the highlighted item however the menu was opened.
+    QObject::connect(menu, &QMenu::hovered, menu, [this](QAction* action) {
+        SetMessageText(action->statusTip().toStdString());
+    });
     for (const MenuItem& item : items) {
         switch (item.kind) {
         case MenuItem::Kind::Separator:

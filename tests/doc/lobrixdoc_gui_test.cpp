@@ -1,0 +1,269 @@
+// CLobrixDoc in the real framework: Serialize's dispatch on the file name, the WAV
+// writer, damaged and empty files, options at birth and death, Recalculate, and the
+// animation stopped before the tables are emptied.
+#include "doc/lobrixdoc.h"
+
+#include "platform/qtapp.h"
+#include "platform/qtdialog.h"
+#include "platform/resources.h"
+#include "support/temp_dir.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+constexpr int kTemplateId = 128;
+
+const char* TestString(int id) {
+    switch (id) {
+    case kTemplateId:
+        return "Lobrix\n\nLobrix\nﾃｷｽﾄ ﾌｧｲﾙ (*.txt)\n.txt";
+    case platform::kIdsAppTitle:
+        return "Lobrix";
+    default:
+        return nullptr;
+    }
+}
+
+const platform::Resources& TestResources() {
+    static const platform::Resources r = [] {
+        platform::Resources res;
+        res.loadString = &TestString;
+        return res;
+    }();
+    return r;
+}
+
+// A cam of two rows, as the cam text file's worked example.
+const char* const kCamFile = "Lobrix 1.6\r\n"
+                             "100.000000 0.000000 0.000000 70.000000 0.000000 60.000000 0 255 "
+                             "32768 16711680 50688 16711935 0\r\n"
+                             "2\n"
+                             "180.000000 20.000000 3\r\n"
+                             "360.000000 0.000000 3\r\n"
+                             "\r\n";
+
+class TestView : public platform::View {
+public:
+    std::vector<std::size_t> liftRowsWhenStopped;
+    std::vector<long> updates;
+    int initialUpdates = 0;
+    void StopAnimation() override {
+        auto* doc = static_cast<CLobrixDoc*>(GetDocument());
+        liftRowsWhenStopped.push_back(doc->Lobrix.LiftTable.size());
+    }
+    void OnInitialUpdate() override {
+        ++initialUpdates;
+        static_cast<CLobrixDoc*>(GetDocument())->Recalculate(false);
+    }
+    void OnUpdate(View*, long hint, void*) override { updates.push_back(hint); }
+};
+
+class LobrixDocTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    platform::ScopedResources resources{&TestResources()};
+    std::vector<std::string> messages;
+    platform::ScopedMessageBoxHandler seam{
+        [this](const std::string& text, const std::string& caption) {
+            messages.push_back(text);
+            EXPECT_EQ(caption, "Lobrix");
+        }};
+    std::unique_ptr<platform::Application> app;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.ok());
+        StartApp();
+    }
+    void StartApp() {
+        app = std::make_unique<platform::Application>();
+        app->SetProfilePath(dir / "lobrix.ini");
+        app->AddDocTemplate(std::make_unique<platform::SingleDocTemplate>(
+            kTemplateId, [] { return std::make_unique<CLobrixDoc>(); },
+            [] { return std::make_unique<platform::FrameWindow>(); },
+            [] { return std::make_unique<TestView>(); }));
+        ASSERT_TRUE(app->ProcessShellCommand({}));
+    }
+    CLobrixDoc& Doc() { return *static_cast<CLobrixDoc*>(app->GetDocTemplate()->GetDocument()); }
+    TestView& View() { return *static_cast<TestView*>(Doc().GetFirstView()); }
+    bool Open(const std::string& path) { return app->OpenDocumentFile(path) != nullptr; }
+};
+
+TEST_F(LobrixDocTest, StoringDispatchesOnTheLastExtension) {
+    int wavWrites = 0;
+    Doc().SetWavWriter([&](platform::Archive& ar) {
+        ++wavWrites;
+        return ar.WriteString("RIFF");
+    });
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    struct Case {
+        const char* name;
+        bool wav;
+    };
+    const Case cases[] = {{"tone.wav", true},     {"tone.WAV", true},  {"tone.Wav", true},
+                          {"tone.wav.txt", false}, {"tone.txt", false}, {"tone", false},
+                          {"tone.wave", false},    {".wav", true}};
+    for (const Case& c : cases) {
+        const int before = wavWrites;
+        {
+            platform::Archive ar(dir / c.name, platform::Archive::Mode::Store);
+            ASSERT_TRUE(ar.IsOpen()) << c.name;
+            Doc().Serialize(ar);
+            ASSERT_TRUE(ar.Close()) << c.name;
+        }
+        const std::string bytes = ReadFile(dir / c.name);
+        EXPECT_EQ(wavWrites - before, c.wav ? 1 : 0) << c.name;
+        if (c.wav)
+            EXPECT_EQ(bytes, "RIFF") << c.name;
+        else
+            EXPECT_EQ(bytes.rfind("Lobrix 1.6\r\n", 0), 0u) << c.name;
+    }
+    EXPECT_TRUE(CLobrixDoc::IsWavFileName("x.wAv"));
+    EXPECT_FALSE(CLobrixDoc::IsWavFileName("wav"));
+}
+
+TEST_F(LobrixDocTest, SaveAsOfABareNameWritesTheCamTextFile) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
+        return std::optional<std::string>(dir / "tone");
+    });
+    ASSERT_TRUE(Doc().DoSaveAs());
+    EXPECT_EQ(Doc().GetTitle(), "tone.txt");
+    const std::string text = ReadFile(dir / "tone.txt");
+    EXPECT_EQ(text.rfind("Lobrix 1.6\r\n", 0), 0u);
+    EXPECT_NE(text.find("180.000000 20.000000 3\r\n"), std::string::npos);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(LobrixDocTest, AWavSaveTakesTheWavNameAsTitle) {
+    Doc().SetWavWriter([](platform::Archive& ar) { return ar.WriteString("RIFF"); });
+    platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
+        return std::optional<std::string>(dir / "tone.WAV");
+    });
+    ASSERT_TRUE(Doc().DoSaveAs());
+    EXPECT_EQ(ReadFile(dir / "tone.WAV"), "RIFF");
+    EXPECT_EQ(Doc().GetTitle(), "tone.WAV");
+    EXPECT_EQ(Doc().GetPathName(), dir / "tone.WAV");
+}
+
+TEST_F(LobrixDocTest, AWavSaveWithoutTheToneWriterIsRefusedAndTouchesNoFile) {
+    ASSERT_TRUE(WriteFile(dir / "tone.wav", "old"));
+    ASSERT_FALSE(Doc().HasWavWriter());
+    EXPECT_FALSE(Doc().DoSave(dir / "tone.wav"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("WAV"), std::string::npos);
+    EXPECT_EQ(ReadFile(dir / "tone.wav"), "old");
+    EXPECT_EQ(Doc().GetTitle(), "無題");
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"tone.wav"});
+}
+
+TEST_F(LobrixDocTest, ADamagedFileShowsTheReadErrorAndTheOpenCompletes) {
+    Doc().Lobrix.Rg = 55.0;
+    ASSERT_TRUE(WriteFile(dir / "bad.txt", "not a cam file\r\n1 2 3\r\n"));
+    const int before = View().initialUpdates;
+    ASSERT_TRUE(Open(dir / "bad.txt"));
+    EXPECT_EQ(messages, std::vector<std::string>{"データ読み込みエラー"});
+    EXPECT_EQ(Doc().GetTitle(), "bad.txt");
+    EXPECT_EQ(View().initialUpdates, before + 1);
+    EXPECT_TRUE(Doc().Lobrix.LiftTable.empty());
+    EXPECT_EQ(Doc().Lobrix.Rg, 55.0); // the previous parameters stay
+}
+
+TEST_F(LobrixDocTest, AnEmptyFileEmptiesTheTableSilentlyAndKeepsTheParameters) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    ASSERT_EQ(Doc().Lobrix.LiftTable.size(), 2u);
+    Doc().Lobrix.Rg = 42.0;
+    ASSERT_TRUE(WriteFile(dir / "empty.txt", ""));
+    ASSERT_TRUE(Open(dir / "empty.txt"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(Doc().Lobrix.LiftTable.empty());
+    EXPECT_EQ(Doc().Lobrix.Rg, 42.0);
+    EXPECT_EQ(Doc().GetTitle(), "empty.txt");
+}
+
+TEST_F(LobrixDocTest, OpeningStopsTheAnimationBeforeTheTablesAreEmptied) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    ASSERT_FALSE(Doc().Lobrix.ProfileTable.empty());
+    View().liftRowsWhenStopped.clear();
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    // Stopped once, while the old table was still there.
+    EXPECT_EQ(View().liftRowsWhenStopped, std::vector<std::size_t>{2u});
+}
+
+TEST_F(LobrixDocTest, RecalculateComputesUpdatesTheViewsAndCanMakeTheDocumentUntitled) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    EXPECT_FALSE(Doc().Lobrix.ProfileTable.empty()); // the initial update computed it
+    Doc().Lobrix.ProfileTable.clear();
+    View().updates.clear();
+    Doc().Recalculate(false);
+    EXPECT_FALSE(Doc().Lobrix.ProfileTable.empty());
+    EXPECT_EQ(View().updates, std::vector<long>{0});
+    EXPECT_EQ(Doc().GetTitle(), "cam.txt");
+
+    Doc().Recalculate(true);
+    EXPECT_EQ(Doc().GetTitle(), "無題");
+    EXPECT_TRUE(Doc().GetPathName().empty());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Doc().Lobrix.LiftTable.size(), 2u); // a new cam keeps the table
+    EXPECT_EQ(app->GetMainWnd()->GetWindowText(), "無題 - Lobrix");
+
+    // The next Save As proposes the title with the extension.
+    std::string proposed;
+    platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest& r) {
+        proposed = r.proposedName;
+        return std::optional<std::string>();
+    });
+    Doc().DoSaveAs();
+    EXPECT_EQ(proposed, "無題.txt");
+}
+
+TEST_F(LobrixDocTest, OptionsAreLoadedAtConstructionAndSavedAtDestruction) {
+    app.reset();
+    ASSERT_TRUE(WriteFile(dir / "lobrix.ini", "[Option]\r\nrpm=20.000000\r\nLinkLen=90.000000\r\n"));
+    StartApp();
+    EXPECT_DOUBLE_EQ(Doc().Lobrix.Speed, 120.0);
+    EXPECT_DOUBLE_EQ(Doc().Lobrix.LinkLen, 90.0);
+    Doc().Lobrix.Speed = 180.0; // 30 rpm
+    Doc().Lobrix.CamScale = 2.5;
+    app->CloseAllDocuments();
+    const std::string ini = ReadFile(dir / "lobrix.ini");
+    EXPECT_NE(ini.find("rpm=30.000000"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("CamScale=2.500000"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Color5="), std::string::npos) << ini;
+}
+
+TEST_F(LobrixDocTest, NothingMarksTheDocumentModified) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    EXPECT_FALSE(Doc().IsModified());
+    Doc().Recalculate(false);
+    EXPECT_FALSE(Doc().IsModified());
+    // So closing asks nothing.
+    int asked = 0;
+    platform::SetSaveChangesHandler([&](const std::string&) {
+        ++asked;
+        return platform::SaveChoice::Cancel;
+    });
+    app->GetMainWnd()->SendClose();
+    platform::SetSaveChangesHandler({});
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(app->GetMainWnd(), nullptr);
+    QApplication::processEvents();
+}
+
+} // namespace
