@@ -18,6 +18,8 @@ constexpr ColorRef RGB(int r, int g, int b) {
 constexpr int GetRValue(ColorRef c) { return static_cast<int>(c & 0xFF); }
 constexpr int GetGValue(ColorRef c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int GetBValue(ColorRef c) { return static_cast<int>((c >> 16) & 0xFF); }
+// What GetPixel answers for a pixel outside the surface.
+inline constexpr ColorRef InvalidColor = 0xFFFFFFFF;
 
 struct Point {
     int x, y;
@@ -107,11 +109,14 @@ public:
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     virtual Size GetTextExtent(std::string_view text) const = 0;
 
+    // Pixel access ignores the raster operation; outside the surface GetPixel answers
+    // InvalidColor and SetPixel does nothing.
     virtual ColorRef GetPixel(int x, int y) const = 0;
     virtual void SetPixel(int x, int y, ColorRef color) = 0;
 
     // Off-screen painting: a memory surface of the given size compatible with this
-    // one, and a block copy (SRCCOPY) from another surface.
+    // one (nullptr when its bitmap cannot be had), and a block copy (SRCCOPY) from
+    // another surface, clipped to both.
     virtual std::unique_ptr<Surface> CreateCompatibleSurface(int width, int height) const = 0;
     virtual void BitBlt(int x, int y, int width, int height, const Surface& source, int sx,
                         int sy) = 0;
