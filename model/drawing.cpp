@@ -1,0 +1,179 @@
+// Drawing of the mechanism (cam at Theta, centre mark, sliding lift strip, follower and stem)
+// and the curve plotter shared with the diagram window. Window pixels, y down.
+#include "model/lobrix.h"
+#include "platform/surface.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <new>
+#include <vector>
+
+using platform::Brush;
+using platform::ColorRef;
+using platform::Pen;
+using platform::Point;
+using platform::Surface;
+using platform::SurfaceStateGuard;
+
+namespace {
+
+// Pixel sums wrap as 32-bit integers do, so far-off values never overflow.
+int AddPx(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+int SubPx(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+ColorRef SlotColour(int value) {
+    return static_cast<ColorRef>(value) & 0xFFFFFF;
+}
+
+constexpr double kDegToRad = 0.017453292519943295;
+constexpr double kPi = 3.141592653589793;
+
+} // namespace
+
+void CLobrix::Draw(Surface& dc) {
+    const Motion m = MotionAt(Theta);
+    const ContourPoint p = MakeProfilePoint(Theta, m.y, m.v, m.a);
+    CurLift = m.y;
+    CurPressure = p.row.Pressure;
+    // Later figures cover earlier ones; the centre mark inverts only the cam beneath it.
+    DrawCam(dc);
+    DrawCentreMark(dc);
+    DrawLiftStrip(dc);
+    DrawFollower(dc);
+}
+
+void CLobrix::DrawCam(Surface& dc) const {
+    const std::size_t n = ProfileTable.size();
+    if (n == 0 || n >= static_cast<std::size_t>(INT_MAX)) return;
+    std::vector<Point> vertices;
+    try {
+        vertices.reserve(n + 1);
+    } catch (const std::bad_alloc&) {
+        return; // no room for the contour: the rest of the picture is still drawn
+    }
+    // Rotation of the cam frame to the window: clockwise on screen as Theta grows with
+    // Direction +1; the window's y points down, hence v = X S - Y C.
+    double a = (Theta * kDegToRad - Alpha0) * Direction;
+    if (Direction < 0) a += kPi;
+    const double S = std::sin(a), C = std::cos(a);
+    const double s = CamScale;
+    for (const ProfilePoint& row : ProfileTable) {
+        const double u = row.X * C + row.Y * S;
+        const double v = row.X * S - row.Y * C;
+        vertices.push_back({AddPx(CentreX, RoundInt(u * s)), AddPx(CentreY, RoundInt(v * s))});
+    }
+    SurfaceStateGuard guard(dc);
+    dc.SelectPen(Pen::Solid(1, SlotColour(Color[1])));
+    dc.SelectBrush(Fill[1] != 0 ? Brush::Solid(SlotColour(Color[1])) : Brush::None());
+    dc.Polygon(vertices.data(), static_cast<int>(n));
+}
+
+void CLobrix::DrawCentreMark(Surface& dc) const {
+    DrawCentreMarkAt(dc, CentreX, CentreY);
+}
+
+void CLobrix::DrawCentreMarkAt(Surface& dc, int x, int y) const {
+    // Inverted pixels: drawing the mark twice at one point removes it.
+    SurfaceStateGuard guard(dc);
+    dc.SetROP2(platform::RasterOp::XorPen);
+    dc.SelectBrush(Brush::None());
+    dc.SelectPen(Pen::White());
+    const int r = RoundInt(CamScale * Rg);
+    dc.Ellipse(SubPx(x, r), SubPx(y, r), AddPx(AddPx(x, r), 1), AddPx(AddPx(y, r), 1));
+    dc.MoveTo(SubPx(x, 10), y);
+    dc.LineTo(AddPx(x, 11), y);
+    dc.MoveTo(x, SubPx(y, 10));
+    dc.LineTo(x, AddPx(y, 11));
+}
+
+void CLobrix::DrawLiftStrip(Surface& dc) const {
+    // Angle Theta of the strip stands above the follower's line of motion; the strip's
+    // base is the stem's upper end at zero lift.
+    const int x0 = AddPx(CentreX, RoundInt(c * CamScale - Theta * CurveScale));
+    const int yb = SubPx(CentreY, RoundInt(Y0 * CamScale + LinkLen));
+    DrawCurve(dc, 0, 0, x0, yb, CurveScale, CamScale, Fill[0] != 0, true);
+}
+
+void CLobrix::DrawCurve(Surface& dc, int column, int slot, int x0, int y0, double xScale,
+                        double yScale, bool fill, bool close) const {
+    if (column < 0 || column > 2 || slot < 0 || slot > 5) return;
+    SurfaceStateGuard guard(dc);
+    const ColorRef colour = SlotColour(Color[slot]);
+    dc.SelectPen(Pen::Solid(1, colour));
+    dc.SelectBrush(fill ? Brush::Solid(colour) : Brush::None());
+    const int xEnd = AddPx(x0, RoundInt(360.0 * xScale));
+
+    const std::size_t n = ProfileTable.size();
+    const std::size_t room = n + 2 * LiftTable.size() + 3;
+    std::vector<Point> points;
+    bool haveRoom = n > 0 && room < static_cast<std::size_t>(INT_MAX);
+    if (haveRoom) {
+        try {
+            points.reserve(room);
+            // A spike returns at most once per run of infinite values, and such runs only
+            // start at the table's joints, so the room suffices; a profile table built by
+            // other means may need more, which the vector then takes.
+            bool wasInfinite = false;
+            for (const ProfilePoint& row : ProfileTable) {
+                const int x = AddPx(x0, RoundInt(row.Theta * xScale));
+                const double v = column == 0 ? row.Lift : column == 1 ? row.Vel : row.Acc;
+                if (IsInfinite(v)) {
+                    // Upwards (towards smaller y) for positive infinity.
+                    points.push_back({x, v > 0 ? -32768 : 32767});
+                    wasInfinite = true;
+                } else {
+                    const int y = SubPx(y0, RoundInt(v * yScale));
+                    if (wasInfinite) points.push_back({points.back().x, y});
+                    points.push_back({x, y});
+                    wasInfinite = false;
+                }
+            }
+            if (wasInfinite) points.push_back({points.back().x, y0});
+            points.push_back({xEnd, y0});
+        } catch (const std::bad_alloc&) {
+            haveRoom = false;
+        }
+        if (points.size() >= static_cast<std::size_t>(INT_MAX)) haveRoom = false;
+    }
+    if (!haveRoom) {
+        if (close) {
+            dc.MoveTo(x0, y0);
+            dc.LineTo(xEnd, y0);
+        }
+        return;
+    }
+    // The closing point on the base line makes the polygon outline (and fill) the area
+    // between the curve and the line y0.
+    if (fill || close)
+        dc.Polygon(points.data(), static_cast<int>(points.size()));
+    else
+        dc.Polyline(points.data(), static_cast<int>(points.size()));
+}
+
+void CLobrix::DrawFollower(Surface& dc) const {
+    const double s = CamScale;
+    const int xf = AddPx(CentreX, RoundInt(c * s));
+    const int yf = SubPx(CentreY, RoundInt((CurLift + Y0) * s));
+    SurfaceStateGuard guard(dc);
+    const ColorRef colour = SlotColour(Color[2]);
+    dc.SelectPen(Pen::Solid(1, colour));
+    dc.SelectBrush(Fill[2] != 0 ? Brush::Solid(colour) : Brush::None());
+    if (Follower != RollerOrKnife) {
+        // The face spans the whole cam: 2 hw + 1 pixels.
+        const int hw = RoundInt(MaxRadius * s);
+        dc.MoveTo(SubPx(xf, hw), yf);
+        dc.LineTo(AddPx(AddPx(xf, hw), 1), yf);
+    } else if (Rr > 0) {
+        const int r = RoundInt(Rr * s);
+        dc.Ellipse(SubPx(xf, r), SubPx(yf, r), AddPx(AddPx(xf, r), 1), AddPx(AddPx(yf, r), 1));
+    }
+    // The stem is LinkLen pixels whatever the cam scale; slot 3's Fill is its pen width.
+    dc.SelectPen(Pen::Solid(Fill[3], SlotColour(Color[3])));
+    dc.MoveTo(xf, yf);
+    dc.LineTo(xf, SubPx(yf, RoundInt(LinkLen)));
+}
