@@ -38,22 +38,18 @@ CLobrixDoc::~CLobrixDoc() {
 
 bool CLobrixDoc::IsWavFileName(const std::string& fileName) {
     const std::size_t dot = fileName.find_last_of('.');
-    if (dot == std::string::npos)
-        return false;
+    if (dot == std::string::npos) return false;
     const std::string ext = fileName.substr(dot + 1);
-    if (ext.size() != 3)
-        return false;
+    if (ext.size() != 3) return false;
     const char* wav = "wav";
     for (std::size_t i = 0; i < 3; ++i)
-        if (std::tolower(static_cast<unsigned char>(ext[i])) != wav[i])
-            return false;
+        if (std::tolower(static_cast<unsigned char>(ext[i])) != wav[i]) return false;
     return true;
 }
 
 void CLobrixDoc::Serialize(platform::Archive& ar) {
     if (ar.IsLoading()) {
-        if (!Lobrix.ReadText(ar))
-            ShowMessage(kReadError);
+        if (!Lobrix.ReadText(ar)) ShowMessage(kReadError);
         return;
     }
     if (IsWavFileName(ar.GetFileName()))
@@ -63,8 +59,7 @@ void CLobrixDoc::Serialize(platform::Archive& ar) {
 }
 
 bool CLobrixDoc::WriteWav(platform::Archive& ar) {
-    if (!wavWriter_)
-        return false;
+    if (!wavWriter_) return false;
     return wavWriter_(ar);
 }
 
@@ -85,7 +80,9 @@ void CLobrixDoc::DeleteContents() {
     Document::DeleteContents();
 }
 
-bool CLobrixDoc::OnNewDocument() { return Document::OnNewDocument(); }
+bool CLobrixDoc::OnNewDocument() {
+    return Document::OnNewDocument();
+}
 
 void CLobrixDoc::Recalculate(bool asUntitled) {
     if (asUntitled) {

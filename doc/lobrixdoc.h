@@ -9,7 +9,7 @@
 #include <string>
 
 class CLobrixDoc : public platform::Document {
-public:
+  public:
     // Loads the Option settings into the model from the application's profile.
     CLobrixDoc();
     // Saves the model's Option settings to the application's profile.
@@ -42,6 +42,6 @@ public:
     // True when the text after the file name's last dot is "wav" ignoring case.
     static bool IsWavFileName(const std::string& fileName);
 
-private:
+  private:
     WavWriter wavWriter_;
 };

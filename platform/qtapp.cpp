@@ -22,12 +22,10 @@ std::string ExecutablePath() {
     std::vector<char> buf(256);
     for (;;) {
         const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
-        if (n < 0)
-            return {};
+        if (n < 0) return {};
         if (static_cast<std::size_t>(n) < buf.size())
             return std::string(buf.data(), static_cast<std::size_t>(n));
-        if (buf.size() >= (1u << 20))
-            return {};
+        if (buf.size() >= (1u << 20)) return {};
         buf.resize(buf.size() * 2);
     }
 }
@@ -44,8 +42,7 @@ std::string ProfilePathBesideExecutable() {
     std::string exe = ExecutablePath();
     if (exe.empty() && QCoreApplication::instance() != nullptr)
         exe = QCoreApplication::applicationFilePath().toStdString();
-    if (exe.empty())
-        return "lobrix.ini";
+    if (exe.empty()) return "lobrix.ini";
     const std::size_t slash = exe.find_last_of('/');
     const std::string dir = slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? exe : exe.substr(slash + 1);
@@ -62,13 +59,16 @@ Application::Application() {
 
 Application::~Application() {
     template_.reset();
-    if (current_ == this)
-        current_ = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-Application* Application::Get() { return current_; }
+Application* Application::Get() {
+    return current_;
+}
 
-bool Application::InitInstance() { return true; }
+bool Application::InitInstance() {
+    return true;
+}
 
 int Application::ExitInstance() {
     SaveStdProfileSettings();
@@ -79,13 +79,11 @@ int Application::Run(std::vector<std::string> args) {
     args_ = std::move(args);
     SetAppTitle(GetAppTitle());
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (app == nullptr)
-        return 1;
+    if (app == nullptr) return 1;
     // The program ends with its main window, not when the last window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     if (!InitInstance()) {
-        if (template_ != nullptr)
-            template_->CloseAllDocuments();
+        if (template_ != nullptr) template_->CloseAllDocuments();
         ExitInstance();
         return 1;
     }
@@ -95,16 +93,14 @@ int Application::Run(std::vector<std::string> args) {
         rc = QApplication::exec();
         running_ = false;
     }
-    if (template_ != nullptr)
-        template_->CloseAllDocuments();
+    if (template_ != nullptr) template_->CloseAllDocuments();
     const int exitRc = ExitInstance();
     return rc != 0 ? rc : exitRc;
 }
 
 std::string Application::GetAppTitle() const {
     std::string title = LoadString(kIdsAppTitle);
-    if (!title.empty())
-        return title;
+    if (!title.empty()) return title;
     const std::string exe = ExecutablePath();
     const std::size_t slash = exe.find_last_of('/');
     return slash == std::string::npos ? exe : exe.substr(slash + 1);
@@ -117,8 +113,7 @@ void Application::SetProfilePath(const std::string& path) {
 
 Profile& Application::GetProfile() {
     if (profile_ == nullptr) {
-        if (profilePath_.empty())
-            profilePath_ = ProfilePathBesideExecutable();
+        if (profilePath_.empty()) profilePath_ = ProfilePathBesideExecutable();
         profile_ = std::make_unique<Profile>(profilePath_);
     }
     return *profile_;
@@ -130,16 +125,14 @@ void Application::LoadStdProfileSettings(int maxRecent) {
     Profile& profile = GetProfile();
     for (int i = 1; i <= maxRecent_; ++i) {
         std::string path = profile.GetProfileString(kRecentFileSection, RecentKey(i));
-        if (!path.empty() &&
-            std::find(recent_.begin(), recent_.end(), path) == recent_.end())
+        if (!path.empty() && std::find(recent_.begin(), recent_.end(), path) == recent_.end())
             recent_.push_back(std::move(path));
     }
     recentLoaded_ = true;
 }
 
 void Application::SaveStdProfileSettings() {
-    if (!recentLoaded_)
-        return;
+    if (!recentLoaded_) return;
     Profile& profile = GetProfile();
     for (std::size_t i = 0; i < recent_.size(); ++i)
         profile.WriteProfileString(kRecentFileSection, RecentKey(static_cast<int>(i) + 1),
@@ -147,8 +140,7 @@ void Application::SaveStdProfileSettings() {
 }
 
 void Application::AddToRecentFileList(const std::string& path) {
-    if (!recentLoaded_ || path.empty() || maxRecent_ == 0)
-        return;
+    if (!recentLoaded_ || path.empty() || maxRecent_ == 0) return;
     recent_.erase(std::remove(recent_.begin(), recent_.end(), path), recent_.end());
     recent_.insert(recent_.begin(), path);
     if (recent_.size() > static_cast<std::size_t>(maxRecent_))
@@ -160,10 +152,8 @@ void Application::AddDocTemplate(std::unique_ptr<SingleDocTemplate> tmpl) {
 }
 
 bool Application::ProcessShellCommand(const std::vector<std::string>& args) {
-    if (template_ == nullptr)
-        return false;
-    if (args.empty())
-        return template_->OpenNewDocument() != nullptr;
+    if (template_ == nullptr) return false;
+    if (args.empty()) return template_->OpenNewDocument() != nullptr;
     return OpenDocumentFile(args.front()) != nullptr;
 }
 
@@ -172,13 +162,11 @@ Document* Application::OpenDocumentFile(const std::string& path) {
 }
 
 void Application::OnFileOpen() {
-    if (template_ == nullptr)
-        return;
+    if (template_ == nullptr) return;
     const FileType type{template_->GetFilterName(), template_->GetDefaultExtension()};
     QWidget* owner = GetMainWnd() != nullptr ? GetMainWnd()->GetWidget() : nullptr;
     const std::optional<std::string> path = GetOpenFileName(type, owner);
-    if (path && !path->empty())
-        OpenDocumentFile(*path);
+    if (path && !path->empty()) OpenDocumentFile(*path);
 }
 
 void Application::OnAppExit() {
@@ -194,8 +182,7 @@ void Application::CloseAllDocuments() {
             return;
         template_->CloseAllDocuments();
     }
-    if (running_)
-        QCoreApplication::exit(0);
+    if (running_) QCoreApplication::exit(0);
 }
 
 FrameWindow* Application::GetMainWnd() const {

@@ -25,7 +25,7 @@ inline constexpr const char* kRecentFileKey = "File%d"; // File1 .. File4
 // One object for the run. Its command table has Open (57601) and Exit (57665); commands
 // from every frame end here.
 class Application : public CommandTarget {
-public:
+  public:
     Application();
     ~Application() override;
     static Application* Get(); // the one that exists, else nullptr
@@ -75,7 +75,7 @@ public:
     // Modal message with OK and the application title as caption.
     void MessageBox(std::string_view text);
 
-private:
+  private:
     std::vector<std::string> args_;
     std::string profilePath_;
     std::unique_ptr<Profile> profile_;

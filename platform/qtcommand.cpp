@@ -7,8 +7,7 @@ namespace platform {
 
 void CommandTarget::AddCommand(int id, CommandHandler handler, UpdateHandler update) {
     RangeHandler h;
-    if (handler)
-        h = [handler = std::move(handler)](int) { handler(); };
+    if (handler) h = [handler = std::move(handler)](int) { handler(); };
     table_.push_back({id, id, std::move(h), std::move(update)});
 }
 
@@ -23,8 +22,7 @@ void CommandTarget::AddUpdateHandler(int id, UpdateHandler update) {
 
 bool CommandTarget::OwnCmdMsg(int id, CmdMsg& msg) {
     for (const Entry& e : table_) {
-        if (id < e.first || id > e.last)
-            continue;
+        if (id < e.first || id > e.last) continue;
         switch (msg.kind) {
         case CmdMsg::Kind::Execute:
             if (e.handler) {
@@ -42,8 +40,7 @@ bool CommandTarget::OwnCmdMsg(int id, CmdMsg& msg) {
             }
             break;
         case CmdMsg::Kind::Probe:
-            if (e.handler)
-                return true;
+            if (e.handler) return true;
             break;
         }
     }

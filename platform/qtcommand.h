@@ -22,7 +22,7 @@ inline constexpr int kIdsIdleMessage = 57345;
 // runs, the item is enabled when some target on the route handles the command, and
 // unchecked.
 class CmdUI {
-public:
+  public:
     explicit CmdUI(int id) : id_(id) {}
     int GetID() const { return id_; }
     void Enable(bool on = true) { enabled_ = on; }
@@ -30,7 +30,7 @@ public:
     bool IsEnabled() const { return enabled_; }
     int GetCheck() const { return check_; }
 
-private:
+  private:
     int id_;
     bool enabled_ = true;
     int check_ = 0;
@@ -41,7 +41,7 @@ using RangeHandler = std::function<void(int id)>;
 using UpdateHandler = std::function<void(CmdUI&)>;
 
 class CommandTarget {
-public:
+  public:
     CommandTarget() = default;
     virtual ~CommandTarget() = default;
     CommandTarget(const CommandTarget&) = delete;
@@ -74,7 +74,7 @@ public:
     virtual bool OnCmdMsg(int id, CmdMsg& msg) { return OwnCmdMsg(id, msg); }
     bool OwnCmdMsg(int id, CmdMsg& msg);
 
-private:
+  private:
     struct Entry {
         int first, last;
         RangeHandler handler;

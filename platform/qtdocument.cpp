@@ -46,18 +46,20 @@ SaveChangesHandler SetSaveChangesHandler(SaveChangesHandler handler) {
 View::View() = default;
 
 View::~View() {
-    if (document_ != nullptr)
-        document_->RemoveView(this);
+    if (document_ != nullptr) document_->RemoveView(this);
 }
 
-void View::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
-void View::OnUpdate(View*, long, void*) { InvalidateRect(true); }
+void View::OnInitialUpdate() {
+    OnUpdate(nullptr, 0, nullptr);
+}
+void View::OnUpdate(View*, long, void*) {
+    InvalidateRect(true);
+}
 void View::OnDraw(Surface&) {}
 void View::StopAnimation() {}
 
 bool View::OnCmdMsg(int id, CmdMsg& msg) {
-    if (OwnCmdMsg(id, msg))
-        return true;
+    if (OwnCmdMsg(id, msg)) return true;
     return document_ != nullptr && document_->OnCmdMsg(id, msg);
 }
 
@@ -81,27 +83,22 @@ void Document::SetPathName(const std::string& path, bool addToRecent) {
     path_ = AbsolutePath(path);
     SetTitle(FileNameOf(path_));
     Application* app = Application::Get();
-    if (addToRecent && app != nullptr)
-        app->AddToRecentFileList(path_);
+    if (addToRecent && app != nullptr) app->AddToRecentFileList(path_);
 }
 
 void Document::UpdateFrameTitles() {
     std::string windowTitle;
-    if (template_ != nullptr)
-        windowTitle = template_->GetDocString().windowTitle;
+    if (template_ != nullptr) windowTitle = template_->GetDocString().windowTitle;
     if (windowTitle.empty() && Application::Get() != nullptr)
         windowTitle = Application::Get()->GetAppTitle();
     const std::string caption = windowTitle.empty() ? title_ : title_ + " - " + windowTitle;
     for (View* v : views_)
-        if (FrameWindow* f = v->GetParentFrame())
-            f->SetWindowText(caption);
+        if (FrameWindow* f = v->GetParentFrame()) f->SetWindowText(caption);
 }
 
 void Document::AddView(View* view) {
-    if (view == nullptr || std::find(views_.begin(), views_.end(), view) != views_.end())
-        return;
-    if (view->document_ != nullptr && view->document_ != this)
-        view->document_->RemoveView(view);
+    if (view == nullptr || std::find(views_.begin(), views_.end(), view) != views_.end()) return;
+    if (view->document_ != nullptr && view->document_ != this) view->document_->RemoveView(view);
     views_.push_back(view);
     view->document_ = this;
     UpdateFrameTitles();
@@ -109,8 +106,7 @@ void Document::AddView(View* view) {
 
 void Document::RemoveView(View* view) {
     views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
-    if (view != nullptr && view->document_ == this)
-        view->document_ = nullptr;
+    if (view != nullptr && view->document_ == this) view->document_ = nullptr;
 }
 
 void Document::UpdateAllViews(View* sender, long hint, void* object) {
@@ -152,8 +148,7 @@ bool Document::OnOpenDocument(const std::string& path) {
     if (readable) {
         std::FILE* f = std::fopen(path.c_str(), "rb");
         readable = f != nullptr;
-        if (f != nullptr)
-            std::fclose(f);
+        if (f != nullptr) std::fclose(f);
     }
     if (!readable) {
         ReportError("ファイルを開けません。\n" + path);
@@ -191,8 +186,7 @@ bool Document::OnSaveDocument(const std::string& path) {
 }
 
 bool Document::SaveModified() {
-    if (!IsModified())
-        return true;
+    if (!IsModified()) return true;
     SaveChoice choice;
     if (g_saveChanges) {
         choice = g_saveChanges(title_);
@@ -220,26 +214,22 @@ bool Document::SaveModified() {
 
 bool Document::DoSaveAs() {
     FileType type;
-    if (template_ != nullptr)
-        type = {template_->GetFilterName(), template_->GetDefaultExtension()};
+    if (template_ != nullptr) type = {template_->GetFilterName(), template_->GetDefaultExtension()};
     std::string proposed = path_;
     if (proposed.empty()) {
         proposed = title_;
-        if (!HasExtension(proposed) && !type.extension.empty())
-            proposed += type.extension;
+        if (!HasExtension(proposed) && !type.extension.empty()) proposed += type.extension;
     }
     QWidget* owner = nullptr;
     if (View* v = GetFirstView(); v != nullptr && v->GetParentFrame() != nullptr)
         owner = v->GetParentFrame()->GetWidget();
     const std::optional<std::string> chosen = GetSaveFileName(type, proposed, owner);
-    if (!chosen || chosen->empty())
-        return false;
+    if (!chosen || chosen->empty()) return false;
     return DoSave(AddDefaultExtension(*chosen, type.extension));
 }
 
 bool Document::DoSave(const std::string& path) {
-    if (!OnSaveDocument(path))
-        return false;
+    if (!OnSaveDocument(path)) return false;
     SetPathName(path);
     return true;
 }
@@ -252,8 +242,7 @@ DocString DocString::Parse(std::string_view text) {
                              &d.filterExt};
     std::size_t start = 0;
     for (std::string* field : fields) {
-        if (start > text.size())
-            break;
+        if (start > text.size()) break;
         const std::size_t nl = text.find('\n', start);
         const std::size_t end = nl == std::string_view::npos ? text.size() : nl;
         *field = std::string(text.substr(start, end - start));
@@ -264,19 +253,19 @@ DocString DocString::Parse(std::string_view text) {
 
 // ---- SingleDocTemplate -----------------------------------------------------------
 
-SingleDocTemplate::SingleDocTemplate(int resourceId, DocumentFactory document,
-                                     FrameFactory frame, ViewFactory view)
+SingleDocTemplate::SingleDocTemplate(int resourceId, DocumentFactory document, FrameFactory frame,
+                                     ViewFactory view)
     : resourceId_(resourceId), makeDocument_(std::move(document)), makeFrame_(std::move(frame)),
       makeView_(std::move(view)), docString_(DocString::Parse(LoadString(resourceId))) {}
 
-SingleDocTemplate::~SingleDocTemplate() { CloseAllDocuments(); }
+SingleDocTemplate::~SingleDocTemplate() {
+    CloseAllDocuments();
+}
 
 bool SingleDocTemplate::CreateAll() {
-    if (!makeDocument_ || !makeFrame_)
-        return false;
+    if (!makeDocument_ || !makeFrame_) return false;
     document_ = makeDocument_();
-    if (document_ == nullptr)
-        return false;
+    if (document_ == nullptr) return false;
     document_->template_ = this;
     frame_ = makeFrame_();
     std::unique_ptr<View> view = makeView_ ? makeView_() : nullptr;
@@ -293,15 +282,13 @@ bool SingleDocTemplate::CreateAll() {
 Document* SingleDocTemplate::OpenNewDocument() {
     const bool created = document_ == nullptr;
     if (created) {
-        if (!CreateAll())
-            return nullptr;
+        if (!CreateAll()) return nullptr;
     } else if (!document_->SaveModified()) {
         return nullptr;
     }
     document_->SetTitle(kUntitled);
     if (!document_->OnNewDocument()) {
-        if (created)
-            CloseAllDocuments();
+        if (created) CloseAllDocuments();
         return nullptr;
     }
     for (View* v : std::vector<View*>(document_->GetViews()))
@@ -312,8 +299,7 @@ Document* SingleDocTemplate::OpenNewDocument() {
 Document* SingleDocTemplate::OpenDocumentFile(const std::string& path) {
     const bool created = document_ == nullptr;
     if (created) {
-        if (!CreateAll())
-            return nullptr;
+        if (!CreateAll()) return nullptr;
     } else if (!document_->SaveModified()) {
         return nullptr;
     }

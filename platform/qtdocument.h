@@ -30,7 +30,7 @@ using SaveChangesHandler = std::function<SaveChoice(const std::string& title)>;
 SaveChangesHandler SetSaveChangesHandler(SaveChangesHandler handler);
 
 class View : public Window {
-public:
+  public:
     View();
     ~View() override; // leaves its document
 
@@ -51,10 +51,10 @@ public:
     // View, then its document.
     bool OnCmdMsg(int id, CmdMsg& msg) override;
 
-protected:
+  protected:
     void OnPaint(Surface& dc) override { OnDraw(dc); }
 
-private:
+  private:
     friend class Document;
     friend class FrameWindow;
     Document* document_ = nullptr;
@@ -62,7 +62,7 @@ private:
 };
 
 class Document : public CommandTarget {
-public:
+  public:
     // Save As (57604) is in the document's command table.
     Document();
     ~Document() override;
@@ -111,11 +111,11 @@ public:
     // Saves under path and takes it (the part of Save As after the dialog).
     bool DoSave(const std::string& path);
 
-protected:
+  protected:
     // Reports a failure of the file system with the application's message box.
     void ReportError(const std::string& text) const;
 
-private:
+  private:
     friend class SingleDocTemplate;
     void UpdateFrameTitles();
 
@@ -136,7 +136,7 @@ struct DocString {
 // Creates one document, one frame and one view, and reuses the document for every new
 // or opened file.
 class SingleDocTemplate {
-public:
+  public:
     using DocumentFactory = std::function<std::unique_ptr<Document>()>;
     using FrameFactory = std::function<std::unique_ptr<FrameWindow>()>;
     using ViewFactory = std::function<std::unique_ptr<View>()>;
@@ -169,7 +169,7 @@ public:
     std::string GetFilterName() const { return docString_.filterName; }
     std::string GetDefaultExtension() const { return docString_.filterExt; }
 
-private:
+  private:
     bool CreateAll();
 
     int resourceId_;

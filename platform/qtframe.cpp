@@ -41,7 +41,7 @@ constexpr int kImageHeight = 15;
 // Runs the tool bar updates of every frame once the events at hand are handled, after
 // input, commands and window timers: the framework's idle-time update.
 class IdleUpdater : public QObject {
-public:
+  public:
     static IdleUpdater& Get() {
         static IdleUpdater* updater = new IdleUpdater;
         return *updater;
@@ -61,13 +61,12 @@ public:
     }
 
     void Schedule() {
-        if (pending_ || frames_.empty() || QCoreApplication::instance() == nullptr)
-            return;
+        if (pending_ || frames_.empty() || QCoreApplication::instance() == nullptr) return;
         pending_ = true;
         QTimer::singleShot(0, this, [this] { Run(); });
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -85,14 +84,13 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     void Run() {
         pending_ = false;
         // A copy: an update handler may close a frame.
         const std::vector<FrameWindow*> frames = frames_;
         for (FrameWindow* f : frames)
-            if (std::find(frames_.begin(), frames_.end(), f) != frames_.end())
-                f->UpdateToolBars();
+            if (std::find(frames_.begin(), frames_.end(), f) != frames_.end()) f->UpdateToolBars();
     }
 
     std::vector<FrameWindow*> frames_;
@@ -100,11 +98,15 @@ private:
     bool installed_ = false;
 };
 
-QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+QString ToQ(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
-void ScheduleIdleUpdate() { IdleUpdater::Get().Schedule(); }
+void ScheduleIdleUpdate() {
+    IdleUpdater::Get().Schedule();
+}
 
 // ---- FrameWidget -----------------------------------------------------------------
 
@@ -115,8 +117,7 @@ FrameWidget::FrameWidget(FrameWindow* owner) : QMainWindow(nullptr), owner_(owne
 void FrameWidget::closeEvent(QCloseEvent* event) {
     // The frame decides: the main window ends the program, others hide.
     event->ignore();
-    if (owner_ != nullptr)
-        owner_->OnClose();
+    if (owner_ != nullptr) owner_->OnClose();
 }
 
 void FrameWidget::changeEvent(QEvent* event) {
@@ -136,18 +137,15 @@ bool FrameWidget::event(QEvent* event) {
 }
 
 void FrameWidget::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
 void FrameWidget::dropEvent(QDropEvent* event) {
     std::vector<std::string> paths;
     for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile())
-            paths.push_back(url.toLocalFile().toStdString());
+        if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
     event->acceptProposedAction();
-    if (owner_ != nullptr && !paths.empty())
-        owner_->OnDropFiles(paths);
+    if (owner_ != nullptr && !paths.empty()) owner_->OnDropFiles(paths);
 }
 
 // ---- ToolBar ---------------------------------------------------------------------
@@ -162,8 +160,7 @@ ToolBar::~ToolBar() {
 
 bool ToolBar::Create(FrameWindow& frame, int barId) {
     FrameWidget* w = frame.GetFrameWidget();
-    if (w == nullptr || bar_ != nullptr)
-        return false;
+    if (w == nullptr || bar_ != nullptr) return false;
     frame_ = &frame;
     barId_ = barId;
     bar_ = new QToolBar(w);
@@ -180,8 +177,7 @@ bool ToolBar::Create(FrameWindow& frame, int barId) {
 
 bool ToolBar::LoadBitmap(int bitmapId) {
     const std::string path = FindBitmapPath(bitmapId);
-    if (path.empty())
-        return false;
+    if (path.empty()) return false;
     return LoadBitmap(QImage(ToQ(path)));
 }
 
@@ -193,8 +189,7 @@ bool ToolBar::LoadBitmap(const QImage& strip) {
 }
 
 bool ToolBar::SetButtons(const std::vector<int>& commands) {
-    if (bar_ == nullptr)
-        return false;
+    if (bar_ == nullptr) return false;
     bar_->clear();
     buttons_.clear();
     int image = 0;
@@ -207,15 +202,15 @@ bool ToolBar::SetButtons(const std::vector<int>& commands) {
         auto* action = new QAction(bar_);
         const int x = image * kImageWidth;
         if (!strip_.isNull() && x + kImageWidth <= strip_.width())
-            action->setIcon(QIcon(QPixmap::fromImage(strip_.copy(x, 0, kImageWidth, kImageHeight))));
+            action->setIcon(
+                QIcon(QPixmap::fromImage(strip_.copy(x, 0, kImageWidth, kImageHeight))));
         ++image;
         action->setText(ToQ(strings.toolTip.empty() ? strings.prompt : strings.toolTip));
         action->setToolTip(ToQ(strings.toolTip));
         action->setStatusTip(ToQ(strings.prompt));
         FrameWindow* frame = frame_;
-        QObject::connect(action, &QAction::triggered, bar_, [frame, id] {
-            frame->RouteCommand(id);
-        });
+        QObject::connect(action, &QAction::triggered, bar_,
+                         [frame, id] { frame->RouteCommand(id); });
         bar_->addAction(action);
         buttons_.emplace_back(id, action);
     }
@@ -224,8 +219,7 @@ bool ToolBar::SetButtons(const std::vector<int>& commands) {
 }
 
 void ToolBar::SetWindowText(const std::string& caption) {
-    if (bar_ != nullptr)
-        bar_->setWindowTitle(ToQ(caption));
+    if (bar_ != nullptr) bar_->setWindowTitle(ToQ(caption));
 }
 
 std::string ToolBar::GetWindowText() const {
@@ -233,8 +227,7 @@ std::string ToolBar::GetWindowText() const {
 }
 
 void ToolBar::UpdateButtons() {
-    if (frame_ == nullptr || bar_ == nullptr)
-        return;
+    if (frame_ == nullptr || bar_ == nullptr) return;
     for (const auto& [id, action] : buttons_) {
         CmdUI ui(id);
         frame_->UpdateCommand(ui);
@@ -249,30 +242,26 @@ void ToolBar::UpdateButtons() {
 
 QAction* ToolBar::GetAction(int command) const {
     for (const auto& [id, action] : buttons_)
-        if (id == command)
-            return action;
+        if (id == command) return action;
     return nullptr;
 }
 
 QToolButton* ToolBar::GetButton(int command) const {
     QAction* action = GetAction(command);
-    if (action == nullptr || bar_ == nullptr)
-        return nullptr;
+    if (action == nullptr || bar_ == nullptr) return nullptr;
     return qobject_cast<QToolButton*>(bar_->widgetForAction(action));
 }
 
 // ---- StatusBar -------------------------------------------------------------------
 
 StatusBar::~StatusBar() {
-    if (frame_ != nullptr && frame_->statusBar_ == this)
-        frame_->statusBar_ = nullptr;
+    if (frame_ != nullptr && frame_->statusBar_ == this) frame_->statusBar_ = nullptr;
     delete bar_.data();
 }
 
 bool StatusBar::Create(FrameWindow& frame, int barId) {
     FrameWidget* w = frame.GetFrameWidget();
-    if (w == nullptr || bar_ != nullptr)
-        return false;
+    if (w == nullptr || bar_ != nullptr) return false;
     frame_ = &frame;
     barId_ = barId;
     bar_ = new QStatusBar(w);
@@ -283,8 +272,7 @@ bool StatusBar::Create(FrameWindow& frame, int barId) {
 }
 
 bool StatusBar::SetIndicators(const std::vector<int>& ids) {
-    if (bar_ == nullptr)
-        return false;
+    if (bar_ == nullptr) return false;
     for (auto& pane : panes_)
         delete pane.data();
     panes_.clear();
@@ -306,14 +294,12 @@ bool StatusBar::SetIndicators(const std::vector<int>& ids) {
         }
         panes_.emplace_back(label);
     }
-    if (frame_ != nullptr)
-        SetMessage(frame_->message_);
+    if (frame_ != nullptr) SetMessage(frame_->message_);
     return true;
 }
 
 void StatusBar::SetPaneText(int index, const std::string& text) {
-    if (QLabel* pane = GetPane(index))
-        pane->setText(ToQ(text));
+    if (QLabel* pane = GetPane(index)) pane->setText(ToQ(text));
 }
 
 std::string StatusBar::GetPaneText(int index) const {
@@ -322,14 +308,12 @@ std::string StatusBar::GetPaneText(int index) const {
 }
 
 QLabel* StatusBar::GetPane(int index) const {
-    if (index < 0 || index >= static_cast<int>(panes_.size()))
-        return nullptr;
+    if (index < 0 || index >= static_cast<int>(panes_.size())) return nullptr;
     return panes_[static_cast<std::size_t>(index)].data();
 }
 
 void StatusBar::SetMessage(const std::string& text) {
-    if (QLabel* pane = GetPane(messagePane_))
-        pane->setText(ToQ(text));
+    if (QLabel* pane = GetPane(messagePane_)) pane->setText(ToQ(text));
 }
 
 // ---- FrameWindow -----------------------------------------------------------------
@@ -354,27 +338,26 @@ FrameWindow::~FrameWindow() {
     }
 }
 
-bool FrameWindow::PreCreateWindow(CreateStruct&) { return true; }
-int FrameWindow::OnCreate() { return 0; }
+bool FrameWindow::PreCreateWindow(CreateStruct&) {
+    return true;
+}
+int FrameWindow::OnCreate() {
+    return 0;
+}
 
 bool FrameWindow::Create(const std::string& title, int resourceId, std::unique_ptr<View> view,
                          Document* document) {
-    if (GetWidget() != nullptr)
-        return false;
+    if (GetWidget() != nullptr) return false;
     CreateStruct cs;
     cs.title = title;
-    if (!PreCreateWindow(cs))
-        return false;
+    if (!PreCreateWindow(cs)) return false;
 
     auto* w = new FrameWidget(this);
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint;
-    if (cs.minimizeBox)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (cs.maximizeBox)
-        flags |= Qt::WindowMaximizeButtonHint;
-    if (!cs.minimizeBox || !cs.maximizeBox)
-        flags |= Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (cs.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    if (cs.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+    if (!cs.minimizeBox || !cs.maximizeBox) flags |= Qt::CustomizeWindowHint;
     w->setWindowFlags(flags);
 
     // The frame's own client keeps its timers and, without a view, its picture.
@@ -386,32 +369,28 @@ bool FrameWindow::Create(const std::string& title, int resourceId, std::unique_p
         view_->AttachWidgets(vc, vc);
         w->setCentralWidget(vc);
         own->hide();
-        if (document != nullptr)
-            document->AddView(view_.get());
+        if (document != nullptr) document->AddView(view_.get());
     } else {
         w->setCentralWidget(own);
     }
     AttachWidgets(w, own);
 
     if (resourceId != 0) {
-        if (const MenuResource* menu = FindMenu(resourceId))
-            BuildMenu(*menu);
+        if (const MenuResource* menu = FindMenu(resourceId)) BuildMenu(*menu);
         LoadAccelerators(resourceId);
         SetIcon(resourceId);
     }
     SetWindowText(cs.title);
     if (cs.cx != CreateStruct::UseDefault && cs.cy != CreateStruct::UseDefault)
         w->resize(std::max(1, cs.cx), std::max(1, cs.cy));
-    if (cs.x != CreateStruct::UseDefault && cs.y != CreateStruct::UseDefault)
-        w->move(cs.x, cs.y);
+    if (cs.x != CreateStruct::UseDefault && cs.y != CreateStruct::UseDefault) w->move(cs.x, cs.y);
 
     if (OnCreate() == -1) {
         DestroyWindow();
         return false;
     }
     // Lay the bars and the client out now, so sizes are right before the first show.
-    if (w->layout() != nullptr)
-        w->layout()->activate();
+    if (w->layout() != nullptr) w->layout()->activate();
     IdleUpdater::Get().Add(this);
     return true;
 }
@@ -423,8 +402,7 @@ Document* FrameWindow::GetActiveDocument() const {
 void FrameWindow::SetOwner(Window* owner) {
     owner_ = owner;
     QWidget* w = GetWidget();
-    if (w == nullptr || owner == nullptr || owner->GetWidget() == nullptr)
-        return;
+    if (w == nullptr || owner == nullptr || owner->GetWidget() == nullptr) return;
     w->winId();
     owner->GetWidget()->winId();
     if (w->windowHandle() != nullptr)
@@ -433,15 +411,12 @@ void FrameWindow::SetOwner(Window* owner) {
 
 void FrameWindow::SetIcon(int iconId) {
     const std::string path = FindIconPath(iconId);
-    if (!path.empty() && GetWidget() != nullptr)
-        GetWidget()->setWindowIcon(QIcon(ToQ(path)));
+    if (!path.empty() && GetWidget() != nullptr) GetWidget()->setWindowIcon(QIcon(ToQ(path)));
 }
 
 bool FrameWindow::OnCmdMsg(int id, CmdMsg& msg) {
-    if (view_ != nullptr && view_->OnCmdMsg(id, msg))
-        return true;
-    if (OwnCmdMsg(id, msg))
-        return true;
+    if (view_ != nullptr && view_->OnCmdMsg(id, msg)) return true;
+    if (OwnCmdMsg(id, msg)) return true;
     Application* app = Application::Get();
     return app != nullptr && app->OnCmdMsg(id, msg);
 }
@@ -454,8 +429,7 @@ bool FrameWindow::RouteCommand(int id) {
 
 void FrameWindow::SetMessageText(const std::string& text) {
     message_ = text.empty() ? LoadString(kIdsIdleMessage) : text;
-    if (statusBar_ != nullptr)
-        statusBar_->SetMessage(message_);
+    if (statusBar_ != nullptr) statusBar_->SetMessage(message_);
 }
 
 std::string FrameWindow::GetMessageText() const {
@@ -464,7 +438,9 @@ std::string FrameWindow::GetMessageText() const {
     return message_;
 }
 
-void FrameWindow::OnStatusTip(const std::string& tip) { SetMessageText(tip); }
+void FrameWindow::OnStatusTip(const std::string& tip) {
+    SetMessageText(tip);
+}
 
 void FrameWindow::UpdateToolBars() {
     for (ToolBar* bar : toolBars_)
@@ -472,8 +448,7 @@ void FrameWindow::UpdateToolBars() {
 }
 
 void FrameWindow::UpdateMenu(QMenu* menu) {
-    if (menu == nullptr)
-        return;
+    if (menu == nullptr) return;
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || action->menu() != nullptr || !action->data().isValid())
             continue;
@@ -543,12 +518,10 @@ void FrameWindow::AddItems(QMenu* menu, const std::vector<MenuItem>& items) {
 void FrameWindow::LoadAccelerators(int id) {
     const AcceleratorTable* table = FindAccelerators(id);
     FrameWidget* w = GetFrameWidget();
-    if (table == nullptr || w == nullptr)
-        return;
+    if (table == nullptr || w == nullptr) return;
     for (const Accelerator& acc : table->entries) {
         const QKeySequence keys(ToQ(acc.keys), QKeySequence::PortableText);
-        if (keys.isEmpty())
-            continue;
+        if (keys.isEmpty()) continue;
         auto* action = new QAction(w);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -557,8 +530,7 @@ void FrameWindow::LoadAccelerators(int id) {
             // A disabled command is not run from the keyboard either.
             CmdUI ui(command);
             UpdateCommand(ui);
-            if (ui.IsEnabled())
-                RouteCommand(command);
+            if (ui.IsEnabled()) RouteCommand(command);
         });
         w->addAction(action);
     }
@@ -566,10 +538,8 @@ void FrameWindow::LoadAccelerators(int id) {
 
 QWidget* FrameWindow::FindBar(int barId) const {
     for (const ToolBar* bar : toolBars_)
-        if (bar->GetBarId() == barId)
-            return bar->GetWidget();
-    if (statusBar_ != nullptr && statusBar_->GetBarId() == barId)
-        return statusBar_->GetWidget();
+        if (bar->GetBarId() == barId) return bar->GetWidget();
+    if (statusBar_ != nullptr && statusBar_->GetBarId() == barId) return statusBar_->GetWidget();
     return nullptr;
 }
 
@@ -579,14 +549,12 @@ bool FrameWindow::IsBarVisible(int barId) const {
 }
 
 void FrameWindow::BarToggle(int barId) {
-    if (QWidget* bar = FindBar(barId))
-        bar->setVisible(bar->isHidden());
+    if (QWidget* bar = FindBar(barId)) bar->setVisible(bar->isHidden());
 }
 
 void FrameWindow::OnStateChange(bool wasMinimized) {
     FrameWidget* w = GetFrameWidget();
-    if (w == nullptr)
-        return;
+    if (w == nullptr) return;
     const bool minimized = w->isMinimized();
     Window* client = view_ != nullptr ? static_cast<Window*>(view_.get()) : this;
     if (minimized && !wasMinimized) {
@@ -597,23 +565,22 @@ void FrameWindow::OnStateChange(bool wasMinimized) {
                        rc.Height());
         client->InvalidateRect(true);
     }
-    wasMinimized_ = minimized;
 }
 
 void FrameWindow::DragAcceptFiles(bool accept) {
-    if (GetWidget() != nullptr)
-        GetWidget()->setAcceptDrops(accept);
+    if (GetWidget() != nullptr) GetWidget()->setAcceptDrops(accept);
 }
 
 void FrameWindow::OnDropFiles(const std::vector<std::string>& paths) {
     Application* app = Application::Get();
-    if (app == nullptr)
-        return;
+    if (app == nullptr) return;
     for (const std::string& path : paths)
         app->OpenDocumentFile(path);
 }
 
-void FrameWindow::SendClose() { OnClose(); }
+void FrameWindow::SendClose() {
+    OnClose();
+}
 
 void FrameWindow::OnClose() {
     Application* app = Application::Get();
@@ -633,7 +600,9 @@ void FrameWindow::DestroyChildWindows() {
     }
 }
 
-FrameWidget* FrameWindow::GetFrameWidget() const { return qobject_cast<FrameWidget*>(GetWidget()); }
+FrameWidget* FrameWindow::GetFrameWidget() const {
+    return qobject_cast<FrameWidget*>(GetWidget());
+}
 
 QMenuBar* FrameWindow::GetMenuBar() const {
     FrameWidget* w = GetFrameWidget();
@@ -641,15 +610,13 @@ QMenuBar* FrameWindow::GetMenuBar() const {
 }
 
 QMenu* FrameWindow::GetPopup(int index) const {
-    if (index < 0 || index >= static_cast<int>(popups_.size()))
-        return nullptr;
+    if (index < 0 || index >= static_cast<int>(popups_.size())) return nullptr;
     return popups_[static_cast<std::size_t>(index)];
 }
 
 QAction* FrameWindow::FindMenuItem(int id) const {
     for (QAction* a : menuActions_)
-        if (a->data().toInt() == id)
-            return a;
+        if (a->data().toInt() == id) return a;
     return nullptr;
 }
 

@@ -43,18 +43,18 @@ struct CreateStruct {
 // dropped files to its FrameWindow.
 class FrameWidget : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit FrameWidget(FrameWindow* owner);
     void Detach() { owner_ = nullptr; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     FrameWindow* owner_;
 };
 
@@ -63,7 +63,7 @@ private:
 // frame, with its caption as title when it floats. The frame's command with the bar's
 // id (59392) shows and hides it.
 class ToolBar {
-public:
+  public:
     ToolBar() = default;
     ~ToolBar();
     ToolBar(const ToolBar&) = delete;
@@ -86,7 +86,7 @@ public:
     QToolButton* GetButton(int command) const; // nullptr if none
     QAction* GetAction(int command) const;
 
-private:
+  private:
     FrameWindow* frame_ = nullptr;
     QPointer<QToolBar> bar_;
     int barId_ = 0;
@@ -98,7 +98,7 @@ private:
 // others are value panes sized to their indicator strings, which they show until the
 // first SetPaneText. The frame's command with the bar's id (59393) shows and hides it.
 class StatusBar {
-public:
+  public:
     StatusBar() = default;
     ~StatusBar();
     StatusBar(const StatusBar&) = delete;
@@ -115,7 +115,7 @@ public:
     QStatusBar* GetWidget() const { return bar_; }
     QLabel* GetPane(int index) const;
 
-private:
+  private:
     friend class FrameWindow;
     void SetMessage(const std::string& text); // the message pane, if there is one
 
@@ -127,7 +127,7 @@ private:
 };
 
 class FrameWindow : public Window {
-public:
+  public:
     FrameWindow();
     ~FrameWindow() override;
 
@@ -177,16 +177,16 @@ public:
 
     FrameWidget* GetFrameWidget() const;
     QMenuBar* GetMenuBar() const;
-    QMenu* GetPopup(int index) const;     // top-level pop-ups of the menu, in order
-    QAction* FindMenuItem(int id) const;  // first item with this command
+    QMenu* GetPopup(int index) const;    // top-level pop-ups of the menu, in order
+    QAction* FindMenuItem(int id) const; // first item with this command
 
     bool OnCmdMsg(int id, CmdMsg& msg) override;
 
-protected:
+  protected:
     // Destroys the view (OnDestroy, then the object) after the frame's OnDestroy.
     void DestroyChildWindows() override;
 
-private:
+  private:
     friend class FrameWidget;
     friend class ToolBar;
     friend class StatusBar;
@@ -206,7 +206,6 @@ private:
     std::vector<QMenu*> popups_;
     std::vector<QAction*> menuActions_;
     std::string message_;
-    bool wasMinimized_ = false;
 };
 
 // Tool bars are brought up to date once the events at hand are handled. Input, commands

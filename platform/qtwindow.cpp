@@ -26,8 +26,7 @@ std::optional<int> g_metricOverride[6];
 int MenuBarHeight() {
     static int height = 0;
     if (height == 0) {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
-            return 19;
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return 19;
         QMenuBar bar;
         bar.addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
         height = std::max(1, bar.sizeHint().height());
@@ -53,22 +52,18 @@ Qt::CursorShape ToQtCursor(CursorShape shape) {
 // becomes active; the connections are made once, on the first capture.
 void WatchActivation() {
     static bool connected = false;
-    if (connected || QGuiApplication::instance() == nullptr)
-        return;
+    if (connected || QGuiApplication::instance() == nullptr) return;
     connected = true;
     auto* app = static_cast<QGuiApplication*>(QCoreApplication::instance());
     QObject::connect(app, &QGuiApplication::focusWindowChanged, app, [](QWindow* focus) {
         Window* w = Window::GetCapture();
-        if (w == nullptr || w->GetClientWidget() == nullptr)
-            return;
+        if (w == nullptr || w->GetClientWidget() == nullptr) return;
         QWidget* top = w->GetClientWidget()->window();
-        if (focus == nullptr || top->windowHandle() != focus)
-            Window::ReleaseCapture();
+        if (focus == nullptr || top->windowHandle() != focus) Window::ReleaseCapture();
     });
     QObject::connect(app, &QGuiApplication::applicationStateChanged, app,
                      [](Qt::ApplicationState state) {
-                         if (state != Qt::ApplicationActive)
-                             Window::ReleaseCapture();
+                         if (state != Qt::ApplicationActive) Window::ReleaseCapture();
                      });
 }
 
@@ -76,8 +71,7 @@ void WatchActivation() {
 
 int GetSystemMetrics(Metric metric) {
     const auto index = static_cast<std::size_t>(metric);
-    if (index < 6 && g_metricOverride[index])
-        return *g_metricOverride[index];
+    if (index < 6 && g_metricOverride[index]) return *g_metricOverride[index];
     switch (metric) {
     case Metric::CXBorder:
     case Metric::CYBorder:
@@ -87,11 +81,9 @@ int GetSystemMetrics(Metric metric) {
         return MenuBarHeight();
     case Metric::CXScreen:
     case Metric::CYScreen: {
-        const QScreen* screen = QGuiApplication::instance() != nullptr
-                                    ? QGuiApplication::primaryScreen()
-                                    : nullptr;
-        if (screen == nullptr)
-            return metric == Metric::CXScreen ? 1024 : 768;
+        const QScreen* screen =
+            QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr;
+        if (screen == nullptr) return metric == Metric::CXScreen ? 1024 : 768;
         return metric == Metric::CXScreen ? screen->geometry().width()
                                           : screen->geometry().height();
     }
@@ -101,8 +93,7 @@ int GetSystemMetrics(Metric metric) {
 
 void OverrideSystemMetric(Metric metric, std::optional<int> value) {
     const auto index = static_cast<std::size_t>(metric);
-    if (index < 6)
-        g_metricOverride[index] = value;
+    if (index < 6) g_metricOverride[index] = value;
 }
 
 // ---- ClientWidget ----------------------------------------------------------------
@@ -119,25 +110,20 @@ ClientWidget::~ClientWidget() = default;
 void ClientWidget::paintEvent(QPaintEvent*) {
     if (owner_ != nullptr) {
         owner_->SyncImage();
-        if (owner_->paintPending_)
-            owner_->RunPaint();
+        if (owner_->paintPending_) owner_->RunPaint();
     }
     QPainter painter(this);
-    if (!image_.isNull())
-        painter.drawImage(0, 0, image_);
+    if (!image_.isNull()) painter.drawImage(0, 0, image_);
 }
 
 void ClientWidget::resizeEvent(QResizeEvent*) {
-    if (owner_ == nullptr)
-        return;
+    if (owner_ == nullptr) return;
     owner_->SyncImage();
     const QWidget* top = window();
     const SizeType type = top->isMaximized() ? SizeType::Maximized : SizeType::Restored;
-    if (top->isMinimized())
-        return; // a minimised window reports 0 x 0 through its state change
+    if (top->isMinimized()) return; // a minimised window reports 0 x 0 through its state change
     owner_->OnSize(type, width(), height());
-    if (owner_ != nullptr)
-        owner_->InvalidateRect(true);
+    if (owner_ != nullptr) owner_->InvalidateRect(true);
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) {
@@ -148,13 +134,10 @@ void ClientWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (owner_ == nullptr)
-        return;
+    if (owner_ == nullptr) return;
     const QPoint p = event->position().toPoint();
-    if (Window::GetCapture() == nullptr)
-        ApplyCursor(p);
-    if (owner_ != nullptr)
-        owner_->OnMouseMove({p.x(), p.y()});
+    if (Window::GetCapture() == nullptr) ApplyCursor(p);
+    if (owner_ != nullptr) owner_->OnMouseMove({p.x(), p.y()});
 }
 
 void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -165,8 +148,7 @@ void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClientWidget::timerEvent(QTimerEvent* event) {
-    if (owner_ != nullptr)
-        owner_->OnTimerEvent(event->timerId());
+    if (owner_ != nullptr) owner_->OnTimerEvent(event->timerId());
 }
 
 void ClientWidget::enterEvent(QEnterEvent* event) {
@@ -177,22 +159,18 @@ void ClientWidget::enterEvent(QEnterEvent* event) {
 bool ClientWidget::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Hide:
-        if (owner_ != nullptr && Window::GetCapture() == owner_)
-            Window::ReleaseCapture();
+        if (owner_ != nullptr && Window::GetCapture() == owner_) Window::ReleaseCapture();
         break;
     case QEvent::WindowDeactivate:
-        if (owner_ != nullptr && Window::GetCapture() == owner_)
-            Window::ReleaseCapture();
+        if (owner_ != nullptr && Window::GetCapture() == owner_) Window::ReleaseCapture();
         break;
     case QEvent::WindowStateChange:
-        if (isWindow())
-            StateChanged();
+        if (isWindow()) StateChanged();
         break;
     case QEvent::Close:
         if (isWindow()) {
             event->ignore();
-            if (owner_ != nullptr)
-                owner_->OnClose();
+            if (owner_ != nullptr) owner_->OnClose();
             return true;
         }
         break;
@@ -207,19 +185,15 @@ void ClientWidget::StateChanged() {
     if (owner_ != nullptr && minimized && !wasMinimized_) {
         owner_->OnSize(SizeType::Minimized, 0, 0);
     } else if (owner_ != nullptr && !minimized && wasMinimized_) {
-        owner_->OnSize(isMaximized() ? SizeType::Maximized : SizeType::Restored, width(),
-                       height());
-        if (owner_ != nullptr)
-            owner_->InvalidateRect(true);
+        owner_->OnSize(isMaximized() ? SizeType::Maximized : SizeType::Restored, width(), height());
+        if (owner_ != nullptr) owner_->InvalidateRect(true);
     }
     wasMinimized_ = minimized;
 }
 
 void ClientWidget::ApplyCursor(const QPoint& pos) {
-    if (owner_ == nullptr)
-        return;
-    if (!owner_->OnSetCursor({pos.x(), pos.y()}))
-        unsetCursor();
+    if (owner_ == nullptr) return;
+    if (!owner_->OnSetCursor({pos.x(), pos.y()})) unsetCursor();
 }
 
 // ---- Window ----------------------------------------------------------------------
@@ -231,22 +205,21 @@ Window::Window() : windowColor_(GetSysColorWindow()) {}
 Window::~Window() {
     if (capture_ == this) {
         capture_ = nullptr;
-        if (client_ != nullptr)
-            client_->releaseMouse();
+        if (client_ != nullptr) client_->releaseMouse();
     }
     if (client_ != nullptr) {
         for (const auto& [id, qtId] : timers_)
             client_->killTimer(qtId);
         client_->Detach();
     }
-    if (auto* frame = qobject_cast<FrameWidget*>(outer_.data()))
-        frame->Detach();
+    if (auto* frame = qobject_cast<FrameWidget*>(outer_.data())) frame->Detach();
     delete outer_.data();
-    if (client_ != nullptr)
-        delete client_.data();
+    if (client_ != nullptr) delete client_.data();
 }
 
-ClientWidget* Window::MakeClientWidget(QWidget* parent) { return new ClientWidget(this, parent); }
+ClientWidget* Window::MakeClientWidget(QWidget* parent) {
+    return new ClientWidget(this, parent);
+}
 
 void Window::AttachWidgets(QWidget* outer, ClientWidget* client) {
     outer_ = outer;
@@ -256,11 +229,9 @@ void Window::AttachWidgets(QWidget* outer, ClientWidget* client) {
 }
 
 bool Window::CreateChild(QWidget* parent, const Rect& rect) {
-    if (client_ != nullptr)
-        return false;
+    if (client_ != nullptr) return false;
     ClientWidget* w = MakeClientWidget(parent);
-    if (parent == nullptr)
-        w->setWindowFlag(Qt::Window);
+    if (parent == nullptr) w->setWindowFlag(Qt::Window);
     w->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
     w->hide();
     AttachWidgets(w, w);
@@ -274,20 +245,17 @@ bool Window::CreateChild(Window& parent, const Rect& rect) {
 void Window::DestroyChildWindows() {}
 
 void Window::DestroyWindow() {
-    if (outer_ == nullptr && client_ == nullptr)
-        return;
+    if (outer_ == nullptr && client_ == nullptr) return;
     OnDestroy();
     DestroyChildWindows();
-    if (capture_ == this)
-        ReleaseCapture();
+    if (capture_ == this) ReleaseCapture();
     if (client_ != nullptr) {
         for (const auto& [id, qtId] : timers_)
             client_->killTimer(qtId);
         client_->Detach();
     }
     timers_.clear();
-    if (auto* frame = qobject_cast<FrameWidget*>(outer_.data()))
-        frame->Detach();
+    if (auto* frame = qobject_cast<FrameWidget*>(outer_.data())) frame->Detach();
     QWidget* outer = outer_.data();
     QWidget* client = client_.data();
     outer_ = nullptr;
@@ -302,14 +270,12 @@ void Window::DestroyWindow() {
 }
 
 Rect Window::GetClientRect() const {
-    if (client_ == nullptr)
-        return {0, 0, 0, 0};
+    if (client_ == nullptr) return {0, 0, 0, 0};
     return {0, 0, client_->width(), client_->height()};
 }
 
 Rect Window::GetWindowRect() const {
-    if (outer_ == nullptr)
-        return {0, 0, 0, 0};
+    if (outer_ == nullptr) return {0, 0, 0, 0};
     if (outer_->isWindow()) {
         const QRect g = outer_->geometry();
         return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
@@ -319,16 +285,13 @@ Rect Window::GetWindowRect() const {
 }
 
 void Window::MoveWindow(int x, int y, int width, int height, bool repaint) {
-    if (outer_ == nullptr)
-        return;
+    if (outer_ == nullptr) return;
     outer_->setGeometry(x, y, std::max(0, width), std::max(0, height));
-    if (repaint)
-        InvalidateRect(true);
+    if (repaint) InvalidateRect(true);
 }
 
 void Window::ShowWindow(ShowCmd cmd) {
-    if (outer_ == nullptr)
-        return;
+    if (outer_ == nullptr) return;
     switch (cmd) {
     case ShowCmd::Hide:
         outer_->hide();
@@ -356,13 +319,16 @@ void Window::ShowWindow(ShowCmd cmd) {
     }
 }
 
-bool Window::IsWindowVisible() const { return outer_ != nullptr && outer_->isVisible(); }
+bool Window::IsWindowVisible() const {
+    return outer_ != nullptr && outer_->isVisible();
+}
 
-bool Window::IsIconic() const { return outer_ != nullptr && outer_->window()->isMinimized(); }
+bool Window::IsIconic() const {
+    return outer_ != nullptr && outer_->window()->isMinimized();
+}
 
 void Window::SetWindowText(const std::string& text) {
-    if (outer_ != nullptr)
-        outer_->setWindowTitle(QString::fromStdString(text));
+    if (outer_ != nullptr) outer_->setWindowTitle(QString::fromStdString(text));
 }
 
 std::string Window::GetWindowText() const {
@@ -370,26 +336,22 @@ std::string Window::GetWindowText() const {
 }
 
 Point Window::ClientToScreen(Point p) const {
-    if (client_ == nullptr)
-        return p;
+    if (client_ == nullptr) return p;
     const QPoint g = client_->mapToGlobal(QPoint(p.x, p.y));
     return {g.x(), g.y()};
 }
 
 Point Window::ScreenToClient(Point p) const {
-    if (client_ == nullptr)
-        return p;
+    if (client_ == nullptr) return p;
     const QPoint c = client_->mapFromGlobal(QPoint(p.x, p.y));
     return {c.x(), c.y()};
 }
 
 void Window::SyncImage() {
-    if (client_ == nullptr)
-        return;
+    if (client_ == nullptr) return;
     const int w = client_->width(), h = client_->height();
     QImage& image = client_->Image();
-    if (image.width() == w && image.height() == h && (w == 0 || !image.isNull()))
-        return;
+    if (image.width() == w && image.height() == h && (w == 0 || !image.isNull())) return;
     ResizeImage(w, h);
 }
 
@@ -415,68 +377,59 @@ void Window::ResizeImage(int width, int height) {
 void Window::InvalidateRect(bool erase) {
     paintPending_ = true;
     erasePending_ = erasePending_ || erase;
-    if (client_ != nullptr)
-        client_->update();
+    if (client_ != nullptr) client_->update();
 }
 
 void Window::RunPaint() {
     paintPending_ = false;
     const bool erase = erasePending_;
     erasePending_ = false;
-    if (client_ == nullptr)
-        return;
+    if (client_ == nullptr) return;
     SyncImage();
     QImage& image = client_->Image();
-    if (image.isNull())
-        return;
+    if (image.isNull()) return;
     QtSurface dc(image);
-    if (erase)
-        dc.FillSolidRect({0, 0, image.width(), image.height()}, windowColor_);
+    if (erase) dc.FillSolidRect({0, 0, image.width(), image.height()}, windowColor_);
     OnPaint(dc);
 }
 
 void Window::UpdateWindow() {
-    if (paintPending_)
-        RunPaint();
+    if (paintPending_) RunPaint();
     ScheduleCopy();
 }
 
 void Window::ScheduleCopy() {
-    if (client_ != nullptr)
-        client_->update();
+    if (client_ != nullptr) client_->update();
 }
 
 const QImage& Window::GetBackingImage() const {
     static const QImage empty;
-    if (client_ == nullptr)
-        return empty;
+    if (client_ == nullptr) return empty;
     const_cast<Window*>(this)->SyncImage();
     return client_->Image();
 }
 
 bool Window::SetTimer(int id, int periodMs) {
-    if (client_ == nullptr)
-        return false;
+    if (client_ == nullptr) return false;
     KillTimer(id);
     // Like the platform's own timers, periods below 10 ms are raised to 10 ms.
     const int qtId = client_->startTimer(std::max(10, periodMs), Qt::PreciseTimer);
-    if (qtId == 0)
-        return false;
+    if (qtId == 0) return false;
     timers_[id] = qtId;
     return true;
 }
 
 bool Window::KillTimer(int id) {
     const auto it = timers_.find(id);
-    if (it == timers_.end())
-        return false;
-    if (client_ != nullptr)
-        client_->killTimer(it->second);
+    if (it == timers_.end()) return false;
+    if (client_ != nullptr) client_->killTimer(it->second);
     timers_.erase(it);
     return true;
 }
 
-bool Window::HasTimer(int id) const { return timers_.count(id) != 0; }
+bool Window::HasTimer(int id) const {
+    return timers_.count(id) != 0;
+}
 
 void Window::OnTimerEvent(int timerId) {
     // Qt delivers a timer that fell due several times over as one event and measures its
@@ -492,43 +445,37 @@ void Window::OnTimerEvent(int timerId) {
 }
 
 void Window::SetCapture() {
-    if (client_ == nullptr)
-        return;
+    if (client_ == nullptr) return;
     WatchActivation();
-    if (capture_ == this)
-        return;
+    if (capture_ == this) return;
     Window* previous = capture_;
     capture_ = this;
     if (previous != nullptr) {
-        if (previous->client_ != nullptr)
-            previous->client_->releaseMouse();
+        if (previous->client_ != nullptr) previous->client_->releaseMouse();
         previous->OnCaptureChanged();
     }
-    if (capture_ == this && client_ != nullptr)
-        client_->grabMouse();
+    if (capture_ == this && client_ != nullptr) client_->grabMouse();
 }
 
 void Window::ReleaseCapture() {
     Window* w = capture_;
-    if (w == nullptr)
-        return;
+    if (w == nullptr) return;
     capture_ = nullptr;
-    if (w->client_ != nullptr)
-        w->client_->releaseMouse();
+    if (w->client_ != nullptr) w->client_->releaseMouse();
     w->OnCaptureChanged();
 }
 
-Window* Window::GetCapture() { return capture_; }
+Window* Window::GetCapture() {
+    return capture_;
+}
 
 void Window::SetCursor(CursorShape shape) {
     cursor_ = shape;
-    if (client_ != nullptr)
-        client_->setCursor(ToQtCursor(shape));
+    if (client_ != nullptr) client_->setCursor(ToQtCursor(shape));
 }
 
 Point Window::GetCursorPos() const {
-    if (client_ == nullptr)
-        return {0, 0};
+    if (client_ == nullptr) return {0, 0};
     const QPoint p = client_->mapFromGlobal(QCursor::pos());
     return {p.x(), p.y()};
 }
@@ -539,10 +486,14 @@ void Window::OnTimer(int) {}
 void Window::OnLButtonDown(Point) {}
 void Window::OnMouseMove(Point) {}
 void Window::OnLButtonUp(Point) {}
-bool Window::OnSetCursor(Point) { return false; }
+bool Window::OnSetCursor(Point) {
+    return false;
+}
 void Window::OnCaptureChanged() {}
 void Window::OnDestroy() {}
-void Window::OnClose() { ShowWindow(ShowCmd::Hide); }
+void Window::OnClose() {
+    ShowWindow(ShowCmd::Hide);
+}
 
 // ---- ClientSurface ---------------------------------------------------------------
 
@@ -559,6 +510,8 @@ ClientSurface::~ClientSurface() {
     window_.ScheduleCopy();
 }
 
-Surface& ClientSurface::Get() { return *surface_; }
+Surface& ClientSurface::Get() {
+    return *surface_;
+}
 
 } // namespace platform

@@ -39,14 +39,14 @@ enum class CursorShape { Arrow, SizeAll, Cross, Wait };
 // The client widget of a Window: shows the backing image, forwards input to its Window.
 class ClientWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ClientWidget(Window* owner, QWidget* parent = nullptr);
     ~ClientWidget() override;
 
     QImage& Image() { return image_; }
     void Detach() { owner_ = nullptr; } // the Window is going away
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,7 +56,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     void ApplyCursor(const QPoint& pos);
     void StateChanged();
 
@@ -67,7 +67,7 @@ private:
 };
 
 class Window : public CommandTarget {
-public:
+  public:
     Window();
     ~Window() override; // deletes the widgets without calling OnDestroy
     Window(const Window&) = delete;
@@ -133,7 +133,7 @@ public:
     // The pointer's position in client coordinates.
     Point GetCursorPos() const;
 
-    QWidget* GetWidget() const { return outer_; }          // the window as a whole
+    QWidget* GetWidget() const { return outer_; }             // the window as a whole
     ClientWidget* GetClientWidget() const { return client_; } // its client area
 
     // ---- handlers ----
@@ -155,7 +155,7 @@ public:
     // The close box of a top-level window. Default: hide it.
     virtual void OnClose();
 
-protected:
+  protected:
     // For FrameWindow: a top-level widget holding the client widget.
     void AttachWidgets(QWidget* outer, ClientWidget* client);
     ClientWidget* MakeClientWidget(QWidget* parent);
@@ -163,7 +163,7 @@ protected:
     // child windows destroy them here.
     virtual void DestroyChildWindows();
 
-private:
+  private:
     friend class ClientWidget;
     friend class ClientSurface;
     friend class FrameWindow;
@@ -188,7 +188,7 @@ private:
 // the copy to the screen is scheduled when it goes out of scope. Pass it where a
 // Surface& is wanted.
 class ClientSurface {
-public:
+  public:
     explicit ClientSurface(Window& window);
     ~ClientSurface();
     ClientSurface(const ClientSurface&) = delete;
@@ -197,7 +197,7 @@ public:
     Surface& Get();
     operator Surface&() { return Get(); }
 
-private:
+  private:
     Window& window_;
     std::unique_ptr<QtSurface> surface_;
 };

@@ -7,39 +7,37 @@ namespace {
 const Resources* g_resources = nullptr;
 } // namespace
 
-void SetResources(const Resources* resources) { g_resources = resources; }
-const Resources* GetResources() { return g_resources; }
+void SetResources(const Resources* resources) {
+    g_resources = resources;
+}
+const Resources* GetResources() {
+    return g_resources;
+}
 
 std::string LoadString(int id) {
-    if (g_resources == nullptr || g_resources->loadString == nullptr)
-        return {};
+    if (g_resources == nullptr || g_resources->loadString == nullptr) return {};
     const char* text = g_resources->loadString(id);
     return text != nullptr ? std::string(text) : std::string();
 }
 
 const MenuResource* FindMenu(int id) {
-    if (g_resources == nullptr)
-        return nullptr;
+    if (g_resources == nullptr) return nullptr;
     for (const MenuResource& m : g_resources->menus)
-        if (m.id == id)
-            return &m;
+        if (m.id == id) return &m;
     return nullptr;
 }
 
 const AcceleratorTable* FindAccelerators(int id) {
-    if (g_resources == nullptr)
-        return nullptr;
+    if (g_resources == nullptr) return nullptr;
     for (const AcceleratorTable& t : g_resources->accelerators)
-        if (t.id == id)
-            return &t;
+        if (t.id == id) return &t;
     return nullptr;
 }
 
 namespace {
 std::string FindPath(const std::vector<BitmapResource>& list, int id) {
     for (const BitmapResource& b : list)
-        if (b.id == id)
-            return b.path;
+        if (b.id == id) return b.path;
     return {};
 }
 } // namespace

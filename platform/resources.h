@@ -79,7 +79,7 @@ CommandStrings SplitCommandString(std::string_view text);
 
 // Installs resources for one scope and puts the previous ones back (tests).
 class ScopedResources {
-public:
+  public:
     explicit ScopedResources(const Resources* resources) : previous_(GetResources()) {
         SetResources(resources);
     }
@@ -87,7 +87,7 @@ public:
     ScopedResources(const ScopedResources&) = delete;
     ScopedResources& operator=(const ScopedResources&) = delete;
 
-private:
+  private:
     const Resources* previous_;
 };
 

@@ -54,7 +54,7 @@ const char* const kCamFile = "Lobrix 1.6\r\n"
                              "\r\n";
 
 class TestView : public platform::View {
-public:
+  public:
     std::vector<std::size_t> liftRowsWhenStopped;
     std::vector<long> updates;
     int initialUpdates = 0;
@@ -70,7 +70,7 @@ public:
 };
 
 class LobrixDocTest : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     platform::ScopedResources resources{&TestResources()};
     std::vector<std::string> messages;
@@ -111,7 +111,7 @@ TEST_F(LobrixDocTest, StoringDispatchesOnTheLastExtension) {
         const char* name;
         bool wav;
     };
-    const Case cases[] = {{"tone.wav", true},     {"tone.WAV", true},  {"tone.Wav", true},
+    const Case cases[] = {{"tone.wav", true},      {"tone.WAV", true},  {"tone.Wav", true},
                           {"tone.wav.txt", false}, {"tone.txt", false}, {"tone", false},
                           {"tone.wave", false},    {".wav", true}};
     for (const Case& c : cases) {
@@ -234,7 +234,8 @@ TEST_F(LobrixDocTest, RecalculateComputesUpdatesTheViewsAndCanMakeTheDocumentUnt
 
 TEST_F(LobrixDocTest, OptionsAreLoadedAtConstructionAndSavedAtDestruction) {
     app.reset();
-    ASSERT_TRUE(WriteFile(dir / "lobrix.ini", "[Option]\r\nrpm=20.000000\r\nLinkLen=90.000000\r\n"));
+    ASSERT_TRUE(
+        WriteFile(dir / "lobrix.ini", "[Option]\r\nrpm=20.000000\r\nLinkLen=90.000000\r\n"));
     StartApp();
     EXPECT_DOUBLE_EQ(Doc().Lobrix.Speed, 120.0);
     EXPECT_DOUBLE_EQ(Doc().Lobrix.LinkLen, 90.0);

@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ const platform::Resources& TestResources() {
 std::vector<std::string> g_log;
 
 class TestDoc : public platform::Document {
-public:
+  public:
     std::vector<std::string> lines; // what Serialize read
     std::string toWrite = "cam\r\n";
     ~TestDoc() override { g_log.push_back("~document"); }
@@ -75,7 +76,7 @@ public:
 };
 
 class TestView : public platform::View {
-public:
+  public:
     ~TestView() override { g_log.push_back("~view"); }
     void OnInitialUpdate() override {
         g_log.push_back("OnInitialUpdate");
@@ -88,7 +89,7 @@ public:
 };
 
 class TestFrame : public platform::FrameWindow {
-public:
+  public:
     ~TestFrame() override { g_log.push_back("~frame"); }
     void OnDestroy() override { g_log.push_back("frame OnDestroy"); }
 };
@@ -103,7 +104,7 @@ struct Messages {
 };
 
 class DocumentTest : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     platform::ScopedResources resources{&TestResources()};
     Messages messages;
@@ -119,9 +120,7 @@ protected:
             [] { return std::make_unique<TestFrame>(); },
             [] { return std::make_unique<TestView>(); }));
     }
-    TestDoc* Doc() {
-        return static_cast<TestDoc*>(app.GetDocTemplate()->GetDocument());
-    }
+    TestDoc* Doc() { return static_cast<TestDoc*>(app.GetDocTemplate()->GetDocument()); }
     void StartUntitled() {
         ASSERT_TRUE(app.ProcessShellCommand({}));
         ASSERT_NE(Doc(), nullptr);
@@ -387,9 +386,58 @@ TEST_F(DocumentTest, AModifiedDocumentAsksBeforeItIsReplaced) {
     platform::SetSaveChangesHandler({});
 }
 
+// Start-up as the program does it: template, command line, main window, event loop.
+class RunApp : public platform::Application {
+  public:
+    std::string profile;
+    bool InitInstance() override {
+        SetProfilePath(profile);
+        LoadStdProfileSettings(4);
+        AddDocTemplate(std::make_unique<platform::SingleDocTemplate>(
+            kTemplateId, [] { return std::make_unique<TestDoc>(); },
+            [] { return std::make_unique<TestFrame>(); },
+            [] { return std::make_unique<TestView>(); }));
+        if (!ProcessShellCommand(GetArgs())) return false;
+        GetMainWnd()->ShowWindow(platform::ShowCmd::Show);
+        // The user closes the window once the loop runs.
+        QTimer::singleShot(0, [this] { GetMainWnd()->GetWidget()->close(); });
+        return true;
+    }
+};
+
+TEST(ApplicationRun, TheProgramEndsWithItsMainWindowAndWritesTheRecentFiles) {
+    TempDir dir;
+    platform::ScopedResources resources(&TestResources());
+    Messages messages;
+    const std::string path = dir / "cam.txt";
+    ASSERT_TRUE(WriteFile(path, "x\n"));
+    {
+        RunApp app;
+        app.profile = dir / "run.ini";
+        g_log.clear();
+        EXPECT_EQ(app.Run({path}), 0);
+        EXPECT_EQ(app.GetMainWnd(), nullptr);
+        EXPECT_EQ(g_log.back(), "~document");
+    }
+    platform::Profile profile(dir / "run.ini");
+    EXPECT_EQ(profile.GetProfileString("Recent File List", "File1"), path);
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(ApplicationRun, AStartFileThatCannotBeOpenedIsReportedAndTheProgramEnds) {
+    TempDir dir;
+    platform::ScopedResources resources(&TestResources());
+    Messages messages;
+    RunApp app;
+    app.profile = dir / "run.ini";
+    EXPECT_EQ(app.Run({dir / "missing.txt"}), 1);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_NE(messages.texts[0].find("missing.txt"), std::string::npos);
+    EXPECT_EQ(app.GetMainWnd(), nullptr);
+}
+
 TEST(ProfilePath, LiesBesideTheExecutable) {
-    const std::string expected =
-        QCoreApplication::applicationFilePath().toStdString() + ".ini";
+    const std::string expected = QCoreApplication::applicationFilePath().toStdString() + ".ini";
     EXPECT_EQ(platform::ProfilePathBesideExecutable(), expected);
     platform::Application app;
     EXPECT_EQ(app.GetProfile().GetPath(), expected);

@@ -70,15 +70,14 @@ const platform::Resources& TestResources() {
         res.loadString = &TestString;
         res.menus = {
             {kMenuId,
-             {MenuItem::Popup("&File", {MenuItem::Command(kAll, "&All"),
-                                        MenuItem::Command(kDocUp, "&Doc"), MenuItem::Separator(),
-                                        MenuItem::Command(kNobody, "&Nobody")}),
-              MenuItem::Popup("&Run", {MenuItem::Command(kStart, "開始"),
-                                       MenuItem::Command(kStop, "停止"),
-                                       MenuItem::Popup("Sub", {MenuItem::Command(kChecked, "Chk"),
-                                                               MenuItem::Command(
-                                                                   platform::kIdViewToolBar,
-                                                                   "ﾂｰﾙ ﾊﾞｰ(&T)")})})}},
+             {MenuItem::Popup("&File",
+                              {MenuItem::Command(kAll, "&All"), MenuItem::Command(kDocUp, "&Doc"),
+                               MenuItem::Separator(), MenuItem::Command(kNobody, "&Nobody")}),
+              MenuItem::Popup("&Run",
+                              {MenuItem::Command(kStart, "開始"), MenuItem::Command(kStop, "停止"),
+                               MenuItem::Popup("Sub", {MenuItem::Command(kChecked, "Chk"),
+                                                       MenuItem::Command(platform::kIdViewToolBar,
+                                                                         "ﾂｰﾙ ﾊﾞｰ(&T)")})})}},
             {kFigMenuId, {MenuItem::Popup("&View", {MenuItem::Command(kAll, "&All")})}}};
         res.accelerators = {{kMenuId, {{"Ctrl+O", platform::kIdFileOpen}}}};
         return res;
@@ -89,7 +88,7 @@ const platform::Resources& TestResources() {
 std::vector<std::string> g_log;
 
 class TestView : public platform::View {
-public:
+  public:
     bool running = false;
     std::vector<platform::SizeType> sizes;
     TestView() {
@@ -103,7 +102,7 @@ public:
 };
 
 class TestDoc : public platform::Document {
-public:
+  public:
     int check = 1;
     TestDoc() {
         AddCommand(kAll, [] { g_log.push_back("doc"); });
@@ -113,7 +112,7 @@ public:
 };
 
 class TestFrame : public platform::FrameWindow {
-public:
+  public:
     platform::ToolBar toolBar;
     platform::StatusBar statusBar;
     TestFrame() {
@@ -129,8 +128,7 @@ public:
         return FrameWindow::PreCreateWindow(cs);
     }
     int OnCreate() override {
-        if (!toolBar.Create(*this) || !statusBar.Create(*this))
-            return -1;
+        if (!toolBar.Create(*this) || !statusBar.Create(*this)) return -1;
         QImage strip(32, 15, QImage::Format_RGB32);
         strip.fill(Qt::red);
         toolBar.LoadBitmap(strip);
@@ -143,14 +141,14 @@ public:
 
 // A frame without a view, like the diagram window.
 class FigFrame : public platform::FrameWindow {
-public:
+  public:
     FigFrame() {
         AddCommand(kAll, [] { g_log.push_back("figure"); });
     }
 };
 
 class TestApp : public platform::Application {
-public:
+  public:
     std::vector<platform::FileDialogRequest> openRequests;
     TestApp() {
         for (int id : {kAll, kDocUp, kFrameUp, kAppOnly, kChecked})
@@ -159,7 +157,7 @@ public:
 };
 
 class FrameTest : public ::testing::Test {
-protected:
+  protected:
     platform::ScopedResources resources{&TestResources()};
     TestApp app;
     TestFrame* frame = nullptr;
@@ -193,8 +191,7 @@ TEST_F(FrameTest, CommandsFromTheMainWindowGoViewDocumentFrameApplication) {
         int id;
         const char* handler;
     };
-    const Case cases[] = {
-        {kAll, "view"}, {kDocUp, "doc"}, {kFrameUp, "frame"}, {kAppOnly, "app"}};
+    const Case cases[] = {{kAll, "view"}, {kDocUp, "doc"}, {kFrameUp, "frame"}, {kAppOnly, "app"}};
     for (const Case& c : cases) {
         g_log.clear();
         EXPECT_TRUE(frame->RouteCommand(c.id)) << c.id;

@@ -28,7 +28,7 @@ ColorRef PixelAt(const QImage& image, int x, int y) {
 }
 
 class TestWindow : public platform::Window {
-public:
+  public:
     std::function<void(Surface&)> paint;
     int paints = 0;
     struct SizeEvent {
@@ -45,15 +45,15 @@ public:
 
     void OnPaint(Surface& dc) override {
         ++paints;
-        if (paint)
-            paint(dc);
+        if (paint) paint(dc);
     }
-    void OnSize(platform::SizeType type, int cx, int cy) override { sizes.push_back({type, cx, cy}); }
+    void OnSize(platform::SizeType type, int cx, int cy) override {
+        sizes.push_back({type, cx, cy});
+    }
     void OnTimer(int id) override {
         ticks.push_back(id);
         tickTimes.push_back(clock.elapsed());
-        if (onTick)
-            onTick(id);
+        if (onTick) onTick(id);
     }
     int TicksOf(int id) const {
         int n = 0;
@@ -91,8 +91,8 @@ TEST(BackingImage, HoldsWhatTheScreenShows) {
     EXPECT_EQ(PixelAt(image, 150, 100), platform::RGB(0, 0, 255));
 
     // The widget's own rendering is a copy of the image.
-    const QImage screen = host.window.GetClientWidget()->grab().toImage().convertToFormat(
-        QImage::Format_RGB32);
+    const QImage screen =
+        host.window.GetClientWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(screen.size(), image.size());
     EXPECT_EQ(screen, image);
 }
@@ -117,8 +117,7 @@ TEST(BackingImage, EraseFillsWithTheWindowColourFirstAndNoEraseKeepsThePicture) 
     w.SetWindowColor(platform::RGB(10, 20, 30));
     bool drawSquare = true;
     w.paint = [&](Surface& dc) {
-        if (drawSquare)
-            dc.FillSolidRect({20, 20, 40, 40}, 0x0000FF);
+        if (drawSquare) dc.FillSolidRect({20, 20, 40, 40}, 0x0000FF);
     };
     w.InvalidateRect(true);
     w.UpdateWindow();
@@ -183,8 +182,7 @@ TEST(ClientSurface, XorMarkDrawnTwiceLeavesTheImageUnchanged) {
     EXPECT_NE(PixelAt(marked, 45, 80), PixelAt(before, 45, 80));
     // The client surface schedules the copy: the screen shows the mark.
     QApplication::processEvents();
-    EXPECT_EQ(w.GetClientWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              marked);
+    EXPECT_EQ(w.GetClientWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32), marked);
     mark();
     EXPECT_EQ(w.GetBackingImage(), before);
 }
@@ -237,8 +235,7 @@ TEST(Timers, ASlowTickIsNotFollowedByABacklogOfTicks) {
     const qint64 blockEnd = w.tickTimes[0] + 8 * kPeriod;
     int soonAfter = 0;
     for (std::size_t i = 1; i < w.tickTimes.size(); ++i)
-        if (w.tickTimes[i] < blockEnd + kPeriod / 2)
-            ++soonAfter;
+        if (w.tickTimes[i] < blockEnd + kPeriod / 2) ++soonAfter;
     // A replayed backlog would bring about eight ticks at once.
     EXPECT_LE(soonAfter, 1);
     EXPECT_GE(w.tickTimes[3] - w.tickTimes[2], kPeriod / 2);
@@ -247,7 +244,7 @@ TEST(Timers, ASlowTickIsNotFollowedByABacklogOfTicks) {
 // Drag as the cam view does it: press captures, moves count only with the capture,
 // release takes the point and lets go.
 class DragWindow : public TestWindow {
-public:
+  public:
     std::vector<Point> downs, moves, ups;
     int captureChanges = 0;
     void OnLButtonDown(Point p) override {
@@ -255,12 +252,10 @@ public:
         SetCapture();
     }
     void OnMouseMove(Point p) override {
-        if (GetCapture() == this)
-            moves.push_back(p);
+        if (GetCapture() == this) moves.push_back(p);
     }
     void OnLButtonUp(Point p) override {
-        if (GetCapture() != this)
-            return;
+        if (GetCapture() != this) return;
         ups.push_back(p);
         ReleaseCapture();
     }
@@ -419,7 +414,7 @@ TEST(Metrics, TheWindowManagerFrameIsOutsideOurRectanglesAndOverridesHold) {
 
 TEST(Destroy, OnDestroyRunsOnceAndTheWindowCanBeDestroyedFromItsOwnHandler) {
     class Closing : public TestWindow {
-    public:
+      public:
         int destroyed = 0;
         void OnDestroy() override { ++destroyed; }
         void OnLButtonDown(Point) override { DestroyWindow(); }
