@@ -32,6 +32,8 @@ start_x() {
         sleep 0.05
     done
     export DISPLAY=":$(head -n1 "$fdfile")"
+    # The server is there once a client can talk to it.
+    wait_for 10 xdotool getdisplaygeometry || echo "X server $DISPLAY does not answer"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     export SDL_AUDIODRIVER=dummy
@@ -106,4 +108,36 @@ check() { # check NAME command...
 finish() {
     echo "e2e: $E2E_PASSED passed, $E2E_FAILED failed"
     [ "$E2E_FAILED" -eq 0 ]
+}
+
+# count_colour FILE '#RRGGBB': how many pixels of the image have exactly that colour.
+count_colour() {
+    convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+no_window() { [ -z "$(window_named "$1")" ]; }
+
+# Real key events (XTEST) to the window after focusing it. Events sent to a window
+# (xdotool --window) are synthetic, and Qt can let a key release sent that way reach a
+# message box that the key's press opened and close it.
+press() { # press WINDOW key...
+    local w=$1; shift
+    focus "$w"
+    local k
+    for k in "$@"; do
+        xdotool key --clearmodifiers "$k"
+        sleep 0.3
+    done
+}
+
+type_in() { # type_in WINDOW text
+    focus "$1"
+    xdotool type --clearmodifiers --delay 30 "$2"
+}
+
+# Ends the program through its own menu (File, Exit) and waits for it to be gone.
+exit_by_menu() { # exit_by_menu WINDOW
+    press "$1" alt+f x
+    wait_for 10 app_exited
 }
