@@ -60,8 +60,9 @@ Archive::Archive(const std::string& path, Mode mode) : path_(path), mode_(mode) 
     const std::string target = ResolveTarget(path_);
     struct stat st;
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    // A file the user may not write is left alone, as opening it for writing would fail.
-    if (exists && (S_ISDIR(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) return;
+    // Only a regular file is replaced (never a directory or a device), and not one the
+    // user may not write, as opening it for writing would fail.
+    if (exists && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) return;
 
     const std::string stem = DirectoryOf(target) + "/." + BaseOf(target) + ".tmp";
     int fd = -1;

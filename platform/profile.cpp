@@ -28,11 +28,20 @@ constexpr std::string_view kTailSection = "[\x01tail\x01]";
 
 enum class ReadResult { Ok, Missing, Failed };
 
+constexpr off_t kMaxProfileSize = 16 * 1024 * 1024;
+
 ReadResult ReadWholeFile(const std::string& path, std::string& data) {
     data.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // no wait on a FIFO
     if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+    // Anything but a regular file of sensible size is no profile: it reads as empty and
+    // is never overwritten.
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxProfileSize) {
+        ::close(fd);
+        return ReadResult::Failed;
+    }
     char buf[16 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -43,6 +52,10 @@ ReadResult ReadWholeFile(const std::string& path, std::string& data) {
         }
         if (n == 0) break;
         data.append(buf, static_cast<std::size_t>(n));
+        if (data.size() > static_cast<std::size_t>(kMaxProfileSize)) {
+            ::close(fd);
+            return ReadResult::Failed;
+        }
     }
     ::close(fd);
     return ReadResult::Ok;

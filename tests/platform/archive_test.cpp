@@ -162,6 +162,19 @@ TEST(ArchiveFailedSave, TargetThatIsADirectoryIsLeftAlone) {
     EXPECT_EQ(dir.List(), std::vector<std::string>{"cam.txt"});
 }
 
+TEST(ArchiveFailedSave, FifoIsNotReplaced) {
+    TempDir dir;
+    const std::string target = dir / "cam.txt";
+    ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+    Archive ar(target, Archive::Mode::Store);
+    EXPECT_FALSE(ar.IsOpen());
+    EXPECT_FALSE(ar.Close());
+    struct stat st;
+    ASSERT_EQ(::lstat(target.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"cam.txt"});
+}
+
 // A write that fails part way (here: the file size limit, as a full disk would) must
 // leave the previous file whole and no temporary file behind.
 TEST(ArchiveFailedSave, WriteErrorKeepsTheOldFile) {
