@@ -12,6 +12,8 @@ constexpr const char* kReadError = "データ読み込みエラー";
 constexpr const char* kNoWavWriter =
     "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。";
 
+constexpr const char* kWavFailed = "WAV ファイルを書き出せませんでした。";
+
 void ShowMessage(const std::string& text) {
     if (platform::Application* app = platform::Application::Get())
         app->MessageBox(text);
@@ -52,10 +54,10 @@ void CLobrixDoc::Serialize(platform::Archive& ar) {
         if (!Lobrix.ReadText(ar)) ShowMessage(kReadError);
         return;
     }
-    if (IsWavFileName(ar.GetFileName()))
-        WriteWav(ar);
-    else
+    if (!IsWavFileName(ar.GetFileName()))
         Lobrix.WriteText(ar);
+    else if (!WriteWav(ar))
+        ShowMessage(kWavFailed);
 }
 
 bool CLobrixDoc::WriteWav(platform::Archive& ar) {

@@ -368,6 +368,8 @@ bool FrameWindow::Create(const std::string& title, int resourceId, std::unique_p
         ClientWidget* vc = view_->MakeClientWidget(w);
         view_->AttachWidgets(vc, vc);
         w->setCentralWidget(vc);
+        // A frame with a view has no picture of its own.
+        own->setGeometry(0, 0, 0, 0);
         own->hide();
         if (document != nullptr) document->AddView(view_.get());
     } else {

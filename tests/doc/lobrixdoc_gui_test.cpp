@@ -169,6 +169,14 @@ TEST_F(LobrixDocTest, AWavSaveWithoutTheToneWriterIsRefusedAndTouchesNoFile) {
     EXPECT_EQ(dir.List(), std::vector<std::string>{"tone.wav"});
 }
 
+TEST_F(LobrixDocTest, AToneWriterThatFailsIsReported) {
+    Doc().SetWavWriter([](platform::Archive&) { return false; });
+    platform::Archive ar(dir / "tone.wav", platform::Archive::Mode::Store);
+    Doc().Serialize(ar);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("WAV"), std::string::npos);
+}
+
 TEST_F(LobrixDocTest, ADamagedFileShowsTheReadErrorAndTheOpenCompletes) {
     Doc().Lobrix.Rg = 55.0;
     ASSERT_TRUE(WriteFile(dir / "bad.txt", "not a cam file\r\n1 2 3\r\n"));
