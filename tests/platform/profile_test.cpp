@@ -217,13 +217,16 @@ TEST(ProfileFailedWrite, KeepsTheFileAsItWas) {
     EXPECT_EQ(nowhere.GetProfileString("Option", "a", "d"), "d");
 }
 
-TEST(ProfileFailedWrite, ProfileThatIsADirectoryIsNotTouched) {
+TEST(ProfileFailedWrite, ProfileThatIsNoRegularFileIsNotTouched) {
     TempDir dir;
-    ASSERT_EQ(::mkdir((dir / "p.ini").c_str(), 0755), 0);
-    Profile p(dir / "p.ini");
-    EXPECT_EQ(p.GetProfileInt("Option", "Sound", 3), 3);
-    EXPECT_FALSE(p.WriteProfileInt("Option", "Sound", 1));
-    EXPECT_EQ(dir.List(), std::vector<std::string>{"p.ini"});
+    ASSERT_EQ(::mkdir((dir / "dir.ini").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0644), 0);
+    for (const char* name : {"dir.ini", "fifo.ini"}) {
+        Profile p(dir / name); // a FIFO must not block the reader
+        EXPECT_EQ(p.GetProfileInt("Option", "Sound", 3), 3) << name;
+        EXPECT_FALSE(p.WriteProfileInt("Option", "Sound", 1)) << name;
+    }
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"dir.ini", "fifo.ini"}));
 }
 
 } // namespace
