@@ -1,5 +1,7 @@
 // Fuzzes the cam text reader with arbitrary file contents. Whatever it accepts must
-// also write out and read back with the same number of table rows.
+// also write out and read back with the same number of table rows, and the path a
+// damaged file takes after an open (Compute, the state at its angle, the ranges) must
+// finish with a bounded table.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::Archive ar(in, platform::Archive::Mode::Load);
         if (!ar.IsOpen()) std::abort();
         m.ReadText(ar);
+    }
+    {
+        CLobrix computed = m;
+        computed.Compute();
+        if (computed.ProfileTable.size() > 36000 + computed.LiftTable.size() + 2) std::abort();
+        computed.MotionAt(computed.Theta);
+        computed.SetAngle(computed.Theta);
+        computed.MotionAt(computed.Theta);
+        for (int column = 0; column < 3; ++column) computed.GetRange(column);
     }
     {
         platform::Archive ar(out, platform::Archive::Mode::Store);
