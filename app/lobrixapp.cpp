@@ -12,6 +12,7 @@
 #include "view/lobrixview.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QWidget>
 
 #include <memory>
@@ -41,6 +42,9 @@ CLobrixApp::~CLobrixApp() = default;
 bool CLobrixApp::InitInstance() {
     platform::InstallFontSubstitutions();
     platform::SetAppTitle(GetAppTitle());
+    // The application icon 128: window icons and the version dialog's picture.
+    const std::string icon = platform::FindIconPath(IDR_MAINFRAME);
+    if (!icon.empty()) QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 
     // Every setting goes to the profile beside the executable, wherever we were started.
     SetProfilePath(profilePath_.empty() ? platform::ProfilePathBesideExecutable()

@@ -9,6 +9,7 @@
 #include "support/temp_dir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -165,6 +166,8 @@ TEST_F(Shell, StartsUntitled) {
     EXPECT_EQ(app.doc->GetTitle(), "無題");
     EXPECT_TRUE(app.frame->IsWindowVisible());
     EXPECT_EQ(app.app->GetProfilePath(), app.ProfilePath());
+    // The application icon: window icons and the picture of the version dialog.
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
 }
 
 TEST_F(Shell, CtrlOAsksForAFileAndOpensIt) {
