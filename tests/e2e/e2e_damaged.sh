@@ -31,4 +31,10 @@ check "and dismissed" wait_for 10 no_window "^Lobrix$"
 check "the second file is open" wait_for 10 has_window "^other.txt - Lobrix$"
 
 check "exit" exit_by_menu "$(window_named "^other.txt - Lobrix$")"
+
+# A command-line file that cannot be opened is reported and the program ends.
+start_app "$E2E_TMP/cams/missing.txt"
+check "a missing file is reported" wait_for 15 has_window "^Lobrix$"
+press "$(window_named "^Lobrix$")" Return
+check "and the program ends" wait_for 10 app_exited
 finish
