@@ -6,54 +6,25 @@
 #include "doc/lobrixdoc.h"
 #include "platform/qtapp.h"
 
-#include <cstdint>
 
 using platform::Point;
 
 namespace {
-
-constexpr const char* kSection = "Option";
 
 platform::Profile* AppProfile() {
     platform::Application* app = platform::Application::Get();
     return app != nullptr ? &app->GetProfile() : nullptr;
 }
 
-// The switches are 0 or 1; the four reals are stored as unsigned integers.
-void ReadSoundKeys(const platform::Profile& p, SoundSettings& s) {
-    s.Sound = p.GetProfileInt(kSection, "Sound", 0) != 0 ? 1 : 0;
-    s.WaveCalc = p.GetProfileInt(kSection, "WaveCalc", 0) != 0 ? 1 : 0;
-    s.WaveBit = p.GetProfileInt(kSection, "WaveBit", 8);
-    s.WaveSample = p.GetProfileInt(kSection, "WaveSample", 8000);
-    auto real = [&](const char* key, int def) {
-        return static_cast<double>(static_cast<std::uint32_t>(p.GetProfileInt(kSection, key, def)));
-    };
-    s.WaveAmp = real("WaveAmp", 50);
-    s.WaveFreq = real("WaveFreq", 1000);
-    s.WaveRotSc = real("WaveRotSc", 300);
-    s.WaveAngSc = real("WaveAngSc", 40);
-}
-
-void WriteSoundKeys(platform::Profile& p, const SoundSettings& s) {
-    p.WriteProfileInt(kSection, "Sound", s.Sound);
-    p.WriteProfileInt(kSection, "WaveCalc", s.WaveCalc);
-    p.WriteProfileInt(kSection, "WaveBit", s.WaveBit);
-    p.WriteProfileInt(kSection, "WaveSample", s.WaveSample);
-    p.WriteProfileInt(kSection, "WaveAmp", RoundInt(s.WaveAmp));
-    p.WriteProfileInt(kSection, "WaveFreq", RoundInt(s.WaveFreq));
-    p.WriteProfileInt(kSection, "WaveRotSc", RoundInt(s.WaveRotSc));
-    p.WriteProfileInt(kSection, "WaveAngSc", RoundInt(s.WaveAngSc));
-}
-
 } // namespace
 
 CLobrixView::CLobrixView() {
-    if (platform::Profile* p = AppProfile()) ReadSoundKeys(*p, Tone);
+    if (platform::Profile* p = AppProfile()) LoadSoundSettings(*p, Tone);
 }
 
 CLobrixView::~CLobrixView() {
     Stop();
-    if (platform::Profile* p = AppProfile()) WriteSoundKeys(*p, Tone);
+    if (platform::Profile* p = AppProfile()) SaveSoundSettings(*p, Tone);
 }
 
 CLobrixDoc* CLobrixView::GetDocument() const {
