@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class CFigWnd;
+
 class CMainFrame : public platform::FrameWindow {
 public:
     CMainFrame();
@@ -21,6 +23,9 @@ public:
 
     // Panes 1 to 3: their format strings (" θ=%5.1lf" ...) filled with the values.
     void SetStatusValues(double theta, double lift, double pressure);
+
+    // The cam curve diagram window, created hidden with the frame and destroyed with it.
+    CFigWnd* GetFigWnd() const { return figWnd_; }
 
     platform::ToolBar& GetToolBar() { return toolBar_; }
     platform::StatusBar& GetStatusBar() { return statusBar_; }
@@ -36,4 +41,5 @@ public:
 private:
     platform::StatusBar statusBar_;
     platform::ToolBar toolBar_;
+    CFigWnd* figWnd_ = nullptr;
 };
