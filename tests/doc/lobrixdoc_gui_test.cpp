@@ -6,6 +6,7 @@
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
 #include "platform/resources.h"
+#include "support/doc_template.h"
 #include "support/temp_dir.h"
 
 #include <QApplication>
@@ -21,28 +22,6 @@ namespace {
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
-
-constexpr int kTemplateId = 128;
-
-const char* TestString(int id) {
-    switch (id) {
-    case kTemplateId:
-        return "Lobrix\n\nLobrix\nﾃｷｽﾄ ﾌｧｲﾙ (*.txt)\n.txt";
-    case platform::kIdsAppTitle:
-        return "Lobrix";
-    default:
-        return nullptr;
-    }
-}
-
-const platform::Resources& TestResources() {
-    static const platform::Resources r = [] {
-        platform::Resources res;
-        res.loadString = &TestString;
-        return res;
-    }();
-    return r;
-}
 
 // A cam of two rows, as the cam text file's worked example.
 const char* const kCamFile = "Lobrix 1.6\r\n"
@@ -72,7 +51,7 @@ class TestView : public platform::View {
 class LobrixDocTest : public ::testing::Test {
   protected:
     TempDir dir;
-    platform::ScopedResources resources{&TestResources()};
+    platform::ScopedResources resources{&testsupport::TemplateResources()};
     std::vector<std::string> messages;
     platform::ScopedMessageBoxHandler seam{
         [this](const std::string& text, const std::string& caption) {
@@ -88,10 +67,8 @@ class LobrixDocTest : public ::testing::Test {
     void StartApp() {
         app = std::make_unique<platform::Application>();
         app->SetProfilePath(dir / "lobrix.ini");
-        app->AddDocTemplate(std::make_unique<platform::SingleDocTemplate>(
-            kTemplateId, [] { return std::make_unique<CLobrixDoc>(); },
-            [] { return std::make_unique<platform::FrameWindow>(); },
-            [] { return std::make_unique<TestView>(); }));
+        app->AddDocTemplate(
+            testsupport::MakeDocTemplate<CLobrixDoc, platform::FrameWindow, TestView>());
         ASSERT_TRUE(app->ProcessShellCommand({}));
     }
     CLobrixDoc& Doc() { return *static_cast<CLobrixDoc*>(app->GetDocTemplate()->GetDocument()); }

@@ -5,6 +5,7 @@
 #include "platform/qtdialog.h"
 #include "platform/qtdocument.h"
 #include "platform/resources.h"
+#include "support/doc_template.h"
 #include "support/temp_dir.h"
 
 #include <QApplication>
@@ -28,28 +29,6 @@ namespace {
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
-
-constexpr int kTemplateId = 128;
-
-const char* TestString(int id) {
-    switch (id) {
-    case kTemplateId:
-        return "Lobrix\n\nLobrix\nﾃｷｽﾄ ﾌｧｲﾙ (*.txt)\n.txt";
-    case platform::kIdsAppTitle:
-        return "Lobrix";
-    default:
-        return nullptr;
-    }
-}
-
-const platform::Resources& TestResources() {
-    static const platform::Resources r = [] {
-        platform::Resources res;
-        res.loadString = &TestString;
-        return res;
-    }();
-    return r;
-}
 
 std::vector<std::string> g_log;
 
@@ -106,7 +85,7 @@ struct Messages {
 class DocumentTest : public ::testing::Test {
   protected:
     TempDir dir;
-    platform::ScopedResources resources{&TestResources()};
+    platform::ScopedResources resources{&testsupport::TemplateResources()};
     Messages messages;
     platform::Application app;
 
@@ -115,10 +94,7 @@ class DocumentTest : public ::testing::Test {
         ASSERT_TRUE(dir.ok());
         app.SetProfilePath(dir / "test.ini");
         app.LoadStdProfileSettings(4);
-        app.AddDocTemplate(std::make_unique<platform::SingleDocTemplate>(
-            kTemplateId, [] { return std::make_unique<TestDoc>(); },
-            [] { return std::make_unique<TestFrame>(); },
-            [] { return std::make_unique<TestView>(); }));
+        app.AddDocTemplate(testsupport::MakeDocTemplate<TestDoc, TestFrame, TestView>());
     }
     TestDoc* Doc() { return static_cast<TestDoc*>(app.GetDocTemplate()->GetDocument()); }
     void StartUntitled() {
@@ -393,10 +369,7 @@ class RunApp : public platform::Application {
     bool InitInstance() override {
         SetProfilePath(profile);
         LoadStdProfileSettings(4);
-        AddDocTemplate(std::make_unique<platform::SingleDocTemplate>(
-            kTemplateId, [] { return std::make_unique<TestDoc>(); },
-            [] { return std::make_unique<TestFrame>(); },
-            [] { return std::make_unique<TestView>(); }));
+        AddDocTemplate(testsupport::MakeDocTemplate<TestDoc, TestFrame, TestView>());
         if (!ProcessShellCommand(GetArgs())) return false;
         GetMainWnd()->ShowWindow(platform::ShowCmd::Show);
         // The user closes the window once the loop runs.
@@ -407,7 +380,7 @@ class RunApp : public platform::Application {
 
 TEST(ApplicationRun, TheProgramEndsWithItsMainWindowAndWritesTheRecentFiles) {
     TempDir dir;
-    platform::ScopedResources resources(&TestResources());
+    platform::ScopedResources resources(&testsupport::TemplateResources());
     Messages messages;
     const std::string path = dir / "cam.txt";
     ASSERT_TRUE(WriteFile(path, "x\n"));
@@ -426,7 +399,7 @@ TEST(ApplicationRun, TheProgramEndsWithItsMainWindowAndWritesTheRecentFiles) {
 
 TEST(ApplicationRun, AStartFileThatCannotBeOpenedIsReportedAndTheProgramEnds) {
     TempDir dir;
-    platform::ScopedResources resources(&TestResources());
+    platform::ScopedResources resources(&testsupport::TemplateResources());
     Messages messages;
     RunApp app;
     app.profile = dir / "run.ini";

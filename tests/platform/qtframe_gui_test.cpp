@@ -6,6 +6,7 @@
 #include "platform/qtframe.h"
 #include "platform/resources.h"
 #include "res/resources.h"
+#include "support/doc_template.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +29,8 @@ namespace {
 using platform::CmdUI;
 using platform::MenuItem;
 
-constexpr int kMenuId = 100;
+// The template's id, which also names its menu and accelerators.
+constexpr int kMenuId = testsupport::kTemplateId;
 constexpr int kFigMenuId = 101;
 // Commands handled by several targets: the first on the route must win.
 constexpr int kAll = 2001;       // view, document, frame, application
@@ -43,10 +45,6 @@ constexpr int kIndicator = 2100; // status pane format
 
 const char* TestString(int id) {
     switch (id) {
-    case kMenuId:
-        return "Lobrix\n\nLobrix\nﾃｷｽﾄ ﾌｧｲﾙ (*.txt)\n.txt";
-    case platform::kIdsAppTitle:
-        return "Lobrix";
     case platform::kIdsIdleMessage:
         return "ﾚﾃﾞｨ";
     case kStart:
@@ -60,7 +58,7 @@ const char* TestString(int id) {
     case kIndicator:
         return " θ=%5.1lf";
     default:
-        return nullptr;
+        return testsupport::TemplateString(id); // the document string and the title
     }
 }
 
@@ -167,10 +165,7 @@ class FrameTest : public ::testing::Test {
     void SetUp() override {
         g_log.clear();
         app.SetProfilePath("/dev/null/unused.ini");
-        app.AddDocTemplate(std::make_unique<platform::SingleDocTemplate>(
-            kMenuId, [] { return std::make_unique<TestDoc>(); },
-            [] { return std::make_unique<TestFrame>(); },
-            [] { return std::make_unique<TestView>(); }));
+        app.AddDocTemplate(testsupport::MakeDocTemplate<TestDoc, TestFrame, TestView>(kMenuId));
         ASSERT_TRUE(app.ProcessShellCommand({}));
         frame = static_cast<TestFrame*>(app.GetMainWnd());
         ASSERT_NE(frame, nullptr);
