@@ -6,6 +6,7 @@
 // LOBRIX_UPDATE_REFERENCES=1 rewrites the references in tests/model/data/ instead.
 #include "model/lobrix.h"
 #include "platform/qtsurface.h"
+#include "support/pixels.h"
 
 #include <QDir>
 #include <QImage>
@@ -17,7 +18,6 @@
 #include <cstdlib>
 #include <new>
 #include <ostream>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,17 +39,11 @@ void operator delete(void* p, std::size_t) noexcept {
 }
 
 using namespace platform;
+using namespace testsupport;
 
 namespace {
 
 constexpr int kW = 748, kH = 488; // the main window's client area at its initial size
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kBlack = 0x000000;
-constexpr ColorRef kRed = RGB(255, 0, 0);
-constexpr ColorRef kCyan = RGB(0, 255, 255);
-constexpr ColorRef kDarkGreen = RGB(0, 128, 0);
-constexpr ColorRef kBlue = RGB(0, 0, 255);
-constexpr ColorRef kMagenta = RGB(255, 0, 255);
 
 struct AllocationLimit {
     explicit AllocationLimit(std::size_t bytes) { gFailAbove = bytes; }
@@ -60,30 +54,6 @@ QImage WhiteImage(int w = kW, int h = kH) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::white);
     return img;
-}
-
-using PixelSet = std::set<std::pair<int, int>>;
-
-PixelSet PixelsOf(const Surface& s, ColorRef c) {
-    PixelSet out;
-    for (int y = 0; y < s.Height(); ++y)
-        for (int x = 0; x < s.Width(); ++x)
-            if (s.GetPixel(x, y) == c) out.insert({x, y});
-    return out;
-}
-
-struct Bounds {
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN; // inclusive
-};
-Bounds BoundsOf(const PixelSet& s) {
-    Bounds b;
-    for (auto [x, y] : s) {
-        b.left = std::min(b.left, x);
-        b.right = std::max(b.right, x);
-        b.top = std::min(b.top, y);
-        b.bottom = std::max(b.bottom, y);
-    }
-    return b;
 }
 
 // The displacement table of the worked example: rise by a cycloid, dwell, return by a

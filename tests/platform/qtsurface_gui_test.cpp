@@ -1,6 +1,7 @@
 // Pixel tests of the QImage drawing surface: end pixels, exclusive box edges, XOR
 // restoring, fills, text, state restoring, extreme coordinates and block copies.
 #include "platform/qtsurface.h"
+#include "support/pixels.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -17,15 +18,9 @@
 #include <vector>
 
 using namespace platform;
+using namespace testsupport;
 
 namespace {
-
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kBlack = 0x000000;
-constexpr ColorRef kRed = RGB(255, 0, 0);
-constexpr ColorRef kCyan = RGB(0, 255, 255);
-constexpr ColorRef kGreen = RGB(0, 128, 0);
-constexpr ColorRef kBlue = RGB(0, 0, 255);
 
 QImage MakeImage(int w, int h, ColorRef fill = kWhite) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -44,16 +39,6 @@ QImage PatternImage(int w, int h) {
     return img;
 }
 
-using PixelSet = std::set<std::pair<int, int>>;
-
-PixelSet PixelsOf(const Surface& s, ColorRef c) {
-    PixelSet out;
-    for (int y = 0; y < s.Height(); ++y)
-        for (int x = 0; x < s.Width(); ++x)
-            if (s.GetPixel(x, y) == c) out.insert({x, y});
-    return out;
-}
-
 PixelSet ChangedPixels(const QImage& a, const QImage& b) {
     PixelSet out;
     for (int y = 0; y < a.height(); ++y)
@@ -69,20 +54,6 @@ bool AllOpaque(const QImage& img) {
             if ((line[x] >> 24) != 0xFF) return false;
     }
     return true;
-}
-
-struct Bounds {
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN; // inclusive
-};
-Bounds BoundsOf(const PixelSet& s) {
-    Bounds b;
-    for (auto [x, y] : s) {
-        b.left = std::min(b.left, x);
-        b.right = std::max(b.right, x);
-        b.top = std::min(b.top, y);
-        b.bottom = std::max(b.bottom, y);
-    }
-    return b;
 }
 
 // --- Lines -----------------------------------------------------------------------------
@@ -528,10 +499,10 @@ TEST(QtSurfaceFill, FillRectAndFillSolidRectIgnoreXor) {
     QImage img = MakeImage(20, 20, kRed);
     QtSurface s(img);
     s.SetROP2(RasterOp::XorPen);
-    s.FillRect({2, 3, 8, 9}, Brush::Solid(kGreen));
+    s.FillRect({2, 3, 8, 9}, Brush::Solid(kDarkGreen));
     s.FillSolidRect({10, 10, 20, 20}, kBlue);
     s.FillRect({0, 0, 20, 20}, Brush::None());
-    EXPECT_EQ(PixelsOf(s, kGreen).size(), 36u);
+    EXPECT_EQ(PixelsOf(s, kDarkGreen).size(), 36u);
     EXPECT_EQ(s.GetPixel(8, 8), kRed) << "right and bottom are exclusive";
     EXPECT_EQ(PixelsOf(s, kBlue).size(), 100u);
 }
@@ -551,7 +522,7 @@ TEST(QtSurfaceText, ExtentAndOpaqueVersusTransparent) {
     EXPECT_EQ(s.GetTextExtent("").cx, 0);
 
     s.SetTextColor(kBlue);
-    s.SetBkColor(kGreen);
+    s.SetBkColor(kDarkGreen);
     s.SetBkMode(BkMode::Opaque);
     s.TextOut(10, 5, "Cam");
     int blue = 0, green = 0, other = 0;
@@ -563,21 +534,21 @@ TEST(QtSurfaceText, ExtentAndOpaqueVersusTransparent) {
                 EXPECT_EQ(c, kWhite) << x << "," << y;
                 continue;
             }
-            (c == kBlue ? blue : c == kGreen ? green : other)++;
+            (c == kBlue ? blue : c == kDarkGreen ? green : other)++;
         }
     EXPECT_GT(blue, 10);
     EXPECT_GT(green, blue);
     EXPECT_EQ(other, 0) << "text is drawn without antialiasing";
-    EXPECT_EQ(s.GetPixel(10, 5), kGreen) << "the box starts at the top-left corner";
+    EXPECT_EQ(s.GetPixel(10, 5), kDarkGreen) << "the box starts at the top-left corner";
 
     QImage img2 = MakeImage(200, 60);
     QtSurface t(img2);
     t.SelectFont({"", 12, false});
     t.SetTextColor(kBlue);
-    t.SetBkColor(kGreen);
+    t.SetBkColor(kDarkGreen);
     t.SetBkMode(BkMode::Transparent);
     t.TextOut(10, 5, "Cam");
-    EXPECT_TRUE(PixelsOf(t, kGreen).empty());
+    EXPECT_TRUE(PixelsOf(t, kDarkGreen).empty());
     EXPECT_EQ(static_cast<int>(PixelsOf(t, kBlue).size()), blue)
         << "the same glyph pixels in either mode";
 }
@@ -632,7 +603,7 @@ TEST(QtSurfaceState, SelectionReturnsThePreviousObject) {
 TEST(QtSurfaceState, GuardRestoresPenBrushFontRopAndBkMode) {
     QImage img = MakeImage(4, 4);
     QtSurface s(img);
-    const Pen pen = Pen::Solid(3, kGreen);
+    const Pen pen = Pen::Solid(3, kDarkGreen);
     const Brush brush = Brush::Solid(kBlue);
     const Font font{"IPAPGothic", 10, false};
     s.SelectPen(pen);
@@ -735,8 +706,8 @@ TEST(QtSurfaceExtreme, FiguresOfAnySizeAreSafe) {
     const Point wild[] = {{INT_MIN, INT_MIN}, {INT_MAX, 3}, {7, INT_MAX}, {-32768, 32767}};
     s.Polygon(wild, 4);
     s.Polyline(wild, 4);
-    s.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, Brush::Solid(kGreen));
-    EXPECT_EQ(PixelsOf(s, kGreen).size(), 900u);
+    s.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, Brush::Solid(kDarkGreen));
+    EXPECT_EQ(PixelsOf(s, kDarkGreen).size(), 900u);
     s.SetPixel(INT_MIN, 3, kBlack);
     s.SetPixel(3, INT_MAX, kBlack);
     EXPECT_EQ(s.GetPixel(-1, 0), 0xFFFFFFFFu);

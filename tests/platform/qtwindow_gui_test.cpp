@@ -1,6 +1,7 @@
 // Windows with a backing image on real widgets: paints, client-surface XOR marks,
 // erase, timers, capture with real mouse events, cursor hook, sizes and metrics.
 #include "platform/qtwindow.h"
+#include "support/pixels.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,15 +18,9 @@
 
 namespace {
 
-using platform::ColorRef;
 using platform::Point;
 using platform::Surface;
-
-// Pixel of a backing image as 0x00BBGGRR.
-ColorRef PixelAt(const QImage& image, int x, int y) {
-    const QRgb p = image.pixel(x, y);
-    return platform::RGB(qRed(p), qGreen(p), qBlue(p));
-}
+using testsupport::PixelAt;
 
 class TestWindow : public platform::Window {
   public:

@@ -3,6 +3,7 @@
 #include "app/app_fixture.h"
 
 #include "platform/clock.h"
+#include "support/pixels.h"
 
 #include <QCursor>
 #include <QImage>
@@ -34,10 +35,7 @@ protected:
     CLobrix& Model() { return app.doc->Lobrix; }
     QWidget* Client() { return app.view->GetClientWidget(); }
     const QImage& Screen() { return app.view->GetBackingImage(); }
-    platform::ColorRef PixelAt(int x, int y) {
-        const QRgb p = Screen().pixel(x, y);
-        return platform::RGB(qRed(p), qGreen(p), qBlue(p));
-    }
+    platform::ColorRef PixelAt(int x, int y) { return testsupport::PixelAt(Screen(), x, y); }
 
     RunningApp app;
 };
@@ -117,10 +115,7 @@ TEST_F(ViewGeometry, DragShowsTheMarkerAndMovesTheCentreOnlyOnRelease) {
     const int cx = Model().CentreX, cy = Model().CentreY;
     app.Settle();
     const QImage before = Screen().copy();
-    auto original = [&](int x, int y) {
-        const QRgb p = before.pixel(x, y);
-        return platform::RGB(qRed(p), qGreen(p), qBlue(p));
-    };
+    auto original = [&](int x, int y) { return testsupport::PixelAt(before, x, y); };
 
     // Press 3 pixels off the centre: the marker is centred on the mouse.
     const QPoint press(cx + 3, cy + 2);

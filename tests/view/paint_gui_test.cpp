@@ -3,6 +3,7 @@
 #include "app/app_fixture.h"
 
 #include "platform/qtsurface.h"
+#include "support/pixels.h"
 
 #include <QImage>
 
@@ -10,11 +11,10 @@
 
 #include <memory>
 
+using testsupport::kRed;
 using testsupport::RunningApp;
 
 namespace {
-
-constexpr platform::ColorRef kRed = 0x0000FF;
 
 // A window surface that counts what the paint does to it and passes it on to a real one.
 class CountingSurface final : public platform::Surface {
@@ -87,8 +87,7 @@ protected:
 
     CLobrix& Model() { return app.doc->Lobrix; }
     platform::ColorRef PixelAt(int x, int y) {
-        const QRgb p = app.view->GetBackingImage().pixel(x, y);
-        return platform::RGB(qRed(p), qGreen(p), qBlue(p));
+        return testsupport::PixelAt(app.view->GetBackingImage(), x, y);
     }
 
     RunningApp app;
