@@ -2,6 +2,7 @@
 // entries and the status bar with the message pane and the θ, y, ψ panes.
 #include "app/mainfrm.h"
 
+#include "figure/figwnd.h"
 #include "platform/resources.h"
 #include "res/resource.h"
 
@@ -12,7 +13,21 @@
 #include <cmath>
 #include <cstdlib>
 
-CMainFrame::CMainFrame() = default;
+CMainFrame::CMainFrame() {
+    AddCommand(
+        ID_FIGURE_WINDOW, [this] { OnFigureWindow(); },
+        [this](platform::CmdUI& ui) {
+            ui.SetCheck(figWnd_ != nullptr && figWnd_->IsWindowVisible() ? 1 : 0);
+        });
+    AddCommandRange(
+        ID_FIGURE_LIFT, ID_FIGURE_ACCEL, [this](int id) { OnCurveKind(id); },
+        [this](platform::CmdUI& ui) {
+            ui.SetCheck(figWnd_ != nullptr && figWnd_->IsCurveShown(ui.GetID() - ID_FIGURE_LIFT)
+                            ? 1
+                            : 0);
+        });
+}
+
 CMainFrame::~CMainFrame() = default;
 
 const std::vector<int>& CMainFrame::ToolBarButtons() {
@@ -56,7 +71,40 @@ int CMainFrame::OnCreate() {
         bar->setFloatable(true);
         bar->setMovable(true);
     }
+
+    // The diagram window: hidden, with the program's icon, kept above the main window.
+    // When it cannot be made the main window comes up all the same; the object stays, so
+    // every later use finds it.
+    figWnd_ = std::make_unique<CFigWnd>();
+    if (figWnd_->CreateFigure()) {
+        figWnd_->SetIcon(IDR_MAINFRAME);
+        figWnd_->SetOwner(this);
+        // Beside the main window's right edge when that leaves 30 pixels of screen,
+        // else where it was made, at (0, 0).
+        const platform::Rect main = GetWindowRect();
+        const platform::Rect fig = figWnd_->GetWindowRect();
+        const int rightEdge = main.left + main.Width();
+        if (rightEdge < platform::GetSystemMetrics(platform::Metric::CXScreen) - 30)
+            figWnd_->MoveWindow(rightEdge, main.top, fig.Width(), fig.Height(), true);
+    }
     return 0;
+}
+
+void CMainFrame::OnDestroy() {
+    if (figWnd_ != nullptr) figWnd_->DestroyWindow();
+    platform::FrameWindow::OnDestroy();
+}
+
+void CMainFrame::OnFigureWindow() {
+    if (figWnd_ == nullptr) return;
+    if (figWnd_->IsWindowVisible())
+        figWnd_->ShowWindow(platform::ShowCmd::Hide);
+    else
+        figWnd_->ShowWindow(platform::ShowCmd::Show);
+}
+
+void CMainFrame::OnCurveKind(int id) {
+    if (figWnd_ != nullptr) figWnd_->ToggleCurve(id - ID_FIGURE_LIFT);
 }
 
 void CMainFrame::SetStatusValues(double theta, double lift, double pressure) {

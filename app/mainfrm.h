@@ -4,6 +4,7 @@
 
 #include "platform/qtframe.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,14 +19,19 @@ public:
     // No maximize box; the area below the menu bar is 748 x 488 plus the borders and
     // caption the system metrics report.
     bool PreCreateWindow(platform::CreateStruct& cs) override;
-    // Tool bar, status bar, tool bar caption and docking.
+    // Tool bar, status bar, tool bar caption and docking; then the diagram window,
+    // hidden, beside the main window.
     int OnCreate() override;
+    // The diagram window goes first.
+    void OnDestroy() override;
 
     // Panes 1 to 3: their format strings (" θ=%5.1lf" ...) filled with the values.
     void SetStatusValues(double theta, double lift, double pressure);
 
-    // The cam curve diagram window, created hidden with the frame and destroyed with it.
-    CFigWnd* GetFigWnd() const { return figWnd_; }
+    // The cam curve diagram window, created hidden with the frame. Its window is
+    // destroyed with the frame's; the object lives as long as the frame, so the pointer
+    // stays valid for the frame's whole life.
+    CFigWnd* GetFigWnd() const { return figWnd_.get(); }
 
     platform::ToolBar& GetToolBar() { return toolBar_; }
     platform::StatusBar& GetStatusBar() { return statusBar_; }
@@ -41,5 +47,8 @@ public:
 private:
     platform::StatusBar statusBar_;
     platform::ToolBar toolBar_;
-    CFigWnd* figWnd_ = nullptr;
+    void OnFigureWindow();
+    void OnCurveKind(int id);
+
+    std::unique_ptr<CFigWnd> figWnd_;
 };
