@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -62,31 +63,48 @@ ll ClampLimit(long double v) {
     return std::llround(v);
 }
 
-// Liang-Barsky against the limit box; false when nothing of the segment is inside.
+struct ClipBox {
+    long double left, top, right, bottom;
+};
+
+// The part of the segment (x0, y0) + t (dx, dy), 0 <= t <= 1, that lies in the box.
+struct SegmentPart {
+    long double t0 = 0, t1 = 1;
+};
+
+// Liang-Barsky; nullopt when nothing of the segment is inside the box.
+std::optional<SegmentPart> ClipSegment(long double x0, long double y0, long double dx,
+                                       long double dy, const ClipBox& box) {
+    SegmentPart part;
+    auto edge = [&](long double p, long double q) {
+        if (p == 0) return q >= 0;
+        const long double t = q / p;
+        if (p < 0) {
+            if (t > part.t1) return false;
+            part.t0 = std::max(part.t0, t);
+        } else {
+            if (t < part.t0) return false;
+            part.t1 = std::min(part.t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, x0 - box.left) || !edge(dx, box.right - x0) || !edge(-dy, y0 - box.top) ||
+        !edge(dy, box.bottom - y0))
+        return std::nullopt;
+    return part;
+}
+
+// Clips to the limit box; false when nothing of the segment is inside.
 bool ClipToLimit(ll& x0, ll& y0, ll& x1, ll& y1) {
     if (InLimit(x0) && InLimit(y0) && InLimit(x1) && InLimit(y1)) return true;
     const long double fx0 = static_cast<long double>(x0), fy0 = static_cast<long double>(y0);
     const long double dx = static_cast<long double>(x1) - fx0;
     const long double dy = static_cast<long double>(y1) - fy0;
     const long double lim = static_cast<long double>(kLimit);
-    long double t0 = 0, t1 = 1;
-    auto edge = [&](long double p, long double q) {
-        if (p == 0) return q >= 0;
-        const long double t = q / p;
-        if (p < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    if (!edge(-dx, fx0 + lim) || !edge(dx, lim - fx0) || !edge(-dy, fy0 + lim) ||
-        !edge(dy, lim - fy0))
-        return false;
-    const ll nx0 = ClampLimit(fx0 + t0 * dx), ny0 = ClampLimit(fy0 + t0 * dy);
-    const ll nx1 = ClampLimit(fx0 + t1 * dx), ny1 = ClampLimit(fy0 + t1 * dy);
+    const std::optional<SegmentPart> part = ClipSegment(fx0, fy0, dx, dy, {-lim, -lim, lim, lim});
+    if (!part) return false;
+    const ll nx0 = ClampLimit(fx0 + part->t0 * dx), ny0 = ClampLimit(fy0 + part->t0 * dy);
+    const ll nx1 = ClampLimit(fx0 + part->t1 * dx), ny1 = ClampLimit(fy0 + part->t1 * dy);
     x0 = nx0;
     y0 = ny0;
     x1 = nx1;
@@ -514,28 +532,15 @@ void QtSurface::WideSegment(ll x0, ll y0, ll x1, ll y1) {
     if (image_->isNull() || (x0 == x1 && y0 == y1)) return;
     // Clip to the image grown by the pen, so QPainter only sees small coordinates.
     const ll margin = std::clamp(pen_.width, 1, kMaxPenWidth) + 2;
-    const long double left = -margin, top = -margin;
-    const long double right = static_cast<long double>(image_->width()) + margin;
-    const long double bottom = static_cast<long double>(image_->height()) + margin;
+    const ClipBox box{static_cast<long double>(-margin), static_cast<long double>(-margin),
+                      static_cast<long double>(image_->width()) + margin,
+                      static_cast<long double>(image_->height()) + margin};
     const long double fx0 = static_cast<long double>(x0), fy0 = static_cast<long double>(y0);
     const long double dx = static_cast<long double>(x1) - fx0;
     const long double dy = static_cast<long double>(y1) - fy0;
-    long double t0 = 0, t1 = 1;
-    auto edge = [&](long double p, long double q) {
-        if (p == 0) return q >= 0;
-        const long double t = q / p;
-        if (p < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    if (!edge(-dx, fx0 - left) || !edge(dx, right - fx0) || !edge(-dy, fy0 - top) ||
-        !edge(dy, bottom - fy0))
-        return;
+    const std::optional<SegmentPart> part = ClipSegment(fx0, fy0, dx, dy, box);
+    if (!part) return;
+    const long double t0 = part->t0, t1 = part->t1;
     QPainter p(image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     if (rop_ == RasterOp::XorPen) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
