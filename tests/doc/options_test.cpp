@@ -44,14 +44,19 @@ void SaveAtExit(Profile& p, const SoundSettings& s, const CLobrix& m) {
     m.SaveOptions(p);
 }
 
-TEST(Options, FirstRunWritesTheExampleSectionSoundKeysFirst) {
-    TempDir dir;
-    Profile p(dir / "lobrix.ini");
+// One run of the program with no changes: every key read at start, written at exit.
+void RunOnce(Profile& p) {
     CLobrix m;
     m.LoadOptions(p);
     SoundSettings s;
     LoadSoundSettings(p, s);
     SaveAtExit(p, s, m);
+}
+
+TEST(Options, FirstRunWritesTheExampleSectionSoundKeysFirst) {
+    TempDir dir;
+    Profile p(dir / "lobrix.ini");
+    RunOnce(p);
     EXPECT_EQ(ReadFile(dir / "lobrix.ini"), kFirstRun);
 }
 
@@ -59,11 +64,7 @@ TEST(Options, SecondRunRewritesTheSameFile) {
     TempDir dir;
     ASSERT_TRUE(WriteFile(dir / "lobrix.ini", kFirstRun));
     Profile p(dir / "lobrix.ini");
-    CLobrix m;
-    m.LoadOptions(p);
-    SoundSettings s;
-    LoadSoundSettings(p, s);
-    SaveAtExit(p, s, m);
+    RunOnce(p);
     EXPECT_EQ(ReadFile(dir / "lobrix.ini"), kFirstRun);
 }
 
