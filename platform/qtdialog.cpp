@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -486,6 +487,16 @@ std::string RangeMessage(const std::string& min, const std::string& max, const c
     return min + " から " + max + " の間の" + what + "を入力してください。";
 }
 
+// The selected row of a list or combo box (a ListBoxRef or ComboBoxRef), read or set.
+template <class BoxRef>
+void ExchangeSelection(BoxRef box, bool saving, int& index) {
+    if (!box.IsValid()) return;
+    if (saving)
+        index = box.GetCurSel();
+    else
+        box.SetCurSel(index);
+}
+
 } // namespace
 
 void DataExchange::Fail(int id, std::string_view message) {
@@ -495,15 +506,11 @@ void DataExchange::Fail(int id, std::string_view message) {
     dialog_.GotoDlgCtrl(id);
 }
 
+// Without a range the whole of the type is the range, infinities included, so no number
+// read can fail the range check.
 void DataExchange::Real(int id, double& value) {
-    if (!Active() || !dialog_.GetDlgItem(id)) return;
-    if (!saving_) {
-        dialog_.SetDlgItemText(id, FormatReal(value));
-        return;
-    }
-    const auto parsed = ParseReal(dialog_.GetDlgItemText(id));
-    if (!parsed) return Fail(id, kNotNumber);
-    value = *parsed;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    Real(id, value, -kInfinity, kInfinity);
 }
 
 void DataExchange::Real(int id, double& value, double min, double max) {
@@ -520,14 +527,7 @@ void DataExchange::Real(int id, double& value, double min, double max) {
 }
 
 void DataExchange::Int(int id, int& value) {
-    if (!Active() || !dialog_.GetDlgItem(id)) return;
-    if (!saving_) {
-        dialog_.SetDlgItemText(id, std::to_string(value));
-        return;
-    }
-    const auto parsed = ParseInt(dialog_.GetDlgItemText(id));
-    if (!parsed) return Fail(id, kNotInteger);
-    value = *parsed;
+    Int(id, value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 void DataExchange::Int(int id, int& value, int min, int max) {
@@ -580,35 +580,29 @@ void DataExchange::Radio(int firstId, int& index) {
 }
 
 void DataExchange::ComboIndex(int id, int& index) {
-    if (!Active()) return;
-    ComboBoxRef combo = dialog_.GetComboBox(id);
-    if (!combo.IsValid()) return;
-    if (saving_)
-        index = combo.GetCurSel();
-    else
-        combo.SetCurSel(index);
+    if (Active()) ExchangeSelection(dialog_.GetComboBox(id), saving_, index);
 }
 
 void DataExchange::ListIndex(int id, int& index) {
-    if (!Active()) return;
-    ListBoxRef list = dialog_.GetListBox(id);
-    if (!list.IsValid()) return;
-    if (saving_)
-        index = list.GetCurSel();
-    else
-        list.SetCurSel(index);
+    if (Active()) ExchangeSelection(dialog_.GetListBox(id), saving_, index);
 }
 
 // ---- List and combo boxes ----------------------------------------------------------
 
 namespace {
 
-bool IsSorted(const QObject* widget) { return widget->property(kSortedProperty).toBool(); }
+// A list or combo box that exists and has that row.
+template <class Box>
+bool HasRow(const Box* box, int index) {
+    return box != nullptr && index >= 0 && index < box->count();
+}
 
-// Upper bound in case-insensitive text order, so equal rows keep the order they came in.
-template <class TextAt>
-int SortedPosition(int count, const QString& text, TextAt textAt) {
-    int low = 0, high = count;
+// Where AddString puts a row: at the end, or in a sorted box at the upper bound in
+// case-insensitive text order, so equal rows keep the order they came in.
+template <class Box, class TextAt>
+int AddPosition(const Box* box, const QString& text, TextAt textAt) {
+    int low = 0, high = box->count();
+    if (!box->property(kSortedProperty).toBool()) return high;
     while (low < high) {
         const int mid = (low + high) / 2;
         if (QString::compare(textAt(mid), text, Qt::CaseInsensitive) <= 0)
@@ -623,11 +617,8 @@ int SortedPosition(int count, const QString& text, TextAt textAt) {
 
 int ListBoxRef::AddString(std::string_view text) {
     if (!list_) return -1;
-    const QString value = ToQ(text);
-    int index = list_->count();
-    if (IsSorted(list_))
-        index = SortedPosition(list_->count(), value,
-                               [this](int row) { return list_->item(row)->text(); });
+    const int index =
+        AddPosition(list_, ToQ(text), [this](int row) { return list_->item(row)->text(); });
     return InsertString(index, text);
 }
 
@@ -640,7 +631,7 @@ int ListBoxRef::InsertString(int index, std::string_view text) {
 }
 
 int ListBoxRef::DeleteString(int index) {
-    if (!list_ || index < 0 || index >= list_->count()) return -1;
+    if (!HasRow(list_, index)) return -1;
     const QSignalBlocker blocker(list_);
     delete list_->takeItem(index);
     return list_->count();
@@ -663,7 +654,7 @@ int ListBoxRef::GetCurSel() const {
 void ListBoxRef::SetCurSel(int index) {
     if (!list_) return;
     const QSignalBlocker blocker(list_);
-    if (index < 0 || index >= list_->count()) {
+    if (!HasRow(list_, index)) {
         list_->clearSelection();
         list_->setCurrentRow(-1);
     } else {
@@ -672,19 +663,19 @@ void ListBoxRef::SetCurSel(int index) {
 }
 
 std::string ListBoxRef::GetText(int index) const {
-    if (!list_ || index < 0 || index >= list_->count()) return {};
+    if (!HasRow(list_, index)) return {};
     return FromQ(list_->item(index)->text());
 }
 
 bool ListBoxRef::SetItemData(int index, std::intptr_t data) {
-    if (!list_ || index < 0 || index >= list_->count()) return false;
+    if (!HasRow(list_, index)) return false;
     const QSignalBlocker blocker(list_);
     list_->item(index)->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(data));
     return true;
 }
 
 std::intptr_t ListBoxRef::GetItemData(int index) const {
-    if (!list_ || index < 0 || index >= list_->count()) return 0;
+    if (!HasRow(list_, index)) return 0;
     return static_cast<std::intptr_t>(list_->item(index)->data(Qt::UserRole).toLongLong());
 }
 
@@ -699,10 +690,7 @@ int ListBoxRef::FindStringExact(std::string_view text) const {
 int ComboBoxRef::AddString(std::string_view text) {
     if (!combo_) return -1;
     const QString value = ToQ(text);
-    int index = combo_->count();
-    if (IsSorted(combo_))
-        index = SortedPosition(combo_->count(), value,
-                               [this](int row) { return combo_->itemText(row); });
+    const int index = AddPosition(combo_, value, [this](int row) { return combo_->itemText(row); });
     const QSignalBlocker blocker(combo_);
     const int selected = combo_->currentIndex();
     combo_->insertItem(index, value);
@@ -713,7 +701,7 @@ int ComboBoxRef::AddString(std::string_view text) {
 }
 
 int ComboBoxRef::DeleteString(int index) {
-    if (!combo_ || index < 0 || index >= combo_->count()) return -1;
+    if (!HasRow(combo_, index)) return -1;
     const QSignalBlocker blocker(combo_);
     combo_->removeItem(index);
     return combo_->count();
@@ -732,22 +720,22 @@ int ComboBoxRef::GetCurSel() const { return combo_ ? combo_->currentIndex() : -1
 void ComboBoxRef::SetCurSel(int index) {
     if (!combo_) return;
     const QSignalBlocker blocker(combo_);
-    combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1);
+    combo_->setCurrentIndex(HasRow(combo_, index) ? index : -1);
 }
 
 std::string ComboBoxRef::GetText(int index) const {
-    if (!combo_ || index < 0 || index >= combo_->count()) return {};
+    if (!HasRow(combo_, index)) return {};
     return FromQ(combo_->itemText(index));
 }
 
 bool ComboBoxRef::SetItemData(int index, std::intptr_t data) {
-    if (!combo_ || index < 0 || index >= combo_->count()) return false;
+    if (!HasRow(combo_, index)) return false;
     combo_->setItemData(index, QVariant::fromValue<qlonglong>(data));
     return true;
 }
 
 std::intptr_t ComboBoxRef::GetItemData(int index) const {
-    if (!combo_ || index < 0 || index >= combo_->count()) return 0;
+    if (!HasRow(combo_, index)) return 0;
     return static_cast<std::intptr_t>(combo_->itemData(index).toLongLong());
 }
 
@@ -759,21 +747,16 @@ std::string& AppTitle() {
     static std::string title = "Lobrix";
     return title;
 }
-MessageBoxHandler& MessageBoxSeam() {
-    static MessageBoxHandler handler;
-    return handler;
-}
-ColorPickerHandler& ColorPickerSeam() {
-    static ColorPickerHandler handler;
-    return handler;
-}
-FileDialogHandler& OpenFileSeam() {
-    static FileDialogHandler handler;
-    return handler;
-}
-FileDialogHandler& SaveFileSeam() {
-    static FileDialogHandler handler;
-    return handler;
+// The handlers tests put in place of the real dialogs; empty ones let the dialogs run.
+struct Seams {
+    MessageBoxHandler messageBox;
+    ColorPickerHandler colorPicker;
+    FileDialogHandler openFile;
+    FileDialogHandler saveFile;
+};
+Seams& TheSeams() {
+    static Seams seams;
+    return seams;
 }
 
 QWidget* OwnerOr(QWidget* owner) {
@@ -835,7 +818,7 @@ const std::string& GetAppTitle() { return AppTitle(); }
 
 void MessageBox(std::string_view text, QWidget* owner) {
     const std::string message(text);
-    if (const MessageBoxHandler& handler = MessageBoxSeam()) {
+    if (const MessageBoxHandler& handler = TheSeams().messageBox) {
         // A copy: the handler may replace itself while it runs.
         MessageBoxHandler call = handler;
         call(message, AppTitle());
@@ -847,7 +830,7 @@ void MessageBox(std::string_view text, QWidget* owner) {
 }
 
 std::optional<ColorRef> PickColor(ColorRef initial, QWidget* owner) {
-    if (const ColorPickerHandler& handler = ColorPickerSeam()) {
+    if (const ColorPickerHandler& handler = TheSeams().colorPicker) {
         ColorPickerHandler call = handler;
         return call(initial);
     }
@@ -890,7 +873,7 @@ std::string AddDefaultExtension(const std::string& path, std::string_view extens
 
 std::optional<std::string> GetOpenFileName(const FileType& type, QWidget* owner) {
     const FileDialogRequest request = MakeRequest("開く", type);
-    if (const FileDialogHandler& handler = OpenFileSeam()) {
+    if (const FileDialogHandler& handler = TheSeams().openFile) {
         FileDialogHandler call = handler;
         return call(request);
     }
@@ -902,7 +885,7 @@ std::optional<std::string> GetSaveFileName(const FileType& type, const std::stri
     FileDialogRequest request = MakeRequest("名前を付けて保存", type);
     request.proposedName = proposedName;
     std::optional<std::string> chosen;
-    if (const FileDialogHandler& handler = SaveFileSeam()) {
+    if (const FileDialogHandler& handler = TheSeams().saveFile) {
         FileDialogHandler call = handler;
         chosen = call(request);
     } else {
@@ -913,16 +896,16 @@ std::optional<std::string> GetSaveFileName(const FileType& type, const std::stri
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
-    return std::exchange(MessageBoxSeam(), std::move(handler));
+    return std::exchange(TheSeams().messageBox, std::move(handler));
 }
 ColorPickerHandler SetColorPickerHandler(ColorPickerHandler handler) {
-    return std::exchange(ColorPickerSeam(), std::move(handler));
+    return std::exchange(TheSeams().colorPicker, std::move(handler));
 }
 FileDialogHandler SetOpenFileHandler(FileDialogHandler handler) {
-    return std::exchange(OpenFileSeam(), std::move(handler));
+    return std::exchange(TheSeams().openFile, std::move(handler));
 }
 FileDialogHandler SetSaveFileHandler(FileDialogHandler handler) {
-    return std::exchange(SaveFileSeam(), std::move(handler));
+    return std::exchange(TheSeams().saveFile, std::move(handler));
 }
 
 } // namespace platform
