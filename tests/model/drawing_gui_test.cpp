@@ -62,9 +62,14 @@ void SetExampleTable(CLobrix& cam) {
     cam.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
 }
 
-// The constant-velocity table: infinite accelerations at 0, 90, 180 and 270 degrees.
-void SetConstantVelocityTable(CLobrix& cam) {
+// Base circle 100 and the constant-velocity table, computed: infinite accelerations at 0,
+// 90, 180 and 270 degrees.
+CLobrix ConstantVelocityCam() {
+    CLobrix cam;
+    cam.Rg = 100;
     cam.LiftTable = {{90, 10, ConstVelocity}, {180, 10, SimpleHarmonic}, {270, 0, ConstVelocity}};
+    cam.Compute();
+    return cam;
 }
 
 // Base circle 50, scale 2, centred as the view centres it in a 748 x 488 client area.
@@ -181,10 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DrawReferenceCurves, ConstantVelocityDiagram) {
     // The diagram window's use: three columns, no fill, no closing, with the spikes of the
     // infinite accelerations.
-    CLobrix cam;
-    cam.Rg = 100;
-    SetConstantVelocityTable(cam);
-    cam.Compute();
+    CLobrix cam = ConstantVelocityCam();
     QImage img = WhiteImage(400, 240);
     QtSurface dc(img);
     cam.DrawCurve(dc, 0, 0, 20, 120, 1.0, 8.0, false, false);
@@ -603,10 +605,7 @@ TEST(Draw, EmptyTableDrawsMarkBaseLineFollowerAndStem) {
 TEST(DrawCurve, ConstantVelocitySpikes) {
     // Infinite accelerations at 0 and 270 (upwards, to -32768) and at 90 and 180
     // (downwards, to 32767); every other row is 0.
-    CLobrix cam;
-    cam.Rg = 100;
-    SetConstantVelocityTable(cam);
-    cam.Compute();
+    CLobrix cam = ConstantVelocityCam();
     QImage img = WhiteImage(400, 200);
     QtSurface dc(img);
     cam.DrawCurve(dc, 2, 5, 10, 100, 1.0, 1.0, false, false);

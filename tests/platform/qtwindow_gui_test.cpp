@@ -58,17 +58,24 @@ class TestWindow : public platform::Window {
     }
 };
 
-// A child window 200 x 150 inside a shown top-level widget.
-struct Host {
+// A child window inside a shown top-level widget, optionally made the active window.
+template <class W> struct WindowHost {
     QWidget top;
-    TestWindow window;
-    Host() {
-        top.resize(300, 200);
-        EXPECT_TRUE(window.CreateChild(&top, {10, 10, 210, 160}));
+    W window;
+    WindowHost(QSize topSize, const platform::Rect& client, bool activate) {
+        top.resize(topSize);
+        EXPECT_TRUE(window.CreateChild(&top, client));
         window.ShowWindow(platform::ShowCmd::Show);
         top.show();
+        if (activate) top.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
     }
+    QWidget* w() { return window.GetClientWidget(); }
+};
+
+// A child window 200 x 150.
+struct Host : WindowHost<TestWindow> {
+    Host() : WindowHost({300, 200}, {10, 10, 210, 160}, false) {}
 };
 
 TEST(BackingImage, HoldsWhatTheScreenShows) {
@@ -264,18 +271,9 @@ class DragWindow : public TestWindow {
     }
 };
 
-struct DragHost {
-    QWidget top;
-    DragWindow window;
-    DragHost() {
-        top.resize(300, 250);
-        EXPECT_TRUE(window.CreateChild(&top, {0, 0, 200, 200}));
-        window.ShowWindow(platform::ShowCmd::Show);
-        top.show();
-        top.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
-    }
-    QWidget* w() { return window.GetClientWidget(); }
+// A child window 200 x 200 in the active window, for the mouse tests.
+struct DragHost : WindowHost<DragWindow> {
+    DragHost() : WindowHost({300, 250}, {0, 0, 200, 200}, true) {}
 };
 
 TEST(MouseCapture, ADragFollowsRealMouseEventsAndEndsOutsideTheWindow) {
