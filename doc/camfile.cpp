@@ -1,6 +1,7 @@
 // The cam text file: header "Lobrix 1.6", the parameter line, the displacement table
 // and, for the reader's eyes only, the computed profile listing.
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "doc/cnumbers.h"
@@ -23,6 +24,14 @@ bool StartsWithWordNoCase(const std::string& line, const char* word) {
     return true;
 }
 
+// Appends each value as " %f": the fields after the first of a line.
+void AppendFixedFields(std::string& line, std::initializer_list<double> values) {
+    for (double v : values) {
+        line += ' ';
+        cnum::AppendFixed(line, v);
+    }
+}
+
 } // namespace
 
 void CLobrix::WriteText(platform::Archive& ar) const {
@@ -35,15 +44,8 @@ void CLobrix::WriteText(platform::Archive& ar) const {
 
     line.clear();
     AppendFixed(line, Rg);
-    line += ' ';
     // The file has no follower field: a negative roller radius marks a flat face.
-    AppendFixed(line, Follower == FlatFaced ? -1.0 : Rr);
-    line += ' ';
-    AppendFixed(line, c);
-    for (double v : {LinkLen, Theta, Speed}) {
-        line += ' ';
-        AppendFixed(line, v);
-    }
+    AppendFixedFields(line, {Follower == FlatFaced ? -1.0 : Rr, c, LinkLen, Theta, Speed});
     for (int colour : Color) {
         line += ' ';
         AppendInt(line, colour);
@@ -74,17 +76,11 @@ void CLobrix::WriteText(platform::Archive& ar) const {
     for (const ProfilePoint& p : ProfileTable) {
         line.clear();
         AppendFixed(line, p.Theta);
-        line += ' ';
-        AppendFixed(line, p.Lift);
-        line += ' ';
-        AppendFixed(line, p.Vel);
+        AppendFixedFields(line, {p.Lift, p.Vel});
         line += ' ';
         // "%g" keeps the infinite marker 1e30 short.
         cnum::AppendGeneral(line, p.Acc);
-        for (double v : {p.X, p.Y, p.Pressure}) {
-            line += ' ';
-            AppendFixed(line, v);
-        }
+        AppendFixedFields(line, {p.X, p.Y, p.Pressure});
         line += kCrLf;
         ar.WriteString(line);
     }
