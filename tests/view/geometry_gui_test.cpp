@@ -36,6 +36,16 @@ protected:
     QWidget* Client() { return app.view->GetClientWidget(); }
     const QImage& Screen() { return app.view->GetBackingImage(); }
     platform::ColorRef PixelAt(int x, int y) { return testsupport::PixelAt(Screen(), x, y); }
+    // The centre for the client area's present size: half its width, two thirds of its
+    // height.
+    testing::AssertionResult CentreIsTheDefault() {
+        const platform::Rect rc = app.view->GetClientRect();
+        const int x = rc.Width() / 2, y = 2 * rc.Height() / 3;
+        if (Model().CentreX == x && Model().CentreY == y) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "centre (" << Model().CentreX << ", " << Model().CentreY << "), default (" << x
+               << ", " << y << ")";
+    }
 
     RunningApp app;
 };
@@ -68,8 +78,7 @@ TEST_F(ViewGeometry, GrabSquareIsOnePixelLargerRightAndBelow) {
 
 TEST_F(ViewGeometry, ClientSizeSetsTheCentreAtStartAndOnResize) {
     const platform::Rect rc = app.view->GetClientRect();
-    EXPECT_EQ(Model().CentreX, rc.Width() / 2);
-    EXPECT_EQ(Model().CentreY, 2 * rc.Height() / 3);
+    EXPECT_TRUE(CentreIsTheDefault());
 
     // A drag moved the centre; a resize puts it back to the default for the new size.
     Model().CentreX = 5;
@@ -77,9 +86,7 @@ TEST_F(ViewGeometry, ClientSizeSetsTheCentreAtStartAndOnResize) {
     QWidget* top = app.frame->GetWidget();
     top->resize(top->width() + 40, top->height() + 30);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return app.view->GetClientRect().Width() == rc.Width() + 40; }));
-    const platform::Rect now = app.view->GetClientRect();
-    EXPECT_EQ(Model().CentreX, now.Width() / 2);
-    EXPECT_EQ(Model().CentreY, 2 * now.Height() / 3);
+    EXPECT_TRUE(CentreIsTheDefault());
 }
 
 TEST_F(ViewGeometry, MinimisingKeepsTheCentreAndRestoringResetsIt) {
@@ -94,18 +101,14 @@ TEST_F(ViewGeometry, MinimisingKeepsTheCentreAndRestoringResetsIt) {
     app.frame->ShowWindow(platform::ShowCmd::ShowNormal);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !app.frame->IsIconic(); }));
     app.Settle();
-    const platform::Rect rc = app.view->GetClientRect();
-    EXPECT_EQ(Model().CentreX, rc.Width() / 2);
-    EXPECT_EQ(Model().CentreY, 2 * rc.Height() / 3);
+    EXPECT_TRUE(CentreIsTheDefault());
 }
 
 TEST_F(ViewGeometry, DocumentUpdateResetsADraggedCentre) {
     Model().CentreX = 3;
     Model().CentreY = 4;
     app.doc->UpdateAllViews(nullptr, 1, nullptr);
-    const platform::Rect rc = app.view->GetClientRect();
-    EXPECT_EQ(Model().CentreX, rc.Width() / 2);
-    EXPECT_EQ(Model().CentreY, 2 * rc.Height() / 3);
+    EXPECT_TRUE(CentreIsTheDefault());
     EXPECT_TRUE(app.view->IsPaintPending());
 }
 
