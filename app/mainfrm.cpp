@@ -22,9 +22,8 @@ CMainFrame::CMainFrame() {
     AddCommandRange(
         ID_FIGURE_LIFT, ID_FIGURE_ACCEL, [this](int id) { OnCurveKind(id); },
         [this](platform::CmdUI& ui) {
-            ui.SetCheck(figWnd_ != nullptr && figWnd_->IsCurveShown(ui.GetID() - ID_FIGURE_LIFT)
-                            ? 1
-                            : 0);
+            ui.SetCheck(
+                figWnd_ != nullptr && figWnd_->IsCurveShown(ui.GetID() - ID_FIGURE_LIFT) ? 1 : 0);
         });
 }
 

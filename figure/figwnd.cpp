@@ -49,7 +49,9 @@ CFigWnd::CFigWnd() : font_(SystemFont()) {
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
     AddCommandRange(
         ID_FIGURE_LIFT, ID_FIGURE_ACCEL, [this](int id) { OnCurveKind(id); },
-        [this](platform::CmdUI& ui) { ui.SetCheck(IsCurveShown(ui.GetID() - ID_FIGURE_LIFT) ? 1 : 0); });
+        [this](platform::CmdUI& ui) {
+            ui.SetCheck(IsCurveShown(ui.GetID() - ID_FIGURE_LIFT) ? 1 : 0);
+        });
 }
 
 CFigWnd::~CFigWnd() = default;
@@ -204,7 +206,8 @@ void CFigWnd::DrawMarker(platform::Surface& dc) const {
     platform::SurfaceStateGuard guard(dc);
     // The inverse of the link colour, so that over the white background the line shows
     // in the link colour itself.
-    const platform::ColorRef link = static_cast<platform::ColorRef>(cam.Color[kLinkSlot]) & 0xFFFFFF;
+    const platform::ColorRef link =
+        static_cast<platform::ColorRef>(cam.Color[kLinkSlot]) & 0xFFFFFF;
     dc.SelectPen(platform::Pen::Solid(1, 0xFFFFFF ^ link));
     dc.SetROP2(platform::RasterOp::XorPen);
     const int x = left_ + RoundInt(xScale_ * cam.Theta);

@@ -10,7 +10,7 @@
 class CLobrixDoc;
 
 class CFigWnd : public platform::FrameWindow {
-public:
+  public:
     CFigWnd();
     ~CFigWnd() override;
 
@@ -37,9 +37,9 @@ public:
         int left, top, right, bottom;
     };
     PlotRect GetPlotRect() const { return {left_, top_, right_, bottom_}; }
-    double GetXScale() const { return xScale_; }            // pixels per degree
-    double GetRange(int column) const;                      // value at half the plot height
-    double GetYScale(int column) const;                     // pixels per unit of the value
+    double GetXScale() const { return xScale_; }             // pixels per degree
+    double GetRange(int column) const;                       // value at half the plot height
+    double GetYScale(int column) const;                      // pixels per unit of the value
     const std::string& GetYTitle() const { return yTitle_; } // letters of the shown columns
     const platform::Font& GetFigureFont() const { return font_; }
 
@@ -52,7 +52,7 @@ public:
     // The close box only hides the window; the main frame destroys it at its own end.
     void OnClose() override;
 
-private:
+  private:
     void OnColorSettings();
     void OnCurveKind(int id);
     void DrawAxes(platform::Surface& dc) const;

@@ -32,7 +32,7 @@ namespace {
 // A main frame created at a chosen place: it stands there before the frame's own
 // creation places the diagram window.
 class PlacedFrame : public CMainFrame {
-public:
+  public:
     PlacedFrame(int x, int y) : x_(x), y_(y) {}
     int OnCreate() override {
         const platform::Rect r = GetWindowRect();
@@ -40,19 +40,21 @@ public:
         return CMainFrame::OnCreate();
     }
 
-private:
+  private:
     int x_, y_;
 };
 
 // Fixed system metrics for one scope.
 class ScopedMetric {
-public:
-    ScopedMetric(platform::Metric m, int value) : m_(m) { platform::OverrideSystemMetric(m, value); }
+  public:
+    ScopedMetric(platform::Metric m, int value) : m_(m) {
+        platform::OverrideSystemMetric(m, value);
+    }
     ~ScopedMetric() { platform::OverrideSystemMetric(m_, std::nullopt); }
     ScopedMetric(const ScopedMetric&) = delete;
     ScopedMetric& operator=(const ScopedMetric&) = delete;
 
-private:
+  private:
     platform::Metric m_;
 };
 
@@ -110,7 +112,7 @@ TEST(FigureHosting, FrameDestroysTheDiagramWindowFirstAndKeepsThePointer) {
 // --- On the running program ---------------------------------------------------------------
 
 class Hosting : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(app.Ok());
         fig = app.frame->GetFigWnd();

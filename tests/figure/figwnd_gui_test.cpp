@@ -69,7 +69,7 @@ void SetExampleTable(CLobrix& cam) {
 
 // A diagram window with a document, shown with a client area of the asked size.
 class Figure : public ::testing::Test {
-protected:
+  protected:
     Figure() : resources_(&res::ProgramResources()) {}
 
     void SetUp() override {
@@ -87,10 +87,12 @@ protected:
             if (client.Width() == cx && client.Height() == cy) break;
             fig.MoveWindow(outer.left, outer.top, outer.Width() + cx - client.Width(),
                            outer.Height() + cy - client.Height());
-            WaitUntil([&] {
-                const platform::Rect c = fig.GetClientRect();
-                return c.Width() == cx && c.Height() == cy;
-            }, 2000);
+            WaitUntil(
+                [&] {
+                    const platform::Rect c = fig.GetClientRect();
+                    return c.Width() == cx && c.Height() == cy;
+                },
+                2000);
         }
         ASSERT_EQ(fig.GetClientRect().Width(), cx);
         ASSERT_EQ(fig.GetClientRect().Height(), cy);
@@ -336,8 +338,10 @@ TEST_F(Figure, ExtremeValuesTouchTheEdgesOfTheSquare) {
 
 TEST_F(Figure, InfiniteAccelerationsAloneScaleToOneHundredAndRunOffTheWindow) {
     // Constant velocity: every acceleration is 0 or an infinite mark.
-    doc.Lobrix.LiftTable = {{90, 10, ConstVelocity}, {180, 10, SimpleHarmonic},
-                            {270, 0, ConstVelocity}, {360, 0, SimpleHarmonic}};
+    doc.Lobrix.LiftTable = {{90, 10, ConstVelocity},
+                            {180, 10, SimpleHarmonic},
+                            {270, 0, ConstVelocity},
+                            {360, 0, SimpleHarmonic}};
     doc.Lobrix.Compute();
     doc.Lobrix.Theta = 45;
     const ColorRef magenta = RGB(255, 0, 255);
@@ -426,7 +430,7 @@ TEST_F(Figure, MarkerOverWhiteShowsTheLinkColour) {
     const QImage& img = Repaint();
     EXPECT_EQ(Pixel(img, 248, 40), RGB(10, 200, 30));
     EXPECT_EQ(Pixel(img, 248, 15), RGB(245, 55, 225)); // over the frame's black
-    EXPECT_EQ(Pixel(img, 248, 250), kBlack);            // the end pixel is left out
+    EXPECT_EQ(Pixel(img, 248, 250), kBlack);           // the end pixel is left out
     EXPECT_EQ(Pixel(img, 247, 40), kWhite);
     EXPECT_EQ(Pixel(img, 249, 40), kWhite);
 }
@@ -566,7 +570,7 @@ TEST_F(Figure, CloseBoxHidesAndKeepsEverything) {
 // --- The colour command goes to the main window's view --------------------------------------
 
 class ColourCountingView : public platform::View {
-public:
+  public:
     ColourCountingView() {
         AddCommand(ID_COLOR_SETTINGS, [] { ++count; });
     }
@@ -593,8 +597,9 @@ TEST(FigureColourCommand, GoesToTheMainWindowsActiveView) {
         testsupport::TempDir dir;
         platform::Application app;
         app.SetProfilePath(dir / "lobrix.ini");
-        app.AddDocTemplate(testsupport::MakeDocTemplate<platform::Document, platform::FrameWindow,
-                                                        ColourCountingView>(testsupport::kTemplateId));
+        app.AddDocTemplate(
+            testsupport::MakeDocTemplate<platform::Document, platform::FrameWindow,
+                                         ColourCountingView>(testsupport::kTemplateId));
         ASSERT_TRUE(app.ProcessShellCommand({}));
         ASSERT_NE(app.GetMainWnd(), nullptr);
         QAction* item = fig.FindMenuItem(ID_COLOR_SETTINGS);
