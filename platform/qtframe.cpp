@@ -385,7 +385,10 @@ bool FrameWindow::Create(const std::string& title, int resourceId, std::unique_p
     SetWindowText(cs.title);
     if (cs.cx != CreateStruct::UseDefault && cs.cy != CreateStruct::UseDefault)
         w->resize(std::max(1, cs.cx), std::max(1, cs.cy));
-    if (cs.x != CreateStruct::UseDefault && cs.y != CreateStruct::UseDefault) w->move(cs.x, cs.y);
+    // Positions are those of GetWindowRect, which leaves out the window manager's frame:
+    // setGeometry places the same rectangle (move would place the frame's corner).
+    if (cs.x != CreateStruct::UseDefault && cs.y != CreateStruct::UseDefault)
+        w->setGeometry(cs.x, cs.y, w->width(), w->height());
 
     if (OnCreate() == -1) {
         DestroyWindow();

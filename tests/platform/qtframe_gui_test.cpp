@@ -407,3 +407,26 @@ TEST(ProgramMenus, MainMenuAndDiagramMenuAreBuiltFromTheResources) {
 }
 
 } // namespace
+
+// PreCreateWindow's position is the one GetWindowRect reports, frame decorations or not.
+TEST(FramePlacement, TheCreatedPositionIsTheWindowRectangle) {
+    class Placed : public platform::FrameWindow {
+      public:
+        bool PreCreateWindow(platform::CreateStruct& cs) override {
+            cs.x = 20;
+            cs.y = 30;
+            cs.cx = 300;
+            cs.cy = 200;
+            return FrameWindow::PreCreateWindow(cs);
+        }
+    };
+    Placed frame;
+    ASSERT_TRUE(frame.Create("placed", 0));
+    frame.ShowWindow(platform::ShowCmd::Show);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.GetWidget()));
+    const platform::Rect rc = frame.GetWindowRect();
+    EXPECT_EQ(rc.left, 20);
+    EXPECT_EQ(rc.top, 30);
+    EXPECT_EQ(rc.Width(), 300);
+    EXPECT_EQ(rc.Height(), 200);
+}
