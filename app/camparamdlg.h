@@ -1,0 +1,27 @@
+// The cam parameter dialog (template 132): base-circle radius, follower kind, roller
+// radius, offset and direction of rotation of a new cam design.
+#pragma once
+
+#include "platform/qtdialog.h"
+
+class CCamParamDlg : public platform::Dialog {
+  public:
+    explicit CCamParamDlg(QWidget* owner = nullptr);
+
+    // Exchanged in this order; no range checks.
+    double Rg = 0.0;
+    double Rr = 0.0;
+    double c = 0.0;
+    int Follower = 0;  // 0 roller or knife edge, 1 flat face (radio group 1012/1013)
+    int Direction = 0; // 0 CW, 1 CCW (radio group 1014/1015)
+
+  protected:
+    void DoDataExchange(platform::DataExchange& dx) override;
+    bool OnInitDialog() override;
+    // The follower buttons take the values and grey what a flat face does not use.
+    void OnCommand(int id, platform::Notify code) override;
+
+  private:
+    // Roller radius and offset are editable only for a roller or knife-edge follower.
+    void EnableFollowerFields();
+};

@@ -1,0 +1,20 @@
+// The angle dialog: edit 1000 holds the angle; a text that is no number is refused.
+#include "view/angledlg.h"
+
+#include "res/dialogs.h"
+#include "res/resource.h"
+
+namespace {
+
+platform::DialogTemplate TemplateOf(int id) {
+    const platform::DialogTemplate* t = res::LoadDialogTemplate(id);
+    return t != nullptr ? *t : platform::DialogTemplate{};
+}
+
+} // namespace
+
+CAngleDlg::CAngleDlg(QWidget* owner) : platform::Dialog(TemplateOf(IDD_ANGLE), owner) {}
+
+void CAngleDlg::DoDataExchange(platform::DataExchange& dx) {
+    dx.Real(IDC_EDIT_1000, Angle);
+}
