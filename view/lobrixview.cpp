@@ -1,15 +1,31 @@
 // The cam view: placing and dragging the drawing, the off-screen paint and the status
-// values, and the sound keys the view keeps in the profile.
+// values; the animation timer, frame steps and the editing commands; the sound engine's
+// operations on the document's model, and the sound keys the view keeps in the profile.
 #include "view/lobrixview.h"
 
+#include "app/camparamdlg.h"
+#include "app/liftcurvedlg.h"
 #include "app/mainfrm.h"
 #include "doc/lobrixdoc.h"
+#include "figure/figwnd.h"
+#include "platform/clock.h"
 #include "platform/qtapp.h"
+#include "platform/qtdialog.h"
+#include "res/resource.h"
+#include "sound/sounddlg.h"
+#include "view/angledlg.h"
+#include "view/colordlg.h"
+#include "view/displaydlg.h"
 
+#include <cmath>
 
+using platform::CmdUI;
 using platform::Point;
 
 namespace {
+
+constexpr const char* kNoLiftData = "変位曲線データがありません。";
+constexpr const char* kZeroLift = "リフト量が 0 です。";
 
 platform::Profile* AppProfile() {
     platform::Application* app = platform::Application::Get();
@@ -20,11 +36,31 @@ platform::Profile* AppProfile() {
 
 CLobrixView::CLobrixView() {
     if (platform::Profile* p = AppProfile()) LoadSoundSettings(*p, Tone);
+
+    auto needsTables = [this](CmdUI& ui) { ui.Enable(HasTables()); };
+    AddCommand(
+        ID_ANIM_START, [this] { Start(); },
+        [this](CmdUI& ui) { ui.Enable(HasTables() && !IsRunning()); });
+    AddCommand(
+        ID_ANIM_STOP, [this] { Stop(); }, [this](CmdUI& ui) { ui.Enable(IsRunning()); });
+    AddCommandRange(
+        ID_FRAME_FORWARD, ID_FRAME_BACK, [this](int id) { OnFrameStep(id); }, needsTables);
+    AddCommand(
+        ID_ANGLE_SETTINGS, [this] { OnAngleSettings(); }, needsTables);
+    AddCommand(ID_CAM_NEW, [this] { OnCamNew(); });
+    AddCommand(ID_LIFT_CURVE, [this] { OnLiftCurve(); });
+    AddCommand(ID_DISPLAY_SETTINGS, [this] { OnDisplaySettings(); });
+    AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
+    AddCommand(ID_SOUND_SETTINGS, [this] { OnSoundSettings(); });
 }
 
 CLobrixView::~CLobrixView() {
     Stop();
+    CloseWave();
+    FreeWaveBuffers();
     if (platform::Profile* p = AppProfile()) SaveSoundSettings(*p, Tone);
+    // The writer reaches into this view; a document that outlives it must not call it.
+    if (CLobrixDoc* doc = GetDocument()) doc->SetWavWriter({});
 }
 
 CLobrixDoc* CLobrixView::GetDocument() const {
@@ -35,6 +71,29 @@ CLobrix* CLobrixView::Model() const {
     CLobrixDoc* doc = GetDocument();
     return doc != nullptr ? &doc->Lobrix : nullptr;
 }
+
+CFigWnd* CLobrixView::FigWnd() const {
+    auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame());
+    return frame != nullptr ? frame->GetFigWnd() : nullptr;
+}
+
+QWidget* CLobrixView::DialogOwner() const {
+    platform::FrameWindow* frame = GetParentFrame();
+    return frame != nullptr ? frame->GetWidget() : nullptr;
+}
+
+void CLobrixView::MarkAngle() {
+    if (CFigWnd* fig = FigWnd()) fig->MarkAngle();
+}
+
+void CLobrixView::ShowMessage(const char* text) {
+    if (platform::Application* app = platform::Application::Get())
+        app->MessageBox(text);
+    else
+        platform::MessageBox(text, DialogOwner());
+}
+
+// ---- geometry ---------------------------------------------------------------------
 
 void CLobrixView::ResetCentre(int width, int height) {
     CLobrix* m = Model();
@@ -51,18 +110,223 @@ bool CLobrixView::IsNearCentre(int x, int y) const {
     return cx - 10 <= x && x <= cx + 11 && cy - 10 <= y && y <= cy + 11;
 }
 
+// ---- animation --------------------------------------------------------------------
+
+bool CLobrixView::HasTables() const {
+    const CLobrix* m = Model();
+    return m != nullptr && !m->LiftTable.empty() && !m->ProfileTable.empty();
+}
+
+double CLobrixView::TickAngle() const {
+    const CLobrix* m = Model();
+    return m != nullptr ? TimerInterval * m->Speed * 0.001 : 0.0;
+}
+
+double CLobrixView::FrameStepAngle() const {
+    const CLobrix* m = Model();
+    return m != nullptr ? TimerInterval * 0.001 * m->Speed * 0.8333333333333334 : 0.0;
+}
+
+void CLobrixView::Start() {
+    CLobrix* m = Model();
+    if (m == nullptr || !HasTables() || IsRunning()) return;
+    if (Tone.Sound == 1) {
+        OpenWave();
+        StartWave();
+    }
+    StartTime = NonZeroTick(platform::TickCount());
+    m->StartTheta = m->Theta;
+    Engine.RevolutionDone = false;
+    if (!SetTimer(AnimationTimer, TimerInterval)) {
+        // No timer (no window): nothing would ever turn or stop the tone.
+        StartTime = 0;
+        if (Tone.Sound == 1) CloseWave();
+    }
+}
+
 void CLobrixView::Stop() {
     if (!IsRunning()) return;
     if (IsCreated()) KillTimer(AnimationTimer);
     StartTime = 0;
+    if (Tone.Sound == 1) CloseWave();
 }
 
+void CLobrixView::OnTimer(int /*id*/) {
+    CLobrix* m = Model();
+    // A tick that was already on its way when the run stopped.
+    if (m == nullptr || !IsRunning()) return;
+    const std::uint32_t now = platform::TickCount();
+    const std::uint32_t elapsed = now - StartTime; // wraps correctly in 32 bits
+    MarkAngle();
+    m->SetAngle(m->StartTheta + elapsed * m->Speed * 0.001);
+    const double tick = TickAngle();
+    if (Engine.RevolutionDone && tick < m->Theta && m->Theta < 360.0 - tick) {
+        // The tone has just begun a revolution and the picture is more than a tick away
+        // from one: start the run again at 0.
+        StartTime = NonZeroTick(now);
+        m->StartTheta = 0.0;
+        m->SetAngle(0.0);
+    }
+    Engine.RevolutionDone = false;
+    MarkAngle();
+    InvalidateRect(false);
+}
+
+void CLobrixView::OnFrameStep(int id) {
+    CLobrix* m = Model();
+    if (m == nullptr) return;
+    Stop();
+    const double delta = id == ID_FRAME_BACK ? -FrameStepAngle() : FrameStepAngle();
+    MarkAngle();
+    m->StepAngle(delta);
+    MarkAngle();
+    InvalidateRect(false);
+}
+
+// ---- editing commands -------------------------------------------------------------
+
+void CLobrixView::OnAngleSettings() {
+    CLobrix* m = Model();
+    if (m == nullptr) return;
+    CAngleDlg dlg(DialogOwner());
+    dlg.Angle = 0.0;
+    Stop();
+    if (dlg.DoModal() != platform::kIdOk) return;
+    m->SetAngle(dlg.Angle);
+    GetDocument()->UpdateAllViews(nullptr, 1, nullptr);
+}
+
+void CLobrixView::OnDisplaySettings() {
+    CLobrix* m = Model();
+    if (m == nullptr) return;
+    CDisplayDlg dlg(DialogOwner());
+    Stop();
+    dlg.rpm = m->Speed * 0.16666666666666666;
+    dlg.LinkLen = m->LinkLen;
+    dlg.CamScale = m->CamScale;
+    dlg.CurveScale = m->CurveScale;
+    dlg.Sound = Tone.Sound;
+    if (dlg.DoModal() != platform::kIdOk) return;
+    m->LinkLen = dlg.LinkLen;
+    m->CamScale = std::fabs(dlg.CamScale);
+    if (m->CamScale < 0.001) m->CamScale = 1.0;
+    m->CurveScale = std::fabs(dlg.CurveScale);
+    if (m->CurveScale < 0.001) m->CurveScale = 1.0;
+    m->Speed = dlg.rpm * 6.0;
+    m->SetAngle(0.0);
+    Tone.Sound = dlg.Sound;
+    BuildWaveBuffers();
+    InvalidateRect(true);
+    if (CFigWnd* fig = FigWnd()) fig->InvalidateRect(true);
+}
+
+void CLobrixView::OnColorSettings() {
+    CLobrix* m = Model();
+    if (m == nullptr) return;
+    // The cam goes on turning behind this dialog: colours change neither the tables
+    // nor the tone.
+    CColorDlg dlg(DialogOwner());
+    for (int i = 0; i < 6; ++i)
+        dlg.Color[i] = m->Color[i];
+    for (int i = 0; i < 3; ++i)
+        dlg.Fill[i] = m->Fill[i] != 0 ? 1 : 0;
+    if (dlg.DoModal() != platform::kIdOk) return;
+    for (int i = 0; i < 6; ++i)
+        m->Color[i] = dlg.Color[i];
+    for (int i = 0; i < 3; ++i)
+        m->Fill[i] = dlg.Fill[i] != 0 ? 1 : 0;
+    if (CFigWnd* fig = FigWnd()) fig->InvalidateRect(true);
+    InvalidateRect(true);
+}
+
+void CLobrixView::OnCamNew() {
+    CLobrix* m = Model();
+    if (m == nullptr) return;
+    CCamParamDlg dlg(DialogOwner());
+    Stop();
+    dlg.Follower = m->Follower != 0 ? 1 : 0;
+    dlg.Rg = m->Rg;
+    dlg.Rr = m->Rr;
+    dlg.c = m->c;
+    dlg.Direction = m->Direction < 0 ? 1 : 0;
+    if (dlg.DoModal() != platform::kIdOk) return;
+    m->Follower = dlg.Follower > 0 ? FlatFaced : RollerOrKnife;
+    m->Rg = std::fabs(dlg.Rg);
+    m->Rr = std::fabs(dlg.Rr);
+    m->c = dlg.c;
+    m->Direction = dlg.Direction <= 0 ? +1 : -1;
+    m->SetAngle(0.0);
+    GetDocument()->Recalculate(true);
+    BuildWaveBuffers();
+}
+
+void CLobrixView::OnLiftCurve() {
+    CLobrix* m = Model();
+    if (m == nullptr) return;
+    Stop();
+    CLiftCurveDlg dlg(DialogOwner());
+    dlg.Table = &m->LiftTable;
+    dlg.Step = m->CalcStep;
+    if (dlg.DoModal() != platform::kIdOk) return;
+    m->CalcStep = dlg.Step;
+    if (!(m->CalcStep > 0.0)) m->CalcStep = 2.0;
+    // A step near 0 would ask for a profile of unbounded size.
+    if (m->CalcStep < CLobrix::MinCalcStep) m->CalcStep = CLobrix::MinCalcStep;
+    m->SetAngle(0.0);
+    GetDocument()->Recalculate(false);
+    BuildWaveBuffers();
+    if (m->LiftTable.empty() || m->ProfileTable.empty())
+        ShowMessage(kNoLiftData);
+    else if (m->MaxLift == 0.0)
+        ShowMessage(kZeroLift);
+}
+
+void CLobrixView::OnSoundSettings() {
+    Stop();
+    if (RunSoundSettings(Tone, DialogOwner())) {
+        BuildWaveBuffers();
+        InvalidateRect(true);
+    }
+}
+
+// ---- sound engine -----------------------------------------------------------------
+
+void CLobrixView::BuildWaveBuffers() {
+    if (const CLobrix* m = Model()) Engine.BuildWaveBuffers(*m);
+}
+
+void CLobrixView::FreeWaveBuffers() {
+    Engine.FreeWaveBuffers();
+}
+
+void CLobrixView::OpenWave() {
+    Engine.OpenWave();
+}
+
+void CLobrixView::StartWave() {
+    if (const CLobrix* m = Model()) Engine.StartWave(*m);
+}
+
+void CLobrixView::CloseWave() {
+    Engine.CloseWave();
+}
+
+// ---- document updates and paint ---------------------------------------------------
+
 void CLobrixView::OnInitialUpdate() {
-    if (CLobrixDoc* doc = GetDocument()) doc->Recalculate(false);
+    if (CLobrixDoc* doc = GetDocument()) {
+        doc->SetWavWriter([this](platform::Archive& ar) {
+            const CLobrix* m = Model();
+            return m != nullptr && Engine.WriteWav(ar, *m);
+        });
+        doc->Recalculate(false);
+    }
+    BuildWaveBuffers();
     platform::View::OnInitialUpdate();
 }
 
 void CLobrixView::OnUpdate(platform::View* /*sender*/, long /*hint*/, void* /*object*/) {
+    if (CFigWnd* fig = FigWnd()) fig->SetDocument(GetDocument());
     const platform::Rect rc = GetClientRect();
     ResetCentre(rc.Width(), rc.Height());
     InvalidateRect(true);
@@ -82,6 +346,8 @@ void CLobrixView::OnDraw(platform::Surface& dc) {
     if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
         frame->SetStatusValues(m->Theta, m->CurLift, m->CurPressure);
 }
+
+// ---- mouse ------------------------------------------------------------------------
 
 void CLobrixView::OnSize(platform::SizeType type, int cx, int cy) {
     platform::View::OnSize(type, cx, cy);

@@ -1,20 +1,25 @@
 // The cam view: where the drawing sits in the client area, the drag of the drawing by
-// its centre, the off-screen paint of the mechanism and the status values after it.
+// its centre, the off-screen paint of the mechanism and the status values after it; the
+// animation, frame steps and the editing commands, and the sound engine that plays the
+// pressure angle while the cam turns.
 #pragma once
 
 #include "platform/qtdocument.h"
 #include "sound/tone.h"
+#include "sound/waveengine.h"
 
 #include <cstdint>
 
+class CFigWnd;
 class CLobrixDoc;
 class CLobrix;
+class QWidget;
 
 class CLobrixView : public platform::View {
-public:
-    // Reads the sound keys of the profile.
+  public:
+    // Reads the sound keys of the profile and fills the command table.
     CLobrixView();
-    // Writes the sound keys back.
+    // Stops, closes the wave output, frees the tone buffers, writes the sound keys back.
     ~CLobrixView() override;
 
     CLobrixDoc* GetDocument() const;
@@ -24,12 +29,42 @@ public:
     // The 22 x 22 pixel square the mouse can grab, one pixel larger right and below.
     bool IsNearCentre(int x, int y) const;
 
+    // ---- animation ----
     // The animation runs exactly while StartTime is non-zero.
     bool IsRunning() const { return StartTime != 0; }
-    // Stops a running animation: the timer goes, StartTime becomes 0.
+    // Both tables present: what Start, the frame steps and the angle dialog need.
+    bool HasTables() const;
+    // 32773: with sound on, opens the output and queues the tone from the current angle;
+    // notes the start time and angle and arms timer 1. Nothing without tables or while
+    // running.
+    void Start();
+    // 32774: the timer goes, StartTime becomes 0; with sound on the output closes.
     void Stop();
     // The document calls this before its contents are replaced.
     void StopAnimation() override { Stop(); }
+    // 32778 (+) and 32779 (-): stops, then turns by 5/6 of one tick's angle.
+    void OnFrameStep(int id);
+    // Angle per tick and per frame step, degrees.
+    double TickAngle() const;
+    double FrameStepAngle() const;
+    // The angle from the real time since the start; once per revolution of sound the
+    // picture is pulled back to 0 when the two have drifted more than a tick apart.
+    void OnTimer(int id) override;
+
+    // ---- the editing commands ----
+    void OnCamNew();          // 32771
+    void OnLiftCurve();       // 32775
+    void OnDisplaySettings(); // 32776
+    void OnColorSettings();   // 32777
+    void OnAngleSettings();   // 32781
+    void OnSoundSettings();   // 32786
+
+    // ---- sound engine, on the model of the document ----
+    void BuildWaveBuffers();
+    void FreeWaveBuffers();
+    void OpenWave();
+    void StartWave();
+    void CloseWave();
 
     void OnInitialUpdate() override;
     void OnUpdate(platform::View* sender, long hint, void* object) override;
@@ -39,12 +74,13 @@ public:
 
     static constexpr int AnimationTimer = 1;
 
-    const int TimerInterval = 100;     // milliseconds
-    std::uint32_t StartTime = 0;       // tick count at the start of the run; 0 stopped
-    platform::Point DragPoint{0, 0};   // where the drag marker was last drawn
-    SoundSettings Tone;                // the sound keys of the profile
+    const int TimerInterval = 100;   // milliseconds
+    std::uint32_t StartTime = 0;     // tick count at the start of the run; 0 stopped
+    platform::Point DragPoint{0, 0}; // where the drag marker was last drawn
+    SoundSettings Tone;              // the sound keys of the profile; Tone.Sound switches
+    CWaveEngine Engine{Tone};        // tone buffers and wave output on Tone
 
-protected:
+  protected:
     void OnSize(platform::SizeType type, int cx, int cy) override;
     bool OnSetCursor(platform::Point point) override;
     void OnLButtonDown(platform::Point point) override;
@@ -52,7 +88,13 @@ protected:
     void OnLButtonUp(platform::Point point) override;
     void OnDestroy() override;
 
-private:
+  private:
     CLobrix* Model() const;
+    CFigWnd* FigWnd() const;
+    QWidget* DialogOwner() const;
+    void MarkAngle();
+    void ShowMessage(const char* text);
+    // A tick count of 0 would read as "stopped".
+    static std::uint32_t NonZeroTick(std::uint32_t tick) { return tick != 0 ? tick : 1u; }
     bool HasCapture() const { return platform::Window::GetCapture() == this; }
 };
