@@ -1,0 +1,354 @@
+// The displacement-table editor through its command on the real program: the listing,
+// the one-decimal write-back, add, change and delete, dwell names, the step, the reports
+// after OK, Enter in the angle field, cancel, and codes outside the seven laws.
+#include "app/app_fixture.h"
+#include "app/liftcurvedlg.h"
+#include "res/resource.h"
+#include "support/modal.h"
+#include "view/dialog_driver.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using testsupport::Click;
+using testsupport::RunningApp;
+using testsupport::TypeInto;
+
+namespace {
+
+QLineEdit* Edit(QWidget* dlg, int id) {
+    return testsupport::DlgEdit(dlg, IDD_LIFTCURVE, id);
+}
+QAbstractButton* Button(QWidget* dlg, int id) {
+    return testsupport::DlgButton(dlg, IDD_LIFTCURVE, id);
+}
+QListWidget* List(QWidget* dlg) {
+    return testsupport::DlgList(dlg, IDD_LIFTCURVE, IDC_LIFT_LIST);
+}
+QComboBox* Combo(QWidget* dlg) {
+    return testsupport::DlgCombo(dlg, IDD_LIFTCURVE, IDC_CURVE_COMBO);
+}
+
+// Types a point into the fields and presses add/change.
+void AddPoint(QWidget* dlg, const char* angle, const char* lift, int curve) {
+    TypeInto(Edit(dlg, IDC_EDIT_1000), angle);
+    TypeInto(Edit(dlg, IDC_EDIT_1001), lift);
+    Combo(dlg)->setCurrentIndex(curve);
+    Click(Button(dlg, IDC_ADD_CHANGE));
+}
+
+// Two trailing names: the row texts as the list shows them.
+std::string Row(const char* prefix, const char* name) {
+    return std::string(prefix) + "  " + name;
+}
+
+class Editor : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(app.Ok()); }
+
+    CLobrix& Model() { return app.doc->Lobrix; }
+
+    void Run(std::function<void(QWidget*)> action) {
+        testsupport::WhenModalShown(std::move(action));
+        testsupport::ModalWatchdog watchdog;
+        app.frame->RouteCommand(ID_LIFT_CURVE);
+    }
+
+    RunningApp app;
+};
+
+TEST_F(Editor, ListsTheExampleTable) {
+    Model().LiftTable = {{30, 0, ConstVelocity},
+                         {90, 10, Cycloid},
+                         {180, 10, ConstVelocity},
+                         {270, 0, ModSine},
+                         {360, 0, ConstVelocity}};
+    std::vector<std::string> rows, curves;
+    int curve = -1;
+    std::string angle, lift, step;
+    Run([&](QWidget* dlg) {
+        rows = testsupport::Rows(List(dlg));
+        for (int i = 0; i < Combo(dlg)->count(); ++i)
+            curves.push_back(Combo(dlg)->itemText(i).toStdString());
+        curve = Combo(dlg)->currentIndex();
+        angle = testsupport::TextOf(Edit(dlg, IDC_EDIT_1000));
+        lift = testsupport::TextOf(Edit(dlg, IDC_EDIT_1001));
+        step = testsupport::TextOf(Edit(dlg, IDC_EDIT_1002));
+        Click(Button(dlg, IDCANCEL));
+    });
+    const std::vector<std::string> expected = {
+        "  30.0      0.0  停留",     "  90.0     10.0  ｻｲｸﾛｲﾄﾞ", " 180.0     10.0  停留",
+        " 270.0      0.0  変形正弦", " 360.0      0.0  停留",
+    };
+    EXPECT_EQ(rows, expected);
+    const std::vector<std::string> names = {"等速度",   "等加速度", "単弦",      "ｻｲｸﾛｲﾄﾞ",
+                                            "変形台形", "変形正弦", "変形等速度"};
+    EXPECT_EQ(curves, names);
+    EXPECT_EQ(curve, 0);
+    EXPECT_EQ(angle, "0");
+    EXPECT_EQ(lift, "0");
+    EXPECT_EQ(step, "2");
+}
+
+TEST_F(Editor, OkWithoutChangeKeepsOneDecimalAndRecomputes) {
+    Model().LiftTable = {{45.27, 12.34, Cycloid}, {180, 0, ModSine}, {360, 0, SimpleHarmonic}};
+    Model().SetAngle(200);
+    Run([&](QWidget* dlg) { Click(Button(dlg, IDOK)); });
+    ASSERT_EQ(Model().LiftTable.size(), 3u);
+    EXPECT_EQ(Model().LiftTable[0].Angle, 45.3);
+    EXPECT_EQ(Model().LiftTable[0].Lift, 12.3);
+    EXPECT_EQ(Model().LiftTable[0].Kind, Cycloid);
+    EXPECT_EQ(Model().LiftTable[1].Kind, ModSine);
+    EXPECT_EQ(Model().Theta, 0.0);
+    EXPECT_FALSE(Model().ProfileTable.empty());
+    EXPECT_GT(Model().MaxLift, 0.0);
+    EXPECT_TRUE(app.shown.empty());
+}
+
+TEST_F(Editor, AnEqualAngleReplacesItsRowANearOneAddsAnother) {
+    Model().LiftTable = {{90, 10, Cycloid}, {360, 0, Cycloid}};
+    std::vector<std::string> replaced, added;
+    Run([&](QWidget* dlg) {
+        AddPoint(dlg, "90", "20", ModTrapezoid);
+        replaced = testsupport::Rows(List(dlg));
+        AddPoint(dlg, "90.04", "30", ConstAccel);
+        added = testsupport::Rows(List(dlg));
+        Click(Button(dlg, IDOK));
+    });
+    EXPECT_EQ(replaced, (std::vector<std::string>{Row("  90.0     20.0", "変形台形"),
+                                                  Row(" 360.0      0.0", "ｻｲｸﾛｲﾄﾞ")}));
+    ASSERT_EQ(added.size(), 3u);
+    EXPECT_EQ(added[0].substr(0, 6), "  90.0");
+    EXPECT_EQ(added[1].substr(0, 6), "  90.0");
+    ASSERT_EQ(Model().LiftTable.size(), 3u);
+    EXPECT_EQ(Model().LiftTable[0].Angle, 90.0);
+    EXPECT_EQ(Model().LiftTable[1].Angle, 90.0);
+}
+
+TEST_F(Editor, DwellNamesFollowTheRowAbove) {
+    Model().LiftTable = {{90, 10, Cycloid}, {270, 20, Cycloid}, {360, 0, Cycloid}};
+    std::vector<std::string> dwell, refreshed;
+    Run([&](QWidget* dlg) {
+        // Equal (within 0.001) to the row above: a dwell.
+        AddPoint(dlg, "180", "10.0004", ModSine);
+        dwell = testsupport::Rows(List(dlg));
+        // Now the row below has the new row's lift and becomes the dwell.
+        AddPoint(dlg, "180", "20", ModSine);
+        refreshed = testsupport::Rows(List(dlg));
+        Click(Button(dlg, IDOK));
+    });
+    EXPECT_EQ(dwell, (std::vector<std::string>{
+                         Row("  90.0     10.0", "ｻｲｸﾛｲﾄﾞ"), Row(" 180.0     10.0", "停留"),
+                         Row(" 270.0     20.0", "ｻｲｸﾛｲﾄﾞ"), Row(" 360.0      0.0", "ｻｲｸﾛｲﾄﾞ")}));
+    EXPECT_EQ(refreshed, (std::vector<std::string>{
+                             Row("  90.0     10.0", "ｻｲｸﾛｲﾄﾞ"), Row(" 180.0     20.0", "変形正弦"),
+                             Row(" 270.0     20.0", "停留"), Row(" 360.0      0.0", "ｻｲｸﾛｲﾄﾞ")}));
+    // A dwell row keeps its law as data.
+    ASSERT_EQ(Model().LiftTable.size(), 4u);
+    EXPECT_EQ(Model().LiftTable[2].Kind, Cycloid);
+}
+
+TEST_F(Editor, SelectingARowFillsTheFields) {
+    Model().LiftTable = {{90, 10, Cycloid}, {200, 5.5, ModConstVelocity}, {360, 0, Cycloid}};
+    Model().CalcStep = 1.5;
+    std::string angle, lift, step;
+    int curve = -1;
+    Run([&](QWidget* dlg) {
+        TypeInto(Edit(dlg, IDC_EDIT_1002), "4");
+        testsupport::ClickRow(List(dlg), 1);
+        angle = testsupport::TextOf(Edit(dlg, IDC_EDIT_1000));
+        lift = testsupport::TextOf(Edit(dlg, IDC_EDIT_1001));
+        curve = Combo(dlg)->currentIndex();
+        step = testsupport::TextOf(Edit(dlg, IDC_EDIT_1002));
+        Click(Button(dlg, IDCANCEL));
+    });
+    EXPECT_EQ(angle, "200");
+    EXPECT_EQ(lift, "5.5");
+    EXPECT_EQ(curve, ModConstVelocity);
+    EXPECT_EQ(step, "1.5") << "the step field shows the field's value again";
+}
+
+TEST_F(Editor, DeletingTheOnlyRowReportsNoData) {
+    Model().LiftTable = {{360, 10, Cycloid}};
+    int left = -1;
+    Run([&](QWidget* dlg) {
+        testsupport::ClickRow(List(dlg), 0);
+        Click(Button(dlg, IDC_DELETE));
+        left = List(dlg)->count();
+        Click(Button(dlg, IDOK));
+    });
+    EXPECT_EQ(left, 0);
+    EXPECT_TRUE(Model().LiftTable.empty());
+    EXPECT_EQ(app.shown, (std::vector<std::string>{"変位曲線データがありません。"}));
+}
+
+TEST_F(Editor, DeleteRefreshesTheDwellNames) {
+    Model().LiftTable = {{90, 10, Cycloid}, {180, 0, Cycloid}, {360, 10, ModSine}};
+    std::vector<std::string> rows;
+    Run([&](QWidget* dlg) {
+        testsupport::ClickRow(List(dlg), 1);
+        Click(Button(dlg, IDC_DELETE));
+        rows = testsupport::Rows(List(dlg));
+        Click(Button(dlg, IDCANCEL));
+    });
+    EXPECT_EQ(rows, (std::vector<std::string>{Row("  90.0     10.0", "ｻｲｸﾛｲﾄﾞ"),
+                                              Row(" 360.0     10.0", "停留")}));
+}
+
+TEST_F(Editor, AllZeroLiftsReportLiftZero) {
+    Model().LiftTable = {{90, 10, Cycloid}};
+    Run([&](QWidget* dlg) {
+        testsupport::ClickRow(List(dlg), 0);
+        Click(Button(dlg, IDC_DELETE));
+        AddPoint(dlg, "360", "0", Cycloid);
+        Click(Button(dlg, IDOK));
+    });
+    ASSERT_FALSE(Model().LiftTable.empty());
+    EXPECT_EQ(app.shown, (std::vector<std::string>{"リフト量が 0 です。"}));
+}
+
+struct StepCase {
+    const char* typed;
+    double stored;
+};
+
+// Not above 0 gives the default 2; below the model's smallest step the smallest.
+const StepCase kSteps[] = {{"0", 2.0}, {"-3", 2.0}, {"1.5", 1.5}, {"0.01", 0.01}, {"0.0001", 0.01}};
+
+TEST_F(Editor, TheStepIsMendedAfterOk) {
+    for (const StepCase& c : kSteps) {
+        SCOPED_TRACE(c.typed);
+        Model().LiftTable = {{180, 10, Cycloid}, {360, 0, Cycloid}};
+        Model().CalcStep = 2.0;
+        Run([&](QWidget* dlg) {
+            TypeInto(Edit(dlg, IDC_EDIT_1002), c.typed);
+            Click(Button(dlg, IDOK));
+        });
+        EXPECT_EQ(Model().CalcStep, c.stored);
+        EXPECT_FALSE(Model().ProfileTable.empty());
+    }
+}
+
+TEST_F(Editor, EnterInTheAngleFieldAddsAndKeepsTheDialogOpen) {
+    Model().LiftTable = {{360, 0, Cycloid}};
+    bool open = false;
+    std::vector<std::string> rows;
+    Run([&](QWidget* dlg) {
+        TypeInto(Edit(dlg, IDC_EDIT_1001), "15");
+        TypeInto(Edit(dlg, IDC_EDIT_1000), "120");
+        QTest::keyClick(Edit(dlg, IDC_EDIT_1000), Qt::Key_Return);
+        open = testsupport::StillOpen(dlg);
+        rows = testsupport::Rows(List(dlg));
+        Click(Button(dlg, IDCANCEL));
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(rows, (std::vector<std::string>{Row(" 120.0     15.0", "等速度"),
+                                              Row(" 360.0      0.0", "ｻｲｸﾛｲﾄﾞ")}));
+}
+
+TEST_F(Editor, RefusedOrIgnoredEntriesAddNothing) {
+    Model().LiftTable = {{360, 0, Cycloid}};
+    std::vector<std::string> rows;
+    bool open = false;
+    Run([&](QWidget* dlg) {
+        AddPoint(dlg, "0", "10", Cycloid);     // the start point: ignored silently
+        AddPoint(dlg, "361", "10", Cycloid);   // refused by the exchange
+        AddPoint(dlg, "90", "500.5", Cycloid); // refused by the exchange
+        AddPoint(dlg, "90", "x", Cycloid);     // no number
+        rows = testsupport::Rows(List(dlg));
+        TypeInto(Edit(dlg, IDC_EDIT_1001), "1");
+        TypeInto(Edit(dlg, IDC_EDIT_1002), "x");
+        Click(Button(dlg, IDOK));
+        open = testsupport::StillOpen(dlg);
+        Click(Button(dlg, IDCANCEL));
+    });
+    EXPECT_EQ(rows, (std::vector<std::string>{Row(" 360.0      0.0", "停留")}));
+    EXPECT_EQ(app.shown.size(), 4u);
+    EXPECT_TRUE(open);
+}
+
+TEST_F(Editor, CancelLeavesTableStepAndAngle) {
+    Model().LiftTable = {{90, 10, Cycloid}, {360, 0, Cycloid}};
+    app.doc->Recalculate(false);
+    Model().CalcStep = 3.0;
+    Model().SetAngle(42);
+    app.view->Start();
+    bool stopped = false;
+    Run([&](QWidget* dlg) {
+        stopped = !app.view->IsRunning();
+        AddPoint(dlg, "200", "30", ModSine);
+        testsupport::ClickRow(List(dlg), 0);
+        Click(Button(dlg, IDC_DELETE));
+        TypeInto(Edit(dlg, IDC_EDIT_1002), "0.5");
+        Click(Button(dlg, IDCANCEL));
+    });
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(app.view->IsRunning());
+    ASSERT_EQ(Model().LiftTable.size(), 2u);
+    EXPECT_EQ(Model().LiftTable[0].Angle, 90.0);
+    EXPECT_EQ(Model().LiftTable[1].Angle, 360.0);
+    EXPECT_EQ(Model().CalcStep, 3.0);
+    EXPECT_EQ(Model().Theta, 42.0);
+}
+
+TEST_F(Editor, AnUnsortedTableShowsSortedWithNamesFromTableOrder) {
+    Model().LiftTable = {{180, 10, SimpleHarmonic}, {90, 10, Cycloid}, {360, 0, Cycloid}};
+    std::vector<std::string> first, afterAdd;
+    Run([&](QWidget* dlg) {
+        first = testsupport::Rows(List(dlg));
+        AddPoint(dlg, "300", "0", ModSine);
+        afterAdd = testsupport::Rows(List(dlg));
+        Click(Button(dlg, IDOK));
+    });
+    // 180 came first (rising from 0), 90 after it (level with 10), 360 falls.
+    EXPECT_EQ(first, (std::vector<std::string>{Row("  90.0     10.0", "停留"),
+                                               Row(" 180.0     10.0", "単弦"),
+                                               Row(" 360.0      0.0", "ｻｲｸﾛｲﾄﾞ")}));
+    EXPECT_EQ(afterAdd, (std::vector<std::string>{
+                            Row("  90.0     10.0", "ｻｲｸﾛｲﾄﾞ"), Row(" 180.0     10.0", "停留"),
+                            Row(" 300.0      0.0", "変形正弦"), Row(" 360.0      0.0", "停留")}));
+    ASSERT_EQ(Model().LiftTable.size(), 4u);
+    EXPECT_EQ(Model().LiftTable[0].Angle, 90.0);
+    EXPECT_EQ(Model().LiftTable[3].Angle, 360.0);
+}
+
+TEST_F(Editor, AnUnknownLawKeepsItsCode) {
+    Model().LiftTable = {{90, 10, 9}, {360, 0, Cycloid}};
+    std::vector<std::string> rows;
+    int curve = 0;
+    Run([&](QWidget* dlg) {
+        rows = testsupport::Rows(List(dlg));
+        // Selecting the row shows no law; changing its lift keeps its code.
+        testsupport::ClickRow(List(dlg), 0);
+        curve = Combo(dlg)->currentIndex();
+        TypeInto(Edit(dlg, IDC_EDIT_1001), "12");
+        Click(Button(dlg, IDC_ADD_CHANGE));
+        Click(Button(dlg, IDOK));
+    });
+    EXPECT_EQ(rows[0], Row("  90.0     10.0", "(種類 9)"));
+    EXPECT_EQ(curve, -1);
+    ASSERT_EQ(Model().LiftTable.size(), 2u);
+    EXPECT_EQ(Model().LiftTable[0].Kind, 9);
+    EXPECT_EQ(Model().LiftTable[0].Lift, 12.0);
+}
+
+TEST(EditorRows, RowTextIsFixedWidthInTheCLocale) {
+    // As printf rounds: 0.25 is a tie (to even), 499.95 lies just below its decimal.
+    EXPECT_EQ(CLiftCurveDlg::RowText(5, 0.25, "x"), "   5.0      0.2  x");
+    EXPECT_EQ(CLiftCurveDlg::RowText(359.96, 499.95, "y"), " 360.0    499.9  y");
+    EXPECT_EQ(CLiftCurveDlg::RowText(1234.5, -1, "z"), "1234.5     -1.0  z");
+    double a = 0, l = 0;
+    ASSERT_TRUE(CLiftCurveDlg::ParseRowText(" 270.0      0.5  変形正弦", a, l));
+    EXPECT_EQ(a, 270.0);
+    EXPECT_EQ(l, 0.5);
+    EXPECT_FALSE(CLiftCurveDlg::ParseRowText("停留", a, l));
+}
+
+} // namespace

@@ -1,0 +1,289 @@
+// The display and colour settings dialogs on the real program: what they open with,
+// what their exchange refuses, how scales are mended, and what OK and cancel change.
+#include "app/app_fixture.h"
+#include "platform/clock.h"
+#include "res/resource.h"
+#include "support/modal.h"
+#include "view/dialog_driver.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QTest>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+using testsupport::Click;
+using testsupport::DlgButton;
+using testsupport::DlgEdit;
+using testsupport::RunningApp;
+using testsupport::TypeInto;
+
+namespace {
+
+class Settings : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.Ok());
+        Model().LiftTable = {{90, 10, Cycloid},
+                             {180, 10, SimpleHarmonic},
+                             {270, 0, Cycloid},
+                             {360, 0, SimpleHarmonic}};
+        app.doc->Recalculate(false);
+    }
+
+    CLobrix& Model() { return app.doc->Lobrix; }
+
+    // Runs command `id` with `action` driving its dialog.
+    void Run(int id, std::function<void(QWidget*)> action) {
+        testsupport::WhenModalShown(std::move(action));
+        testsupport::ModalWatchdog watchdog;
+        app.frame->RouteCommand(id);
+    }
+
+    RunningApp app;
+};
+
+// ---- display settings ----------------------------------------------------------------
+
+QLineEdit* DisplayEdit(QWidget* dlg, int id) {
+    return DlgEdit(dlg, IDD_DISPLAY, id);
+}
+
+TEST_F(Settings, DisplayDialogOpensWithTheDefaults) {
+    std::string rpm, link, cam, curve;
+    bool sound = true;
+    Run(ID_DISPLAY_SETTINGS, [&](QWidget* dlg) {
+        rpm = testsupport::TextOf(DisplayEdit(dlg, IDC_EDIT_1000));
+        link = testsupport::TextOf(DisplayEdit(dlg, IDC_EDIT_1001));
+        cam = testsupport::TextOf(DisplayEdit(dlg, IDC_EDIT_1002));
+        curve = testsupport::TextOf(DisplayEdit(dlg, IDC_EDIT_1003));
+        sound = DlgButton(dlg, IDD_DISPLAY, IDC_CHECK_1008)->isChecked();
+        Click(DlgButton(dlg, IDD_DISPLAY, IDCANCEL));
+    });
+    EXPECT_EQ(rpm, "10");
+    EXPECT_EQ(link, "70");
+    EXPECT_EQ(cam, "1");
+    EXPECT_EQ(curve, "1");
+    EXPECT_FALSE(sound);
+}
+
+struct EntryCase {
+    const char* name;
+    int field;
+    const char* typed;
+    bool accepted;
+};
+
+const EntryCase kEntries[] = {
+    {"rpm_0.5", IDC_EDIT_1000, "0.5", false},     {"rpm_250", IDC_EDIT_1000, "250", false},
+    {"rpm_1", IDC_EDIT_1000, "1", true},          {"rpm_200", IDC_EDIT_1000, "200", true},
+    {"link_-1", IDC_EDIT_1001, "-1", false},      {"link_1001", IDC_EDIT_1001, "1001", false},
+    {"link_0", IDC_EDIT_1001, "0", true},         {"link_1000", IDC_EDIT_1001, "1000", true},
+    {"scale_letters", IDC_EDIT_1002, "x", false},
+};
+
+TEST_F(Settings, DisplayDialogRangeChecks) {
+    for (const EntryCase& c : kEntries) {
+        SCOPED_TRACE(c.name);
+        Model().Speed = 60;
+        Model().LinkLen = 70;
+        app.shown.clear();
+        bool open = false;
+        Run(ID_DISPLAY_SETTINGS, [&](QWidget* dlg) {
+            TypeInto(DisplayEdit(dlg, c.field), c.typed);
+            Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
+            open = testsupport::StillOpen(dlg);
+            if (open) Click(DlgButton(dlg, IDD_DISPLAY, IDCANCEL));
+        });
+        EXPECT_EQ(open, !c.accepted);
+        EXPECT_EQ(app.shown.size(), c.accepted ? 0u : 1u);
+        if (c.accepted) {
+            const double value = std::stod(c.typed);
+            if (c.field == IDC_EDIT_1000) {
+                EXPECT_DOUBLE_EQ(Model().Speed, value * 6);
+            } else if (c.field == IDC_EDIT_1001) {
+                EXPECT_DOUBLE_EQ(Model().LinkLen, value);
+            }
+        } else {
+            EXPECT_DOUBLE_EQ(Model().Speed, 60.0);
+            EXPECT_DOUBLE_EQ(Model().LinkLen, 70.0);
+        }
+    }
+}
+
+struct ScaleCase {
+    const char* typed;
+    double stored;
+};
+
+// The sign goes; anything below 0.001 becomes 1.
+const ScaleCase kScales[] = {
+    {"-2", 2.0}, {"0", 1.0}, {"0.0005", 1.0}, {"0.001", 0.001}, {"3.5", 3.5}};
+
+TEST_F(Settings, DisplayDialogMendsBothScales) {
+    for (const ScaleCase& c : kScales) {
+        SCOPED_TRACE(c.typed);
+        Run(ID_DISPLAY_SETTINGS, [&](QWidget* dlg) {
+            TypeInto(DisplayEdit(dlg, IDC_EDIT_1002), c.typed);
+            TypeInto(DisplayEdit(dlg, IDC_EDIT_1003), c.typed);
+            Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
+        });
+        EXPECT_DOUBLE_EQ(Model().CamScale, c.stored);
+        EXPECT_DOUBLE_EQ(Model().CurveScale, c.stored);
+    }
+}
+
+TEST_F(Settings, DisplayDialogOkWithoutChangeStopsAndTurnsToZero) {
+    Model().SetAngle(123);
+    app.view->Start();
+    app.Settle();
+    bool stopped = false;
+    Run(ID_DISPLAY_SETTINGS, [&](QWidget* dlg) {
+        stopped = !app.view->IsRunning();
+        Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
+    });
+    EXPECT_TRUE(stopped) << "the animation stops before the dialog shows";
+    EXPECT_EQ(Model().Theta, 0.0);
+    EXPECT_FALSE(app.view->IsRunning());
+    EXPECT_DOUBLE_EQ(Model().Speed, 60.0);
+    EXPECT_TRUE(app.view->IsPaintPending());
+}
+
+TEST_F(Settings, DisplayDialogSetsTheSoundSwitchAndCancelChangesNothing) {
+    Run(ID_DISPLAY_SETTINGS, [&](QWidget* dlg) {
+        Click(DlgButton(dlg, IDD_DISPLAY, IDC_CHECK_1008));
+        TypeInto(DisplayEdit(dlg, IDC_EDIT_1000), "20");
+        Click(DlgButton(dlg, IDD_DISPLAY, IDCANCEL));
+    });
+    EXPECT_EQ(app.view->Tone.Sound, 0);
+    EXPECT_DOUBLE_EQ(Model().Speed, 60.0);
+
+    Model().SetAngle(50);
+    Run(ID_DISPLAY_SETTINGS, [&](QWidget* dlg) {
+        Click(DlgButton(dlg, IDD_DISPLAY, IDC_CHECK_1008));
+        Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
+    });
+    EXPECT_EQ(app.view->Tone.Sound, 1);
+    EXPECT_EQ(Model().Theta, 0.0);
+    app.view->Tone.Sound = 0;
+}
+
+// ---- colour settings -----------------------------------------------------------------
+
+platform::ColorRef PixelAt(const QImage& image, QPoint p) {
+    const QRgb c = image.pixel(p);
+    return platform::RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+// The colour the dialog paints in the middle of swatch `slot`.
+platform::ColorRef SwatchColour(QWidget* dlg, int slot) {
+    QWidget* swatch = testsupport::DlgItem(dlg, IDD_COLOR, IDC_COLOR_SWATCH0 + slot);
+    if (swatch == nullptr) return platform::InvalidColor;
+    const QImage image = dlg->grab().toImage();
+    return PixelAt(image, swatch->geometry().center());
+}
+
+bool Checked(QWidget* dlg, int id) {
+    QAbstractButton* box = DlgButton(dlg, IDD_COLOR, id);
+    return box != nullptr && box->isChecked();
+}
+
+TEST_F(Settings, ColourDialogShowsTheSlotsAndTheFillSwitches) {
+    Model().Fill[0] = 0;
+    Model().Fill[1] = 2; // from an edited profile
+    Model().Fill[2] = 1;
+    Model().Fill[3] = 3; // the stem's width
+    platform::ColorRef swatches[6] = {};
+    bool ticks[3] = {};
+    Run(ID_COLOR_SETTINGS, [&](QWidget* dlg) {
+        for (int i = 0; i < 6; ++i)
+            swatches[i] = SwatchColour(dlg, i);
+        for (int i = 0; i < 3; ++i)
+            ticks[i] = Checked(dlg, IDC_CHECK_1008 + i);
+        Click(DlgButton(dlg, IDD_COLOR, IDOK));
+    });
+    const platform::ColorRef defaults[6] = {platform::RGB(0, 0, 0),   platform::RGB(255, 0, 0),
+                                            platform::RGB(0, 128, 0), platform::RGB(0, 0, 255),
+                                            platform::RGB(0, 198, 0), platform::RGB(255, 0, 255)};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(swatches[i], defaults[i]) << "slot " << i;
+    EXPECT_FALSE(ticks[0]);
+    EXPECT_TRUE(ticks[1]);
+    EXPECT_TRUE(ticks[2]);
+    EXPECT_EQ(Model().Fill[1], 1);
+    EXPECT_EQ(Model().Fill[3], 3);
+}
+
+TEST_F(Settings, ColourPickedThenConfirmedIsStored) {
+    std::vector<platform::ColorRef> initials;
+    platform::ScopedColorPickerHandler picker([&](platform::ColorRef initial) {
+        initials.push_back(initial);
+        return std::optional<platform::ColorRef>(platform::RGB(10, 20, 30));
+    });
+    platform::ColorRef after = 0;
+    Run(ID_COLOR_SETTINGS, [&](QWidget* dlg) {
+        Click(DlgButton(dlg, IDD_COLOR, IDC_COLOR_BUTTON0 + 4));
+        after = SwatchColour(dlg, 4);
+        Click(DlgButton(dlg, IDD_COLOR, IDC_CHECK_1008));
+        Click(DlgButton(dlg, IDD_COLOR, IDOK));
+    });
+    ASSERT_EQ(initials.size(), 1u);
+    EXPECT_EQ(initials[0], platform::RGB(0, 198, 0)) << "the picker starts at the slot's colour";
+    EXPECT_EQ(after, platform::RGB(10, 20, 30)) << "the swatch shows the pick at once";
+    EXPECT_EQ(Model().Color[4], static_cast<int>(platform::RGB(10, 20, 30)));
+    EXPECT_EQ(Model().Fill[0], 1);
+    EXPECT_TRUE(app.view->IsPaintPending());
+}
+
+TEST_F(Settings, PickThenCancelChangesNothing) {
+    int colours[6];
+    for (int i = 0; i < 6; ++i)
+        colours[i] = Model().Color[i];
+    platform::ScopedColorPickerHandler picker(
+        [](platform::ColorRef) { return std::optional<platform::ColorRef>(0x123456); });
+    Run(ID_COLOR_SETTINGS, [&](QWidget* dlg) {
+        for (int i = 0; i < 6; ++i)
+            Click(DlgButton(dlg, IDD_COLOR, IDC_COLOR_BUTTON0 + i));
+        Click(DlgButton(dlg, IDD_COLOR, IDC_CHECK_1009));
+        Click(DlgButton(dlg, IDD_COLOR, IDCANCEL));
+    });
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Model().Color[i], colours[i]) << "slot " << i;
+    EXPECT_EQ(Model().Fill[1], 0);
+}
+
+TEST_F(Settings, ACancelledPickerLeavesTheSwatch) {
+    platform::ScopedColorPickerHandler picker(
+        [](platform::ColorRef) { return std::optional<platform::ColorRef>(); });
+    Run(ID_COLOR_SETTINGS, [&](QWidget* dlg) {
+        Click(DlgButton(dlg, IDD_COLOR, IDC_COLOR_BUTTON0 + 1));
+        Click(DlgButton(dlg, IDD_COLOR, IDOK));
+    });
+    EXPECT_EQ(Model().Color[1], static_cast<int>(platform::RGB(255, 0, 0)));
+}
+
+TEST_F(Settings, TheCamGoesOnTurningBehindTheColourDialog) {
+    std::uint32_t now = 1000;
+    platform::SetTickSource([&] { return now; });
+    Model().Speed = 60;
+    Model().SetAngle(0);
+    app.view->Start();
+    bool running = false, turned = false;
+    Run(ID_COLOR_SETTINGS, [&](QWidget* dlg) {
+        running = app.view->IsRunning();
+        now += 1000;
+        turned = testsupport::WaitUntil([&] { return Model().Theta > 59.999; }, 3000);
+        Click(DlgButton(dlg, IDD_COLOR, IDOK));
+    });
+    platform::SetTickSource({});
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(turned);
+    EXPECT_TRUE(app.view->IsRunning());
+    app.view->Stop();
+}
+
+} // namespace

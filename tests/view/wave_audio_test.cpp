@@ -1,0 +1,91 @@
+// The animation with the real wave output (SDL's dummy driver): Start opens and queues
+// the tone only with sound on, Stop closes it, and the end of a revolution of tone pulls
+// a drifted picture back to 0 on the next tick.
+#include "app/app_fixture.h"
+#include "platform/clock.h"
+
+#include <chrono>
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+using testsupport::RunningApp;
+
+namespace {
+
+class ViewSound : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.Ok());
+        platform::SetTickSource([this] { return now; });
+        Model().LiftTable = {{90, 10, Cycloid},
+                             {180, 10, SimpleHarmonic},
+                             {270, 0, Cycloid},
+                             {360, 0, SimpleHarmonic}};
+        Model().Speed = 1200; // 200 rpm: 0.3 s per revolution
+        app.doc->Recalculate(false);
+    }
+    void TearDown() override {
+        if (app.view != nullptr) {
+            app.view->Stop();
+            app.view->Tone.Sound = 0;
+        }
+        platform::SetTickSource({});
+    }
+
+    CLobrix& Model() { return app.doc->Lobrix; }
+    CLobrixView& View() { return *app.view; }
+
+    std::uint32_t now = 1000;
+    RunningApp app;
+};
+
+TEST_F(ViewSound, StartPlaysOnlyWithSoundOnAndStopCloses) {
+    View().Tone.Sound = 1;
+    View().BuildWaveBuffers();
+    ASSERT_TRUE(View().Engine.HasBuffers());
+
+    View().Tone.Sound = 0;
+    View().Start();
+    EXPECT_TRUE(View().IsRunning());
+    EXPECT_FALSE(View().Engine.IsOpen()) << "buffers alone do not open the output";
+    View().Stop();
+
+    View().Tone.Sound = 1;
+    View().Start();
+    EXPECT_TRUE(View().Engine.IsOpen());
+    EXPECT_TRUE(View().Engine.Playing);
+    View().Stop();
+    EXPECT_FALSE(View().Engine.IsOpen());
+    EXPECT_FALSE(View().Engine.Playing);
+}
+
+TEST_F(ViewSound, AFinishedRevolutionOfTonePullsThePictureBack) {
+    View().Tone.Sound = 1;
+    View().BuildWaveBuffers();
+    Model().SetAngle(0);
+    View().Start();
+    ASSERT_TRUE(View().Engine.IsOpen());
+    const std::uint64_t before = View().Engine.Revolutions();
+    ASSERT_TRUE(View().Engine.WaitRevolutions(before + 1, std::chrono::seconds(10)));
+    EXPECT_TRUE(View().Engine.RevolutionDone);
+
+    // The picture's clock says half a turn: the tone has just begun one, so back to 0.
+    now += 150;
+    View().OnTimer(CLobrixView::AnimationTimer);
+    EXPECT_EQ(Model().Theta, 0.0);
+    EXPECT_EQ(View().StartTime, now);
+    EXPECT_FALSE(View().Engine.RevolutionDone);
+}
+
+TEST_F(ViewSound, ClosingTheProgramWhilePlayingShutsTheOutputDown) {
+    View().Tone.Sound = 1;
+    View().BuildWaveBuffers();
+    View().Start();
+    ASSERT_TRUE(View().Engine.IsOpen());
+    app.app->GetDocTemplate()->CloseAllDocuments();
+    app.view = nullptr;
+    SUCCEED();
+}
+
+} // namespace
