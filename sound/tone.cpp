@@ -1,0 +1,87 @@
+// Renders one revolution of the pressure-angle tone: a sine whose pitch follows the
+// pressure angle of the profile row nearest to the cam angle of each sample.
+#include "sound/tone.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The smaller of the two, but a NaN in `w` stays NaN (std::fmin would drop it), so a
+// meaningless setting gives silence at the zero sample value rather than the cap tone.
+double Smaller(double w, double cap) {
+    return cap < w ? cap : w;
+}
+
+struct Row {
+    double Theta, Pressure;
+};
+
+} // namespace
+
+double PitchFactor(const SoundSettings& s, double pressure) {
+    return std::pow(2.0, -pressure / s.WaveAngSc);
+}
+
+void RenderRevolution(const SoundSettings& s, double speed, const std::vector<ProfilePoint>& table,
+                      double& phase, unsigned char* buffer, std::size_t bytes) {
+    if (buffer == nullptr || bytes == 0) return;
+    // Only 8 and 16 bits have a sample layout; another width (from an edited profile) and
+    // a table without an interval give a buffer of zero bytes and leave the phase alone.
+    if ((s.WaveBit != 8 && s.WaveBit != 16) || table.size() < 2) {
+        std::memset(buffer, 0, bytes);
+        return;
+    }
+    const bool wide = s.WaveBit == 16;
+    const std::size_t n = wide ? bytes / 2 : bytes;
+    if (wide && (bytes & 1) != 0) buffer[bytes - 1] = 0;
+
+    const double r = s.WaveSample;
+    const double dt = 1.0 / r;
+    const double k = std::pow(2.0, std::log10(speed / s.WaveRotSc));
+    const double w = k * s.WaveFreq * 6.283185307179586;
+    const double h = wide ? 32768.0 : 128.0;
+    const double a = std::fabs(s.WaveAmp) < 100.0 ? h * s.WaveAmp * 0.01 : h - 1.0;
+    const double wmax = r * 2.748893571891069; // 7/8 pi per sample: 7/16 of the rate
+
+    Row p0{table[0].Theta, table[0].Pressure};
+    Row p1{table[1].Theta, table[1].Pressure};
+    std::size_t cursor = 2;
+    double omega = Smaller(w * PitchFactor(s, p0.Pressure), wmax);
+
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) * dt;
+        const double theta = t * omega + phase;
+        const double sn = std::sin(theta);
+
+        // The cam angle of this sample has reached the midpoint to the next row: take that
+        // row's pitch from the next sample on, continuing from this sample's phase.
+        if ((p0.Theta + p1.Theta) * 0.5 <= t * speed) {
+            p0 = p1;
+            if (cursor >= table.size()) cursor = 0;
+            p1 = {table[cursor].Theta, table[cursor].Pressure};
+            ++cursor;
+            if (p1.Theta < p0.Theta) p1.Theta += 360.0; // from the last row back to the first
+            phase = std::atan2(sn, std::cos(theta));
+            omega = Smaller(w * PitchFactor(s, p0.Pressure), wmax);
+            phase = phase - t * omega;
+        }
+
+        const double v = sn * a;
+        if (wide) {
+            int x = RoundInt(v);
+            if (x < -32768) x = -32768;
+            if (x > 32767) x = 32767;
+            const auto u = static_cast<unsigned>(x);
+            buffer[2 * i] = static_cast<unsigned char>(u & 0xFFu);
+            buffer[2 * i + 1] = static_cast<unsigned char>((u >> 8) & 0xFFu);
+        } else {
+            int x = RoundInt(v + h);
+            if (x < 0) x = 0;
+            if (x > 255) x = 255;
+            buffer[i] = static_cast<unsigned char>(x);
+        }
+    }
+    const double theta = static_cast<double>(n) * dt * omega + phase;
+    phase = std::atan2(std::sin(theta), std::cos(theta));
+}
