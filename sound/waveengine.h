@@ -4,35 +4,48 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "sound/tone.h"
+#include "sound/wavfile.h"
 
 class CLobrix;
 namespace platform {
 class Archive;
 class WaveOut;
+struct WaveBuffer;
 } // namespace platform
 
 class CWaveEngine {
-public:
+  public:
     // `settings` are the view's sound settings; they outlive the engine.
     explicit CWaveEngine(SoundSettings& settings);
     ~CWaveEngine(); // CloseWave, FreeWaveBuffers
     CWaveEngine(const CWaveEngine&) = delete;
     CWaveEngine& operator=(const CWaveEngine&) = delete;
 
+    // One buffer holds at most this many bytes (two buffers: twice that). A slower cam or
+    // a higher rate than fits (at 44100 samples per second and 16 bits, below about
+    // 0.08 rpm) gives no buffers, like a failed allocation.
+    static constexpr std::size_t MaxBufferBytes = std::size_t{64} << 20;
+
     // Renders both buffers for the model's profile and Speed; nothing when Sound is 0
     // or the tables are too short (earlier buffers then stay). Closes a device first.
+    // A Speed or WaveSample not above 0, a WaveBit below 8 or a revolution above
+    // MaxBufferBytes leaves no buffers.
     void BuildWaveBuffers(const CLobrix& model);
+    // Closes a device that still plays them first.
     void FreeWaveBuffers();
     // Opens the output for the current format (closing it first); false leaves none.
     bool OpenWave();
     // Queues both buffers, the first from the model's current angle.
     void StartWave(const CLobrix& model);
+    // Stops at once; no buffer is queued again and RevolutionDone is not set by the
+    // buffers the stop returns.
     void CloseWave();
 
     bool HasBuffers() const;
@@ -44,13 +57,39 @@ public:
     std::atomic<bool> Playing{false};
 
     // Writes buffer 0 as a PCM WAV file (building the buffers with Sound forced on when
-    // there are none); reads a copy nobody writes meanwhile. False on a failed write.
+    // there are none, or when they were rendered from another cam or other settings and
+    // nothing plays); reads a copy nobody writes meanwhile. Without a revolution of the
+    // current cam the file is the header alone, describing the current settings. False
+    // on a failed write.
     bool WriteWav(platform::Archive& ar, const CLobrix& model);
 
+    // The oscillator's phase at the start of the next revolution to render. The audio
+    // worker advances it while playing with WaveCalc on: read it only while closed.
     double Phase = 0.0;
 
-private:
+    // ---- Read access, for the export and for tests ----------------------------------
+
+    // The format record filled by the last successful BuildWaveBuffers.
+    WavFormat Format() const;
+    // A copy of buffer 0 or 1 (empty without buffers), taken while nobody renders it.
+    std::vector<unsigned char> CopyBuffer(int index) const;
+    // Where header 0 or 1 points while the device is open: its buffer (-1 for none), the
+    // byte it starts at and its length.
+    struct HeaderState {
+        int buffer = -1;
+        std::size_t offset = 0, length = 0;
+    };
+    HeaderState Header(int index) const;
+    // Finished buffers handled while playing (each set RevolutionDone), since construction.
+    std::uint64_t Revolutions() const;
+    // Waits until Revolutions() reaches `count`; false when the timeout passed first.
+    bool WaitRevolutions(std::uint64_t count, std::chrono::milliseconds timeout) const;
+
+  private:
     struct Impl;
+    void OnBufferDone(platform::WaveBuffer* finished);
+    bool BuiltFrom(const CLobrix& model) const;
+
     std::unique_ptr<Impl> impl_;
     SoundSettings& settings_;
 };

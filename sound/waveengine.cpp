@@ -1,0 +1,273 @@
+// The sound engine: renders two revolutions, queues them from the cam's current angle,
+// and on the audio worker refills and requeues each buffer as it finishes.
+#include "sound/waveengine.h"
+
+#include "model/lobrix.h"
+#include "platform/sdlwaveout.h"
+
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <new>
+
+namespace {
+
+// Bytes of one revolution, or 0 when there is none to make: N = RoundInt(WaveSample x
+// 360 / Speed) samples of WaveBit / 8 bytes. The size is checked before RoundInt, which
+// would wrap a huge count into an arbitrary one.
+std::size_t RevolutionBytes(const SoundSettings& s, double speed) {
+    if (!(speed > 0.0) || s.WaveSample <= 0) return 0;
+    const int perSample = s.WaveBit / 8;
+    if (perSample <= 0) return 0;
+    const double samples = s.WaveSample * 360.0 / speed;
+    const double maxSamples = static_cast<double>(CWaveEngine::MaxBufferBytes / perSample);
+    if (!(samples < maxSamples)) return 0;
+    const int n = RoundInt(samples);
+    if (n <= 0) return 0;
+    return static_cast<std::size_t>(n) * static_cast<std::size_t>(perSample);
+}
+
+bool SameRendering(const SoundSettings& a, const SoundSettings& b) {
+    return a.WaveBit == b.WaveBit && a.WaveSample == b.WaveSample &&
+           std::memcmp(&a.WaveAmp, &b.WaveAmp, sizeof a.WaveAmp) == 0 &&
+           std::memcmp(&a.WaveFreq, &b.WaveFreq, sizeof a.WaveFreq) == 0 &&
+           std::memcmp(&a.WaveRotSc, &b.WaveRotSc, sizeof a.WaveRotSc) == 0 &&
+           std::memcmp(&a.WaveAngSc, &b.WaveAngSc, sizeof a.WaveAngSc) == 0;
+}
+
+bool SameTable(const std::vector<ProfilePoint>& a, const std::vector<ProfilePoint>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(ProfilePoint)) == 0);
+}
+
+} // namespace
+
+struct CWaveEngine::Impl {
+    platform::WaveOut device;
+    WavFormat format;
+
+    std::vector<unsigned char> buffers[2];
+    bool haveBuffers = false;
+    std::size_t length = 0;
+
+    // What the buffers were rendered from. The worker re-renders from these, so it never
+    // reads the view's model or settings, and its revolutions always fit the buffers.
+    SoundSettings builtSettings;
+    double builtSpeed = 0.0;
+    std::vector<ProfilePoint> builtTable;
+
+    platform::WaveBuffer headers[2];
+    bool haveHeaders = false;
+    int nextBuffer = 0;
+    bool waveCalc = false;
+
+    // Held by the completion handling from start to end: CloseWave waits on it, and
+    // readers of the buffers take it so they never see a half-rendered revolution.
+    mutable std::mutex mutex;
+    mutable std::condition_variable revolution;
+    std::uint64_t revolutions = 0;
+};
+
+CWaveEngine::CWaveEngine(SoundSettings& settings)
+    : impl_(std::make_unique<Impl>()), settings_(settings) {}
+
+CWaveEngine::~CWaveEngine() {
+    CloseWave();
+    FreeWaveBuffers();
+}
+
+void CWaveEngine::BuildWaveBuffers(const CLobrix& model) {
+    if (settings_.Sound == 0) return;
+    if (model.LiftTable.empty() || model.ProfileTable.size() < 2) return;
+    if (IsOpen()) CloseWave();
+    FreeWaveBuffers();
+    Phase = 0.0;
+
+    const std::size_t bytes = RevolutionBytes(settings_, model.Speed);
+    if (bytes == 0) return;
+    Impl& d = *impl_;
+    try {
+        d.buffers[0].assign(bytes, 0);
+        d.buffers[1].assign(bytes, 0);
+        d.builtTable = model.ProfileTable;
+    } catch (const std::bad_alloc&) {
+        FreeWaveBuffers();
+        return;
+    }
+    // Buffer 1 continues buffer 0's waveform from the phase the first rendering left.
+    RenderRevolution(settings_, model.Speed, model.ProfileTable, Phase, d.buffers[0].data(), bytes);
+    RenderRevolution(settings_, model.Speed, model.ProfileTable, Phase, d.buffers[1].data(), bytes);
+    d.length = bytes;
+    d.haveBuffers = true;
+    d.builtSettings = settings_;
+    d.builtSpeed = model.Speed;
+    d.format = MakeWavFormat(settings_);
+}
+
+void CWaveEngine::FreeWaveBuffers() {
+    if (IsOpen()) CloseWave(); // the device may still read them
+    Impl& d = *impl_;
+    for (auto& b : d.buffers)
+        std::vector<unsigned char>().swap(b);
+    std::vector<ProfilePoint>().swap(d.builtTable);
+    d.haveBuffers = false;
+    d.length = 0;
+}
+
+bool CWaveEngine::OpenWave() {
+    CloseWave();
+    Impl& d = *impl_;
+    if (!d.haveBuffers) return false;
+    return d.device.Open(d.builtSettings.WaveBit, d.builtSettings.WaveSample,
+                         [this](platform::WaveBuffer* finished) { OnBufferDone(finished); });
+}
+
+void CWaveEngine::StartWave(const CLobrix& model) {
+    Impl& d = *impl_;
+    if (!d.device.IsOpen() || !d.haveBuffers) return;
+
+    // The angle brought into [0, 360) as SetAngle does.
+    double theta = model.Theta;
+    if (!std::isfinite(theta)) theta = 0.0;
+    theta = std::fmod(theta, 360.0);
+    if (theta < 0) theta += 360.0;
+
+    const std::size_t perSample = static_cast<std::size_t>(d.builtSettings.WaveBit / 8);
+    const std::size_t samples = d.length / perSample;
+    double first = std::trunc(d.builtSettings.WaveSample * theta / d.builtSpeed);
+    if (!(first >= 0.0)) first = 0.0;
+    if (first > static_cast<double>(samples)) first = static_cast<double>(samples);
+    const std::size_t offset = static_cast<std::size_t>(first) * perSample;
+
+    // Held while both are queued: a header 0 with nothing left to play finishes at once,
+    // and its requeue must go behind header 1.
+    std::lock_guard lock(d.mutex);
+    d.headers[0] = {d.buffers[0].data() + offset, d.length - offset};
+    d.headers[1] = {d.buffers[1].data(), d.length};
+    d.haveHeaders = true;
+    d.nextBuffer = 0;
+    d.waveCalc = settings_.WaveCalc != 0;
+    Playing = true;
+    d.device.Write(&d.headers[0]);
+    d.device.Write(&d.headers[1]);
+}
+
+void CWaveEngine::OnBufferDone(platform::WaveBuffer* finished) {
+    Impl& d = *impl_;
+    std::lock_guard lock(d.mutex);
+    // The buffers a stop returns end here.
+    if (!Playing) return;
+    // Every queued buffer ends at 360 degrees.
+    RevolutionDone = true;
+    ++d.revolutions;
+    d.revolution.notify_all();
+
+    std::vector<unsigned char>& next = d.buffers[d.nextBuffer];
+    finished->data = next.data();
+    finished->length = d.length;
+    // Continues from the phase the last rendering left at the end of the buffer playing.
+    if (d.waveCalc)
+        RenderRevolution(d.builtSettings, d.builtSpeed, d.builtTable, Phase, next.data(), d.length);
+    d.device.Write(finished);
+    d.nextBuffer = 1 - d.nextBuffer;
+}
+
+void CWaveEngine::CloseWave() {
+    Impl& d = *impl_;
+    if (!d.device.IsOpen()) return;
+    Playing = false;
+    {
+        // A completion handling under way ends before the device is reset, so nothing is
+        // queued again after the reset and no header changes while it is released.
+        std::lock_guard lock(d.mutex);
+    }
+    d.device.Reset();
+    {
+        std::lock_guard lock(d.mutex);
+        d.headers[0] = d.headers[1] = {};
+        d.haveHeaders = false;
+    }
+    d.device.Close();
+}
+
+bool CWaveEngine::HasBuffers() const {
+    return impl_->haveBuffers;
+}
+bool CWaveEngine::IsOpen() const {
+    return impl_->device.IsOpen();
+}
+int CWaveEngine::Length() const {
+    return static_cast<int>(impl_->length);
+}
+
+bool CWaveEngine::BuiltFrom(const CLobrix& model) const {
+    const Impl& d = *impl_;
+    return d.haveBuffers && !model.LiftTable.empty() && model.ProfileTable.size() >= 2 &&
+           std::memcmp(&d.builtSpeed, &model.Speed, sizeof model.Speed) == 0 &&
+           SameRendering(d.builtSettings, settings_) && SameTable(d.builtTable, model.ProfileTable);
+}
+
+bool CWaveEngine::WriteWav(platform::Archive& ar, const CLobrix& model) {
+    Impl& d = *impl_;
+    // While the tone plays nothing the tone depends on can change; once stopped, buffers
+    // left from another cam or other settings (kept while Sound was off) are rebuilt.
+    const bool open = IsOpen();
+    if (!d.haveBuffers || (!open && !BuiltFrom(model))) {
+        const int sound = settings_.Sound;
+        settings_.Sound = 1;
+        BuildWaveBuffers(model);
+        settings_.Sound = sound;
+    }
+    if (!d.haveBuffers || (!open && !BuiltFrom(model)))
+        return WriteWavFile(ar, MakeWavFormat(settings_), nullptr, 0);
+    if (!open) return WriteWavFile(ar, d.format, d.buffers[0].data(), d.length);
+
+    // Playing: the worker may re-render buffer 0 at any moment; write a copy taken
+    // between two renderings, or, without memory for one, keep it waiting while writing.
+    std::vector<unsigned char> copy;
+    std::unique_lock lock(d.mutex);
+    try {
+        copy = d.buffers[0];
+    } catch (const std::bad_alloc&) {
+        return WriteWavFile(ar, d.format, d.buffers[0].data(), d.length);
+    }
+    lock.unlock();
+    return WriteWavFile(ar, d.format, copy.data(), copy.size());
+}
+
+WavFormat CWaveEngine::Format() const {
+    return impl_->format;
+}
+
+std::vector<unsigned char> CWaveEngine::CopyBuffer(int index) const {
+    const Impl& d = *impl_;
+    if (index < 0 || index > 1) return {};
+    std::lock_guard lock(d.mutex);
+    return d.buffers[index];
+}
+
+CWaveEngine::HeaderState CWaveEngine::Header(int index) const {
+    const Impl& d = *impl_;
+    if (index < 0 || index > 1) return {};
+    std::lock_guard lock(d.mutex);
+    if (!d.haveHeaders) return {};
+    const platform::WaveBuffer& h = d.headers[index];
+    const auto at = reinterpret_cast<std::uintptr_t>(h.data);
+    for (int b = 0; b < 2; ++b) {
+        const auto start = reinterpret_cast<std::uintptr_t>(d.buffers[b].data());
+        if (!d.buffers[b].empty() && at >= start && at <= start + d.buffers[b].size())
+            return {b, static_cast<std::size_t>(at - start), h.length};
+    }
+    return {};
+}
+
+std::uint64_t CWaveEngine::Revolutions() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->revolutions;
+}
+
+bool CWaveEngine::WaitRevolutions(std::uint64_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->revolution.wait_for(lock, timeout, [&] { return impl_->revolutions >= count; });
+}

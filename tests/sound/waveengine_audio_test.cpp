@@ -1,0 +1,534 @@
+// The sound engine on SDL's dummy and disk drivers: when buffers are built and of what
+// size and format, where playback starts for the cam's angle, what the device plays in
+// which order (captured byte for byte), the refill with re-rendering, the stop, a missing
+// device, and the WAV export with its stable copy during playback.
+#include "sound/waveengine.h"
+
+#include "model/lobrix.h"
+#include "platform/archive.h"
+#include "support/temp_dir.h"
+#include "tests/sound/audio_support.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<unsigned char>;
+
+// A real cam: rise, dwell, return, dwell; its profile table has 180 rows.
+CLobrix Cam(double speed) {
+    CLobrix m;
+    m.Speed = speed;
+    m.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    m.Compute();
+    return m;
+}
+
+SoundSettings On() {
+    SoundSettings s;
+    s.Sound = 1;
+    return s;
+}
+
+std::string Str(const Bytes& v, std::size_t from = 0) {
+    return {v.begin() + static_cast<std::ptrdiff_t>(from), v.end()};
+}
+
+// Revolutions rendered one after the other from `phase`, as the engine's renderer makes
+// them for its buffers.
+std::vector<Bytes> Continue(const SoundSettings& s, const CLobrix& m, double phase, int count,
+                            std::size_t length) {
+    std::vector<Bytes> out;
+    for (int i = 0; i < count; ++i) {
+        Bytes b(length);
+        RenderRevolution(s, m.Speed, m.ProfileTable, phase, b.data(), b.size());
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+std::string WriteWav(CWaveEngine& engine, const CLobrix& m, const std::string& path,
+                     bool* ok = nullptr) {
+    platform::Archive ar(path, platform::Archive::Mode::Store);
+    const bool written = engine.WriteWav(ar, m);
+    const bool closed = ar.Close();
+    if (ok) *ok = written && closed;
+    return testsupport::ReadFile(path);
+}
+
+std::uint32_t U32(const std::string& b, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+// ---- Building ------------------------------------------------------------------------
+
+TEST(WaveEngine, DefaultsAtTenRpmMakeTwoContinuousRevolutions) {
+    SoundSettings s = On();
+    CWaveEngine engine(s);
+    const CLobrix m = Cam(60);
+    engine.BuildWaveBuffers(m);
+    ASSERT_TRUE(engine.HasBuffers());
+    EXPECT_EQ(engine.Length(), 48000); // 8000 x 360 / 60 samples of one byte
+    const WavFormat f = engine.Format();
+    EXPECT_EQ(f.wFormatTag, 1);
+    EXPECT_EQ(f.nChannels, 1);
+    EXPECT_EQ(f.nSamplesPerSec, 8000u);
+    EXPECT_EQ(f.nAvgBytesPerSec, 8000u);
+    EXPECT_EQ(f.nBlockAlign, 1);
+    EXPECT_EQ(f.wBitsPerSample, 8);
+    EXPECT_EQ(f.cbSize, 0);
+    // Buffer 0 from phase 0 (first sample at the zero level), buffer 1 continuing it.
+    const auto expected = Continue(s, m, 0.0, 2, 48000);
+    EXPECT_EQ(engine.CopyBuffer(0), expected[0]);
+    EXPECT_EQ(engine.CopyBuffer(1), expected[1]);
+    EXPECT_EQ(engine.CopyBuffer(0)[0], 128);
+}
+
+TEST(WaveEngine, SixteenBitsAt44100And50Rpm) {
+    SoundSettings s = On();
+    s.WaveBit = 16;
+    s.WaveSample = 44100;
+    CWaveEngine engine(s);
+    engine.BuildWaveBuffers(Cam(300));
+    EXPECT_EQ(engine.Length(), 105840); // 52920 samples
+    EXPECT_EQ(engine.Format().nAvgBytesPerSec, 88200u);
+    EXPECT_EQ(engine.Format().nBlockAlign, 2);
+    // The longest revolution the display settings allow: 1 rpm, 2 646 000 samples.
+    engine.BuildWaveBuffers(Cam(6));
+    EXPECT_EQ(engine.Length(), 5292000);
+}
+
+TEST(WaveEngine, NothingBuiltWithSoundOffOrWithoutAProfile) {
+    SoundSettings s;
+    CWaveEngine engine(s);
+    CLobrix m = Cam(60);
+    engine.BuildWaveBuffers(m); // Sound 0
+    EXPECT_FALSE(engine.HasBuffers());
+    EXPECT_FALSE(engine.OpenWave());
+
+    s.Sound = 1;
+    engine.BuildWaveBuffers(m);
+    ASSERT_EQ(engine.Length(), 48000);
+    // Tables too short: the buffers built before stay.
+    CLobrix noLift = m;
+    noLift.LiftTable.clear();
+    noLift.Speed = 300;
+    engine.BuildWaveBuffers(noLift);
+    EXPECT_EQ(engine.Length(), 48000);
+    CLobrix oneRow = m;
+    oneRow.ProfileTable.resize(1);
+    oneRow.Speed = 300;
+    engine.BuildWaveBuffers(oneRow);
+    EXPECT_EQ(engine.Length(), 48000);
+}
+
+struct NoBufferCase {
+    const char* name;
+    double speed;
+    int bits, rate;
+};
+
+class WaveEngineNoBuffers : public ::testing::TestWithParam<NoBufferCase> {};
+
+TEST_P(WaveEngineNoBuffers, EarlierBuffersGoAndNothingOpens) {
+    const NoBufferCase& c = GetParam();
+    SoundSettings s = On();
+    CWaveEngine engine(s);
+    CLobrix m = Cam(60);
+    engine.BuildWaveBuffers(m);
+    ASSERT_TRUE(engine.HasBuffers());
+    s.WaveBit = c.bits;
+    s.WaveSample = c.rate;
+    m.Speed = c.speed;
+    engine.BuildWaveBuffers(m);
+    EXPECT_FALSE(engine.HasBuffers());
+    EXPECT_EQ(engine.Length(), 0);
+    EXPECT_FALSE(engine.OpenWave());
+    EXPECT_FALSE(engine.IsOpen());
+    engine.StartWave(m);
+    EXPECT_FALSE(engine.Playing);
+}
+
+const NoBufferCase kNoBufferCases[] = {
+    {"SpeedZero", 0, 8, 8000},
+    {"SpeedNegative", -60, 8, 8000},
+    {"SpeedNaN", std::numeric_limits<double>::quiet_NaN(), 8, 8000},
+    {"SpeedInfinite", std::numeric_limits<double>::infinity(), 8, 8000},
+    {"SpeedNegativeRateNegative", -60, 8, -8000},
+    {"RateZero", 60, 8, 0},
+    {"BitsZero", 60, 0, 8000},
+    {"BitsBelowOneByte", 60, 7, 8000},
+    {"BitsNegative", -60, -16, 8000},
+    // More than 64 MiB a buffer: 0.06 rpm at 44100 and 16 bits; a huge rate.
+    {"RevolutionTooLong", 0.36, 16, 44100},
+    {"SpeedTiny", 1e-12, 8, 8000},
+    {"RateHuge", 60, 16, 2000000000},
+};
+INSTANTIATE_TEST_SUITE_P(WaveEngine, WaveEngineNoBuffers, ::testing::ValuesIn(kNoBufferCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WaveEngine, OtherWidthGivesSilentBuffersAndNoDevice) {
+    // 12 bits from an edited profile: one byte a sample, rendered as nothing.
+    SoundSettings s = On();
+    s.WaveBit = 12;
+    CWaveEngine engine(s);
+    engine.BuildWaveBuffers(Cam(60));
+    ASSERT_EQ(engine.Length(), 48000);
+    EXPECT_EQ(engine.CopyBuffer(0), Bytes(48000, 0));
+    EXPECT_FALSE(engine.OpenWave());
+}
+
+// ---- Starting ------------------------------------------------------------------------
+
+struct StartCase {
+    const char* name;
+    int bits, rate;
+    double speed, theta;
+    std::size_t offset, firstLength, length;
+};
+
+class WaveEngineStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(WaveEngineStart, FirstBufferFromTheAngle) {
+    const StartCase& c = GetParam();
+    SoundSettings s = On();
+    s.WaveBit = c.bits;
+    s.WaveSample = c.rate;
+    CWaveEngine engine(s);
+    CLobrix m = Cam(c.speed);
+    engine.BuildWaveBuffers(m);
+    ASSERT_EQ(static_cast<std::size_t>(engine.Length()), c.length);
+    ASSERT_TRUE(engine.OpenWave());
+    m.Theta = c.theta;
+    engine.StartWave(m);
+    EXPECT_TRUE(engine.Playing);
+    const auto h0 = engine.Header(0), h1 = engine.Header(1);
+    // A very short header 0 may already have played and been pointed at all of buffer 0;
+    // the count, read after the header, tells.
+    if (engine.Revolutions() == 0) {
+        EXPECT_EQ(h0.buffer, 0);
+        EXPECT_EQ(h0.offset, c.offset);
+        EXPECT_EQ(h0.length, c.firstLength);
+    } else {
+        EXPECT_LT(c.firstLength, 100u);
+        EXPECT_EQ(h0.offset, 0u);
+        EXPECT_EQ(h0.length, c.length);
+    }
+    EXPECT_EQ(h1.buffer, 1);
+    EXPECT_EQ(h1.offset, 0u);
+    EXPECT_EQ(h1.length, c.length);
+    engine.CloseWave();
+    EXPECT_FALSE(engine.Playing);
+    EXPECT_FALSE(engine.IsOpen());
+    EXPECT_EQ(engine.Header(0).buffer, -1);
+}
+
+// o = trunc(WaveSample x Theta / Speed) x WaveBit / 8.
+const StartCase kStartCases[] = {
+    {"Theta90Defaults", 8, 8000, 60, 90, 12000, 36000, 48000},
+    // trunc(44100 x 45.5 / 60) = 33442 samples; 264600 samples a turn.
+    {"Theta45_5Bits16Rate44100", 16, 44100, 60, 45.5, 66884, 462316, 529200},
+    {"ThetaZero", 8, 8000, 60, 0, 0, 48000, 48000},
+    {"ThetaAboveATurn", 8, 8000, 60, 450, 12000, 36000, 48000},
+    {"ThetaNegative", 8, 8000, 60, -270, 12000, 36000, 48000},
+    {"ThetaNaN", 8, 8000, 60, std::numeric_limits<double>::quiet_NaN(), 0, 48000, 48000},
+    {"ThetaJustBelow360", 8, 8000, 60, 359.99999, 47999, 1, 48000},
+};
+INSTANTIATE_TEST_SUITE_P(WaveEngine, WaveEngineStart, ::testing::ValuesIn(kStartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Playing -------------------------------------------------------------------------
+
+// 600 rpm at 8000 samples per second: a revolution is 800 samples, a tenth of a second.
+constexpr double kFast = 3600;
+
+TEST(WaveEngine, PlaysFromTheAngleThenBothBuffersInTurn) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string file = dir / "played.raw";
+    SoundSettings s = On();
+    CLobrix m = Cam(kFast);
+    m.Theta = 90; // o = 8000 x 90 / 3600 = 200
+    Bytes b0, b1;
+    {
+        testsupport::DiskCapture capture(file);
+        CWaveEngine engine(s);
+        engine.BuildWaveBuffers(m);
+        ASSERT_EQ(engine.Length(), 800);
+        b0 = engine.CopyBuffer(0);
+        b1 = engine.CopyBuffer(1);
+        ASSERT_TRUE(engine.OpenWave());
+        engine.StartWave(m);
+        ASSERT_TRUE(engine.WaitRevolutions(4, 10s));
+        EXPECT_TRUE(engine.RevolutionDone);
+        engine.CloseWave();
+    }
+    const std::string played = testsupport::ReadFile(file);
+    const std::string expected = Str(b0, 200) + Str(b1) + Str(b0) + Str(b1);
+    const std::size_t at = played.find(expected);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(played.substr(0, at), std::string(at, char(128))); // silence before the start
+}
+
+TEST(WaveEngine, EmptyFirstHeaderFinishesAtOnceAndGoesBehindTheSecond) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string file = dir / "empty-first.raw";
+    SoundSettings s = On();
+    // 8000 x 360 / Speed = 800.4: N = 800, and at 359.9999 degrees trunc(800.39) = 800.
+    CLobrix m = Cam(2880000 / 800.4);
+    m.Theta = 359.9999;
+    Bytes b0, b1;
+    {
+        testsupport::DiskCapture capture(file);
+        CWaveEngine engine(s);
+        engine.BuildWaveBuffers(m);
+        ASSERT_EQ(engine.Length(), 800);
+        b0 = engine.CopyBuffer(0);
+        b1 = engine.CopyBuffer(1);
+        ASSERT_TRUE(engine.OpenWave());
+        engine.StartWave(m);
+        ASSERT_TRUE(engine.WaitRevolutions(4, 10s)); // empty, b1, b0, b1
+        engine.CloseWave();
+    }
+    const std::string played = testsupport::ReadFile(file);
+    const std::size_t at = played.find(Str(b1) + Str(b0) + Str(b1));
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(played.substr(0, at), std::string(at, char(128)));
+}
+
+TEST(WaveEngine, RecomputingEveryRevolutionContinuesTheTone) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string file = dir / "recomputed.raw";
+    SoundSettings s = On();
+    s.WaveCalc = 1;
+    CLobrix m = Cam(kFast);
+    m.Theta = 90;
+    Bytes b0, b1;
+    double phase = 0;
+    {
+        testsupport::DiskCapture capture(file);
+        CWaveEngine engine(s);
+        engine.BuildWaveBuffers(m);
+        b0 = engine.CopyBuffer(0);
+        b1 = engine.CopyBuffer(1);
+        phase = engine.Phase; // where buffer 1 ends
+        ASSERT_TRUE(engine.OpenWave());
+        engine.StartWave(m);
+        ASSERT_TRUE(engine.WaitRevolutions(4, 10s));
+        engine.CloseWave();
+    }
+    // Each finished buffer is rendered afresh from where the tone stands: after the two
+    // built revolutions the device plays one unbroken continuation.
+    const auto next = Continue(s, m, phase, 2, 800);
+    ASSERT_NE(next[0], b0); // the tone's cycles do not fit a turn exactly
+    const std::string played = testsupport::ReadFile(file);
+    EXPECT_NE(played.find(Str(b0, 200) + Str(b1) + Str(next[0]) + Str(next[1])), std::string::npos);
+}
+
+TEST(WaveEngine, CloseStopsAtOnceAndIgnoresTheReturnedBuffers) {
+    SoundSettings s = On();
+    CWaveEngine engine(s);
+    CLobrix m = Cam(60);
+    engine.BuildWaveBuffers(m);
+    // 359 degrees: header 0 holds 134 samples; then buffer 1 plays six seconds.
+    m.Theta = 359;
+    ASSERT_TRUE(engine.OpenWave());
+    const auto before = std::chrono::steady_clock::now();
+    engine.StartWave(m);
+    ASSERT_TRUE(engine.WaitRevolutions(1, 5s));
+    EXPECT_TRUE(engine.RevolutionDone);
+    engine.RevolutionDone = false;
+    engine.CloseWave();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
+    // Both queued buffers came back from the reset without counting as revolutions.
+    EXPECT_EQ(engine.Revolutions(), 1u);
+    EXPECT_FALSE(engine.RevolutionDone);
+    EXPECT_FALSE(engine.Playing);
+    EXPECT_FALSE(engine.IsOpen());
+    EXPECT_TRUE(engine.HasBuffers()); // Ready again
+    engine.StartWave(m);              // no device: nothing happens
+    EXPECT_FALSE(engine.Playing);
+    // And it starts again from the new angle.
+    m.Theta = 90;
+    ASSERT_TRUE(engine.OpenWave());
+    engine.StartWave(m);
+    EXPECT_EQ(engine.Header(0).offset, 12000u);
+}
+
+TEST(WaveEngine, RebuildAndFreeCloseAPlayingDevice) {
+    SoundSettings s = On();
+    CWaveEngine engine(s);
+    CLobrix m = Cam(60);
+    engine.BuildWaveBuffers(m);
+    ASSERT_TRUE(engine.OpenWave());
+    engine.StartWave(m);
+    m.Speed = 300;
+    engine.BuildWaveBuffers(m);
+    EXPECT_FALSE(engine.IsOpen());
+    EXPECT_FALSE(engine.Playing);
+    EXPECT_EQ(engine.Length(), 9600);
+    ASSERT_TRUE(engine.OpenWave());
+    engine.StartWave(m);
+    engine.FreeWaveBuffers();
+    EXPECT_FALSE(engine.IsOpen());
+    EXPECT_FALSE(engine.HasBuffers());
+}
+
+TEST(WaveEngine, DestroyedWhilePlaying) {
+    SoundSettings s = On();
+    s.WaveCalc = 1;
+    const CLobrix m = Cam(kFast);
+    auto engine = std::make_unique<CWaveEngine>(s);
+    engine->BuildWaveBuffers(m);
+    ASSERT_TRUE(engine->OpenWave());
+    engine->StartWave(m);
+    ASSERT_TRUE(engine->WaitRevolutions(2, 10s));
+    engine.reset();
+}
+
+TEST(WaveEngine, NoDeviceMeansSilenceAndNoFailure) {
+    testsupport::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    SoundSettings s = On();
+    CWaveEngine engine(s);
+    const CLobrix m = Cam(60);
+    engine.BuildWaveBuffers(m);
+    ASSERT_TRUE(engine.HasBuffers());
+    EXPECT_FALSE(engine.OpenWave());
+    EXPECT_FALSE(engine.IsOpen());
+    engine.StartWave(m);
+    EXPECT_FALSE(engine.Playing);
+    engine.CloseWave();
+    EXPECT_TRUE(engine.HasBuffers());
+}
+
+// ---- WAV export ----------------------------------------------------------------------
+
+TEST(WaveEngine, ExportWithSoundOffBuildsOneRevolution) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    SoundSettings s; // Sound 0
+    CWaveEngine engine(s);
+    const CLobrix m = Cam(60);
+    bool ok = false;
+    const std::string file = WriteWav(engine, m, dir / "tone.wav", &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(file.size(), 48044u);
+    EXPECT_EQ(U32(file, 4), 48036u);
+    EXPECT_EQ(U32(file, 24), 8000u);
+    EXPECT_EQ(U32(file, 40), 48000u);
+    EXPECT_EQ(s.Sound, 0);            // restored
+    ASSERT_TRUE(engine.HasBuffers()); // and the buffers stay
+    EXPECT_EQ(file.substr(44), Str(engine.CopyBuffer(0)));
+    EXPECT_EQ(static_cast<unsigned char>(file[44]), 128);
+}
+
+TEST(WaveEngine, ExportFollowsTheCamChangedWhileSoundWasOff) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    SoundSettings s = On();
+    CWaveEngine engine(s);
+    CLobrix m = Cam(60);
+    engine.BuildWaveBuffers(m);
+    s.Sound = 0; // changes from here on rebuild nothing
+    m.Speed = 300;
+    s.WaveBit = 16;
+    engine.BuildWaveBuffers(m);
+    ASSERT_EQ(engine.Length(), 48000);
+    const std::string file = WriteWav(engine, m, dir / "tone.wav");
+    EXPECT_EQ(U32(file, 40), 19200u); // 9600 samples of two bytes at 50 rpm
+    EXPECT_EQ(file.size(), 44u + 19200u);
+    EXPECT_EQ(file[34], 16);
+    EXPECT_EQ(s.Sound, 0);
+}
+
+TEST(WaveEngine, ExportWithoutARevolutionIsTheHeaderOfTheCurrentSettings) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    SoundSettings s = On();
+    s.WaveBit = 16;
+    s.WaveSample = 44100;
+    CWaveEngine engine(s);
+    CLobrix m; // empty displacement table
+    bool ok = false;
+    std::string file = WriteWav(engine, m, dir / "empty.wav", &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(file.size(), 44u);
+    EXPECT_EQ(U32(file, 4), 36u);
+    EXPECT_EQ(U32(file, 24), 44100u);
+    EXPECT_EQ(U32(file, 28), 88200u);
+    EXPECT_EQ(U32(file, 40), 0u);
+
+    // Buffers of an earlier cam are not passed off as this one's.
+    engine.BuildWaveBuffers(Cam(60));
+    ASSERT_TRUE(engine.HasBuffers());
+    file = WriteWav(engine, m, dir / "empty2.wav");
+    EXPECT_EQ(file.size(), 44u);
+
+    // A width of 0 makes no buffers either.
+    s.WaveBit = 0;
+    file = WriteWav(engine, Cam(60), dir / "zero.wav");
+    ASSERT_EQ(file.size(), 44u);
+    EXPECT_EQ(file[34], 0);
+}
+
+TEST(WaveEngine, ExportAfterRecomputingKeepsTheLastRendering) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    SoundSettings s = On();
+    s.WaveCalc = 1;
+    CWaveEngine engine(s);
+    const CLobrix m = Cam(kFast);
+    engine.BuildWaveBuffers(m);
+    const Bytes first = engine.CopyBuffer(0);
+    ASSERT_TRUE(engine.OpenWave());
+    engine.StartWave(m);
+    ASSERT_TRUE(engine.WaitRevolutions(2, 10s));
+    engine.CloseWave();
+    const Bytes last = engine.CopyBuffer(0);
+    ASSERT_NE(last, first);
+    const std::string file = WriteWav(engine, m, dir / "tone.wav");
+    EXPECT_EQ(file.substr(44), Str(last));
+}
+
+TEST(WaveEngine, ExportDuringPlaybackWritesOneWholeRendering) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    SoundSettings s = On();
+    s.WaveCalc = 1;
+    CWaveEngine engine(s);
+    const CLobrix m = Cam(kFast);
+    engine.BuildWaveBuffers(m);
+    // Buffer 0 holds the built revolution, then every second one rendered after buffer 1.
+    std::vector<Bytes> renderings = {engine.CopyBuffer(0)};
+    const auto later = Continue(s, m, engine.Phase, 80, 800);
+    for (std::size_t i = 0; i < later.size(); i += 2)
+        renderings.push_back(later[i]);
+
+    ASSERT_TRUE(engine.OpenWave());
+    engine.StartWave(m);
+    for (int k = 0; k < 6; ++k) {
+        ASSERT_TRUE(engine.WaitRevolutions(static_cast<std::uint64_t>(k + 1), 10s));
+        const std::string file = WriteWav(engine, m, dir / ("tone" + std::to_string(k) + ".wav"));
+        ASSERT_EQ(file.size(), 844u);
+        bool known = false;
+        for (const Bytes& r : renderings)
+            known = known || file.substr(44) == Str(r);
+        EXPECT_TRUE(known) << "export " << k << " is no single rendering";
+    }
+    engine.CloseWave();
+}
+
+} // namespace
