@@ -1,0 +1,83 @@
+// Sound settings dialog: switches, bits and rate, and the four numbers of the tone's
+// pitch formula, exchanged as entered (no ranges).
+#include "sound/sounddlg.h"
+
+#include "res/dialogs.h"
+#include "res/resource.h"
+
+#include <string>
+
+namespace {
+
+platform::DialogTemplate SoundTemplate() {
+    const platform::DialogTemplate* t = res::LoadDialogTemplate(IDD_SOUND);
+    return t != nullptr ? *t : platform::DialogTemplate{};
+}
+
+} // namespace
+
+const int CSoundDlg::kRates[7] = {8000, 11025, 16000, 22050, 32000, 44100, 0};
+
+CSoundDlg::CSoundDlg(QWidget* owner) : platform::Dialog(SoundTemplate(), owner) {}
+
+void CSoundDlg::DoDataExchange(platform::DataExchange& dx) {
+    dx.Check(IDC_CHECK_1008, Sound);
+    dx.Radio(IDC_RADIO_1012, BitsChoice);
+    dx.Check(IDC_CHECK_1009, WaveCalc);
+    dx.Real(IDC_EDIT_1000, WaveAmp);
+    dx.Real(IDC_EDIT_1001, WaveFreq);
+    dx.Real(IDC_EDIT_1002, WaveRotSc);
+    dx.Real(IDC_EDIT_1003, WaveAngSc);
+}
+
+bool CSoundDlg::OnInitDialog() {
+    platform::Dialog::OnInitDialog();
+    platform::ComboBoxRef combo = GetComboBox(IDC_RATE_COMBO);
+    if (RateTable == nullptr) return true;
+    // Unsorted: entry i is table row i, and its item data is the rate itself.
+    int select = 0;
+    bool found = false;
+    for (int i = 0; RateTable[i] != 0; ++i) {
+        const int index = combo.AddString(std::to_string(RateTable[i]) + " Hz");
+        combo.SetItemData(index, RateTable[i]);
+        if (!found && RateTable[i] == WaveSample) {
+            select = i;
+            found = true;
+        }
+    }
+    combo.SetCurSel(select);
+    return true;
+}
+
+void CSoundDlg::OnOK() {
+    platform::ComboBoxRef combo = GetComboBox(IDC_RATE_COMBO);
+    int index = combo.GetCurSel();
+    if (index < 0) index = 0;
+    WaveSample = static_cast<int>(combo.GetItemData(index));
+    platform::Dialog::OnOK();
+}
+
+bool RunSoundSettings(SoundSettings& settings, QWidget* owner) {
+    CSoundDlg dlg(owner);
+    dlg.Sound = settings.Sound;
+    dlg.WaveCalc = settings.WaveCalc;
+    // Only 8 and 16 have a button; any other width selects none.
+    dlg.BitsChoice = settings.WaveBit == 8 ? 0 : settings.WaveBit == 16 ? 1 : -1;
+    dlg.WaveSample = settings.WaveSample;
+    dlg.WaveAmp = settings.WaveAmp;
+    dlg.WaveFreq = settings.WaveFreq;
+    dlg.WaveRotSc = settings.WaveRotSc;
+    dlg.WaveAngSc = settings.WaveAngSc;
+    dlg.RateTable = CSoundDlg::kRates;
+    if (dlg.DoModal() != platform::kIdOk) return false;
+
+    settings.Sound = dlg.Sound;
+    settings.WaveCalc = dlg.WaveCalc;
+    settings.WaveBit = dlg.BitsChoice * 8 + 8;
+    settings.WaveSample = dlg.WaveSample;
+    settings.WaveAmp = dlg.WaveAmp;
+    settings.WaveFreq = dlg.WaveFreq;
+    settings.WaveRotSc = dlg.WaveRotSc;
+    settings.WaveAngSc = dlg.WaveAngSc;
+    return true;
+}
