@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (unit, gui, audio, e2e, fuzz smoke).
+# Installs what is missing, builds, and runs every test (unit, gui, audio, e2e, fuzz smoke,
+# the sound tests under ThreadSanitizer).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -49,6 +50,18 @@ if [ "$FUZZ_TIME" -gt 0 ]; then
   if [ "$fuzz_failed" -ne 0 ]; then
     exit 1
   fi
+fi
+
+# The sound runs on three threads (ours, the audio worker, SDL's): its tests also run
+# under ThreadSanitizer (TSAN=0 skips). Qt itself is not instrumented: see tsan.supp.
+TSAN_BUILD=${TSAN_BUILD:-build-tsan}
+if [ "${TSAN:-1}" != 0 ]; then
+  cmake -S . -B "$TSAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_BENCH=OFF \
+    -DLOBRIX_SANITIZE=thread >/dev/null
+  cmake --build "$TSAN_BUILD" -j"$(nproc)"
+  supp="$(pwd)/tests/sound/tsan.supp"
+  (cd "$TSAN_BUILD" && TSAN_OPTIONS="halt_on_error=1 suppressions=$supp" \
+    ctest -L audio --output-on-failure -j"$(nproc)")
 fi
 
 cd "$BUILD"

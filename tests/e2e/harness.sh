@@ -23,7 +23,9 @@ trap e2e_cleanup EXIT
 start_x() {
     local fdfile="$E2E_TMP/display"
     exec 9>"$fdfile"
-    Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    # -noreset: a server that resets when its last client goes refuses connections
+    # for a moment, which a program started right then would not survive.
+    Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     exec 9>&-
     local i
@@ -49,7 +51,7 @@ install_app() {
 }
 
 start_app() {
-    (cd "$E2E_TMP" && exec "$APP" "$@") >"$E2E_TMP/app.log" 2>&1 &
+    (cd "$E2E_TMP" && exec "$APP" "$@") >>"$E2E_TMP/app.log" 2>&1 &
     APP_PID=$!
 }
 
