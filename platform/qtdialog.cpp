@@ -276,6 +276,11 @@ void Dialog::BuildControls() {
         case ControlKind::GroupBox: {
             auto* group = new QGroupBox(text, &window);
             group->setFocusPolicy(Qt::NoFocus);
+            // The title sits on the frame's top line, as dialog templates are drawn for.
+            group->setStyleSheet(
+                "QGroupBox { border: 1px solid palette(mid); margin-top: 0.5em; }"
+                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                " left: 6px; padding: 0 2px; }");
             widget = group;
             transparent = true;
             break;
