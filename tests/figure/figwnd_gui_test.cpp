@@ -16,6 +16,7 @@
 #include "res/resource.h"
 #include "res/resources.h"
 #include "support/doc_template.h"
+#include "support/reference_image.h"
 #include "support/temp_dir.h"
 
 #include <QAction>
@@ -612,51 +613,8 @@ TEST(FigureColourCommand, GoesToTheMainWindowsActiveView) {
 
 // --- Reference picture -------------------------------------------------------------------------
 
-QString OutputDir() {
-    const char* env = std::getenv("LOBRIX_TEST_OUTPUT_DIR");
-    const QString dir = env != nullptr && *env != '\0'
-                            ? QString::fromLocal8Bit(env)
-                            : QDir::current().filePath(QStringLiteral("figure_test_output"));
-    QDir().mkpath(dir);
-    return dir;
-}
-
 void ExpectMatchesReference(const QImage& actual, const std::string& name) {
-    const QString ref = QStringLiteral(LOBRIX_TEST_DIR "/figure/data/") +
-                        QString::fromStdString(name) + QStringLiteral(".png");
-    const char* update = std::getenv("LOBRIX_UPDATE_REFERENCES");
-    if (update != nullptr && std::string(update) == "1") {
-        QDir().mkpath(QStringLiteral(LOBRIX_TEST_DIR "/figure/data"));
-        ASSERT_TRUE(actual.save(ref, "PNG")) << ref.toStdString();
-        return;
-    }
-    const QImage expected = QImage(ref).convertToFormat(QImage::Format_RGB32);
-    int differing = 0;
-    QImage diff = actual.copy();
-    if (!expected.isNull() && expected.size() == actual.size()) {
-        for (int y = 0; y < actual.height(); ++y)
-            for (int x = 0; x < actual.width(); ++x) {
-                const QRgb a = actual.pixel(x, y);
-                if ((a & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF)) {
-                    ++differing;
-                    diff.setPixel(x, y, qRgb(255, 0, 0));
-                } else {
-                    diff.setPixel(x, y,
-                                  qRgb(128 + qRed(a) / 2, 128 + qGreen(a) / 2, 128 + qBlue(a) / 2));
-                }
-            }
-        if (differing == 0) return;
-    }
-    const QString dir = OutputDir();
-    const QString actualPath = dir + "/" + QString::fromStdString(name) + "_actual.png";
-    const QString diffPath = dir + "/" + QString::fromStdString(name) + "_diff.png";
-    actual.save(actualPath, "PNG");
-    if (!expected.isNull()) diff.save(diffPath, "PNG");
-    ADD_FAILURE() << name << ": "
-                  << (expected.isNull() ? std::string("reference missing")
-                                        : std::to_string(differing) + " pixels differ")
-                  << "\n  reference " << ref.toStdString() << "\n  actual    "
-                  << actualPath.toStdString() << "\n  diff      " << diffPath.toStdString();
+    testsupport::ExpectMatchesReference(actual, "figure", name);
 }
 
 TEST_F(Figure, ExampleTableMatchesItsReferencePicture) {
