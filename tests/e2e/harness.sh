@@ -143,3 +143,51 @@ exit_by_menu() { # exit_by_menu WINDOW
     press "$1" alt+f x
     wait_for 10 app_exited
 }
+
+# pixels_of FILE '#RRGGBB': how many pixels have exactly that colour (right for black too).
+pixels_of() {
+    local c
+    c=$(printf '%s' "$2" | tr a-f A-F)
+    convert "$1" -alpha off -format %c histogram:info:- |
+        awk -v c="$c" '$3 == c {n += $1} END {print n + 0}'
+}
+
+# crop FILE X Y W H OUT: the box at (X, Y), W x H, of FILE saved as OUT.
+crop() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage "$6"
+}
+
+# same_pixels A B: the two images are identical pixel for pixel.
+same_pixels() {
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]
+}
+
+# colour_centre FILE '#RRGGBB' X Y W H: "x y", the centre of that colour's pixels inside
+# the box, in FILE's coordinates; nothing when the box holds none.
+colour_centre() {
+    local c
+    c=$(printf '%s' "$2" | tr a-f A-F)
+    convert "$1" -alpha off -crop "${5}x${6}+${3}+${4}" +repage txt:- |
+        awk -F'[,: ]+' -v c="$c" -v ox="$3" -v oy="$4" \
+            'index($0, c) {sx += $1; sy += $2; n++}
+             END {if (n) printf "%d %d\n", ox + sx / n + 0.5, oy + sy / n + 0.5}'
+}
+
+# window_box WINDOW: "x y width height" of the window on the screen.
+window_box() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# A real mouse click (XTEST) at (X, Y) inside the window; the pointer is then parked in
+# the screen's far corner, so that no hover, fly-by prompt or tool tip stays behind.
+click_at() { # click_at WINDOW X Y
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    park_pointer
+}
+park_pointer() {
+    local size
+    size=$(xdotool getdisplaygeometry)
+    xdotool mousemove $((${size% *} - 1)) $((${size#* } - 1))
+}
