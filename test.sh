@@ -58,7 +58,9 @@ TSAN_BUILD=${TSAN_BUILD:-build-tsan}
 if [ "${TSAN:-1}" != 0 ]; then
   cmake -S . -B "$TSAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_BENCH=OFF \
     -DLOBRIX_SANITIZE=thread >/dev/null
-  cmake --build "$TSAN_BUILD" -j"$(nproc)"
+  # Only the audio tests and what they link: test names are their targets' names.
+  mapfile -t audio_tests < <(cd "$TSAN_BUILD" && ctest -N -L audio | sed -n 's/^ *Test *#[0-9]*: //p')
+  cmake --build "$TSAN_BUILD" -j"$(nproc)" --target "${audio_tests[@]}"
   supp="$(pwd)/tests/sound/tsan.supp"
   (cd "$TSAN_BUILD" && TSAN_OPTIONS="halt_on_error=1 suppressions=$supp" \
     ctest -L audio --output-on-failure -j"$(nproc)")
