@@ -681,3 +681,45 @@ TEST(Draw, ExtremeCentreAndScalesAreSafe) {
 }
 
 } // namespace
+
+namespace {
+
+// Values a damaged cam file or an edited profile can carry reach the paint unchecked:
+// every one of them must paint in bounded time without harm.
+TEST(Draw, ValuesFromDamagedFilesPaintSafely) {
+    struct Case {
+        const char* name;
+        void (*apply)(CLobrix&);
+    };
+    const Case cases[] = {
+        {"huge roller", [](CLobrix& m) { m.Rr = 1e9; }},
+        {"huge base circle", [](CLobrix& m) { m.Rg = 1e12; }},
+        {"NaN base circle", [](CLobrix& m) { m.Rg = std::nan(""); }},
+        {"huge stem width", [](CLobrix& m) { m.Fill[3] = INT_MAX; }},
+        {"negative stem width", [](CLobrix& m) { m.Fill[3] = INT_MIN; }},
+        {"huge stem", [](CLobrix& m) { m.LinkLen = 1e300; }},
+        {"NaN stem", [](CLobrix& m) { m.LinkLen = std::nan(""); }},
+        {"infinite angle", [](CLobrix& m) { m.Theta = INFINITY; }},
+        {"NaN angle", [](CLobrix& m) { m.Theta = std::nan(""); }},
+        {"huge offset", [](CLobrix& m) { m.c = -1e200; }},
+        {"colours with high bits",
+         [](CLobrix& m) {
+             for (int& c : m.Color)
+                 c = -1;
+         }},
+    };
+    for (int follower : {RollerOrKnife, FlatFaced}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.name);
+            CLobrix cam = MakeCam(follower, 10, +1, 30);
+            k.apply(cam);
+            cam.Compute();
+            QImage img = WhiteImage(200, 150);
+            QtSurface dc(img);
+            cam.Draw(dc);
+            EXPECT_EQ(img.size(), QSize(200, 150));
+        }
+    }
+}
+
+} // namespace
