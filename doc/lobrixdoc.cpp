@@ -12,8 +12,6 @@ constexpr const char* kReadError = "データ読み込みエラー";
 constexpr const char* kNoWavWriter =
     "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。";
 
-constexpr const char* kWavFailed = "WAV ファイルを書き出せませんでした。";
-
 void ShowMessage(const std::string& text) {
     if (platform::Application* app = platform::Application::Get())
         app->MessageBox(text);
@@ -57,7 +55,7 @@ void CLobrixDoc::Serialize(platform::Archive& ar) {
     if (!IsWavFileName(ar.GetFileName()))
         Lobrix.WriteText(ar);
     else if (!WriteWav(ar))
-        ShowMessage(kWavFailed);
+        ar.Abandon(); // the save then fails as a whole and the old file stays
 }
 
 bool CLobrixDoc::WriteWav(platform::Archive& ar) {

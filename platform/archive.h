@@ -30,6 +30,10 @@ class Archive {
     // One line without its CR LF or LF; false only when nothing is left.
     bool ReadString(std::string& line);
 
+    // Storing: gives the save up; Close() then removes the temporary file, leaves the
+    // target as it was and reports false. For a writer that finds it cannot finish.
+    void Abandon() { failed_ = true; }
+
     // File name without its directory.
     std::string GetFileName() const;
     const std::string& GetPath() const { return path_; }

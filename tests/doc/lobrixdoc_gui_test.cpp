@@ -146,12 +146,16 @@ TEST_F(LobrixDocTest, AWavSaveWithoutTheToneWriterIsRefusedAndTouchesNoFile) {
     EXPECT_EQ(dir.List(), std::vector<std::string>{"tone.wav"});
 }
 
-TEST_F(LobrixDocTest, AToneWriterThatFailsIsReported) {
-    Doc().SetWavWriter([](platform::Archive&) { return false; });
-    platform::Archive ar(dir / "tone.wav", platform::Archive::Mode::Store);
-    Doc().Serialize(ar);
+TEST_F(LobrixDocTest, AToneWriterThatFailsIsReportedAndKeepsTheOldFile) {
+    ASSERT_TRUE(WriteFile(dir / "tone.wav", "old"));
+    Doc().SetWavWriter([](platform::Archive& ar) {
+        ar.WriteString("RIFF half");
+        return false;
+    });
+    EXPECT_FALSE(Doc().DoSave(dir / "tone.wav"));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("WAV"), std::string::npos);
+    EXPECT_EQ(ReadFile(dir / "tone.wav"), "old");
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"tone.wav"});
 }
 
 TEST_F(LobrixDocTest, ADamagedFileShowsTheReadErrorAndTheOpenCompletes) {

@@ -111,6 +111,18 @@ TEST(Archive, ReplacesTargetOnlyAtClose) {
     EXPECT_EQ(dir.List(), std::vector<std::string>{"cam.txt"});
 }
 
+TEST(Archive, AnAbandonedSaveKeepsTheOldFileAndLeavesNoTemporary) {
+    TempDir dir;
+    const std::string target = dir / "tone.wav";
+    ASSERT_TRUE(WriteFile(target, "old"));
+    platform::Archive ar(target, platform::Archive::Mode::Store);
+    ASSERT_TRUE(ar.WriteString("half written"));
+    ar.Abandon();
+    EXPECT_FALSE(ar.Close());
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"tone.wav"});
+}
+
 TEST(Archive, DestructorCommitsTheSave) {
     TempDir dir;
     {
