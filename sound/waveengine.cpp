@@ -221,10 +221,11 @@ bool CWaveEngine::WriteWav(platform::Archive& ar, const CLobrix& model) {
     }
     if (!d.haveBuffers || (!open && !BuiltFrom(model)))
         return WriteWavFile(ar, MakeWavFormat(settings_), nullptr, 0);
-    if (!open) return WriteWavFile(ar, d.format, d.buffers[0].data(), d.length);
+    // Without WaveCalc the worker only requeues the buffers and never writes into them.
+    if (!open || !d.waveCalc) return WriteWavFile(ar, d.format, d.buffers[0].data(), d.length);
 
-    // Playing: the worker may re-render buffer 0 at any moment; write a copy taken
-    // between two renderings, or, without memory for one, keep it waiting while writing.
+    // Playing with WaveCalc: the worker may re-render buffer 0 at any moment; write a copy
+    // taken between two renderings, or, without memory for one, keep it waiting while writing.
     std::vector<unsigned char> copy;
     std::unique_lock lock(d.mutex);
     try {
