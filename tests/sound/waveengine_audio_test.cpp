@@ -253,89 +253,83 @@ INSTANTIATE_TEST_SUITE_P(WaveEngine, WaveEngineStart, ::testing::ValuesIn(kStart
 // 600 rpm at 8000 samples per second: a revolution is 800 samples, a tenth of a second.
 constexpr double kFast = 3600;
 
-TEST(WaveEngine, PlaysFromTheAngleThenBothBuffersInTurn) {
+// Four revolutions of `m` played from its angle on the disk driver: the buffers as built,
+// where the tone stood after building them, and every byte the device played.
+struct Played {
+    int length = 0;
+    Bytes b0, b1;
+    double phase = 0;
+    bool fourRevolutions = false;
+    bool revolutionDone = false;
+    std::string bytes;
+};
+
+void PlayFour(SoundSettings& s, const CLobrix& m, Played& out) {
     testsupport::TempDir dir;
     ASSERT_TRUE(dir.ok());
     const std::string file = dir / "played.raw";
-    SoundSettings s = On();
-    CLobrix m = Cam(kFast);
-    m.Theta = 90; // o = 8000 x 90 / 3600 = 200
-    Bytes b0, b1;
     {
         testsupport::DiskCapture capture(file);
         CWaveEngine engine(s);
         engine.BuildWaveBuffers(m);
-        ASSERT_EQ(engine.Length(), 800);
-        b0 = engine.CopyBuffer(0);
-        b1 = engine.CopyBuffer(1);
+        out.length = engine.Length();
+        out.b0 = engine.CopyBuffer(0);
+        out.b1 = engine.CopyBuffer(1);
+        out.phase = engine.Phase; // where buffer 1 ends
         ASSERT_TRUE(engine.OpenWave());
         engine.StartWave(m);
-        ASSERT_TRUE(engine.WaitRevolutions(4, 10s));
-        EXPECT_TRUE(engine.RevolutionDone);
+        out.fourRevolutions = engine.WaitRevolutions(4, 10s);
+        out.revolutionDone = engine.RevolutionDone;
         engine.CloseWave();
     }
-    const std::string played = testsupport::ReadFile(file);
-    const std::string expected = Str(b0, 200) + Str(b1) + Str(b0) + Str(b1);
+    out.bytes = testsupport::ReadFile(file);
+}
+
+TEST(WaveEngine, PlaysFromTheAngleThenBothBuffersInTurn) {
+    SoundSettings s = On();
+    CLobrix m = Cam(kFast);
+    m.Theta = 90; // o = 8000 x 90 / 3600 = 200
+    Played p;
+    ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p));
+    ASSERT_EQ(p.length, 800);
+    ASSERT_TRUE(p.fourRevolutions);
+    EXPECT_TRUE(p.revolutionDone);
+    const std::string& played = p.bytes;
+    const std::string expected = Str(p.b0, 200) + Str(p.b1) + Str(p.b0) + Str(p.b1);
     const std::size_t at = played.find(expected);
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(played.substr(0, at), std::string(at, char(128))); // silence before the start
 }
 
 TEST(WaveEngine, EmptyFirstHeaderFinishesAtOnceAndGoesBehindTheSecond) {
-    testsupport::TempDir dir;
-    ASSERT_TRUE(dir.ok());
-    const std::string file = dir / "empty-first.raw";
     SoundSettings s = On();
     // 8000 x 360 / Speed = 800.4: N = 800, and at 359.9999 degrees trunc(800.39) = 800.
     CLobrix m = Cam(2880000 / 800.4);
     m.Theta = 359.9999;
-    Bytes b0, b1;
-    {
-        testsupport::DiskCapture capture(file);
-        CWaveEngine engine(s);
-        engine.BuildWaveBuffers(m);
-        ASSERT_EQ(engine.Length(), 800);
-        b0 = engine.CopyBuffer(0);
-        b1 = engine.CopyBuffer(1);
-        ASSERT_TRUE(engine.OpenWave());
-        engine.StartWave(m);
-        ASSERT_TRUE(engine.WaitRevolutions(4, 10s)); // empty, b1, b0, b1
-        engine.CloseWave();
-    }
-    const std::string played = testsupport::ReadFile(file);
-    const std::size_t at = played.find(Str(b1) + Str(b0) + Str(b1));
+    Played p;
+    ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p));
+    ASSERT_EQ(p.length, 800);
+    ASSERT_TRUE(p.fourRevolutions); // empty, b1, b0, b1
+    const std::string& played = p.bytes;
+    const std::size_t at = played.find(Str(p.b1) + Str(p.b0) + Str(p.b1));
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(played.substr(0, at), std::string(at, char(128)));
 }
 
 TEST(WaveEngine, RecomputingEveryRevolutionContinuesTheTone) {
-    testsupport::TempDir dir;
-    ASSERT_TRUE(dir.ok());
-    const std::string file = dir / "recomputed.raw";
     SoundSettings s = On();
     s.WaveCalc = 1;
     CLobrix m = Cam(kFast);
     m.Theta = 90;
-    Bytes b0, b1;
-    double phase = 0;
-    {
-        testsupport::DiskCapture capture(file);
-        CWaveEngine engine(s);
-        engine.BuildWaveBuffers(m);
-        b0 = engine.CopyBuffer(0);
-        b1 = engine.CopyBuffer(1);
-        phase = engine.Phase; // where buffer 1 ends
-        ASSERT_TRUE(engine.OpenWave());
-        engine.StartWave(m);
-        ASSERT_TRUE(engine.WaitRevolutions(4, 10s));
-        engine.CloseWave();
-    }
+    Played p;
+    ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p));
+    ASSERT_TRUE(p.fourRevolutions);
     // Each finished buffer is rendered afresh from where the tone stands: after the two
     // built revolutions the device plays one unbroken continuation.
-    const auto next = Continue(s, m, phase, 2, 800);
-    ASSERT_NE(next[0], b0); // the tone's cycles do not fit a turn exactly
-    const std::string played = testsupport::ReadFile(file);
-    EXPECT_NE(played.find(Str(b0, 200) + Str(b1) + Str(next[0]) + Str(next[1])), std::string::npos);
+    const auto next = Continue(s, m, p.phase, 2, 800);
+    ASSERT_NE(next[0], p.b0); // the tone's cycles do not fit a turn exactly
+    EXPECT_NE(p.bytes.find(Str(p.b0, 200) + Str(p.b1) + Str(next[0]) + Str(next[1])),
+              std::string::npos);
 }
 
 TEST(WaveEngine, CloseStopsAtOnceAndIgnoresTheReturnedBuffers) {
