@@ -8,9 +8,7 @@ install_app
 mkdir -p "$E2E_TMP/cams"
 cp "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt" "$E2E_TMP/cams/"
 
-start_app "$E2E_TMP/cams/cycloid-roller.txt"
-check "the file opens" wait_for 15 has_window "^cycloid-roller.txt - Lobrix$"
-W=$(window_named "^cycloid-roller.txt - Lobrix$")
+start_window "the file opens" "^cycloid-roller.txt - Lobrix$" "$E2E_TMP/cams/cycloid-roller.txt"
 read -r _ _ WIDTH HEIGHT <<<"$(window_box "$W")"
 park_pointer
 

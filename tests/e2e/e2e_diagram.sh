@@ -9,9 +9,7 @@ mkdir -p "$E2E_TMP/cams"
 cp "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt" "$E2E_TMP/cams/"
 
 FIG="^Lobrix - ｶﾑ曲線図$"
-start_app "$E2E_TMP/cams/cycloid-roller.txt"
-check "the file opens" wait_for 15 has_window "^cycloid-roller.txt - Lobrix$"
-W=$(window_named "^cycloid-roller.txt - Lobrix$")
+start_window "the file opens" "^cycloid-roller.txt - Lobrix$" "$E2E_TMP/cams/cycloid-roller.txt"
 park_pointer
 check "the diagram window starts hidden" no_window "$FIG"
 

@@ -6,9 +6,7 @@ source "$(dirname "$0")/harness.sh"
 start_x
 install_app
 
-start_app
-check "untitled window comes up" wait_for 15 has_window "^無題 - Lobrix$"
-W=$(window_named "^無題 - Lobrix$")
+start_window "untitled window comes up" "^無題 - Lobrix$"
 read -r _ _ WIDTH HEIGHT <<<"$(window_box "$W")"
 park_pointer
 
@@ -90,9 +88,7 @@ check "the smaller base circle gives a smaller contour" wait_for 10 smaller_cam
 echo "red pixels at Rg 60: $(red)"
 check "the design is still untitled" has_window "^無題 - Lobrix$"
 
-press "$W" alt+f a
-check "the save dialog comes up" wait_for 10 has_window "^名前を付けて保存$"
-S=$(window_named "^名前を付けて保存$")
+open_save_as "$W" S
 type_in "$S" "$E2E_TMP/edited.txt"
 press "$S" Return
 check "the file is written" wait_for 10 test -s "$E2E_TMP/edited.txt"

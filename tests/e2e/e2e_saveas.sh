@@ -7,13 +7,9 @@ install_app
 mkdir -p "$E2E_TMP/cams"
 cp "$LOBRIX_SOURCE_DIR/examples/knife-edge-offset-ccw.txt" "$E2E_TMP/cams/first.txt"
 
-start_app "$E2E_TMP/cams/first.txt"
-check "the file opens" wait_for 15 has_window "^first.txt - Lobrix$"
-W=$(window_named "^first.txt - Lobrix$")
+start_window "the file opens" "^first.txt - Lobrix$" "$E2E_TMP/cams/first.txt"
 
-press "$W" alt+f a
-check "the save dialog comes up" wait_for 10 has_window "^名前を付けて保存$"
-D=$(window_named "^名前を付けて保存$")
+open_save_as "$W" D
 # The proposed name is selected: typing replaces it; the dialog adds ".txt".
 type_in "$D" "$E2E_TMP/cams/second"
 press "$D" Return

@@ -6,9 +6,7 @@ start_x
 install_app
 
 # Without an argument: an untitled document.
-start_app
-check "untitled window comes up" wait_for 15 has_window "^無題 - Lobrix$"
-W=$(window_named "^無題 - Lobrix$")
+start_window "untitled window comes up" "^無題 - Lobrix$"
 check "no profile before exit" test ! -e "$PROFILE"
 check "exit from the file menu ends the program" exit_by_menu "$W"
 
@@ -44,9 +42,8 @@ check "nothing is written in the start directory" test ! -e "$E2E_TMP/lobrix.ini
 # With a cam file: its name in the caption and the red cam on the screen.
 mkdir -p "$E2E_TMP/cams"
 cp "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt" "$E2E_TMP/cams/"
-start_app "$E2E_TMP/cams/cycloid-roller.txt"
-check "caption names the file" wait_for 15 has_window "^cycloid-roller.txt - Lobrix$"
-W=$(window_named "^cycloid-roller.txt - Lobrix$")
+start_window "caption names the file" "^cycloid-roller.txt - Lobrix$" \
+    "$E2E_TMP/cams/cycloid-roller.txt"
 cam_drawn() {
     screenshot "$E2E_TMP/cam.png" &&
         [ "$(count_colour "$E2E_TMP/cam.png" '#FF0000')" -gt 500 ]

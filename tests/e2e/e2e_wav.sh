@@ -10,13 +10,9 @@ CAM="$E2E_TMP/cams/cycloid-roller.txt"
 cp "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt" "$CAM"
 WAV="$E2E_TMP/cams/tone.wav"
 
-start_app "$CAM"
-check "the file opens" wait_for 15 has_window "^cycloid-roller.txt - Lobrix$"
-W=$(window_named "^cycloid-roller.txt - Lobrix$")
+start_window "the file opens" "^cycloid-roller.txt - Lobrix$" "$CAM"
 
-press "$W" alt+f a
-check "the save dialog comes up" wait_for 10 has_window "^名前を付けて保存$"
-D=$(window_named "^名前を付けて保存$")
+open_save_as "$W" D
 type_in "$D" "$WAV"
 press "$D" Return
 check "the caption follows the new name" wait_for 10 has_window "^tone.wav - Lobrix$"

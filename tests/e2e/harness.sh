@@ -55,6 +55,23 @@ start_app() {
     APP_PID=$!
 }
 
+# start_window CHECK TITLE [ARG...]: starts the program with the arguments, checks (named
+# CHECK) that the window whose caption matches TITLE comes up, and puts its id in $W.
+start_window() {
+    local name=$1 title=$2; shift 2
+    start_app "$@"
+    check "$name" wait_for 15 has_window "$title"
+    W=$(window_named "$title")
+}
+
+# open_save_as WINDOW VAR: Save As from the window's file menu; checks that the dialog
+# comes up and puts its id in the variable named VAR.
+open_save_as() {
+    press "$1" alt+f a
+    check "the save dialog comes up" wait_for 10 has_window "^名前を付けて保存$"
+    printf -v "$2" '%s' "$(window_named "^名前を付けて保存$")"
+}
+
 # wait_for SECONDS command...: retries the command until it succeeds or time is up.
 wait_for() {
     local limit=$1; shift
