@@ -3,10 +3,7 @@
 # the sound tests under ThreadSanitizer).
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
-BUILD=${BUILD:-build}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j"$(nproc)"
+source scripts/build.sh
 
 # Fuzz smoke: each reader's fuzzer (clang, ASan+UBSan) runs FUZZ_TIME seconds (0 skips)
 # on a copy of its seeds, all at once; any finding fails the run and is kept in
