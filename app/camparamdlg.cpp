@@ -5,16 +5,8 @@
 #include "res/dialogs.h"
 #include "res/resource.h"
 
-namespace {
-
-platform::DialogTemplate TemplateOf(int id) {
-    const platform::DialogTemplate* t = res::LoadDialogTemplate(id);
-    return t != nullptr ? *t : platform::DialogTemplate{};
-}
-
-} // namespace
-
-CCamParamDlg::CCamParamDlg(QWidget* owner) : platform::Dialog(TemplateOf(IDD_CAMPARAM), owner) {}
+CCamParamDlg::CCamParamDlg(QWidget* owner)
+    : platform::Dialog(res::DialogTemplateFor(IDD_CAMPARAM), owner) {}
 
 void CCamParamDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Real(IDC_EDIT_1000, Rg);

@@ -4,15 +4,7 @@
 #include "res/dialogs.h"
 #include "res/resource.h"
 
-namespace {
+CAboutDlg::CAboutDlg(QWidget* owner)
+    : platform::Dialog(res::DialogTemplateFor(IDD_ABOUTBOX), owner) {}
 
-platform::DialogTemplate TemplateOf(int id) {
-    const platform::DialogTemplate* t = res::LoadDialogTemplate(id);
-    return t != nullptr ? *t : platform::DialogTemplate{};
-}
-
-} // namespace
-
-CAboutDlg::CAboutDlg(QWidget* owner) : platform::Dialog(TemplateOf(IDD_ABOUTBOX), owner) {}
-
-CHelpDlg::CHelpDlg(QWidget* owner) : platform::Dialog(TemplateOf(IDD_HELP), owner) {}
+CHelpDlg::CHelpDlg(QWidget* owner) : platform::Dialog(res::DialogTemplateFor(IDD_HELP), owner) {}

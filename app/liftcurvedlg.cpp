@@ -14,11 +14,6 @@
 
 namespace {
 
-platform::DialogTemplate TemplateOf(int id) {
-    const platform::DialogTemplate* t = res::LoadDialogTemplate(id);
-    return t != nullptr ? *t : platform::DialogTemplate{};
-}
-
 const char* const kCurveNames[7] = {"等速度",   "等加速度", "単弦",      "ｻｲｸﾛｲﾄﾞ",
                                     "変形台形", "変形正弦", "変形等速度"};
 
@@ -38,7 +33,8 @@ bool IsDwell(double lift, double previous) {
 
 } // namespace
 
-CLiftCurveDlg::CLiftCurveDlg(QWidget* owner) : platform::Dialog(TemplateOf(IDD_LIFTCURVE), owner) {}
+CLiftCurveDlg::CLiftCurveDlg(QWidget* owner)
+    : platform::Dialog(res::DialogTemplateFor(IDD_LIFTCURVE), owner) {}
 
 std::string CLiftCurveDlg::CurveName(int kind) {
     if (kind >= 0 && kind < 7) return kCurveNames[kind];

@@ -239,4 +239,9 @@ const platform::DialogTemplate* LoadDialogTemplate(int id) {
     }
 }
 
+platform::DialogTemplate DialogTemplateFor(int id) {
+    const platform::DialogTemplate* t = LoadDialogTemplate(id);
+    return t != nullptr ? *t : platform::DialogTemplate{};
+}
+
 } // namespace res

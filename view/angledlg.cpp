@@ -4,16 +4,7 @@
 #include "res/dialogs.h"
 #include "res/resource.h"
 
-namespace {
-
-platform::DialogTemplate TemplateOf(int id) {
-    const platform::DialogTemplate* t = res::LoadDialogTemplate(id);
-    return t != nullptr ? *t : platform::DialogTemplate{};
-}
-
-} // namespace
-
-CAngleDlg::CAngleDlg(QWidget* owner) : platform::Dialog(TemplateOf(IDD_ANGLE), owner) {}
+CAngleDlg::CAngleDlg(QWidget* owner) : platform::Dialog(res::DialogTemplateFor(IDD_ANGLE), owner) {}
 
 void CAngleDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Real(IDC_EDIT_1000, Angle);

@@ -4,16 +4,7 @@
 #include "res/dialogs.h"
 #include "res/resource.h"
 
-namespace {
-
-platform::DialogTemplate TemplateOf(int id) {
-    const platform::DialogTemplate* t = res::LoadDialogTemplate(id);
-    return t != nullptr ? *t : platform::DialogTemplate{};
-}
-
-} // namespace
-
-CColorDlg::CColorDlg(QWidget* owner) : platform::Dialog(TemplateOf(IDD_COLOR), owner) {}
+CColorDlg::CColorDlg(QWidget* owner) : platform::Dialog(res::DialogTemplateFor(IDD_COLOR), owner) {}
 
 void CColorDlg::DoDataExchange(platform::DataExchange& dx) {
     for (int i = 0; i < 3; ++i)

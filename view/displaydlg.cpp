@@ -4,16 +4,8 @@
 #include "res/dialogs.h"
 #include "res/resource.h"
 
-namespace {
-
-platform::DialogTemplate TemplateOf(int id) {
-    const platform::DialogTemplate* t = res::LoadDialogTemplate(id);
-    return t != nullptr ? *t : platform::DialogTemplate{};
-}
-
-} // namespace
-
-CDisplayDlg::CDisplayDlg(QWidget* owner) : platform::Dialog(TemplateOf(IDD_DISPLAY), owner) {}
+CDisplayDlg::CDisplayDlg(QWidget* owner)
+    : platform::Dialog(res::DialogTemplateFor(IDD_DISPLAY), owner) {}
 
 void CDisplayDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Real(IDC_EDIT_1000, rpm, 1.0, 200.0);
