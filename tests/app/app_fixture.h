@@ -6,11 +6,12 @@
 #include "app/mainfrm.h"
 #include "doc/lobrixdoc.h"
 #include "platform/qtdialog.h"
+#include "support/modal.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 #include "view/lobrixview.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTest>
 
 #include <functional>
@@ -21,17 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace testsupport {
-
-// Processes events until the condition holds or the deadline passes.
-inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(1);
-    }
-    return true;
-}
 
 class RunningApp {
 public:
@@ -58,6 +48,13 @@ public:
     RunningApp& operator=(const RunningApp&) = delete;
 
     bool Ok() const { return started && frame && view && doc; }
+
+    // Runs command `id` with `action` driving the modal dialog it opens.
+    void RunDialog(int id, std::function<void(QWidget*)> action) {
+        WhenModalShown(std::move(action));
+        ModalWatchdog watchdog;
+        frame->RouteCommand(id);
+    }
 
     // Lets pending paints and copies run.
     void Settle() {

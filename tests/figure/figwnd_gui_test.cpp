@@ -18,10 +18,10 @@
 #include "support/doc_template.h"
 #include "support/reference_image.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
@@ -40,21 +40,12 @@
 
 using platform::ColorRef;
 using platform::RGB;
+using testsupport::WaitUntil;
 
 namespace {
 
 constexpr ColorRef kWhite = 0xFFFFFF;
 constexpr ColorRef kBlack = 0x000000;
-
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(1);
-    }
-    return true;
-}
 
 ColorRef Pixel(const QImage& img, int x, int y) {
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return platform::InvalidColor;
