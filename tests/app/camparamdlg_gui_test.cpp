@@ -38,11 +38,7 @@ class CamParam : public ::testing::Test {
 
     CLobrix& Model() { return app.doc->Lobrix; }
 
-    void Run(std::function<void(QWidget*)> action) {
-        testsupport::WhenModalShown(std::move(action));
-        testsupport::ModalWatchdog watchdog;
-        app.frame->RouteCommand(ID_CAM_NEW);
-    }
+    void Run(std::function<void(QWidget*)> action) { app.RunDialog(ID_CAM_NEW, std::move(action)); }
 
     RunningApp app;
 };

@@ -56,9 +56,7 @@ class Editor : public ::testing::Test {
     CLobrix& Model() { return app.doc->Lobrix; }
 
     void Run(std::function<void(QWidget*)> action) {
-        testsupport::WhenModalShown(std::move(action));
-        testsupport::ModalWatchdog watchdog;
-        app.frame->RouteCommand(ID_LIFT_CURVE);
+        app.RunDialog(ID_LIFT_CURVE, std::move(action));
     }
 
     RunningApp app;

@@ -39,9 +39,7 @@ class Settings : public ::testing::Test {
 
     // Runs command `id` with `action` driving its dialog.
     void Run(int id, std::function<void(QWidget*)> action) {
-        testsupport::WhenModalShown(std::move(action));
-        testsupport::ModalWatchdog watchdog;
-        app.frame->RouteCommand(id);
+        app.RunDialog(id, std::move(action));
     }
 
     RunningApp app;

@@ -28,9 +28,7 @@ class ViewWave : public ::testing::Test {
     CLobrixView& View() { return *app.view; }
 
     void Run(int id, std::function<void(QWidget*)> action) {
-        testsupport::WhenModalShown(std::move(action));
-        testsupport::ModalWatchdog watchdog;
-        app.frame->RouteCommand(id);
+        app.RunDialog(id, std::move(action));
     }
 
     RunningApp app;
