@@ -1,5 +1,6 @@
 // Speed of the cam model: profile synthesis at the default and the finest step, and the
 // motion at one angle as every animation frame asks for it.
+#include "bench/bench_cam.h"
 #include "model/lobrix.h"
 
 #include <benchmark/benchmark.h>
@@ -8,21 +9,8 @@
 
 namespace {
 
-// Every law once, with a roller and an offset so that each row takes the longest path.
-CLobrix AllLaws(double step) {
-    CLobrix m;
-    m.Rg = 80;
-    m.Rr = 12;
-    m.c = 6;
-    m.CalcStep = step;
-    m.LiftTable = {{40, 10, ConstVelocity},   {80, 20, ConstAccel},    {120, 5, SimpleHarmonic},
-                   {160, 25, Cycloid},        {200, 15, ModTrapezoid}, {240, 30, ModSine},
-                   {300, 0, ModConstVelocity}};
-    return m;
-}
-
 void BM_Compute(benchmark::State& state, double step) {
-    CLobrix m = AllLaws(step);
+    CLobrix m = AllLawsCam(step);
     std::size_t rows = 0;
     for (auto _ : state) {
         m.Compute();
@@ -38,7 +26,7 @@ BENCHMARK_CAPTURE(BM_Compute, step_2, 2.0);
 BENCHMARK_CAPTURE(BM_Compute, step_0_01, CLobrix::MinCalcStep);
 
 void BM_MotionAt(benchmark::State& state) {
-    CLobrix m = AllLaws(2.0);
+    CLobrix m = AllLawsCam(2.0);
     m.Compute();
     double angle = 0;
     for (auto _ : state) {

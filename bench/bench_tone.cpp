@@ -1,5 +1,6 @@
 // Speed of the tone renderer: one revolution at 44100 samples per second and 1 rpm, the
 // longest the display settings allow, which must render faster than it plays (60 s).
+#include "bench/bench_cam.h"
 #include "model/lobrix.h"
 #include "sound/tone.h"
 
@@ -12,15 +13,8 @@
 namespace {
 
 CLobrix Cam(double step) {
-    CLobrix m;
-    m.Rg = 80;
-    m.Rr = 12;
-    m.c = 6;
-    m.CalcStep = step;
+    CLobrix m = AllLawsCam(step);
     m.Speed = 6; // 1 rpm
-    m.LiftTable = {{40, 10, ConstVelocity},   {80, 20, ConstAccel},    {120, 5, SimpleHarmonic},
-                   {160, 25, Cycloid},        {200, 15, ModTrapezoid}, {240, 30, ModSine},
-                   {300, 0, ModConstVelocity}};
     m.Compute();
     return m;
 }
