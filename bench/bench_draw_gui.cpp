@@ -1,12 +1,11 @@
 // One full paint of the view as OnDraw does it: a memory surface of the client size filled
 // with the window colour, the model's Draw, and one block copy to the window's image.
+#include "bench/bench_gui_main.h"
 #include "model/lobrix.h"
 #include "platform/qtsurface.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -75,12 +74,4 @@ BENCHMARK(BM_PaintJagged)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunGuiBenchmarks<QGuiApplication>(argc, argv); }

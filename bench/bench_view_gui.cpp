@@ -1,6 +1,7 @@
 // Speed of the cam view: one OnDraw of a 748 x 488 view for a coarse and the finest
 // profile, and start-up (application, frame, view, document) to the first paint.
 #include "app/lobrixapp.h"
+#include "bench/bench_gui_main.h"
 #include "app/mainfrm.h"
 #include "doc/lobrixdoc.h"
 #include "platform/qtdialog.h"
@@ -112,12 +113,4 @@ BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20)
 
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunGuiBenchmarks<QApplication>(argc, argv); }
