@@ -8,25 +8,31 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include <locale.h>
 
 namespace cnum {
 
-// "%f": six decimals.
-inline void AppendFixed(std::string& out, double v) {
-    std::array<char, 400> buf; // DBL_MAX has 309 digits before the point
-    const auto r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 6);
+// "%.*f" (six decimals by default). Appends nothing and answers false when the text would
+// not fit, which only a precision far beyond what printf would use can cause.
+inline bool AppendFixed(std::string& out, double v, int precision = 6) {
+    std::array<char, 512> buf; // DBL_MAX has 309 digits before the point
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v,
+                                 std::chars_format::fixed, precision);
+    if (r.ec != std::errc()) return false;
     out.append(buf.data(), r.ptr);
+    return true;
 }
 
-// "%g": six significant digits, the shorter of fixed and exponent form.
-inline void AppendGeneral(std::string& out, double v) {
-    std::array<char, 64> buf;
-    const auto r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, 6);
+// "%.*g" (six significant digits by default): the shorter of fixed and exponent form.
+inline bool AppendGeneral(std::string& out, double v, int precision = 6) {
+    std::array<char, 512> buf;
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v,
+                                 std::chars_format::general, precision);
+    if (r.ec != std::errc()) return false;
     out.append(buf.data(), r.ptr);
+    return true;
 }
 
 // "%d".
@@ -36,9 +42,15 @@ inline void AppendInt(std::string& out, int v) {
     out.append(buf.data(), r.ptr);
 }
 
-inline std::string Fixed(double v) {
+inline std::string Fixed(double v, int precision = 6) {
     std::string s;
-    AppendFixed(s, v);
+    AppendFixed(s, v, precision);
+    return s;
+}
+
+inline std::string General(double v, int precision = 6) {
+    std::string s;
+    AppendGeneral(s, v, precision);
     return s;
 }
 
