@@ -172,7 +172,6 @@ class Window : public CommandTarget {
     void ScheduleCopy();
     void ResizeImage(int width, int height);
     void OnTimerEvent(int timerId);
-    void LoseCapture();
 
     QPointer<QWidget> outer_;
     QPointer<ClientWidget> client_;
