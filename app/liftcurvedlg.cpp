@@ -7,8 +7,6 @@
 #include "res/dialogs.h"
 #include "res/resource.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -19,12 +17,9 @@ const char* const kCurveNames[7] = {"等速度",   "等加速度", "単弦",    
 
 // "%<width>.1lf": one decimal, right-aligned in the width, C locale.
 void AppendFixed1(std::string& out, double v, std::size_t width) {
-    std::array<char, 512> buf; // DBL_MAX has 309 digits before the point
-    const auto r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 1);
-    const std::size_t len = r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - buf.data()) : 0;
-    if (len < width) out.append(width - len, ' ');
-    out.append(buf.data(), len);
+    const std::string digits = cnum::Fixed(v, 1);
+    if (digits.size() < width) out.append(width - digits.size(), ' ');
+    out += digits;
 }
 
 bool IsDwell(double lift, double previous) {

@@ -2,6 +2,7 @@
 // entries and the status bar with the message pane and the θ, y, ψ panes.
 #include "app/mainfrm.h"
 
+#include "doc/cnumbers.h"
 #include "figure/figwnd.h"
 #include "platform/resources.h"
 #include "res/resource.h"
@@ -9,7 +10,6 @@
 #include <QToolBar>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -162,10 +162,8 @@ std::string CMainFrame::FormatValue(std::string_view format, double value) {
         used = true;
         i = j + 1;
 
-        std::array<char, 512> buf{};
-        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                     std::chars_format::fixed, precision);
-        std::string digits = r.ec == std::errc() ? std::string(buf.data(), r.ptr) : "0";
+        std::string digits;
+        if (!cnum::AppendFixed(digits, value, precision)) digits = "0";
         std::string sign;
         if (!digits.empty() && digits[0] == '-') {
             sign = "-";

@@ -2,6 +2,7 @@
 // axes with their labels, the three curves and the angle cursor drawn by inversion.
 #include "figure/figwnd.h"
 
+#include "doc/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "model/lobrix.h"
 #include "platform/qtapp.h"
@@ -13,8 +14,6 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -26,10 +25,7 @@ constexpr int kLinkSlot = 3;
 
 // "%1.0f" of a value, without the C library's locale.
 std::string FormatWhole(double value) {
-    std::array<char, 400> buf{};
-    const auto r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, 0);
-    return r.ec == std::errc() ? std::string(buf.data(), r.ptr) : std::string("0");
+    return cnum::Fixed(value, 0);
 }
 
 // The application's default font, as the window's own copy of it.
