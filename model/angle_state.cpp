@@ -1,20 +1,17 @@
 // Mechanism state at an angle: the current cam angle, lift, velocity and acceleration at any
 // angle with the joint rules, and the value range of a profile column.
 #include "model/lobrix.h"
+#include "model/turn_start.h"
 
 #include <cmath>
 #include <cstddef>
 
 namespace {
 
-constexpr LiftPoint StartPoint{0.0, 0.0, SimpleHarmonic};
-
 // The start of the turn, where the end of the table (360 degrees) meets its first interval.
 Motion AtTurnStart(const std::vector<LiftPoint>& table, double t) {
-    const LiftPoint& last = table.back();
-    const LiftPoint& beforeLast = table.size() > 1 ? table[table.size() - 2] : StartPoint;
-    const Motion left = CLobrix::EvalInterval(last.Angle, beforeLast, last);
-    Motion m = CLobrix::EvalInterval(t, StartPoint, table.front());
+    const Motion left = turn::AtTableEnd(table);
+    Motion m = CLobrix::EvalInterval(t, turn::StartPoint, table.front());
     m.v = JoinValues(left.v, m.v);
     m.a = JoinValues(left.a, m.a);
     return m;
@@ -45,7 +42,7 @@ Motion CLobrix::MotionAt(double angle) const {
     if (t < 0) t += 360.0;
     if (t < 0.001) return AtTurnStart(LiftTable, t);
 
-    LiftPoint p = StartPoint;
+    LiftPoint p = turn::StartPoint;
     std::size_t i = 0;
     while (i < LiftTable.size() && !(t <= LiftTable[i].Angle))
         p = LiftTable[i++];

@@ -1,6 +1,7 @@
 // Profile synthesis: the follower's reference position, one contour point and pressure angle
 // per calculation step over a full turn, and the extremes of radius and lift.
 #include "model/lobrix.h"
+#include "model/turn_start.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@ namespace {
 
 constexpr double DegToRad = 0.017453292519943295;
 constexpr double RadToDeg = 57.29577951308232;
-constexpr LiftPoint StartPoint{0.0, 0.0, SimpleHarmonic};
 
 } // namespace
 
@@ -71,12 +71,9 @@ void CLobrix::Compute() {
                          std::min<std::size_t>(LiftTable.size(), 64));
 
     // 360 degrees and 0 are one position: the end of the turn gives the left limits at 0.
-    const LiftPoint& last = LiftTable.back();
-    const LiftPoint& beforeLast =
-        LiftTable.size() > 1 ? LiftTable[LiftTable.size() - 2] : StartPoint;
-    Motion left = EvalInterval(last.Angle, beforeLast, last);
+    Motion left = turn::AtTableEnd(LiftTable);
 
-    LiftPoint p = StartPoint;
+    LiftPoint p = turn::StartPoint;
     for (const LiftPoint& s : LiftTable) {
         if (s.Angle == p.Angle) continue;
         if (!(MaxLift >= s.Lift)) MaxLift = s.Lift;
