@@ -80,10 +80,6 @@ void CLobrixDoc::DeleteContents() {
     Document::DeleteContents();
 }
 
-bool CLobrixDoc::OnNewDocument() {
-    return Document::OnNewDocument();
-}
-
 void CLobrixDoc::Recalculate(bool asUntitled) {
     if (asUntitled) {
         SetTitle(platform::kUntitled);

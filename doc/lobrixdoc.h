@@ -24,7 +24,6 @@ class CLobrixDoc : public platform::Document {
     // Stops the views' animation first, so the tables are never emptied or refilled
     // while the tone plays; then the model's Clear.
     void DeleteContents() override;
-    bool OnNewDocument() override;
     // A WAV save without a writer for the tone is refused before any file is touched.
     bool OnSaveDocument(const std::string& path) override;
 
