@@ -77,4 +77,22 @@ private:
     platform::ScopedMessageBoxHandler messages_;
 };
 
+// The running program with a four-row table computed: rise to 10 by 90°, dwell to 180°,
+// return to 0 by 270°, dwell to 360°.
+class FourRowCamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.Ok());
+        Model().LiftTable = {{90, 10, Cycloid},
+                             {180, 10, SimpleHarmonic},
+                             {270, 0, Cycloid},
+                             {360, 0, SimpleHarmonic}};
+        app.doc->Recalculate(false);
+    }
+
+    CLobrix& Model() { return app.doc->Lobrix; }
+
+    RunningApp app;
+};
+
 } // namespace testsupport

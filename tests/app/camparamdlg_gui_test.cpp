@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 using testsupport::Click;
-using testsupport::RunningApp;
 using testsupport::TypeInto;
 
 namespace {
@@ -25,22 +24,9 @@ QAbstractButton* Button(QWidget* dlg, int id) {
     return testsupport::DlgButton(dlg, IDD_CAMPARAM, id);
 }
 
-class CamParam : public ::testing::Test {
+class CamParam : public testsupport::FourRowCamTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(app.Ok());
-        Model().LiftTable = {{90, 10, Cycloid},
-                             {180, 10, SimpleHarmonic},
-                             {270, 0, Cycloid},
-                             {360, 0, SimpleHarmonic}};
-        app.doc->Recalculate(false);
-    }
-
-    CLobrix& Model() { return app.doc->Lobrix; }
-
     void Run(std::function<void(QWidget*)> action) { app.RunDialog(ID_CAM_NEW, std::move(action)); }
-
-    RunningApp app;
 };
 
 TEST_F(CamParam, OpensWithTheModelAndStoresAbsoluteRadiiAndASignedOffset) {

@@ -19,30 +19,16 @@
 using testsupport::Click;
 using testsupport::DlgButton;
 using testsupport::DlgEdit;
-using testsupport::RunningApp;
 using testsupport::TypeInto;
 
 namespace {
 
-class Settings : public ::testing::Test {
+class Settings : public testsupport::FourRowCamTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(app.Ok());
-        Model().LiftTable = {{90, 10, Cycloid},
-                             {180, 10, SimpleHarmonic},
-                             {270, 0, Cycloid},
-                             {360, 0, SimpleHarmonic}};
-        app.doc->Recalculate(false);
-    }
-
-    CLobrix& Model() { return app.doc->Lobrix; }
-
     // Runs command `id` with `action` driving its dialog.
     void Run(int id, std::function<void(QWidget*)> action) {
         app.RunDialog(id, std::move(action));
     }
-
-    RunningApp app;
 };
 
 // ---- display settings ----------------------------------------------------------------
