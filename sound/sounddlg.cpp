@@ -7,18 +7,10 @@
 
 #include <string>
 
-namespace {
-
-platform::DialogTemplate SoundTemplate() {
-    const platform::DialogTemplate* t = res::LoadDialogTemplate(IDD_SOUND);
-    return t != nullptr ? *t : platform::DialogTemplate{};
-}
-
-} // namespace
-
 const int CSoundDlg::kRates[7] = {8000, 11025, 16000, 22050, 32000, 44100, 0};
 
-CSoundDlg::CSoundDlg(QWidget* owner) : platform::Dialog(SoundTemplate(), owner) {}
+CSoundDlg::CSoundDlg(QWidget* owner)
+    : platform::Dialog(res::DialogTemplateFor(IDD_SOUND), owner) {}
 
 void CSoundDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Check(IDC_CHECK_1008, Sound);
