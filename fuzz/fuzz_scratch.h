@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -19,8 +21,8 @@ inline const std::string& ScratchDir() {
     }();
     static const bool cleanup = [] {
         std::atexit([] {
-            const std::string rm = "rm -rf '" + ScratchDir() + "'";
-            [[maybe_unused]] const int rc = std::system(rm.c_str());
+            std::error_code ec;
+            std::filesystem::remove_all(ScratchDir(), ec);
         });
         return true;
     }();
