@@ -9,7 +9,7 @@
 
 class CLobrixApp : public platform::Application {
 public:
-    // profilePath empty: the profile beside the executable. Tests pass one of their own.
+    // profilePath empty: platform::DefaultProfileLocation(). Tests pass one of their own.
     explicit CLobrixApp(std::string profilePath = {});
     ~CLobrixApp() override;
 

@@ -9,9 +9,11 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <SimpleIni.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +101,38 @@ bool Parse(CSimpleIniA& ini, const std::string& data, bool& bom) {
     return ini.LoadData(text.data(), text.size()) >= 0;
 }
 
+// Makes the folder and any missing parents, each with mode 0700 (XDG base directories).
+bool MakeFolders(const std::string& folder) {
+    if (folder.empty()) return true;
+    struct stat st;
+    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    if (errno != ENOENT) return false;
+    const std::size_t slash = folder.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
+        return false;
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+bool IsAbsolute(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
+
+// The home folder from the password file, when HOME does not give one.
+std::string PasswordFileHome() {
+    std::vector<char> buf(16 * 1024);
+    struct passwd pw;
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &found) != 0 || found == nullptr ||
+        !IsAbsolute(found->pw_dir))
+        return {};
+    return found->pw_dir;
+}
+
 } // namespace
 
 struct Profile::Impl {
@@ -115,7 +149,8 @@ struct Profile::Impl {
     }
 };
 
-Profile::Profile(std::string path) : impl_(new Impl), path_(std::move(path)) {}
+Profile::Profile(std::string path, Folder folder)
+    : impl_(new Impl), path_(std::move(path)), folder_(folder) {}
 
 Profile::~Profile() {
     delete impl_;
@@ -186,6 +221,7 @@ bool Profile::WriteProfileString(const std::string& section, const std::string& 
         out.erase(tail, end - tail);
     }
 
+    if (folder_ == Folder::CreateOnWrite && !MakeFolders(FolderOf(path_))) return false;
     Archive ar(path_, Archive::Mode::Store);
     ar.WriteString(out);
     return ar.Close();
@@ -195,6 +231,32 @@ bool Profile::WriteProfileInt(const std::string& section, const std::string& key
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, value);
     return WriteProfileString(section, key, std::string(buf, r.ptr));
+}
+
+ProfileLocation ChooseProfileLocation(const std::string& besideExecutable,
+                                      bool folderTakesProfile, const char* xdgConfigHome,
+                                      const char* home) {
+    if (folderTakesProfile) return {besideExecutable, Profile::Folder::MustExist};
+    std::string config;
+    if (IsAbsolute(xdgConfigHome)) {
+        config = xdgConfigHome;
+    } else {
+        const std::string base = IsAbsolute(home) ? std::string(home) : PasswordFileHome();
+        // Nowhere to go: the profile stays beside the executable and may not be written.
+        if (base.empty()) return {besideExecutable, Profile::Folder::MustExist};
+        config = base + (base.back() == '/' ? "" : "/") + ".config";
+    }
+    while (config.size() > 1 && config.back() == '/')
+        config.pop_back();
+    if (config == "/") config.clear();
+    return {config + "/lobrix/lobrix.ini", Profile::Folder::CreateOnWrite};
+}
+
+bool FolderTakesProfile(const std::string& folder) {
+    const std::string dir = folder.empty() ? std::string(".") : folder;
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return false;
+    struct stat st;
+    return ::stat((dir + "/../share/lobrix").c_str(), &st) != 0;
 }
 
 } // namespace platform

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace platform {
@@ -47,6 +48,16 @@ std::string ProfilePathBesideExecutable() {
     const std::string dir = slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? exe : exe.substr(slash + 1);
     return dir + name + ".ini";
+}
+
+ProfileLocation DefaultProfileLocation() {
+    const std::string beside = ProfilePathBesideExecutable();
+    const std::size_t slash = beside.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0              ? std::string("/")
+                                                         : beside.substr(0, slash);
+    return ChooseProfileLocation(beside, FolderTakesProfile(folder),
+                                 std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
 Application* Application::current_ = nullptr;
@@ -107,14 +118,19 @@ std::string Application::GetAppTitle() const {
 }
 
 void Application::SetProfilePath(const std::string& path) {
-    profilePath_ = path;
+    SetProfileLocation({path, Profile::Folder::MustExist});
+}
+
+void Application::SetProfileLocation(const ProfileLocation& location) {
+    profilePath_ = location.path;
+    profileFolder_ = location.folder;
     profile_.reset();
 }
 
 Profile& Application::GetProfile() {
     if (profile_ == nullptr) {
-        if (profilePath_.empty()) profilePath_ = ProfilePathBesideExecutable();
-        profile_ = std::make_unique<Profile>(profilePath_);
+        if (profilePath_.empty()) SetProfileLocation(DefaultProfileLocation());
+        profile_ = std::make_unique<Profile>(profilePath_, profileFolder_);
     }
     return *profile_;
 }

@@ -18,6 +18,11 @@ namespace platform {
 // length are handled.
 std::string ProfilePathBesideExecutable();
 
+// The program's profile: ProfilePathBesideExecutable() when its folder takes the
+// profile, else the user's configuration folder (ChooseProfileLocation, with the
+// environment's XDG_CONFIG_HOME and HOME).
+ProfileLocation DefaultProfileLocation();
+
 // Section and keys of the recent-file list in the profile.
 inline constexpr const char* kRecentFileSection = "Recent File List";
 inline constexpr const char* kRecentFileKey = "File%d"; // File1 .. File4
@@ -44,8 +49,10 @@ class Application : public CommandTarget {
     std::string GetAppTitle() const;
 
     // ---- profile ----
-    // ProfilePathBesideExecutable() unless set; setting it reopens the profile.
+    // DefaultProfileLocation() unless set; setting it reopens the profile. A path set
+    // by itself must lie in an existing folder.
     void SetProfilePath(const std::string& path);
+    void SetProfileLocation(const ProfileLocation& location);
     const std::string& GetProfilePath() const { return profilePath_; }
     Profile& GetProfile();
     // Reads the recent-file list (up to maxRecent entries).
@@ -78,6 +85,7 @@ class Application : public CommandTarget {
   private:
     std::vector<std::string> args_;
     std::string profilePath_;
+    Profile::Folder profileFolder_ = Profile::Folder::MustExist;
     std::unique_ptr<Profile> profile_;
     int maxRecent_ = 4;
     bool recentLoaded_ = false;

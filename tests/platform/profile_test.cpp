@@ -1,13 +1,21 @@
 // Profile: INI keys that ignore case, in-place replacement, appending at the end of a
-// section, creation on first write, other content kept, defaults for what is missing.
+// section, creation on first write, other content kept, defaults for what is missing;
+// where the profile lives (beside the executable or in the user's configuration folder).
 #include "platform/profile.h"
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/temp_dir.h"
 
@@ -227,6 +235,133 @@ TEST(ProfileFailedWrite, ProfileThatIsNoRegularFileIsNotTouched) {
         EXPECT_FALSE(p.WriteProfileInt("Option", "Sound", 1)) << name;
     }
     EXPECT_EQ(dir.List(), (std::vector<std::string>{"dir.ini", "fifo.ini"}));
+}
+
+TEST(ProfileFolder, CreateOnWriteMakesTheMissingFoldersPrivateAtTheFirstWrite) {
+    TempDir dir;
+    const std::string path = dir / "config/lobrix/lobrix.ini";
+    Profile p(path, Profile::Folder::CreateOnWrite);
+    EXPECT_EQ(p.GetProfileInt("Option", "Sound", 3), 3);
+    EXPECT_FALSE(FileExists(dir / "config")) << "reading makes nothing";
+    EXPECT_TRUE(p.WriteProfileString("Option", "Sound", "0"));
+    EXPECT_EQ(ReadFile(path), "[Option]\nSound=0\n");
+    for (const char* folder : {"config", "config/lobrix"}) {
+        struct stat st;
+        ASSERT_EQ(::stat((dir / folder).c_str(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+    }
+
+    // A file where a folder should be: the write fails and the file stays.
+    ASSERT_TRUE(WriteFile(dir / "blocked", "x"));
+    Profile blocked(dir / "blocked/lobrix/lobrix.ini", Profile::Folder::CreateOnWrite);
+    EXPECT_FALSE(blocked.WriteProfileString("Option", "Sound", "0"));
+    EXPECT_EQ(ReadFile(dir / "blocked"), "x");
+}
+
+struct LocationCase {
+    const char* name;
+    bool folderTakesProfile;
+    const char* xdgConfigHome; // nullptr: unset
+    const char* home;          // nullptr: unset
+    const char* expected;      // nullptr: <home from the password file>/.config/lobrix/lobrix.ini
+    bool createsFolder;
+};
+
+class ProfileLocationRule : public ::testing::TestWithParam<LocationCase> {};
+
+TEST_P(ProfileLocationRule, BesideTheExecutableOrInTheConfigurationFolder) {
+    const LocationCase& c = GetParam();
+    std::string expected;
+    if (c.expected != nullptr) {
+        expected = c.expected;
+    } else {
+        const struct passwd* pw = ::getpwuid(::geteuid());
+        ASSERT_NE(pw, nullptr);
+        expected = std::string(pw->pw_dir) + "/.config/lobrix/lobrix.ini";
+    }
+    const platform::ProfileLocation where = platform::ChooseProfileLocation(
+        "/opt/lx/lobrix.ini", c.folderTakesProfile, c.xdgConfigHome, c.home);
+    EXPECT_EQ(where.path, expected);
+    EXPECT_EQ(where.folder, c.createsFolder ? Profile::Folder::CreateOnWrite
+                                            : Profile::Folder::MustExist);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileLocationRule,
+    ::testing::Values(
+        LocationCase{"FolderTakesIt", true, "/x/cfg", "/home/u", "/opt/lx/lobrix.ini", false},
+        LocationCase{"XdgConfigHome", false, "/x/cfg", "/home/u", "/x/cfg/lobrix/lobrix.ini",
+                     true},
+        LocationCase{"XdgTrailingSlashes", false, "/x/cfg//", "/home/u",
+                     "/x/cfg/lobrix/lobrix.ini", true},
+        LocationCase{"XdgUnset", false, nullptr, "/home/u",
+                     "/home/u/.config/lobrix/lobrix.ini", true},
+        LocationCase{"XdgEmpty", false, "", "/home/u", "/home/u/.config/lobrix/lobrix.ini",
+                     true},
+        LocationCase{"XdgRelativeIsIgnored", false, "cfg", "/home/u/",
+                     "/home/u/.config/lobrix/lobrix.ini", true},
+        LocationCase{"HomeIsRoot", false, nullptr, "/", "/.config/lobrix/lobrix.ini", true},
+        LocationCase{"HomeUnset", false, nullptr, nullptr, nullptr, true},
+        LocationCase{"HomeRelative", false, "", "home", nullptr, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Runs `check` in a child process after `prepare`; 1: true, 0: false, 2: prepare failed.
+// The child's changes of user or mounts stay out of the test process.
+int InChild(const std::function<bool()>& prepare, const std::function<bool()>& check) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(!prepare() ? 2 : check() ? 1 : 0);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// Root may write anywhere that permission bits forbid: an ordinary user is needed for
+// them to count.
+bool BecomeNobody() {
+    if (::geteuid() != 0) return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+}
+
+TEST(FolderTakesProfile, AWritableFolderDoesAnInstalledProgramsBinFolderDoesNot) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "prefix/bin");
+    EXPECT_TRUE(platform::FolderTakesProfile(dir / "prefix/bin"));
+    std::filesystem::create_directories(dir / "prefix/share/lobrix");
+    EXPECT_FALSE(platform::FolderTakesProfile(dir / "prefix/bin"));
+    EXPECT_FALSE(platform::FolderTakesProfile(dir / "missing"));
+}
+
+TEST(FolderTakesProfile, AFolderWithoutWritePermissionDoesNot) {
+    TempDir dir;
+    // The test runs as root here: the check then runs as user nobody in a child, for
+    // whom the folder's bits are what they say, and the writable folder shows that
+    // the check can say yes to that user.
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((dir / "ro").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((dir / "rw").c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((dir / "ro").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod((dir / "rw").c_str(), 0777), 0);
+    EXPECT_EQ(InChild(BecomeNobody, [&] { return platform::FolderTakesProfile(dir / "rw"); }), 1);
+    EXPECT_EQ(InChild(BecomeNobody, [&] { return platform::FolderTakesProfile(dir / "ro"); }), 0);
+}
+
+TEST(FolderTakesProfile, AReadOnlyMountDoesNotEvenForRoot) {
+    TempDir dir;
+    const std::string folder = dir / "app";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_TRUE(platform::FolderTakesProfile(folder));
+    // A private mount namespace: the read-only bind mount is the child's alone.
+    const auto mountReadOnly = [&] {
+        return ::unshare(CLONE_NEWNS) == 0 &&
+               ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+               ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                       nullptr) == 0;
+    };
+    const int result = InChild(mountReadOnly, [&] { return platform::FolderTakesProfile(folder); });
+    if (result == 2) GTEST_SKIP() << "no private read-only mount here (needs CAP_SYS_ADMIN)";
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(platform::FolderTakesProfile(folder)) << "the test's own view is unchanged";
 }
 
 } // namespace
