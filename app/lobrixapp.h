@@ -1,4 +1,4 @@
-// The application object: start-up (profile beside the executable, recent files, the
+// The application object: start-up (the settings profile, recent files, the
 // single-document template, the command line, dropped files, the main window) and the
 // commands that reach the application from either window.
 #pragma once

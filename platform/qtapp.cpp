@@ -1,4 +1,4 @@
-// The application object: profile beside the executable, recent-file list, template,
+// The application object: the profile and its place, recent-file list, template,
 // command line, Open, Exit and the event loop.
 #include "platform/qtapp.h"
 

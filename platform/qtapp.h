@@ -1,5 +1,6 @@
-// The application object: start-up, the profile beside the executable, the recent-file
-// list, the document template, the command line, Open and Exit, and the event loop.
+// The application object: start-up, the settings profile and where it lives, the
+// recent-file list, the document template, the command line, Open and Exit, and the
+// event loop.
 #pragma once
 
 #include "platform/profile.h"
