@@ -233,9 +233,8 @@ bool Profile::WriteProfileInt(const std::string& section, const std::string& key
     return WriteProfileString(section, key, std::string(buf, r.ptr));
 }
 
-ProfileLocation ChooseProfileLocation(const std::string& besideExecutable,
-                                      bool folderTakesProfile, const char* xdgConfigHome,
-                                      const char* home) {
+ProfileLocation ChooseProfileLocation(const std::string& besideExecutable, bool folderTakesProfile,
+                                      const char* xdgConfigHome, const char* home) {
     if (folderTakesProfile) return {besideExecutable, Profile::Folder::MustExist};
     std::string config;
     if (IsAbsolute(xdgConfigHome)) {

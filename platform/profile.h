@@ -44,7 +44,6 @@ private:
 struct ProfileLocation {
     std::string path;
     Profile::Folder folder = Profile::Folder::MustExist;
-    bool operator==(const ProfileLocation&) const = default;
 };
 
 // The profile's place: `besideExecutable` when `folderTakesProfile` (its folder is the
@@ -54,9 +53,8 @@ struct ProfileLocation {
 // when HOME is unusable too; that folder is made on the first write. The variables'
 // values are given (null: unset) so that the rule can be tried without changing the
 // environment.
-ProfileLocation ChooseProfileLocation(const std::string& besideExecutable,
-                                      bool folderTakesProfile, const char* xdgConfigHome,
-                                      const char* home);
+ProfileLocation ChooseProfileLocation(const std::string& besideExecutable, bool folderTakesProfile,
+                                      const char* xdgConfigHome, const char* home);
 
 // True when the folder beside the executable may hold the profile: it can be written
 // (access(2): a read-only mount or an immutable folder says no even to root), and it is

@@ -54,10 +54,10 @@ ProfileLocation DefaultProfileLocation() {
     const std::string beside = ProfilePathBesideExecutable();
     const std::size_t slash = beside.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string(".")
-                               : slash == 0              ? std::string("/")
-                                                         : beside.substr(0, slash);
-    return ChooseProfileLocation(beside, FolderTakesProfile(folder),
-                                 std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+                               : slash == 0               ? std::string("/")
+                                                          : beside.substr(0, slash);
+    return ChooseProfileLocation(beside, FolderTakesProfile(folder), std::getenv("XDG_CONFIG_HOME"),
+                                 std::getenv("HOME"));
 }
 
 Application* Application::current_ = nullptr;

@@ -282,22 +282,20 @@ TEST_P(ProfileLocationRule, BesideTheExecutableOrInTheConfigurationFolder) {
     const platform::ProfileLocation where = platform::ChooseProfileLocation(
         "/opt/lx/lobrix.ini", c.folderTakesProfile, c.xdgConfigHome, c.home);
     EXPECT_EQ(where.path, expected);
-    EXPECT_EQ(where.folder, c.createsFolder ? Profile::Folder::CreateOnWrite
-                                            : Profile::Folder::MustExist);
+    EXPECT_EQ(where.folder,
+              c.createsFolder ? Profile::Folder::CreateOnWrite : Profile::Folder::MustExist);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileLocationRule,
     ::testing::Values(
         LocationCase{"FolderTakesIt", true, "/x/cfg", "/home/u", "/opt/lx/lobrix.ini", false},
-        LocationCase{"XdgConfigHome", false, "/x/cfg", "/home/u", "/x/cfg/lobrix/lobrix.ini",
+        LocationCase{"XdgConfigHome", false, "/x/cfg", "/home/u", "/x/cfg/lobrix/lobrix.ini", true},
+        LocationCase{"XdgTrailingSlashes", false, "/x/cfg//", "/home/u", "/x/cfg/lobrix/lobrix.ini",
                      true},
-        LocationCase{"XdgTrailingSlashes", false, "/x/cfg//", "/home/u",
-                     "/x/cfg/lobrix/lobrix.ini", true},
-        LocationCase{"XdgUnset", false, nullptr, "/home/u",
-                     "/home/u/.config/lobrix/lobrix.ini", true},
-        LocationCase{"XdgEmpty", false, "", "/home/u", "/home/u/.config/lobrix/lobrix.ini",
+        LocationCase{"XdgUnset", false, nullptr, "/home/u", "/home/u/.config/lobrix/lobrix.ini",
                      true},
+        LocationCase{"XdgEmpty", false, "", "/home/u", "/home/u/.config/lobrix/lobrix.ini", true},
         LocationCase{"XdgRelativeIsIgnored", false, "cfg", "/home/u/",
                      "/home/u/.config/lobrix/lobrix.ini", true},
         LocationCase{"HomeIsRoot", false, nullptr, "/", "/.config/lobrix/lobrix.ini", true},
