@@ -28,6 +28,13 @@ check "cmake --install into a temporary prefix" \
 
 # ---- programs ----
 check "lobrix is installed and executable" test -x "$PREFIX/bin/lobrix"
+# The installed copy loads its libraries and runs (offscreen) until it is stopped.
+runs_until_stopped() {
+    timeout 3 env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+        XDG_CONFIG_HOME="$TMP/config" "$PREFIX/bin/lobrix" >"$TMP/run.log" 2>&1
+    [ $? -eq 124 ]
+}
+check "the installed lobrix starts" runs_until_stopped
 if [ -n "${LOBRIX_CLI:-}" ]; then
     check "the installed lobrix-cli --version runs" "$PREFIX/bin/$LOBRIX_CLI" --version
 fi
