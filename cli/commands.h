@@ -17,5 +17,7 @@ struct Command {
 };
 
 Command AddInfoCommand(CLI::App& app);
+Command AddTableCommand(CLI::App& app);
+Command AddWavCommand(CLI::App& app);
 
 } // namespace cli

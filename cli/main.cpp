@@ -15,6 +15,8 @@ namespace {
 using AddCommand = cli::Command (*)(CLI::App&);
 constexpr AddCommand kCommands[] = {
     cli::AddInfoCommand,
+    cli::AddTableCommand,
+    cli::AddWavCommand,
 };
 
 int Run(int argc, char** argv) {
