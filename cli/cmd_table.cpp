@@ -1,8 +1,12 @@
 // lobrix-cli table: the computed profile, one row per angle, as CSV (or JSON) with units in
 // the column names.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -11,6 +15,7 @@
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
+#include "doc/cnumbers.h"
 
 namespace cli {
 namespace {
@@ -36,22 +41,53 @@ constexpr Column kColumns[] = {
     {"pressure_deg", [](const ProfilePoint& p) { return p.Pressure; }},
 };
 
-std::string TableCsv(const CLobrix& m) {
-    std::string t;
-    t.reserve((m.ProfileTable.size() + 1) * 128);
-    for (const Column& c : kColumns) {
-        if (&c != kColumns) t += ',';
-        t += c.name;
-    }
-    t += '\n';
-    for (const ProfilePoint& p : m.ProfileTable) {
+void AppendRows(std::string& t, const ProfilePoint* first, const ProfilePoint* last) {
+    t.reserve(t.size() + static_cast<std::size_t>(last - first) * 128);
+    for (const ProfilePoint* p = first; p != last; ++p) {
         for (const Column& c : kColumns) {
             if (&c != kColumns) t += ',';
-            t += Num(c.value(p)); // inf and -inf for the infinite accelerations
+            cnum::AppendShortest(t, c.value(*p)); // inf and -inf for infinite accelerations
         }
         t += '\n';
     }
-    return t;
+}
+
+// The header and the rows, in pieces to be written in order. The shortest round-trip
+// text of a double is the slow part of a long table, so large tables are formatted in
+// slices on several threads.
+std::vector<std::string> TableCsv(const CLobrix& m) {
+    std::vector<std::string> pieces(1);
+    for (const Column& c : kColumns) {
+        if (&c != kColumns) pieces[0] += ',';
+        pieces[0] += c.name;
+    }
+    pieces[0] += '\n';
+
+    const ProfilePoint* rows = m.ProfileTable.data();
+    const std::size_t n = m.ProfileTable.size();
+    constexpr std::size_t kRowsPerSlice = 4096;
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), 8), 1, n / kRowsPerSlice + 1);
+    if (threads == 1) {
+        AppendRows(pieces[0], rows, rows + n);
+        return pieces;
+    }
+    pieces.resize(1 + threads);
+    std::vector<std::thread> workers;
+    for (std::size_t i = 0; i < threads; ++i) {
+        const ProfilePoint* first = rows + n * i / threads;
+        const ProfilePoint* last = rows + n * (i + 1) / threads;
+        std::string& out = pieces[1 + i];
+        // A thread that cannot be started leaves its slice to this one.
+        try {
+            workers.emplace_back([&out, first, last] { AppendRows(out, first, last); });
+        } catch (const std::system_error&) {
+            AppendRows(out, first, last);
+        }
+    }
+    for (std::thread& w : workers)
+        w.join();
+    return pieces;
 }
 
 // JSON has no infinity: an infinite acceleration is the string "inf" or "-inf".
@@ -92,7 +128,8 @@ Command AddTableCommand(CLI::App& app) {
     return {sub, [opt] {
                 CLobrix m;
                 if (!LoadCam(opt->in, m)) return kExitFile;
-                const std::string out = opt->json ? TableJson(m, opt->in) : TableCsv(m);
+                const std::vector<std::string> out =
+                    opt->json ? std::vector<std::string>{TableJson(m, opt->in)} : TableCsv(m);
                 return WriteOutput(opt->output, out) ? kExitOk : kExitFile;
             }};
 }

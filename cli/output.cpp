@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,10 +60,26 @@ bool SaveFile(const std::string& path, const std::function<bool(platform::Archiv
 }
 
 bool WriteOutput(const std::string& path, std::string_view text) {
+    return WriteOutput(path, std::span<const std::string_view>(&text, 1));
+}
+
+bool WriteOutput(const std::string& path, std::span<const std::string> pieces) {
+    std::vector<std::string_view> views(pieces.begin(), pieces.end());
+    return WriteOutput(path, std::span<const std::string_view>(views));
+}
+
+bool WriteOutput(const std::string& path, std::span<const std::string_view> pieces) {
     if (path != "-")
-        return SaveFile(path, [text](platform::Archive& ar) { return ar.WriteString(text); });
-    const bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-                    std::fflush(stdout) == 0;
+        return SaveFile(path, [pieces](platform::Archive& ar) {
+            bool ok = true;
+            for (std::string_view p : pieces)
+                ok = ok && ar.WriteString(p);
+            return ok;
+        });
+    bool ok = true;
+    for (std::string_view p : pieces)
+        ok = ok && std::fwrite(p.data(), 1, p.size(), stdout) == p.size();
+    ok = ok && std::fflush(stdout) == 0;
     if (!ok) Report("standard output", std::string("write failed: ") + std::strerror(errno));
     return ok;
 }
