@@ -26,27 +26,29 @@ struct TableOptions {
     std::string output = "-";
 };
 
-// The columns in their order; a column is a value of one profile row.
+// The columns in their order: a column is a value of one profile row of the model.
 struct Column {
     const char* name;
-    double (*value)(const ProfilePoint& p);
+    double (*value)(const CLobrix& m, const ProfilePoint& p);
 };
 constexpr Column kColumns[] = {
-    {"theta_deg", [](const ProfilePoint& p) { return p.Theta; }},
-    {"lift_mm", [](const ProfilePoint& p) { return p.Lift; }},
-    {"velocity_mm_per_deg", [](const ProfilePoint& p) { return p.Vel; }},
-    {"acceleration_mm_per_deg2", [](const ProfilePoint& p) { return AccelerationPerDeg2(p.Acc); }},
-    {"x_mm", [](const ProfilePoint& p) { return p.X; }},
-    {"y_mm", [](const ProfilePoint& p) { return p.Y; }},
-    {"pressure_deg", [](const ProfilePoint& p) { return p.Pressure; }},
+    {"theta_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Theta; }},
+    {"lift_mm", [](const CLobrix&, const ProfilePoint& p) { return p.Lift; }},
+    {"velocity_mm_per_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Vel; }},
+    {"acceleration_mm_per_deg2",
+     [](const CLobrix&, const ProfilePoint& p) { return AccelerationPerDeg2(p.Acc); }},
+    {"x_mm", [](const CLobrix&, const ProfilePoint& p) { return p.X; }},
+    {"y_mm", [](const CLobrix&, const ProfilePoint& p) { return p.Y; }},
+    {"pressure_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Pressure; }},
 };
 
-void AppendRows(std::string& t, const ProfilePoint* first, const ProfilePoint* last) {
+void AppendRows(std::string& t, const CLobrix& m, const ProfilePoint* first,
+                const ProfilePoint* last) {
     t.reserve(t.size() + static_cast<std::size_t>(last - first) * 128);
     for (const ProfilePoint* p = first; p != last; ++p) {
         for (const Column& c : kColumns) {
             if (&c != kColumns) t += ',';
-            cnum::AppendShortest(t, c.value(*p)); // inf and -inf for infinite accelerations
+            cnum::AppendShortest(t, c.value(m, *p)); // inf and -inf for infinite accelerations
         }
         t += '\n';
     }
@@ -69,7 +71,7 @@ std::vector<std::string> TableCsv(const CLobrix& m) {
     const std::size_t threads = std::clamp<std::size_t>(
         std::min<std::size_t>(std::thread::hardware_concurrency(), 8), 1, n / kRowsPerSlice + 1);
     if (threads == 1) {
-        AppendRows(pieces[0], rows, rows + n);
+        AppendRows(pieces[0], m, rows, rows + n);
         return pieces;
     }
     pieces.resize(1 + threads);
@@ -80,9 +82,9 @@ std::vector<std::string> TableCsv(const CLobrix& m) {
         std::string& out = pieces[1 + i];
         // A thread that cannot be started leaves its slice to this one.
         try {
-            workers.emplace_back([&out, first, last] { AppendRows(out, first, last); });
+            workers.emplace_back([&out, &m, first, last] { AppendRows(out, m, first, last); });
         } catch (const std::system_error&) {
-            AppendRows(out, first, last);
+            AppendRows(out, m, first, last);
         }
     }
     for (std::thread& w : workers)
@@ -104,7 +106,7 @@ std::string TableJson(const CLobrix& m, const Input& in) {
     for (const ProfilePoint& p : m.ProfileTable) {
         nlohmann::ordered_json row;
         for (const Column& c : kColumns)
-            row[c.name] = JsonNumber(c.value(p));
+            row[c.name] = JsonNumber(c.value(m, p));
         rows.push_back(std::move(row));
     }
     return j.dump(1) + "\n";

@@ -15,13 +15,6 @@
 namespace cli {
 namespace {
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 // Why the archive could not open `path` for storing, found out after the fact.
 std::string WhyNotOpen(const std::string& path, int err) {
     struct stat st;
@@ -30,7 +23,7 @@ std::string WhyNotOpen(const std::string& path, int err) {
         if (!S_ISREG(st.st_mode)) return "cannot write: it is not a regular file";
         if (::access(path.c_str(), W_OK) != 0) return "cannot write: the file is read-only";
     }
-    const std::string folder = FolderOf(path);
+    const std::string folder = platform::DirectoryOf(path);
     if (::stat(folder.c_str(), &st) != 0)
         return "cannot write: the folder " + folder + " does not exist";
     if (!S_ISDIR(st.st_mode)) return "cannot write: " + folder + " is not a folder";
