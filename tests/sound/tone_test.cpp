@@ -3,6 +3,8 @@
 // and the continuation from one rendering to the next, and settings that make no sense.
 #include "sound/tone.h"
 
+#include "platform/archive.h"
+
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -360,6 +362,61 @@ TEST(Tone, FillsExactlyTheSamplesOfTheBuffer) {
     EXPECT_EQ(b[19199], 0xD2);
     EXPECT_EQ(b[19200], 0);    // the spare byte belongs to no sample
     EXPECT_EQ(b[19201], 0x5A); // past the end: untouched
+}
+
+
+// ---- Bytes at the default step --------------------------------------------------------
+
+// FNV-1a over the bytes of a rendering: a fingerprint to compare runs by.
+std::uint64_t Fingerprint(const std::vector<unsigned char>& bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char b : bytes) {
+        h ^= b;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+TEST(Tone, DefaultStepRenderingsKeepTheirBytes) {
+    // The example cams at the default 2-degree step never pass more than one row per
+    // sample, so their tone must stay byte for byte what it was before rows could be
+    // skipped. The fingerprints were taken from the renderer as it was then.
+    struct Case {
+        const char* file;
+        int bits, rate;
+        double rpm;
+        std::uint64_t fingerprint;
+    } cases[] = {
+        {"cycloid-roller.txt", 8, 8000, 60, 4373805995493633157ull},
+        {"cycloid-roller.txt", 16, 44100, 200, 16063667132886922268ull},
+        {"flat-faced-harmonic.txt", 8, 22050, 10, 17824490001147011174ull},
+        {"flat-faced-harmonic.txt", 16, 8000, 200, 12392786917524794321ull},
+        {"knife-edge-offset-ccw.txt", 8, 11025, 200, 5628884804125395945ull},
+        {"knife-edge-offset-ccw.txt", 16, 22050, 60, 4424072320687617434ull},
+        {"all-seven-laws.txt", 8, 44100, 200, 3932225343727581332ull},
+        {"all-seven-laws.txt", 16, 8000, 10, 8391513248421929275ull},
+    };
+    for (const Case& c : cases) {
+        CLobrix cam;
+        platform::Archive ar(std::string(LOBRIX_SOURCE_DIR) + "/examples/" + c.file,
+                             platform::Archive::Mode::Load);
+        ASSERT_TRUE(cam.ReadText(ar)) << c.file;
+        cam.Compute();
+        SoundSettings s;
+        s.WaveBit = c.bits;
+        s.WaveSample = c.rate;
+        const double speed = c.rpm * 6.0;
+        const auto samples = static_cast<std::size_t>(std::lround(c.rate * 360.0 / speed));
+        std::vector<unsigned char> b(samples * static_cast<std::size_t>(c.bits / 8));
+        double phase = 0;
+        // Two turns: the second starts from the phase the first left.
+        RenderRevolution(s, speed, cam.ProfileTable, phase, b.data(), b.size());
+        std::vector<unsigned char> second(b.size());
+        RenderRevolution(s, speed, cam.ProfileTable, phase, second.data(), second.size());
+        b.insert(b.end(), second.begin(), second.end());
+        EXPECT_EQ(Fingerprint(b), c.fingerprint)
+            << c.file << " " << c.bits << " bits " << c.rate << " Hz " << c.rpm << " rpm";
+    }
 }
 
 } // namespace
