@@ -163,7 +163,8 @@ class SingleDocTemplate {
     // nullptr when the file could not be opened (reported; an existing document is kept
     // as it was). A document created for a file that cannot be opened is closed again;
     // one created for a file whose contents were refused stays, as a new untitled one.
-    Document* OpenDocumentFile(const std::string& path);
+    // askToSave false: the caller has already asked about unsaved changes.
+    Document* OpenDocumentFile(const std::string& path, bool askToSave = true);
     // Destroys the frame (which destroys its view), runs DeleteContents and deletes the
     // document, in that order.
     void CloseAllDocuments();
