@@ -60,6 +60,18 @@ inline locale_t CLocale() {
     return c;
 }
 
+// The shortest "%.*g" text (15, 16 or 17 significant digits) that reads back as the same
+// double: 45.27 stays "45.27", 0.1 + 0.2 needs all 17. Infinities and NaN as "%g" has them.
+inline std::string Exact(double v) {
+    std::string s;
+    for (int precision = 15; precision <= 17; ++precision) {
+        s.clear();
+        AppendGeneral(s, v, precision);
+        if (::strtod_l(s.c_str(), nullptr, CLocale()) == v) break;
+    }
+    return s;
+}
+
 // Scans values from a NUL-terminated line the way sscanf does: white space before a
 // number is skipped, each conversion takes the longest number there, and a value
 // that does not parse leaves its target untouched (the caller stops there).
