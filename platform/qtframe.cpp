@@ -633,9 +633,13 @@ void FrameWindow::DragAcceptFiles(bool accept) {
 
 void FrameWindow::OnDropFiles(const std::vector<std::string>& paths) {
     Application* app = Application::Get();
-    if (app == nullptr) return;
+    SingleDocTemplate* tmpl = app != nullptr ? app->GetDocTemplate() : nullptr;
+    if (tmpl == nullptr) return;
+    // One question for the whole drop: キャンセル opens none of the files, and a file
+    // refused on the way does not ask again for the next.
+    if (Document* doc = tmpl->GetDocument(); doc != nullptr && !doc->SaveModified()) return;
     for (const std::string& path : paths)
-        app->OpenDocumentFile(path);
+        tmpl->OpenDocumentFile(path, false);
 }
 
 void FrameWindow::SendClose() {

@@ -168,7 +168,8 @@ class FrameWindow : public Window {
 
     // Files dropped on the window are handed to OnDropFiles in the order of the drop.
     void DragAcceptFiles(bool accept = true);
-    // Default: the application opens each file in turn.
+    // Default: the unsaved-changes question once, then the application opens each file in
+    // turn.
     virtual void OnDropFiles(const std::vector<std::string>& paths);
 
     // As if the close box were pressed.

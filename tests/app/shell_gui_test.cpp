@@ -278,6 +278,34 @@ TEST_F(Shell, ADamagedFileIsRefusedAndTheOpenDesignStays) {
     app.view->InvalidateRect(true);
     app.Settle();
     EXPECT_EQ(app.view->GetBackingImage(), picture);
+    // Dropped, the same.
+    app.frame->OnDropFiles({bad});
+    EXPECT_EQ(app.shown.size(), 2u);
+    EXPECT_EQ(Caption(), "cycloid-roller.txt - Lobrix");
+    EXPECT_EQ(app.doc->Lobrix.LiftTable.size(), rows);
+}
+
+TEST_F(Shell, OneQuestionForADropOfSeveralFiles) {
+    ASSERT_NE(app.app->OpenDocumentFile(Example("cycloid-roller.txt")), nullptr);
+    app.doc->SetModifiedFlag(true);
+    const std::vector<std::string> files = {Example("flat-faced-harmonic.txt"),
+                                            Example("knife-edge-offset-ccw.txt")};
+    for (platform::SaveChoice answer : {platform::SaveChoice::Cancel, platform::SaveChoice::Discard}) {
+        int asked = 0;
+        platform::SetSaveChangesHandler([&](const std::string&) {
+            ++asked;
+            return answer;
+        });
+        app.frame->OnDropFiles(files);
+        platform::SetSaveChangesHandler({});
+        EXPECT_EQ(asked, 1);
+        if (answer == platform::SaveChoice::Cancel) {
+            EXPECT_EQ(Caption(), "cycloid-roller.txt - Lobrix");
+        }
+    }
+    // Cancelled, nothing opened; then both, the last one staying.
+    EXPECT_EQ(Caption(), "knife-edge-offset-ccw.txt - Lobrix");
+    EXPECT_EQ(app.app->GetRecentFiles()[1], Example("flat-faced-harmonic.txt"));
 }
 
 TEST_F(Shell, ADamagedStartFileLeavesTheProgramRunningUntitled) {
