@@ -21,8 +21,9 @@ class SingleDocTemplate;
 // Title given to a document that has no file.
 inline constexpr const char* kUntitled = "無題";
 
-// Asked when a modified document would be replaced or closed: Save runs Save As, Discard
-// goes on without saving, Cancel keeps the document as it is.
+// Asked when a modified document would be replaced or closed: Save saves (to the
+// document's own file, or through Save As), Discard goes on without saving, Cancel keeps
+// the document as it is. Without a handler the question is AskYesNoCancel's box.
 enum class SaveChoice { Save, Discard, Cancel };
 using SaveChangesHandler = std::function<SaveChoice(const std::string& title)>;
 // Test seam: replaces the question box until reset with an empty handler; returns the
