@@ -60,8 +60,10 @@ inline locale_t CLocale() {
     return c;
 }
 
-// The shortest "%.*g" text (15, 16 or 17 significant digits) that reads back as the same
-// double: 45.27 stays "45.27", 0.1 + 0.2 needs all 17. Infinities and NaN as "%g" has them.
+// The shortest text that reads back as the same double, in "%g" form: "%.15g" (which,
+// trailing zeros dropped, is already the shortest for any normal double that 15 digits
+// hold), else 16 or 17 digits. 45.27 stays "45.27", 200 "200", 0.1 + 0.2 needs all 17.
+// Infinities and NaN as "%g" has them.
 inline std::string Exact(double v) {
     std::string s;
     for (int precision = 15; precision <= 17; ++precision) {
