@@ -158,11 +158,14 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
         return false;
     }
     {
+        // A count line that holds no number is damage like a missing one; the
+        // parameters read so far stay assigned.
         cnum::Scanner s(line);
-        if (!s.Int(count))
+        if (!s.Int(count)) {
             noteUnparsed(s, 1);
-        else if (count < 0)
-            note(Problem::NegativeCount, 1);
+            return false;
+        }
+        if (count < 0) note(Problem::NegativeCount, 1);
     }
 
     // Rows are appended as they come, never reserved from the count: a damaged count

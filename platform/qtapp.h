@@ -28,8 +28,8 @@ ProfileLocation DefaultProfileLocation();
 inline constexpr const char* kRecentFileSection = "Recent File List";
 inline constexpr const char* kRecentFileKey = "File%d"; // File1 .. File4
 
-// One object for the run. Its command table has Open (57601) and Exit (57665); commands
-// from every frame end here.
+// One object for the run. Its command table has Open (57601), the recent files (57616 and
+// on) and Exit (57665); commands from every frame end here.
 class Application : public CommandTarget {
   public:
     Application();
@@ -61,13 +61,18 @@ class Application : public CommandTarget {
     // Writes the recent-file list.
     void SaveStdProfileSettings();
     void AddToRecentFileList(const std::string& path);
+    void RemoveFromRecentFileList(const std::string& path);
     const std::vector<std::string>& GetRecentFiles() const { return recent_; }
+    // A recent file (57616 + index): the unsaved-changes question, then the open; a file
+    // that does not open any more leaves the list (after the open's own message).
+    void OnOpenRecentFile(int id);
 
     // ---- documents ----
     void AddDocTemplate(std::unique_ptr<SingleDocTemplate> tmpl);
     SingleDocTemplate* GetDocTemplate() const { return template_.get(); }
-    // No argument: a new untitled document; one: that file opened. False when it fails
-    // (the failure has been reported). Further arguments are ignored.
+    // No argument: a new untitled document; one: that file opened, or a new untitled
+    // document when its contents were refused. False when the file cannot be opened at
+    // all (the failure has been reported). Further arguments are ignored.
     bool ProcessShellCommand(const std::vector<std::string>& args);
     Document* OpenDocumentFile(const std::string& path);
     // Open (57601): the file dialog with the template's filter and all files, then

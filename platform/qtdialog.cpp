@@ -635,6 +635,24 @@ int ListBoxRef::InsertString(int index, std::string_view text) {
     return index;
 }
 
+void ListBoxRef::InsertStrings(int index, const std::vector<std::string>& texts) {
+    if (!list_ || texts.empty()) return;
+    if (index < 0 || index > list_->count()) index = list_->count();
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts)
+        rows.append(ToQ(text));
+    const QSignalBlocker blocker(list_);
+    list_->insertItems(index, rows);
+}
+
+bool ListBoxRef::SetText(int index, std::string_view text) {
+    if (!HasRow(list_, index)) return false;
+    const QSignalBlocker blocker(list_);
+    list_->item(index)->setText(ToQ(text));
+    return true;
+}
+
 int ListBoxRef::DeleteString(int index) {
     if (!HasRow(list_, index)) return -1;
     const QSignalBlocker blocker(list_);
@@ -832,6 +850,21 @@ void MessageBox(std::string_view text, QWidget* owner) {
     QMessageBox box(QMessageBox::Warning, ToQ(AppTitle()), ToQ(message), QMessageBox::Ok,
                     OwnerOr(owner));
     box.exec();
+}
+
+Answer AskYesNoCancel(std::string_view text, QWidget* owner) {
+    QMessageBox box(QMessageBox::Question, ToQ(AppTitle()), ToQ(text), QMessageBox::NoButton,
+                    OwnerOr(owner));
+    // Our own texts: Qt's would follow the system language.
+    QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) return Answer::Yes;
+    if (box.clickedButton() == no) return Answer::No;
+    return Answer::Cancel;
 }
 
 std::optional<ColorRef> PickColor(ColorRef initial, QWidget* owner) {

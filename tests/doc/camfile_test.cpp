@@ -11,6 +11,7 @@
 #include "model/lobrix.h"
 #include "platform/archive.h"
 #include "support/comma_locale.h"
+#include "support/same_design.h"
 #include "support/temp_dir.h"
 
 using platform::Archive;
@@ -217,42 +218,23 @@ std::vector<LiftPoint> Rows(std::vector<LiftPoint> added) {
 
 class CamFileRead : public ::testing::TestWithParam<ReadCase> {};
 
-void ExpectSameCam(const CLobrix& m, const CLobrix& e) {
-    EXPECT_EQ(m.Rg, e.Rg);
-    EXPECT_EQ(m.Rr, e.Rr);
-    EXPECT_EQ(m.Follower, e.Follower);
-    EXPECT_EQ(m.c, e.c);
-    EXPECT_EQ(m.LinkLen, e.LinkLen);
-    EXPECT_EQ(m.Theta, e.Theta);
-    EXPECT_EQ(m.Speed, e.Speed);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(m.Color[i], e.Color[i]) << "colour slot " << i;
-    EXPECT_EQ(m.Direction, e.Direction);
-    ASSERT_EQ(m.LiftTable.size(), e.LiftTable.size());
-    for (std::size_t i = 0; i < m.LiftTable.size(); ++i) {
-        EXPECT_EQ(m.LiftTable[i].Angle, e.LiftTable[i].Angle) << "row " << i;
-        EXPECT_EQ(m.LiftTable[i].Lift, e.LiftTable[i].Lift) << "row " << i;
-        EXPECT_EQ(m.LiftTable[i].Kind, e.LiftTable[i].Kind) << "row " << i;
-    }
-    // Settings that only the profile holds are never touched by a file.
-    EXPECT_EQ(m.CamScale, 1.0);
-    EXPECT_EQ(m.Fill[0], 0);
-}
-
 TEST_P(CamFileRead, ResultAndFieldsAssigned) {
     const ReadCase& rc = GetParam();
     CLobrix m = Sentinel();
     EXPECT_EQ(ReadFromBytes(m, rc.bytes), rc.ok);
     CLobrix e = Sentinel();
     rc.expect(e);
-    ExpectSameCam(m, e);
+    testsupport::ExpectSameDesign(m, e);
+    // Settings that only the profile holds are never touched by a file.
+    EXPECT_EQ(m.CamScale, 1.0);
+    EXPECT_EQ(m.Fill[0], 0);
 
     // The reader that notes problems, over bytes in memory, reads exactly the same.
     CLobrix noted = Sentinel();
     Archive mem("cam.txt", std::vector<char>(rc.bytes.begin(), rc.bytes.end()));
     CamTextProblem problem;
     EXPECT_EQ(ReadCamText(noted, mem, &problem), rc.ok);
-    ExpectSameCam(noted, e);
+    testsupport::ExpectSameDesign(noted, e);
     if (!rc.ok) {
         EXPECT_NE(problem.kind, CamTextProblem::None);
     }
@@ -279,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EmptyFile", "", false, Unchanged},
         ReadCase{"HeaderOnly", kHeader, false, Unchanged},
         ReadCase{"NoCountLine", kHeader + kParams, false, GoodParams},
-        ReadCase{"CountNotANumber", kHeader + kParams + "two\n180 20 3\r\n", true, GoodParams},
-        ReadCase{"EmptyCountLine", kHeader + kParams + "\n180 20 3\r\n", true, GoodParams},
+        ReadCase{"CountNotANumber", kHeader + kParams + "two\n180 20 3\r\n", false, GoodParams},
+        ReadCase{"EmptyCountLine", kHeader + kParams + "\n180 20 3\r\n", false, GoodParams},
         ReadCase{"CountZero", kHeader + kParams + "0\n180 20 3\r\n", true, GoodParams},
         ReadCase{"CountNegative", kHeader + kParams + "-3\n180 20 3\r\n", true, GoodParams},
         ReadCase{"CountAboveTheRows", kHeader + kParams + "3\n180 20 3\r\n360 0 3\r\n", false,
