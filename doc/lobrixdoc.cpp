@@ -5,6 +5,8 @@
 #include "platform/qtdialog.h"
 
 #include <cctype>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -49,7 +51,14 @@ bool CLobrixDoc::IsWavFileName(const std::string& fileName) {
 
 void CLobrixDoc::Serialize(platform::Archive& ar) {
     if (ar.IsLoading()) {
-        if (!Lobrix.ReadText(ar)) ShowMessage(kReadError);
+        bool ok = false;
+        try {
+            ok = Lobrix.ReadText(ar);
+        } catch (const std::bad_alloc&) {
+            // A table too large for memory is as damaged as any other: what was read goes.
+            ReleaseTables();
+        }
+        if (!ok) ShowMessage(kReadError);
         return;
     }
     if (!IsWavFileName(ar.GetFileName()))
@@ -80,12 +89,24 @@ void CLobrixDoc::DeleteContents() {
     Document::DeleteContents();
 }
 
+void CLobrixDoc::ReleaseTables() {
+    Lobrix.Clear();
+    std::vector<LiftPoint>().swap(Lobrix.LiftTable);
+    std::vector<ProfilePoint>().swap(Lobrix.ProfileTable);
+}
+
 void CLobrixDoc::Recalculate(bool asUntitled) {
     if (asUntitled) {
         SetTitle(platform::kUntitled);
         ClearPathName();
         SetModifiedFlag(false);
     }
-    Lobrix.Compute();
+    try {
+        Lobrix.Compute();
+    } catch (const std::bad_alloc&) {
+        // Only a table read from a file can be this large: it is reported as unreadable.
+        ReleaseTables();
+        ShowMessage(kReadError);
+    }
     UpdateAllViews(nullptr, 0, nullptr);
 }

@@ -17,7 +17,8 @@ class CLobrixDoc : public platform::Document {
 
     CLobrix Lobrix;
 
-    // Loading: ReadText, "データ読み込みエラー" when it fails (the open still completes).
+    // Loading: ReadText, "データ読み込みエラー" when it fails (the open still completes),
+    // also when the file's table does not fit in memory.
     // Storing: WriteWav for a file name whose last extension is "wav" in any case,
     // WriteText for every other name.
     void Serialize(platform::Archive& ar) override;
@@ -28,7 +29,7 @@ class CLobrixDoc : public platform::Document {
     bool OnSaveDocument(const std::string& path) override;
 
     // asUntitled: title "無題", no path, not modified. Then Compute and an update of all
-    // views (no sender, hint 0).
+    // views (no sender, hint 0). Tables too large to compute are dropped as unreadable.
     void Recalculate(bool asUntitled);
 
     // The WAV export of the view's tone; the view registers it. Returns false when
@@ -42,5 +43,8 @@ class CLobrixDoc : public platform::Document {
     static bool IsWavFileName(const std::string& fileName);
 
   private:
+    // The model's Clear, with the tables' memory given back.
+    void ReleaseTables();
+
     WavWriter wavWriter_;
 };
