@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <SimpleIni.h>
 #include <fcntl.h>
@@ -93,6 +94,40 @@ bool HasLineBreak(const std::string& s) {
     return s.find_first_of("\r\n") != std::string::npos;
 }
 
+bool IsIniSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// SimpleIni means to skip a section line without its ']' ("[name" alone), but by then it
+// has taken the line for the section name, so the keys after it land in a section whose
+// name runs on into them, and every write of that name adds a line. Such a line is made
+// a comment before parsing: it is skipped and the keys after it stay in the section
+// before it, the same whenever the file is read or written. The scan walks the entries
+// as SimpleIni does (with multi-line values off, every entry ends at its line's end).
+void SkipBrokenSectionLines(std::string& text) {
+    std::vector<std::size_t> broken;
+    std::size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    const std::size_t n = text.size();
+    auto isNewLine = [](char c) { return c == '\r' || c == '\n'; };
+    while (i < n) {
+        while (i < n && IsIniSpace(text[i]))
+            ++i;
+        if (i == n) break;
+        if (text[i] == '[') {
+            const std::size_t open = i++;
+            while (i < n && IsIniSpace(text[i]))
+                ++i;
+            while (i < n && text[i] != ']' && !isNewLine(text[i]))
+                ++i;
+            if (i == n || text[i] != ']') broken.push_back(open);
+        }
+        while (i < n && !isNewLine(text[i]))
+            ++i;
+    }
+    for (auto it = broken.rbegin(); it != broken.rend(); ++it)
+        text.insert(*it, 1, ';');
+}
+
 bool Parse(CSimpleIniA& ini, const std::string& data, bool& bom) {
     ini.Reset();
     ini.SetSpaces(false);
@@ -101,6 +136,7 @@ bool Parse(CSimpleIniA& ini, const std::string& data, bool& bom) {
     bom = data.size() >= 3 && std::memcmp(data.data(), "\xEF\xBB\xBF", 3) == 0;
     if (data.empty()) return true;
     std::string text = data;
+    SkipBrokenSectionLines(text);
     if (HasTrailingComment(text) && text.find(kTailName) == std::string::npos) {
         text += '\n';
         text += kTailSection;

@@ -234,8 +234,9 @@ TEST(ProfileFailedWrite, ProfileThatIsNoRegularFileIsNotTouched) {
 
 // Only bytes EF BB BF at the very start are a byte-order mark; anywhere else they are
 // part of a line, and a write must never turn them into the file's first bytes, where
-// the next read would take them for a mark and the line for a section header.
-TEST(ProfileByteOrderMark, WritesNeverChangeHowAnUntouchedLineReads) {
+// the next read would take them for a mark and the line for a section header. A section
+// line without its ']' is skipped, and its keys stay where they were at every write.
+TEST(ProfileUntouchedLines, WritesNeverChangeHowTheyRead) {
     struct Probe {
         const char* section;
         const char* key;
@@ -249,6 +250,9 @@ TEST(ProfileByteOrderMark, WritesNeverChangeHowAnUntouchedLineReads) {
         {"MarkAtStartThenAnother", "\xEF\xBB\xBF\xEF\xBB\xBF[Option]=\nlinklen=5\n"},
         {"MarkAtStart", "\xEF\xBB\xBF[Option]\nLinkLen=7\n[Recent File List]\nFile1=/b.txt\n"},
         {"MarkInsideASection", "[Option]\n\xEF\xBB\xBF[Recent File List]=\nFile1=/c.txt\n"},
+        {"SectionWithoutEnd", "[Recent File List]\nFile1=/a.txt\n[Recent\nFile2=/b.txt\n"},
+        {"SectionWithoutEndAfterMark", "\xEF\xBB\xBF[Option\nLinkLen=3\n"},
+        {"SectionEndOnTheNextLine", "[Option]\nLinkLen=1\n[\r\nRecent File List]\nFile2=/d\n"},
     };
     const Probe probes[] = {{"Option", "LinkLen"},
                             {"Recent File List", "File1"},
@@ -256,7 +260,9 @@ TEST(ProfileByteOrderMark, WritesNeverChangeHowAnUntouchedLineReads) {
                             {"", "\xEF\xBB\xBF[Recent File List]"},
                             {"Option", "\xEF\xBB\xBF[Recent File List]"},
                             {"", "linklen"},
-                            {"", "File1"}};
+                            {"", "File1"},
+                            {"Recent File List", "File2"},
+                            {"", "LinkLen"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
@@ -303,6 +309,7 @@ TEST(ProfileBatch, WritesTheSameBytesAsSingleWrites) {
         {"MarkAndHiddenKeys", "\xEF\xBB\xBF[Recent File List]\nFile3=/c.txt\n[Option]\nx=1\n"},
         {"TrailingComment", "[Option]\nrpm=1\n\n; kept at the end\n"},
         {"MarkInside", "\n\xEF\xBB\xBF[Option]=\nlinklen="},
+        {"SectionWithoutEnd", "[Recent File List]\nFile1=/a\n[Rc\xE1m econd\nFile2=/x.txt\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
