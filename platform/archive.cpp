@@ -129,7 +129,9 @@ Archive::Archive(const std::string& path, Mode mode) : path_(path), mode_(mode) 
         return;
     }
 
-    const std::string stemName = "." + BaseOf(target) + ".tmp";
+    std::string stemName = ".";
+    stemName += BaseOf(target);
+    stemName += ".tmp";
     const std::string dir = DirectoryOf(target);
     RemoveStaleTemporaries(dir, stemName);
     const std::string stem = dir + "/" + stemName;
