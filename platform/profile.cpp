@@ -119,7 +119,12 @@ void SkipBrokenSectionLines(std::string& text) {
                 ++i;
             while (i < n && text[i] != ']' && !isNewLine(text[i]))
                 ++i;
-            if (i == n || text[i] != ']') broken.push_back(open);
+            if (i == n || text[i] != ']') {
+                // As a comment the line ends where its own line does, and the parse goes on
+                // from the next one, though the name had run on across blank lines.
+                broken.push_back(open);
+                i = open;
+            }
         }
         while (i < n && !isNewLine(text[i]))
             ++i;

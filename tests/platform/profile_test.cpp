@@ -310,6 +310,7 @@ TEST(ProfileBatch, WritesTheSameBytesAsSingleWrites) {
         {"TrailingComment", "[Option]\nrpm=1\n\n; kept at the end\n"},
         {"MarkInside", "\n\xEF\xBB\xBF[Option]=\nlinklen="},
         {"SectionWithoutEnd", "[Recent File List]\nFile1=/a\n[Rc\xE1m econd\nFile2=/x.txt\n"},
+        {"SectionsWithoutEndAcrossBlankLines", "[\n\n[Recent \n\n\nSound=\n\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
