@@ -37,6 +37,15 @@ start_enabled() {
     [ -n "$(colour_centre "$LAST" '#008000' 0 0 "$WIDTH" "$BAR_ROWS")" ]
 }
 ms_now() { echo $(($(date +%s%N) / 1000000)); }
+# menu_item WINDOW MENU ITEM: opens the menu by its key and picks the item by its key; T0
+# is the moment of the item's key, in milliseconds.
+menu_item() {
+    focus "$1"
+    xdotool key --clearmodifiers "$2"
+    sleep 0.3
+    T0=$(ms_now)
+    xdotool key --clearmodifiers "$3"
+}
 message_count=0
 count_messages() {
     if has_window "^Lobrix$"; then
@@ -53,12 +62,8 @@ check "the start shows a message about the rate" wait_for 10 has_window "^Lobrix
 count_messages
 check "the cam turns without sound" wait_for 10 turning
 
-# Stop from the menu; the moment of the last key is taken.
-focus "$W"
-xdotool key --clearmodifiers alt+r
-sleep 0.3
-T0=$(ms_now)
-xdotool key --clearmodifiers Return
+# Stop from the menu (its first enabled item while turning).
+menu_item "$W" alt+r Return
 wait_for 20 start_enabled
 STOP_MS=$(($(ms_now) - T0))
 echo "stop: start button enabled again after ${STOP_MS} ms"
@@ -70,12 +75,8 @@ sleep 1
 count_messages
 check "one message in all" test "$message_count" -eq 1
 
-# Exit while turning; the moment of the last key is taken.
-focus "$W"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-T0=$(ms_now)
-xdotool key --clearmodifiers x
+# Exit while turning.
+menu_item "$W" alt+f x
 wait_for 20 app_exited
 EXIT_MS=$(($(ms_now) - T0))
 echo "exit: the program was gone after ${EXIT_MS} ms"

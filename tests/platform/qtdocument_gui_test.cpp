@@ -99,6 +99,20 @@ class DocumentTest : public ::testing::Test {
         app.AddDocTemplate(testsupport::MakeDocTemplate<TestDoc, TestFrame, TestView>());
     }
     TestDoc* Doc() { return static_cast<TestDoc*>(app.GetDocTemplate()->GetDocument()); }
+    // DoSave of 64 KiB under a file size limit of 4 KiB: the write fails half way, as on a
+    // full disk.
+    bool SaveOnAFullDisk(const std::string& target) {
+        Doc()->toWrite = std::string(64 * 1024, 'x');
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        if (getrlimit(RLIMIT_FSIZE, &old) != 0) return true;
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) return true;
+        const bool saved = Doc()->DoSave(target);
+        setrlimit(RLIMIT_FSIZE, &old);
+        return saved;
+    }
     void StartUntitled() {
         ASSERT_TRUE(app.ProcessShellCommand({}));
         ASSERT_NE(Doc(), nullptr);
@@ -213,17 +227,7 @@ TEST_F(DocumentTest, AFailedWriteKeepsTheOldFileAndTheOldPath) {
     StartUntitled();
     const std::string target = dir / "old.txt";
     ASSERT_TRUE(WriteFile(target, "old contents\n"));
-    Doc()->toWrite = std::string(64 * 1024, 'x');
-    // The file size limit makes the write fail half way, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = Doc()->DoSave(target);
-    setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_FALSE(saved);
+    EXPECT_FALSE(SaveOnAFullDisk(target));
     EXPECT_EQ(ReadFile(target), "old contents\n");
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_NE(messages.texts[0].find(target), std::string::npos);
@@ -236,16 +240,7 @@ TEST_F(DocumentTest, AFailedWriteKeepsTheOldFileAndTheOldPath) {
 TEST_F(DocumentTest, AFailedWriteOfANewFileSaysOnlyThatItCouldNotBeWritten) {
     StartUntitled();
     const std::string target = dir / "new.txt";
-    Doc()->toWrite = std::string(64 * 1024, 'x');
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = Doc()->DoSave(target);
-    setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_FALSE(saved);
+    EXPECT_FALSE(SaveOnAFullDisk(target));
     EXPECT_EQ(messages.texts, std::vector<std::string>{"ファイルに書き込めません。\n" + target});
     EXPECT_TRUE(dir.List().empty()) << "nothing left behind";
 }
