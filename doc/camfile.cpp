@@ -117,7 +117,7 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
 
     ++lineNo;
     if (!ar.ReadString(line)) {
-        note(Problem::LineMissing);
+        note(ar.LineTooLong() ? Problem::LineTooLong : Problem::LineMissing);
         return false;
     }
     {
@@ -154,7 +154,7 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
 
     ++lineNo;
     if (!ar.ReadString(line)) {
-        note(Problem::LineMissing);
+        note(ar.LineTooLong() ? Problem::LineTooLong : Problem::LineMissing);
         return false;
     }
     {
@@ -173,7 +173,7 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
     for (int i = 0; i < count; ++i) {
         ++lineNo;
         if (!ar.ReadString(line)) {
-            note(Problem::LineMissing);
+            note(ar.LineTooLong() ? Problem::LineTooLong : Problem::LineMissing);
             return false;
         }
         // A short row keeps zeros for what it lacks: angle 0, lift 0, ConstVelocity.

@@ -21,8 +21,8 @@ class CLobrixDoc : public platform::Document {
     // "wav" in any case, WriteText for every other name.
     void Serialize(platform::Archive& ar) override;
     // ReadText into a fresh model (the current one with its contents cleared); only a
-    // file read as a whole replaces the design. Otherwise "データ読み込みエラー" and false,
-    // the design on screen untouched.
+    // file read as a whole replaces the design. Otherwise (also when its table does not
+    // fit in memory) "データ読み込みエラー" and false, the design on screen untouched.
     bool ReadDocument(platform::Archive& ar) override;
     // A WAV name writes the tone only: path, title, modified flag and recent files stay
     // as they were. Any other name saves the design and takes the path.
@@ -34,7 +34,7 @@ class CLobrixDoc : public platform::Document {
     bool OnSaveDocument(const std::string& path) override;
 
     // asUntitled: title "無題", no path, not modified. Then Compute and an update of all
-    // views (no sender, hint 0).
+    // views (no sender, hint 0). Tables too large to compute are dropped as unreadable.
     void Recalculate(bool asUntitled);
 
     // The WAV export of the view's tone; the view registers it. Returns false when
@@ -48,5 +48,8 @@ class CLobrixDoc : public platform::Document {
     static bool IsWavFileName(const std::string& fileName);
 
   private:
+    // The model's Clear, with the tables' memory given back.
+    void ReleaseTables();
+
     WavWriter wavWriter_;
 };

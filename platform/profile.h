@@ -1,5 +1,6 @@
 // INI settings profile: case-insensitive keys kept in the order first written.
-// Every write reaches the file at once, through a temporary file and a rename.
+// Every write reaches the file at once, through a temporary file and a rename, except
+// inside a batch, which reads the file once and writes it once at its end.
 #pragma once
 
 #include <string>
@@ -32,6 +33,16 @@ public:
     bool WriteProfileString(const std::string& section, const std::string& key,
                             const std::string& value);
     bool WriteProfileInt(const std::string& section, const std::string& key, int value);
+
+    // A batch of reads and writes, such as the settings at start-up or at exit: the file
+    // is read and parsed at the first call inside it, later calls use what was parsed, and
+    // its writes reach the file together when the outermost batch ends. Inside a batch a
+    // write returns false only when the file cannot be read; EndBatch reports whether the
+    // batch's writes reached the file (false also after a refused write). Batches nest.
+    void BeginBatch();
+    bool EndBatch();
+    // The system error number of the last failed write (0 when none failed).
+    int LastError() const;
 
 private:
     struct Impl;

@@ -38,7 +38,10 @@ class Application : public CommandTarget {
 
     // The program's start-up; false ends the program. Default: true.
     virtual bool InitInstance();
-    // After the event loop: writes the recent-file list. Returns the exit code.
+    // After the event loop: writes the recent-file list. Returns the exit code. Run
+    // writes every setting of the exit (documents and views closing, then this) in one
+    // write of the profile, and reports once, naming the file and the reason, when that
+    // write fails; the program still ends.
     virtual int ExitInstance();
     // InitInstance, the event loop while the main window lives, ExitInstance. Returns the
     // program's exit code (1 when InitInstance failed). args: the command line without
@@ -56,6 +59,10 @@ class Application : public CommandTarget {
     void SetProfileLocation(const ProfileLocation& location);
     const std::string& GetProfilePath() const { return profilePath_; }
     Profile& GetProfile();
+    // Reads and writes between these share one reading and one writing of the profile
+    // (see Profile::BeginBatch), also across SetProfilePath. End: whether it was written.
+    void BeginProfileBatch();
+    bool EndProfileBatch();
     // Reads the recent-file list (up to maxRecent entries).
     void LoadStdProfileSettings(int maxRecent = 4);
     // Writes the recent-file list.
@@ -93,12 +100,17 @@ class Application : public CommandTarget {
     std::string profilePath_;
     Profile::Folder profileFolder_ = Profile::Folder::MustExist;
     std::unique_ptr<Profile> profile_;
+    int batch_ = 0;
+    bool exitBatch_ = false;
     int maxRecent_ = 4;
     bool recentLoaded_ = false;
     std::vector<std::string> recent_;
     std::unique_ptr<SingleDocTemplate> template_;
     bool running_ = false;
     static Application* current_;
+
+    void BeginExitSettings();
+    void EndExitSettings();
 };
 
 } // namespace platform

@@ -3,8 +3,11 @@
 // where the profile lives (beside the executable or in the user's configuration folder).
 #include "platform/profile.h"
 
+#include <array>
+#include <cerrno>
 #include <climits>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -360,6 +363,154 @@ TEST(FolderTakesProfile, AReadOnlyMountDoesNotEvenForRoot) {
     if (result == 2) GTEST_SKIP() << "no private read-only mount here (needs CAP_SYS_ADMIN)";
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(platform::FolderTakesProfile(folder)) << "the test's own view is unchanged";
+}
+
+// Only bytes EF BB BF at the very start are a byte-order mark; anywhere else they are
+// part of a line, and a write must never turn them into the file's first bytes, where
+// the next read would take them for a mark and the line for a section header. A section
+// line without its ']' is skipped, and its keys stay where they were at every write.
+TEST(ProfileUntouchedLines, WritesNeverChangeHowTheyRead) {
+    struct Probe {
+        const char* section;
+        const char* key;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"MarkInsideBeforeOption", "\n\xEF\xBB\xBF[Option]=\nlinklen="},
+        {"MarkInsideBeforeRecentFiles", "\n\xEF\xBB\xBF[Recent File List]=\nFile1=/tmp/a.txt\n"},
+        {"MarkAtStartThenAnother", "\xEF\xBB\xBF\xEF\xBB\xBF[Option]=\nlinklen=5\n"},
+        {"MarkAtStart", "\xEF\xBB\xBF[Option]\nLinkLen=7\n[Recent File List]\nFile1=/b.txt\n"},
+        {"MarkInsideASection", "[Option]\n\xEF\xBB\xBF[Recent File List]=\nFile1=/c.txt\n"},
+        {"SectionWithoutEnd", "[Recent File List]\nFile1=/a.txt\n[Recent\nFile2=/b.txt\n"},
+        {"SectionWithoutEndAfterMark", "\xEF\xBB\xBF[Option\nLinkLen=3\n"},
+        {"SectionEndOnTheNextLine", "[Option]\nLinkLen=1\n[\r\nRecent File List]\nFile2=/d\n"},
+    };
+    const Probe probes[] = {{"Option", "LinkLen"},
+                            {"Recent File List", "File1"},
+                            {"", "\xEF\xBB\xBF[Option]"},
+                            {"", "\xEF\xBB\xBF[Recent File List]"},
+                            {"Option", "\xEF\xBB\xBF[Recent File List]"},
+                            {"", "linklen"},
+                            {"", "File1"},
+                            {"Recent File List", "File2"},
+                            {"", "LinkLen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_TRUE(WriteFile(dir / "p.ini", c.bytes));
+        Profile p(dir / "p.ini");
+        std::vector<std::string> before;
+        for (const Probe& probe : probes)
+            before.push_back(p.GetProfileString(probe.section, probe.key, "(missing)"));
+        for (int write = 1; write <= 2; ++write) {
+            ASSERT_TRUE(p.WriteProfileString("Option", "rpm", std::to_string(write)));
+            for (std::size_t i = 0; i < std::size(probes); ++i)
+                EXPECT_EQ(p.GetProfileString(probes[i].section, probes[i].key, "(missing)"),
+                          before[i])
+                    << "after write " << write << ": [" << probes[i].section << "] "
+                    << probes[i].key;
+        }
+        // A mark the file began with is kept; none is added.
+        EXPECT_EQ(ReadFile(dir / "p.ini").rfind("\xEF\xBB\xBF", 0) == 0,
+                  c.bytes.rfind("\xEF\xBB\xBF", 0) == 0);
+    }
+}
+
+// The settings of an exit, as the program writes them (model, sound, recent files).
+const std::vector<std::array<std::string, 3>> kExitWrites = {
+    {"Option", "rpm", "10.000000"},  {"Option", "LinkLen", "200.000000"},
+    {"Option", "CamScale", "1.000000"}, {"Option", "Color0", "0,0"},
+    {"Option", "Color5", "255,65535"}, {"Option", "Sound", "1"},
+    {"Option", "WaveSample", "8000"}, {"Option", "WaveAngSc", "40"},
+    {"Recent File List", "File1", "/home/u/cam1.txt"}, {"Recent File List", "File2", "/tmp/b.txt"},
+    {"Check", "New", "1"}};
+
+// A batch writes the file once, and what it writes is byte for byte what the same writes
+// one at a time give, for every kind of profile a user may have.
+TEST(ProfileBatch, WritesTheSameBytesAsSingleWrites) {
+    const struct {
+        const char* name;
+        std::string bytes; // empty: no file
+    } cases[] = {
+        {"FirstRun", ""},
+        {"Written", "[Option]\nrpm=30.000000\nLinkLen=150.000000\nColor0=0,0\n[Recent File List]\n"
+                    "File1=/x.txt\n"},
+        {"CrLfAndComments", "; my settings\r\n\r\n[Option]\r\n; speed\r\nrpm=5\r\nSound=0\r\n"
+                            "[Other]\r\nkey = spaced value\r\n; the end\r\n"},
+        {"MarkAndHiddenKeys", "\xEF\xBB\xBF[Recent File List]\nFile3=/c.txt\n[Option]\nx=1\n"},
+        {"TrailingComment", "[Option]\nrpm=1\n\n; kept at the end\n"},
+        {"MarkInside", "\n\xEF\xBB\xBF[Option]=\nlinklen="},
+        {"SectionWithoutEnd", "[Recent File List]\nFile1=/a\n[Rc\xE1m econd\nFile2=/x.txt\n"},
+        {"SectionsWithoutEndAcrossBlankLines", "[\n\n[Recent \n\n\nSound=\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (!c.bytes.empty()) {
+            ASSERT_TRUE(WriteFile(dir / "single.ini", c.bytes));
+            ASSERT_TRUE(WriteFile(dir / "batch.ini", c.bytes));
+        }
+        Profile single(dir / "single.ini");
+        for (const auto& w : kExitWrites)
+            ASSERT_TRUE(single.WriteProfileString(w[0], w[1], w[2]));
+
+        Profile batch(dir / "batch.ini");
+        batch.BeginBatch();
+        for (const auto& w : kExitWrites)
+            ASSERT_TRUE(batch.WriteProfileString(w[0], w[1], w[2]));
+        EXPECT_EQ(FileExists(dir / "batch.ini") ? ReadFile(dir / "batch.ini") : "", c.bytes)
+            << "nothing reaches the file before the batch ends";
+        EXPECT_TRUE(batch.EndBatch());
+        EXPECT_EQ(ReadFile(dir / "batch.ini"), ReadFile(dir / "single.ini"));
+    }
+}
+
+TEST(ProfileBatch, ReadsTheFileOnceAndSeesItsOwnWrites) {
+    TempDir dir;
+    ASSERT_TRUE(WriteFile(dir / "p.ini", "[Option]\nrpm=1\n"));
+    Profile p(dir / "p.ini");
+    p.BeginBatch();
+    EXPECT_EQ(p.GetProfileString("Option", "rpm"), "1");
+    // Changed behind the batch's back: the batch goes on with what it read.
+    ASSERT_TRUE(WriteFile(dir / "p.ini", "[Option]\nrpm=2\n"));
+    EXPECT_EQ(p.GetProfileString("Option", "rpm"), "1");
+    p.BeginBatch(); // nested: only the outermost end writes
+    EXPECT_TRUE(p.WriteProfileInt("Option", "Sound", 1));
+    EXPECT_EQ(p.GetProfileInt("Option", "Sound", 0), 1);
+    EXPECT_TRUE(p.EndBatch());
+    EXPECT_EQ(ReadFile(dir / "p.ini"), "[Option]\nrpm=2\n");
+    EXPECT_TRUE(p.EndBatch());
+    EXPECT_EQ(ReadFile(dir / "p.ini"), "[Option]\nrpm=1\nSound=1\n");
+    // Outside a batch every read is fresh again.
+    ASSERT_TRUE(WriteFile(dir / "p.ini", "[Option]\nrpm=3\n"));
+    EXPECT_EQ(p.GetProfileString("Option", "rpm"), "3");
+    // A batch of reads alone writes nothing.
+    p.BeginBatch();
+    EXPECT_EQ(p.GetProfileString("Option", "rpm"), "3");
+    EXPECT_TRUE(p.EndBatch());
+    EXPECT_EQ(ReadFile(dir / "p.ini"), "[Option]\nrpm=3\n");
+}
+
+// A batch whose writes cannot reach the file says so once, with the reason.
+TEST(ProfileBatch, AFailedWriteIsReportedAtTheEndWithItsReason) {
+    TempDir dir;
+    ASSERT_EQ(::mkdir((dir / "dir.ini").c_str(), 0755), 0);
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {{dir / "gone/p.ini", ENOENT}, {dir / "dir.ini", EISDIR}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Profile p(c.path);
+        p.BeginBatch();
+        for (const auto& w : kExitWrites)
+            p.WriteProfileString(w[0], w[1], w[2]);
+        EXPECT_FALSE(p.EndBatch());
+        EXPECT_EQ(p.LastError(), c.error);
+    }
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"dir.ini"});
 }
 
 } // namespace
