@@ -199,34 +199,15 @@ std::vector<LPoint> ClipPolygonToLimit(const Point* points, int count) {
                                            static_cast<long double>(points[i].y)};
     const long double lim = static_cast<long double>(kLimit);
     for (int side = 0; side < 4; ++side) {
+        // Sides 0 and 1 bound x, 2 and 3 bound y; even sides from below, odd from above.
+        const bool onX = side < 2;
+        const long double bound = side % 2 == 0 ? -lim : lim;
+        auto coord = [&](const FP& p) { return onX ? p.x : p.y; };
         auto inside = [&](const FP& p) {
-            switch (side) {
-            case 0:
-                return p.x >= -lim;
-            case 1:
-                return p.x <= lim;
-            case 2:
-                return p.y >= -lim;
-            default:
-                return p.y <= lim;
-            }
+            return side % 2 == 0 ? coord(p) >= bound : coord(p) <= bound;
         };
         auto cross = [&](const FP& a, const FP& b) {
-            long double t = 0;
-            switch (side) {
-            case 0:
-                t = (-lim - a.x) / (b.x - a.x);
-                break;
-            case 1:
-                t = (lim - a.x) / (b.x - a.x);
-                break;
-            case 2:
-                t = (-lim - a.y) / (b.y - a.y);
-                break;
-            default:
-                t = (lim - a.y) / (b.y - a.y);
-                break;
-            }
+            const long double t = (bound - coord(a)) / (coord(b) - coord(a));
             return FP{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
         };
         out.clear();
@@ -369,54 +350,6 @@ int RasterSurface::Width() const {
 }
 int RasterSurface::Height() const {
     return ConstPixels().height;
-}
-
-Pen RasterSurface::SelectPen(const Pen& pen) {
-    const Pen old = pen_;
-    pen_ = pen;
-    return old;
-}
-
-Brush RasterSurface::SelectBrush(const Brush& brush) {
-    const Brush old = brush_;
-    brush_ = brush;
-    return old;
-}
-
-Font RasterSurface::SelectFont(const Font& font) {
-    const Font old = font_;
-    font_ = font;
-    return old;
-}
-
-RasterOp RasterSurface::SetROP2(RasterOp op) {
-    const RasterOp old = rop_;
-    rop_ = op;
-    return old;
-}
-
-BkMode RasterSurface::SetBkMode(BkMode mode) {
-    const BkMode old = bkMode_;
-    bkMode_ = mode;
-    return old;
-}
-
-ColorRef RasterSurface::SetBkColor(ColorRef color) {
-    const ColorRef old = bkColor_;
-    bkColor_ = color & 0xFFFFFF;
-    return old;
-}
-
-ColorRef RasterSurface::SetTextColor(ColorRef color) {
-    const ColorRef old = textColor_;
-    textColor_ = color & 0xFFFFFF;
-    return old;
-}
-
-Point RasterSurface::MoveTo(int x, int y) {
-    const Point old = pos_;
-    pos_ = {x, y};
-    return old;
 }
 
 void RasterSurface::LineTo(int x, int y) {

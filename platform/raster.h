@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -48,23 +49,28 @@ class RasterSurface : public Surface {
     int Width() const override;
     int Height() const override;
 
-    Pen SelectPen(const Pen& pen) override;
-    Brush SelectBrush(const Brush& brush) override;
-    Font SelectFont(const Font& font) override;
+    // Selection answers the previous object or mode.
+    Pen SelectPen(const Pen& pen) override { return std::exchange(pen_, pen); }
+    Brush SelectBrush(const Brush& brush) override { return std::exchange(brush_, brush); }
+    Font SelectFont(const Font& font) override { return std::exchange(font_, font); }
     Pen GetPen() const override { return pen_; }
     Brush GetBrush() const override { return brush_; }
     Font GetFont() const override { return font_; }
 
-    RasterOp SetROP2(RasterOp op) override;
+    RasterOp SetROP2(RasterOp op) override { return std::exchange(rop_, op); }
     RasterOp GetROP2() const override { return rop_; }
-    BkMode SetBkMode(BkMode mode) override;
+    BkMode SetBkMode(BkMode mode) override { return std::exchange(bkMode_, mode); }
     BkMode GetBkMode() const override { return bkMode_; }
-    ColorRef SetBkColor(ColorRef color) override;
+    ColorRef SetBkColor(ColorRef color) override {
+        return std::exchange(bkColor_, color & 0xFFFFFF);
+    }
     ColorRef GetBkColor() const override { return bkColor_; }
-    ColorRef SetTextColor(ColorRef color) override;
+    ColorRef SetTextColor(ColorRef color) override {
+        return std::exchange(textColor_, color & 0xFFFFFF);
+    }
     ColorRef GetTextColor() const override { return textColor_; }
 
-    Point MoveTo(int x, int y) override;
+    Point MoveTo(int x, int y) override { return std::exchange(pos_, Point{x, y}); }
     void LineTo(int x, int y) override;
     Point GetCurrentPosition() const override { return pos_; }
     void Polygon(const Point* points, int count) override;
