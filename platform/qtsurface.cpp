@@ -50,13 +50,6 @@ bool InPainterLimit(ll v) {
 
 } // namespace
 
-void InstallFontSubstitutions() {
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"));
-}
-
 ColorRef GetSysColorWindow() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0xFFFFFF;
     return FromQColor(QGuiApplication::palette().color(QPalette::Active, QPalette::Base));

@@ -2,6 +2,7 @@
 // into the image's pixels; wide pens and text go through QPainter.
 #pragma once
 
+#include "platform/qtfonts.h"
 #include "platform/raster.h"
 
 #include <QColor>
@@ -11,10 +12,6 @@
 #include <memory>
 
 namespace platform {
-
-// Maps the font names of the dialog templates to the installed IPA fonts. Call once
-// after the application object exists; calling it again does no harm.
-void InstallFontSubstitutions();
 
 // The system window colour (the palette's Base role); white without an application.
 ColorRef GetSysColorWindow();
