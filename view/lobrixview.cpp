@@ -3,8 +3,8 @@
 // operations on the document's model, and the sound keys the view keeps in the profile.
 #include "view/lobrixview.h"
 
-#include "app/camparamdlg.h"
-#include "app/liftcurvedlg.h"
+#include "view/camparamdlg.h"
+#include "view/liftcurvedlg.h"
 #include "app/mainfrm.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"

@@ -1,7 +1,7 @@
 // The displacement-table editor: rows of the list box read back through their text (one
 // decimal) and item data, add/change and delete on the working copy, dwell names kept
 // up to date, and the write-back on OK.
-#include "app/liftcurvedlg.h"
+#include "view/liftcurvedlg.h"
 
 #include "doc/cnumbers.h"
 #include "res/dialogs.h"
