@@ -22,10 +22,6 @@ void AppendFixed1(std::string& out, double v, std::size_t width) {
     out += digits;
 }
 
-bool IsDwell(double lift, double previous) {
-    return std::fabs(lift - previous) < 0.001;
-}
-
 } // namespace
 
 CLiftCurveDlg::CLiftCurveDlg(QWidget* owner)
