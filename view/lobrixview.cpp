@@ -91,10 +91,7 @@ void CLobrixView::MarkAngle() {
 }
 
 void CLobrixView::ShowMessage(const char* text) {
-    if (platform::Application* app = platform::Application::Get())
-        app->MessageBox(text);
-    else
-        platform::MessageBox(text, DialogOwner());
+    platform::AppMessageBox(text, DialogOwner());
 }
 
 // ---- geometry ---------------------------------------------------------------------
