@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// The framework's standard command and string numbers.
-inline constexpr int kIdFileNew = 57600;
+// The framework's standard command and string numbers (res/resources.cpp checks that the
+// program's resource numbers agree).
 inline constexpr int kIdFileOpen = 57601;
 inline constexpr int kIdFileSaveAs = 57604;
 inline constexpr int kIdAppAbout = 57664;
