@@ -41,9 +41,9 @@ public:
     static const std::vector<int>& ToolBarButtons();
     // Status bar indicators left to right, 0 for the message pane.
     static const std::vector<int>& StatusIndicators();
-    // The format's one "%f" conversion (flags, width, precision, "l") filled with the
-    // value as printf would, in the C locale whatever the user's locale.
-    static std::string FormatValue(std::string_view format, double value);
+    // A value pane's text: the label of its string (" θ=" of " θ=%5.1lf") and the value
+    // as "%5.1lf" writes it, in the C locale whatever the user's locale.
+    static std::string PaneText(std::string_view format, double value);
 
 private:
     platform::StatusBar statusBar_;

@@ -15,13 +15,6 @@ namespace {
 const char* const kCurveNames[7] = {"等速度",   "等加速度", "単弦",      "ｻｲｸﾛｲﾄﾞ",
                                     "変形台形", "変形正弦", "変形等速度"};
 
-// "%<width>.1lf": one decimal, right-aligned in the width, C locale.
-void AppendFixed1(std::string& out, double v, std::size_t width) {
-    const std::string digits = cnum::Fixed(v, 1);
-    if (digits.size() < width) out.append(width - digits.size(), ' ');
-    out += digits;
-}
-
 } // namespace
 
 CLiftCurveDlg::CLiftCurveDlg(QWidget* owner)
@@ -37,9 +30,9 @@ std::string CLiftCurveDlg::CurveName(int kind) {
 
 std::string CLiftCurveDlg::RowText(double angle, double lift, const std::string& name) {
     std::string text;
-    AppendFixed1(text, angle, 6);
+    cnum::AppendFixedWidth(text, angle, 6, 1);
     text += ' ';
-    AppendFixed1(text, lift, 8);
+    cnum::AppendFixedWidth(text, lift, 8, 1);
     text += "  ";
     text += name;
     return text;
