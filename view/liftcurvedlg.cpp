@@ -48,8 +48,8 @@ bool CLiftCurveDlg::ParseRowText(const std::string& text, double& angle, double&
 }
 
 void CLiftCurveDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Real(IDC_EDIT_1000, Angle, 0.0, 360.0);
-    dx.Real(IDC_EDIT_1001, Lift, 0.0, 500.0);
+    dx.Real(IDC_LIFT_ANGLE, Angle, 0.0, 360.0);
+    dx.Real(IDC_LIFT_VALUE, Lift, 0.0, 500.0);
     if (!dx.Failed()) {
         platform::ComboBoxRef combo = GetComboBox(IDC_CURVE_COMBO);
         if (!dx.IsSaving()) {
@@ -60,7 +60,7 @@ void CLiftCurveDlg::DoDataExchange(platform::DataExchange& dx) {
         // An empty selection (a row of an unknown law was picked) keeps that row's code,
         // so changing its lift does not change its law.
     }
-    dx.Real(IDC_EDIT_1002, Step);
+    dx.Real(IDC_LIFT_STEP, Step);
 }
 
 bool CLiftCurveDlg::OnInitDialog() {
