@@ -51,8 +51,9 @@ class DataExchange {
     void Check(int id, int& value); // 0 or 1; loading ticks the box for any non-zero value
     // Index of the checked button of the radio group that starts at firstId, -1 for none.
     void Radio(int firstId, int& index);
-    void ComboIndex(int id, int& index); // selected row, -1 for none
-    void ListIndex(int id, int& index);  // selected row, -1 for none
+    // The selected row of a combo box, -1 for none. The sound dialog maps its rows to rates
+    // itself; the tests exchange a combo's row through this.
+    void ComboIndex(int id, int& index);
 
     // Ends the exchange with a message of the caller's own, focusing control id.
     void Fail(int id, std::string_view message);

@@ -163,7 +163,6 @@ class SingleDocTemplate {
 
     Document* GetDocument() const { return document_.get(); }
     FrameWindow* GetFrame() const { return frame_.get(); }
-    int GetResourceId() const { return resourceId_; }
     const DocString& GetDocString() const { return docString_; }
     // The document's file type for the file dialogs.
     std::string GetFilterName() const { return docString_.filterName; }
