@@ -84,6 +84,7 @@ class Dialog {
     // saveAndValidate: controls -> fields (false on a refused entry); else fields -> controls.
     bool UpdateData(bool saveAndValidate = true);
 
+    // Template, GetBaseUnits and IsDlgItemEnabled: the tests read layout and state with them.
     const DialogTemplate& Template() const { return template_; }
     QWidget* Widget() const; // the dialog window while it is open, else nullptr
     QWidget* GetDlgItem(int id) const;

@@ -67,6 +67,7 @@ class Document : public CommandTarget {
     Document();
     ~Document() override;
 
+    // GetTitle and GetPathName: the tests read what a document was opened or saved as.
     const std::string& GetTitle() const { return title_; }
     // Also updates the caption of the frames of its views: "title - window title".
     void SetTitle(const std::string& title);

@@ -95,13 +95,14 @@ class Window : public CommandTarget {
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
     void ShowWindow(ShowCmd cmd);
     bool IsWindowVisible() const; // true also while minimised
-    bool IsIconic() const;
+    bool IsIconic() const; // read by the tests
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
 
     // ---- painting ----
     // Background of the client area: the system window colour unless set.
     ColorRef GetWindowColor() const { return windowColor_; }
+    // Tests paint on a colour of their own to tell the erase from the paint.
     void SetWindowColor(ColorRef color) { windowColor_ = color; }
     // Schedules a paint of the whole client area; with erase the image is filled with
     // the window colour before OnPaint draws. Several requests before the paint merge
@@ -109,7 +110,7 @@ class Window : public CommandTarget {
     void InvalidateRect(bool erase);
     // Runs a scheduled paint now, visible or not, then schedules the copy to the screen.
     void UpdateWindow();
-    bool IsPaintPending() const { return paintPending_; }
+    bool IsPaintPending() const { return paintPending_; } // read by the tests
     // What the screen shows of the client area (tests read pixels back from it).
     const QImage& GetBackingImage() const;
 
@@ -119,7 +120,7 @@ class Window : public CommandTarget {
     // period, the ticks that fell due meanwhile arrive as one, not as a backlog.
     bool SetTimer(int id, int periodMs);
     bool KillTimer(int id); // false when no such timer runs
-    bool HasTimer(int id) const;
+    bool HasTimer(int id) const; // read by the tests
 
     // ---- mouse ----
     // The window that has the capture gets every mouse event, wherever the pointer
