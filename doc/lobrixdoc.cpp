@@ -3,6 +3,7 @@
 
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
+#include "platform/paths.h"
 
 #include <cctype>
 #include <new>
@@ -14,18 +15,6 @@ namespace {
 constexpr const char* kReadError = "データ読み込みエラー";
 constexpr const char* kNoWavWriter =
     "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。";
-
-void ShowMessage(const std::string& text) {
-    if (platform::Application* app = platform::Application::Get())
-        app->MessageBox(text);
-    else
-        platform::MessageBox(text);
-}
-
-std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 } // namespace
 
@@ -73,7 +62,7 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
         // A table too large for memory is as damaged as any other; the staged copy goes.
     }
     if (!ok) {
-        ShowMessage(kReadError);
+        platform::AppMessageBox(kReadError);
         return false;
     }
     DeleteContents();
@@ -82,7 +71,7 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
 }
 
 bool CLobrixDoc::DoSave(const std::string& path) {
-    if (!IsWavFileName(FileNameOf(path))) return Document::DoSave(path);
+    if (!IsWavFileName(platform::FileNameOf(path))) return Document::DoSave(path);
     // An export: the design is neither saved nor renamed by it.
     const bool modified = IsModified();
     const bool written = OnSaveDocument(path);
@@ -97,8 +86,8 @@ bool CLobrixDoc::WriteWav(platform::Archive& ar) {
 
 bool CLobrixDoc::OnSaveDocument(const std::string& path) {
     // Without the tone's writer a WAV save could only leave an empty file behind.
-    if (IsWavFileName(FileNameOf(path)) && !wavWriter_) {
-        ShowMessage(kNoWavWriter);
+    if (IsWavFileName(platform::FileNameOf(path)) && !wavWriter_) {
+        platform::AppMessageBox(kNoWavWriter);
         return false;
     }
     return Document::OnSaveDocument(path);
@@ -129,7 +118,7 @@ void CLobrixDoc::Recalculate(bool asUntitled) {
     } catch (const std::bad_alloc&) {
         // Only a table read from a file can be this large: it is reported as unreadable.
         ReleaseTables();
-        ShowMessage(kReadError);
+        platform::AppMessageBox(kReadError);
     }
     UpdateAllViews(nullptr, 0, nullptr);
 }

@@ -2,6 +2,8 @@
 // (temporary file beside the target, renamed over it only when all was written).
 #include "platform/archive.h"
 
+#include "platform/paths.h"
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -21,19 +23,7 @@
 #include <unistd.h>
 
 namespace platform {
-std::string DirectoryOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 namespace {
-
-std::string BaseOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // A symbolic link is saved through to the file it names, so the link survives; a link
 // whose file is not there yet gets that file. Links are followed one by one, as
@@ -131,7 +121,7 @@ Archive::Archive(const std::string& path, Mode mode) : path_(path), mode_(mode) 
     }
 
     std::string stemName = ".";
-    stemName += BaseOf(target);
+    stemName += FileNameOf(target);
     stemName += ".tmp";
     const std::string dir = DirectoryOf(target);
     RemoveStaleTemporaries(dir, stemName);
@@ -244,7 +234,7 @@ bool Archive::ReadString(std::string& line) {
 }
 
 std::string Archive::GetFileName() const {
-    return BaseOf(path_);
+    return FileNameOf(path_);
 }
 
 bool Archive::Close() {

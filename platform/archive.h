@@ -3,6 +3,8 @@
 // the target only when everything was written, so a failed save keeps the old file.
 #pragma once
 
+#include "platform/paths.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -10,9 +12,6 @@
 #include <vector>
 
 namespace platform {
-
-// The folder a storing archive writes its temporary file into: "." for a bare name.
-std::string DirectoryOf(const std::string& path);
 
 class Archive {
   public:
@@ -56,7 +55,7 @@ class Archive {
 
     // File name without its directory.
     std::string GetFileName() const;
-    const std::string& GetPath() const { return path_; }
+    const std::string& GetPath() const { return path_; } // read by the tests
 
     // Storing: flushes, and renames the temporary file over the target when every
     // write succeeded. Returns whether the file now holds what was written.

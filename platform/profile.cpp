@@ -4,6 +4,8 @@
 // a rename (see Archive).
 #include "platform/profile.h"
 
+#include "platform/paths.h"
+
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -163,11 +165,6 @@ bool MakeFolders(const std::string& folder) {
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 bool IsAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
 }
@@ -263,7 +260,7 @@ struct Profile::Impl {
         }
         KeepLeadingBytesAKey(out, bom);
 
-        if (makeFolders && !MakeFolders(FolderOf(path))) {
+        if (makeFolders && !MakeFolders(DirectoryOf(path))) {
             error = errno != 0 ? errno : EIO;
             return false;
         }

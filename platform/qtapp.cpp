@@ -3,6 +3,7 @@
 #include "platform/qtapp.h"
 
 #include "platform/qtdialog.h"
+#include "platform/paths.h"
 #include "platform/resources.h"
 
 #include <QApplication>
@@ -72,19 +73,12 @@ std::string ProfilePathBesideExecutable() {
     if (exe.empty() && QCoreApplication::instance() != nullptr)
         exe = QCoreApplication::applicationFilePath().toStdString();
     if (exe.empty()) return "lobrix.ini";
-    const std::size_t slash = exe.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? exe : exe.substr(slash + 1);
-    return dir + name + ".ini";
+    return exe + ".ini"; // beside the executable, named after it
 }
 
 ProfileLocation DefaultProfileLocation() {
     const std::string beside = ProfilePathBesideExecutable();
-    const std::size_t slash = beside.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string(".")
-                               : slash == 0               ? std::string("/")
-                                                          : beside.substr(0, slash);
-    return ChooseProfileLocation(beside, FolderTakesProfile(folder), std::getenv("XDG_CONFIG_HOME"),
+    return ChooseProfileLocation(beside, FolderTakesProfile(DirectoryOf(beside)), std::getenv("XDG_CONFIG_HOME"),
                                  std::getenv("HOME"));
 }
 
@@ -177,9 +171,7 @@ void Application::EndExitSettings() {
 std::string Application::GetAppTitle() const {
     std::string title = LoadString(kIdsAppTitle);
     if (!title.empty()) return title;
-    const std::string exe = ExecutablePath();
-    const std::size_t slash = exe.find_last_of('/');
-    return slash == std::string::npos ? exe : exe.substr(slash + 1);
+    return FileNameOf(ExecutablePath());
 }
 
 void Application::SetProfilePath(const std::string& path) {
@@ -292,6 +284,13 @@ void Application::CloseAllDocuments() {
 
 FrameWindow* Application::GetMainWnd() const {
     return template_ != nullptr ? template_->GetFrame() : nullptr;
+}
+
+void AppMessageBox(std::string_view text, QWidget* owner) {
+    if (Application* app = Application::Get())
+        app->MessageBox(text);
+    else
+        MessageBox(text, owner);
 }
 
 void Application::MessageBox(std::string_view text) {

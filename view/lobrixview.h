@@ -12,6 +12,7 @@
 #include <optional>
 
 class CFigWnd;
+class CLobrixViewHost;
 class CLobrixDoc;
 class CLobrix;
 class QWidget;
@@ -97,6 +98,8 @@ class CLobrixView : public platform::View {
 
   private:
     CLobrix* Model() const;
+    // The frame around the view, when it is a host of ours (nullptr in a bare frame).
+    CLobrixViewHost* Host() const;
     CFigWnd* FigWnd() const;
     QWidget* DialogOwner() const;
     void MarkAngle();

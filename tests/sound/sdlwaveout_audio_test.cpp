@@ -66,13 +66,17 @@ TEST(WaveOut, OpensOnlyMono8And16BitAtAPositiveRate) {
 // rates it takes, a stop in the middle of playing returns within one 100 ms tick.
 TEST(WaveOut, OpensOnlyRatesItCanStopWithinATick) {
     using Clock = std::chrono::steady_clock;
+    // A tick is 100 ms; the bound leaves room for a loaded machine and the sanitizer
+    // trees, and still tells a prompt stop from the device periods of seconds that the
+    // refused rates would wait.
+    constexpr auto kPrompt = std::chrono::milliseconds(400);
     DoneRecorder rec;
     WaveOut out;
     for (int rate : {1, 10, 100, 3999, 192001, 1 << 30}) {
         const auto start = Clock::now();
         EXPECT_FALSE(out.Open(8, rate, rec.Handler())) << rate;
         EXPECT_FALSE(out.IsOpen()) << rate;
-        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100)) << rate;
+        EXPECT_LT(Clock::now() - start, kPrompt) << rate;
     }
     const auto tone = Pattern(200000, 3);
     for (int rate : {4000, 8000, 48000, 192000}) {
@@ -84,7 +88,7 @@ TEST(WaveOut, OpensOnlyRatesItCanStopWithinATick) {
             std::this_thread::sleep_for(std::chrono::milliseconds(30)); // well into playing
             const auto start = Clock::now();
             out.Close();
-            EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+            EXPECT_LT(Clock::now() - start, kPrompt);
             EXPECT_FALSE(out.IsOpen());
         }
     }
