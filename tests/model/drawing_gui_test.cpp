@@ -20,6 +20,7 @@
 #include <new>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -662,22 +663,54 @@ TEST(DrawCurve, UnknownColumnOrSlotDrawsNothing) {
     EXPECT_EQ(img, before);
 }
 
+// Far-off centres and absurd scales: what lands on a 100 x 100 image, each on a fresh one.
 TEST(Draw, ExtremeCentreAndScalesAreSafe) {
-    CLobrix cam = MakeCam(FlatFaced, 0, +1, 10);
-    QImage img = WhiteImage(100, 100);
-    QtSurface dc(img);
-    for (auto [cx, cy, s] : std::vector<std::tuple<int, int, double>>{{INT_MAX, INT_MIN, 2.0},
-                                                                      {INT_MIN, INT_MAX, 1e12},
-                                                                      {50, 50, 1e12},
-                                                                      {50, 50, -1e300},
-                                                                      {50, 50, std::nan("")}}) {
+    const auto paint = [](int cx, int cy, double s, double* lift = nullptr) {
+        CLobrix cam = MakeCam(FlatFaced, 0, +1, 10);
         cam.CentreX = cx;
         cam.CentreY = cy;
         cam.CamScale = s;
         cam.CurveScale = s;
+        QImage img = WhiteImage(100, 100);
+        QtSurface dc(img);
         cam.Draw(dc);
+        if (lift != nullptr) *lift = cam.CurLift;
+        return img;
+    };
+    double liftAtScale2 = 0;
+    paint(50, 50, 2.0, &liftAtScale2);
+    EXPECT_GT(liftAtScale2, 0.0);
+
+    // Everything is far outside the image.
+    const QImage white = WhiteImage(100, 100);
+    for (auto [cx, cy, s] : std::vector<std::tuple<int, int, double>>{{INT_MAX, INT_MIN, 2.0},
+                                                                      {INT_MIN, INT_MAX, 1e12}}) {
+        double lift = -1;
+        EXPECT_EQ(paint(cx, cy, s, &lift), white) << cx << ", " << cy << " at " << s;
+        EXPECT_EQ(lift, liftAtScale2) << "the lift at Theta does not depend on the picture";
     }
-    SUCCEED();
+
+    // A huge cam around the centre: only the centre mark's cross (inverted white, its
+    // middle inverted twice) is inside the image.
+    {
+        QImage img = paint(50, 50, 1e12);
+        QtSurface dc(img);
+        PixelSet cross;
+        for (int d = -10; d <= 10; ++d) {
+            if (d == 0) continue;
+            cross.insert({50 + d, 50});
+            cross.insert({50, 50 + d});
+        }
+        EXPECT_EQ(PixelsOf(dc, kBlack), cross);
+        EXPECT_EQ(PixelsOf(dc, kWhite).size(), 100u * 100u - cross.size());
+    }
+
+    // Scales whose pixel offsets cannot be had draw as a zero scale: all on the centre,
+    // and the stem its LinkLen upwards.
+    const QImage collapsed = paint(50, 50, 0.0);
+    EXPECT_NE(collapsed, white);
+    for (double s : {-1e300, std::nan("")})
+        EXPECT_EQ(paint(50, 50, s), collapsed) << s;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "app/app_fixture.h"
 #include "platform/clock.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdint>
 
@@ -83,9 +85,11 @@ TEST_F(ViewSound, ClosingTheProgramWhilePlayingShutsTheOutputDown) {
     View().BuildWaveBuffers();
     View().Start();
     ASSERT_TRUE(View().Engine.IsOpen());
+    ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     app.app->GetDocTemplate()->CloseAllDocuments();
     app.view = nullptr;
-    SUCCEED();
+    // The device is closed and SDL's audio is shut down with it: no thread plays on.
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 } // namespace
