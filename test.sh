@@ -50,17 +50,17 @@ if [ "$FUZZ_TIME" -gt 0 ]; then
 fi
 
 # The sound runs on three threads (ours, the audio worker, SDL's): its tests also run
-# under ThreadSanitizer (TSAN=0 skips). Qt itself is not instrumented: see tsan.supp.
+# under ThreadSanitizer (TSAN=0 skips), with the probe that shows tests/sound/tsan.supp
+# still reports a race of ours. The tree's ctest passes the suppressions itself.
 TSAN_BUILD=${TSAN_BUILD:-build-tsan}
 if [ "${TSAN:-1}" != 0 ]; then
   cmake -S . -B "$TSAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_BENCH=OFF \
     -DLOBRIX_SANITIZE=thread >/dev/null
-  # Only the audio tests and what they link: test names are their targets' names.
-  mapfile -t audio_tests < <(cd "$TSAN_BUILD" && ctest -N -L audio | sed -n 's/^ *Test *#[0-9]*: //p')
-  cmake --build "$TSAN_BUILD" -j"$(nproc)" --target "${audio_tests[@]}"
-  supp="$(pwd)/tests/sound/tsan.supp"
-  (cd "$TSAN_BUILD" && TSAN_OPTIONS="halt_on_error=1 suppressions=$supp" \
-    ctest -L audio --output-on-failure -j"$(nproc)")
+  # Only these tests and what they link: test names are their targets' names.
+  mapfile -t tsan_tests < <(cd "$TSAN_BUILD" && ctest -N -L 'audio|tsan' |
+    sed -n 's/^ *Test *#[0-9]*: //p')
+  cmake --build "$TSAN_BUILD" -j"$(nproc)" --target "${tsan_tests[@]}"
+  (cd "$TSAN_BUILD" && ctest -L 'audio|tsan' --output-on-failure -j"$(nproc)")
 fi
 
 cd "$BUILD"
