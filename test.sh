@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (unit, gui, audio, e2e, fuzz smoke,
-# the sound tests under ThreadSanitizer).
+# Installs what is missing, checks the formatting, builds, and runs every test (unit, gui,
+# audio, e2e, fuzz smoke, the sound tests under ThreadSanitizer, unit, gui and e2e tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer).
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# Formatting first, as it takes seconds: every tracked C++ file follows .clang-format
+# (FORMAT_CHECK=0 skips).
+if [ "${FORMAT_CHECK:-1}" != 0 ]; then
+  ./scripts/install-deps.sh
+  ./scripts/check-format.sh
+fi
+
 source scripts/build.sh
 
 # Fuzz smoke: each reader's fuzzer (clang, ASan+UBSan) runs FUZZ_TIME seconds (0 skips)

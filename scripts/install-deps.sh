@@ -4,8 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  # toolchain
-  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
+  # toolchain, and the formatter scripts/check-format.sh runs
+  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   # windows, dialogs, painting
   qt6-base-dev
   # audio output
