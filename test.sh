@@ -72,5 +72,18 @@ if [ "${TSAN:-1}" != 0 ]; then
   (cd "$TSAN_BUILD" && ctest -L 'audio|tsan' --output-on-failure -j"$(nproc)")
 fi
 
+# Unit, GUI, audio and whole-program tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (ASAN=0 skips); the tree's ctest sets their options (see
+# tests/CMakeLists.txt). -O1 -g1: the usual level for these sanitizers, half the build
+# time of -O2 -g, with line numbers in every report.
+ASAN_BUILD=${ASAN_BUILD:-build-asan}
+if [ "${ASAN:-1}" != 0 ]; then
+  cmake -S . -B "$ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_BENCH=OFF \
+    -DLOBRIX_SANITIZE="address;undefined" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    >/dev/null
+  cmake --build "$ASAN_BUILD" -j"$(nproc)"
+  (cd "$ASAN_BUILD" && ctest --output-on-failure -j"$(nproc)")
+fi
+
 cd "$BUILD"
 ctest --output-on-failure -j"$(nproc)"
