@@ -74,7 +74,7 @@ fi
 
 # Unit, GUI, audio and whole-program tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (ASAN=0 skips); the tree's ctest sets their options (see
-# tests/CMakeLists.txt). -O1 -g1: the usual level for these sanitizers, half the build
+# tests/sanitizers.cmake). -O1 -g1: the usual level for these sanitizers, half the build
 # time of -O2 -g, with line numbers in every report.
 ASAN_BUILD=${ASAN_BUILD:-build-asan}
 if [ "${ASAN:-1}" != 0 ]; then
