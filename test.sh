@@ -82,7 +82,7 @@ if [ "${ASAN:-1}" != 0 ]; then
     -DLOBRIX_SANITIZE="address;undefined" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     >/dev/null
   cmake --build "$ASAN_BUILD" -j"$(nproc)"
-  (cd "$ASAN_BUILD" && ctest --output-on-failure -j"$(nproc)")
+  (cd "$ASAN_BUILD" && ctest -L 'unit|gui|audio|e2e' --output-on-failure -j"$(nproc)")
 fi
 
 cd "$BUILD"

@@ -27,7 +27,7 @@ trap e2e_cleanup EXIT
 keep_logs() {
     local dir=${E2E_LOG_DIR:-.} log
     mkdir -p "$dir"
-    for log in "$E2E_TMP"/app-*.log; do
+    for log in "$E2E_TMP"/app*.log; do
         [ -e "$log" ] || continue
         cp "$log" "$dir/$E2E_NAME-${log##*/}"
         echo "kept $dir/$E2E_NAME-${log##*/}; its end:"
@@ -67,7 +67,8 @@ install_app() {
     PROFILE="$APP_DIR/lobrix.ini"
 }
 
-# Each run of the program writes its output and standard error to app-N.log.
+# Each run of the program writes its output and standard error to app-N.log (a script
+# that starts it another way logs to an app*.log of its own: it is checked as well).
 start_app() {
     APP_RUNS=$((APP_RUNS + 1))
     (cd "$E2E_TMP" && exec "$APP" "$@") >"$E2E_TMP/app-$APP_RUNS.log" 2>&1 &
@@ -159,7 +160,7 @@ ended_with() {
 clean_stderr() {
     local found
     found=$(grep -hE 'runtime error|AddressSanitizer|LeakSanitizer|terminate called' \
-        "$E2E_TMP"/app-*.log 2>/dev/null | head -n 5)
+        "$E2E_TMP"/app*.log 2>/dev/null | head -n 5)
     if [ -n "$found" ]; then
         sed 's/^/     /' <<<"$found"
         return 1
@@ -167,7 +168,9 @@ clean_stderr() {
 }
 
 finish() {
-    [ "$APP_RUNS" -eq 0 ] || check "the program's standard error shows no fault" clean_stderr
+    if compgen -G "$E2E_TMP/app*.log" >/dev/null; then
+        check "the program's standard error shows no fault" clean_stderr
+    fi
     echo "e2e: $E2E_PASSED passed, $E2E_FAILED failed"
     [ "$E2E_FAILED" -eq 0 ]
 }
