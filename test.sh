@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (unit, gui, audio, e2e, fuzz smoke,
-# the sound tests under ThreadSanitizer).
+# Installs what is missing, checks the formatting, builds, and runs every test (unit, gui,
+# audio, e2e, fuzz smoke, the sound tests under ThreadSanitizer, unit, gui and e2e tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer).
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# Formatting first, as it takes seconds: every tracked C++ file follows .clang-format
+# (FORMAT_CHECK=0 skips).
+if [ "${FORMAT_CHECK:-1}" != 0 ]; then
+  ./scripts/install-deps.sh
+  ./scripts/check-format.sh
+fi
+
 source scripts/build.sh
 
 # Fuzz smoke: each reader's fuzzer (clang, ASan+UBSan) runs FUZZ_TIME seconds (0 skips)
@@ -50,17 +59,30 @@ if [ "$FUZZ_TIME" -gt 0 ]; then
 fi
 
 # The sound runs on three threads (ours, the audio worker, SDL's): its tests also run
-# under ThreadSanitizer (TSAN=0 skips). Qt itself is not instrumented: see tsan.supp.
+# under ThreadSanitizer (TSAN=0 skips), with the probe that shows tests/sound/tsan.supp
+# still reports a race of ours. The tree's ctest passes the suppressions itself.
 TSAN_BUILD=${TSAN_BUILD:-build-tsan}
 if [ "${TSAN:-1}" != 0 ]; then
   cmake -S . -B "$TSAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_BENCH=OFF \
     -DLOBRIX_SANITIZE=thread >/dev/null
-  # Only the audio tests and what they link: test names are their targets' names.
-  mapfile -t audio_tests < <(cd "$TSAN_BUILD" && ctest -N -L audio | sed -n 's/^ *Test *#[0-9]*: //p')
-  cmake --build "$TSAN_BUILD" -j"$(nproc)" --target "${audio_tests[@]}"
-  supp="$(pwd)/tests/sound/tsan.supp"
-  (cd "$TSAN_BUILD" && TSAN_OPTIONS="halt_on_error=1 suppressions=$supp" \
-    ctest -L audio --output-on-failure -j"$(nproc)")
+  # Only these tests and what they link: test names are their targets' names.
+  mapfile -t tsan_tests < <(cd "$TSAN_BUILD" && ctest -N -L 'audio|tsan' |
+    sed -n 's/^ *Test *#[0-9]*: //p')
+  cmake --build "$TSAN_BUILD" -j"$(nproc)" --target "${tsan_tests[@]}"
+  (cd "$TSAN_BUILD" && ctest -L 'audio|tsan' --output-on-failure -j"$(nproc)")
+fi
+
+# Unit, GUI, audio and whole-program tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (ASAN=0 skips); the tree's ctest sets their options (see
+# tests/sanitizers.cmake). -O1 -g1: the usual level for these sanitizers, half the build
+# time of -O2 -g, with line numbers in every report.
+ASAN_BUILD=${ASAN_BUILD:-build-asan}
+if [ "${ASAN:-1}" != 0 ]; then
+  cmake -S . -B "$ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_BENCH=OFF \
+    -DLOBRIX_SANITIZE="address;undefined" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    >/dev/null
+  cmake --build "$ASAN_BUILD" -j"$(nproc)"
+  (cd "$ASAN_BUILD" && ctest -L 'unit|gui|audio|e2e' --output-on-failure -j"$(nproc)")
 fi
 
 cd "$BUILD"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs every Debian package Lobrix needs to build, run and test.
-# Idempotent: when everything is present it only asks dpkg and returns.
+# Idempotent: when everything is present it only asks dpkg and locale and returns.
 set -euo pipefail
 
 PACKAGES=(
-  # toolchain
-  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
+  # toolchain, and the formatter scripts/check-format.sh runs
+  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   # windows, dialogs, painting
   qt6-base-dev
   # audio output
@@ -20,7 +20,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # reference images of the pixel tests
   libpng-dev
-  # a comma-decimal locale is built from these sources to test C-locale numbers
+  # the comma-decimal locale the C-locale number tests switch to (generated below)
   locales
   # whole-program tests
   xvfb xauth xdotool x11-utils imagemagick
@@ -36,15 +36,30 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
 fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Files and the profile are written in the C locale whatever the user's: tests switch
+# LC_NUMERIC to German (decimal comma) to show it. Enabled in locale.gen, so that an
+# upgrade of the locales package, which rebuilds the archive from that list, keeps it.
+COMMA_LOCALE="de_DE.UTF-8 UTF-8"
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "Generating the locale ${COMMA_LOCALE%% *}"
+  if ! grep -qx "$COMMA_LOCALE" /etc/locale.gen; then
+    if grep -qx "# $COMMA_LOCALE" /etc/locale.gen; then
+      $SUDO sed -i "s/^# $COMMA_LOCALE\$/$COMMA_LOCALE/" /etc/locale.gen
+    else
+      echo "$COMMA_LOCALE" | $SUDO tee -a /etc/locale.gen >/dev/null
+    fi
+  fi
+  $SUDO locale-gen --keep-existing >/dev/null
+fi

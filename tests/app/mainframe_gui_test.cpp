@@ -191,7 +191,7 @@ TEST(StatusFormat, LikePrintfInTheCLocale) {
 
 TEST(StatusFormat, CommaLocaleStillWritesAPoint) {
     testsupport::RestoreCLocale restore;
-    if (!testsupport::UseCommaLocale()) GTEST_SKIP() << "no comma-decimal locale";
+    ASSERT_TRUE(testsupport::UseCommaLocale()) << testsupport::kCommaLocaleMissing;
     EXPECT_EQ(CMainFrame::PaneText(" θ=%5.1lf", 90.5), " θ= 90.5");
 }
 

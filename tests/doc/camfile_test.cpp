@@ -104,8 +104,7 @@ TEST(CamFileWrite, FlatFacedIsWrittenAsRollerRadiusMinusOneAndReadBackAsOne) {
 
 TEST(CamFileWrite, NumbersIgnoreTheUserLocale) {
     testsupport::RestoreCLocale restore;
-    if (!testsupport::UseCommaLocale())
-        GTEST_SKIP() << "no locale with a decimal comma is available";
+    ASSERT_TRUE(testsupport::UseCommaLocale()) << testsupport::kCommaLocaleMissing;
     CLobrix m = ExampleCam();
     m.ProfileTable = {{0.0, 0.5, 0.25, 1.5, 99.75, 0.125, 2.5}};
     EXPECT_EQ(WriteToBytes(m), kExampleHead + "\r\n"

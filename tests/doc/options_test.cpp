@@ -268,8 +268,7 @@ TEST(SoundOptions, RealsAreSavedRounded) {
 
 TEST(Options, NumbersIgnoreTheUserLocale) {
     testsupport::RestoreCLocale restore;
-    if (!testsupport::UseCommaLocale())
-        GTEST_SKIP() << "no locale with a decimal comma is available";
+    ASSERT_TRUE(testsupport::UseCommaLocale()) << testsupport::kCommaLocaleMissing;
     TempDir dir;
     Profile p(dir / "lobrix.ini");
     CLobrix m;

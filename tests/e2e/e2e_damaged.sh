@@ -37,4 +37,5 @@ start_app "$E2E_TMP/cams/missing.txt"
 check "a missing file is reported" wait_for 15 has_window "^Lobrix$"
 press "$(window_named "^Lobrix$")" Return
 check "and the program ends" wait_for 10 app_exited
+check "with the status of a failed start" ended_with 1
 finish

@@ -1,23 +1,40 @@
 # Shared pieces of the whole-program tests: a private X server, a private copy of
 # the program (so its profile beside the executable is the test's own), waiting on
-# conditions with deadlines, and a tally that ends in "N passed, N failed".
-# Sourced by the e2e_*.sh scripts; LOBRIX_BIN names the built program.
+# conditions with deadlines, the program's exit status and standard error, and a tally
+# that ends in "N passed, N failed".
+# Sourced by the e2e_*.sh scripts; LOBRIX_BIN names the built program. The logs of a
+# failing script are copied to $E2E_LOG_DIR (the working directory unless set).
 
 set -u
 
+E2E_NAME=$(basename "$0" .sh)
 E2E_PASSED=0
 E2E_FAILED=0
 E2E_TMP=$(mktemp -d /tmp/lobrix-e2e.XXXXXX)
 XVFB_PID=""
 APP_PID=""
+APP_RUNS=0
 
 e2e_cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
-    if [ "$E2E_FAILED" -eq 0 ]; then rm -rf "$E2E_TMP"; else echo "kept $E2E_TMP"; fi
+    if [ "$E2E_FAILED" -eq 0 ]; then rm -rf "$E2E_TMP"; else keep_logs; fi
 }
 trap e2e_cleanup EXIT
+
+# The program's logs go beside the test's output; the scratch directory stays too.
+keep_logs() {
+    local dir=${E2E_LOG_DIR:-.} log
+    mkdir -p "$dir"
+    for log in "$E2E_TMP"/app*.log; do
+        [ -e "$log" ] || continue
+        cp "$log" "$dir/$E2E_NAME-${log##*/}"
+        echo "kept $dir/$E2E_NAME-${log##*/}; its end:"
+        tail -n 30 "$log" | sed 's/^/    /'
+    done
+    echo "kept $E2E_TMP"
+}
 
 # Starts Xvfb on a display it picks itself.
 start_x() {
@@ -50,8 +67,11 @@ install_app() {
     PROFILE="$APP_DIR/lobrix.ini"
 }
 
+# Each run of the program writes its output and standard error to app-N.log (a script
+# that starts it another way logs to an app*.log of its own: it is checked as well).
 start_app() {
-    (cd "$E2E_TMP" && exec "$APP" "$@") >>"$E2E_TMP/app.log" 2>&1 &
+    APP_RUNS=$((APP_RUNS + 1))
+    (cd "$E2E_TMP" && exec "$APP" "$@") >"$E2E_TMP/app-$APP_RUNS.log" 2>&1 &
     APP_PID=$!
 }
 
@@ -124,7 +144,33 @@ check() { # check NAME command...
     fi
 }
 
+# ended_with STATUS: the program, gone by now, ended with that exit status.
+ended_with() {
+    local status=0
+    wait "$APP_PID" 2>/dev/null || status=$?
+    APP_PID=""
+    if [ "$status" -ne "$1" ]; then
+        echo "     the program ended with status $status, not $1"
+        return 1
+    fi
+}
+
+# No run of the program reported undefined behaviour, a memory error or leak, or died
+# of an uncaught exception.
+clean_stderr() {
+    local found
+    found=$(grep -hE 'runtime error|AddressSanitizer|LeakSanitizer|terminate called' \
+        "$E2E_TMP"/app*.log 2>/dev/null | head -n 5)
+    if [ -n "$found" ]; then
+        sed 's/^/     /' <<<"$found"
+        return 1
+    fi
+}
+
 finish() {
+    if compgen -G "$E2E_TMP/app*.log" >/dev/null; then
+        check "the program's standard error shows no fault" clean_stderr
+    fi
     echo "e2e: $E2E_PASSED passed, $E2E_FAILED failed"
     [ "$E2E_FAILED" -eq 0 ]
 }
@@ -155,10 +201,12 @@ type_in() { # type_in WINDOW text
     xdotool type --clearmodifiers --delay 30 "$2"
 }
 
-# Ends the program through its own menu (File, Exit) and waits for it to be gone.
+# Ends the program through its own menu (File, Exit), waits for it to be gone and
+# checks that it ended with status 0.
 exit_by_menu() { # exit_by_menu WINDOW
     press "$1" alt+f x
-    wait_for 10 app_exited
+    wait_for 30 app_exited || return 1
+    ended_with 0
 }
 
 # pixels_of FILE '#RRGGBB': how many pixels have exactly that colour (right for black too).

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -163,15 +164,23 @@ TEST(MotionAtTest, NothingToAnswerGivesZeros) {
     }
 }
 
+// A table damaged after its first row: every answer is a number within the table's lifts,
+// and the rise to the first row still follows its law.
 TEST(MotionAtTest, DamagedTablesAnswerWithoutFault) {
     CLobrix m;
     m.LiftTable = {{270, 10, Cycloid}, {Nan, 5, ModSine}, {90, 0, 77}, {-5, 3, ModSine}};
     m.Compute();
     for (double angle = -400; angle < 800; angle += 0.37) {
         const Motion r = m.MotionAt(angle);
-        (void)r; // any value, no fault
+        ASSERT_TRUE(std::isfinite(r.y) && std::isfinite(r.v) && std::isfinite(r.a)) << angle;
+        ASSERT_GE(r.y, 0.0) << angle;
+        ASSERT_LE(r.y, 10.0) << angle;
     }
-    SUCCEED();
+    // Mid-rise of a cycloid is half its lift, at the peak velocity 2 h / beta (per radian).
+    const Motion mid = m.MotionAt(135);
+    EXPECT_NEAR(mid.y, 5.0, 1e-12);
+    EXPECT_NEAR(mid.v, 2 * 10 / (270 * std::numbers::pi / 180), 1e-12);
+    EXPECT_NEAR(m.MotionAt(135 - 360).y, 5.0, 1e-12);
 }
 
 struct RangeCase {

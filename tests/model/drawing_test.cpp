@@ -20,6 +20,7 @@
 #include <new>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -533,21 +534,54 @@ TEST(DrawCurve, UnknownColumnOrSlotDrawsNothing) {
     EXPECT_TRUE(dc.Data() == before);
 }
 
+// Far-off centres and absurd scales: what lands on a 100 x 100 picture, each on a fresh one.
 TEST(Draw, ExtremeCentreAndScalesAreSafe) {
-    CLobrix cam = MakeCam(FlatFaced, 0, +1, 10);
-    PixelSurface dc = WhiteSurface(100, 100);
-    for (auto [cx, cy, s] : std::vector<std::tuple<int, int, double>>{{INT_MAX, INT_MIN, 2.0},
-                                                                      {INT_MIN, INT_MAX, 1e12},
-                                                                      {50, 50, 1e12},
-                                                                      {50, 50, -1e300},
-                                                                      {50, 50, std::nan("")}}) {
+    constexpr int kSide = 100;
+    using Picture = std::vector<ColorRef>; // row by row
+    const auto paint = [](int cx, int cy, double s, double* lift = nullptr) {
+        CLobrix cam = MakeCam(FlatFaced, 0, +1, 10);
         cam.CentreX = cx;
         cam.CentreY = cy;
         cam.CamScale = s;
         cam.CurveScale = s;
+        PixelSurface dc = WhiteSurface(kSide, kSide);
         cam.Draw(dc);
+        if (lift != nullptr) *lift = cam.CurLift;
+        Picture picture;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                picture.push_back(dc.GetPixel(x, y));
+        return picture;
+    };
+    double liftAtScale2 = 0;
+    paint(50, 50, 2.0, &liftAtScale2);
+    EXPECT_GT(liftAtScale2, 0.0);
+
+    // Everything is far outside the picture.
+    const Picture white(kSide * kSide, kWhite);
+    for (auto [cx, cy, s] : std::vector<std::tuple<int, int, double>>{{INT_MAX, INT_MIN, 2.0},
+                                                                      {INT_MIN, INT_MAX, 1e12}}) {
+        double lift = -1;
+        EXPECT_EQ(paint(cx, cy, s, &lift), white) << cx << ", " << cy << " at " << s;
+        EXPECT_EQ(lift, liftAtScale2) << "the lift at Theta does not depend on the picture";
     }
-    SUCCEED();
+
+    // A huge cam around the centre: only the centre mark's cross (inverted white, its
+    // middle inverted twice) is inside the picture.
+    Picture cross = white;
+    for (int d = -10; d <= 10; ++d) {
+        if (d == 0) continue;
+        cross[50 * kSide + 50 + d] = kBlack;
+        cross[(50 + d) * kSide + 50] = kBlack;
+    }
+    EXPECT_EQ(paint(50, 50, 1e12), cross);
+
+    // Scales whose pixel offsets cannot be had draw as a zero scale: all on the centre,
+    // and the stem its LinkLen upwards.
+    const Picture collapsed = paint(50, 50, 0.0);
+    EXPECT_NE(collapsed, white);
+    for (double s : {-1e300, std::nan("")})
+        EXPECT_EQ(paint(50, 50, s), collapsed) << s;
 }
 
 } // namespace

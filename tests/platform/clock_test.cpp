@@ -13,6 +13,22 @@ struct ResetSource {
     ~ResetSource() { platform::SetTickSource({}); }
 };
 
+// The steady clock in milliseconds, truncated to 32 bits.
+std::uint32_t SteadyMs() {
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
+    return static_cast<std::uint32_t>(static_cast<unsigned long long>(ms.count()));
+}
+
+// The tick read between two readings of the steady clock lies between them; unsigned
+// differences keep that true across the wrap. No time is waited or measured.
+bool TickIsTheSteadyClock() {
+    const std::uint32_t before = SteadyMs();
+    const std::uint32_t tick = platform::TickCount();
+    const std::uint32_t after = SteadyMs();
+    return static_cast<std::uint32_t>(tick - before) <= static_cast<std::uint32_t>(after - before);
+}
+
 TEST(Clock, TestSourceReplacesTheClockUntilReset) {
     ResetSource reset;
     std::uint32_t next = 0xFFFFFFF0u;
@@ -26,22 +42,11 @@ TEST(Clock, TestSourceReplacesTheClockUntilReset) {
     EXPECT_EQ(static_cast<std::uint32_t>(after - before), 0x20u);
 
     platform::SetTickSource({});
-    EXPECT_NE(platform::TickCount(), 0x10u) << "the real clock is back";
+    EXPECT_TRUE(TickIsTheSteadyClock()) << "the real clock is back";
 }
 
-TEST(Clock, CountsMillisecondsOfTheSteadyClock) {
-    using namespace std::chrono;
-    const std::uint32_t t0 = platform::TickCount();
-    const auto s0 = steady_clock::now();
-    // Wait on the steady clock itself (a deadline, not a sleep).
-    while (steady_clock::now() - s0 < milliseconds(50)) {
-    }
-    const std::uint32_t t1 = platform::TickCount();
-    const auto s1 = steady_clock::now();
-    const long long elapsed = duration_cast<milliseconds>(s1 - s0).count();
-    const long long ticks = static_cast<std::uint32_t>(t1 - t0);
-    EXPECT_GE(ticks, 49);
-    EXPECT_LE(ticks, elapsed + 2);
+TEST(Clock, WithoutASourceCountsMillisecondsOfTheSteadyClock) {
+    EXPECT_TRUE(TickIsTheSteadyClock());
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "support/image_pixels.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -32,11 +32,7 @@ class TestWindow : public platform::Window {
     };
     std::vector<SizeEvent> sizes;
     std::vector<int> ticks;
-    std::vector<qint64> tickTimes;
     std::function<void(int)> onTick;
-    QElapsedTimer clock;
-
-    TestWindow() { clock.start(); }
 
     void OnPaint(Surface& dc) override {
         ++paints;
@@ -47,7 +43,6 @@ class TestWindow : public platform::Window {
     }
     void OnTimer(int id) override {
         ticks.push_back(id);
-        tickTimes.push_back(clock.elapsed());
         if (onTick) onTick(id);
     }
     int TicksOf(int id) const {
@@ -222,6 +217,8 @@ TEST(Timers, ATimerKilledInsideItsTickDoesNotTickAgain) {
     w.KillTimer(4);
 }
 
+// Counted in event-loop passes, not measured in time: a slow machine delays ticks but
+// cannot make a backlog.
 TEST(Timers, ASlowTickIsNotFollowedByABacklogOfTicks) {
     Host host;
     TestWindow& w = host.window;
@@ -232,15 +229,17 @@ TEST(Timers, ASlowTickIsNotFollowedByABacklogOfTicks) {
             std::this_thread::sleep_for(std::chrono::milliseconds(8 * kPeriod));
     };
     ASSERT_TRUE(w.SetTimer(1, kPeriod));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.ticks.size() >= 4; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.ticks.empty(); }, 10000));
+    // Passes that do not wait deliver what is due now: the ticks that fell due during the
+    // slow one come as one. A replayed backlog would be seven; one more is allowed for a
+    // stall of a whole period during these passes.
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_LE(w.ticks.size(), 3u);
+    // The timer runs on at its period.
+    const std::size_t after = w.ticks.size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.ticks.size() >= after + 2; }, 10000));
     w.KillTimer(1);
-    const qint64 blockEnd = w.tickTimes[0] + 8 * kPeriod;
-    int soonAfter = 0;
-    for (std::size_t i = 1; i < w.tickTimes.size(); ++i)
-        if (w.tickTimes[i] < blockEnd + kPeriod / 2) ++soonAfter;
-    // A replayed backlog would bring about eight ticks at once.
-    EXPECT_LE(soonAfter, 1);
-    EXPECT_GE(w.tickTimes[3] - w.tickTimes[2], kPeriod / 2);
 }
 
 // Drag as the cam view does it: press captures, moves count only with the capture,

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "res/resource.h"
 #include "support/modal.h"
+#include "support/wait_until.h"
 #include "view/dialog_driver.h"
 
 #include <QTest>
@@ -18,17 +19,21 @@ using testsupport::RunningApp;
 
 namespace {
 
-// The tick count the program reads, set by the test.
+// The tick count the program reads, set by the test, and how often it was read.
 class TestClock {
   public:
     TestClock() {
-        platform::SetTickSource([this] { return now; });
+        platform::SetTickSource([this] {
+            ++reads;
+            return now;
+        });
     }
     ~TestClock() { platform::SetTickSource({}); }
     TestClock(const TestClock&) = delete;
     TestClock& operator=(const TestClock&) = delete;
 
     std::uint32_t now = 1000;
+    int reads = 0;
 };
 
 class Animation : public ::testing::Test {
@@ -276,9 +281,15 @@ TEST_F(Animation, AStartAtTickZeroStillCountsAsRunning) {
 TEST_F(Animation, ClosingTheProgramWhileRunningEndsTheRun) {
     View().Start();
     ASSERT_TRUE(View().IsRunning());
+    // Every tick of the run reads the clock: the real timer is ticking.
+    clock.reads = 0;
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return clock.reads >= 2; }, 5000));
     app.app->GetDocTemplate()->CloseAllDocuments();
     app.view = nullptr;
-    SUCCEED();
+    EXPECT_EQ(app.app->GetMainWnd(), nullptr);
+    clock.reads = 0;
+    QTest::qWait(5 * 100); // five periods of the animation timer
+    EXPECT_EQ(clock.reads, 0) << "a tick reached the closed view";
 }
 
 TEST_F(Animation, UpdatesHandTheDocumentToTheDiagramWindow) {

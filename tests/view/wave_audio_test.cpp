@@ -5,6 +5,8 @@
 #include "platform/clock.h"
 #include "tests/sound/audio_support.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -139,9 +141,11 @@ TEST_F(ViewSound, ClosingTheProgramWhilePlayingShutsTheOutputDown) {
     View().BuildWaveBuffers();
     View().Start();
     ASSERT_TRUE(View().Engine.IsOpen());
+    ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     app.app->GetDocTemplate()->CloseAllDocuments();
     app.view = nullptr;
-    SUCCEED();
+    // The device is closed and SDL's audio is shut down with it: no thread plays on.
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 } // namespace
