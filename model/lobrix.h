@@ -2,6 +2,7 @@
 // Angles are degrees in every interface, radians only inside the formulas.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,9 @@ struct Range {
 
 // Magnitudes from here on stand for an infinite acceleration.
 inline constexpr double InfiniteMark = 1e30;
-inline bool IsInfinite(double v) { return v >= InfiniteMark || v <= -InfiniteMark; }
+inline bool IsInfinite(double v) {
+    return v >= InfiniteMark || v <= -InfiniteMark;
+}
 
 // Real to 32-bit int, half away from zero; NaN gives 0, out-of-range values wrap.
 int RoundInt(double r);
@@ -53,7 +56,7 @@ int RoundInt(double r);
 double JoinValues(double left, double right);
 
 class CLobrix {
-public:
+  public:
     double Rg = 100.0;
     double Rr = 0.0;
     int Follower = RollerOrKnife;
@@ -80,6 +83,9 @@ public:
 
     // Smallest calculation step Compute uses, so a turn never exceeds 36 000 rows.
     static constexpr double MinCalcStep = 0.01;
+    // The step Compute's grid advances by: as the editor does, a step not above 0 means 2;
+    // below MinCalcStep the grid would not advance or would grow without need.
+    double GridStep() const { return CalcStep > 0 ? std::max(CalcStep, MinCalcStep) : 2.0; }
 
     void Clear();
     static Motion EvalInterval(double angle, const LiftPoint& p0, const LiftPoint& p1);
