@@ -25,14 +25,22 @@ CMainFrame::CMainFrame() {
             ui.SetCheck(
                 figWnd_ != nullptr && figWnd_->IsCurveShown(ui.GetID() - ID_FIGURE_LIFT) ? 1 : 0);
         });
+    AddCommandRange(
+        ID_FIGURE_JERK, ID_FIGURE_PRESSURE, [this](int id) { OnCurveKind(id); },
+        [this](platform::CmdUI& ui) {
+            ui.SetCheck(figWnd_ != nullptr &&
+                                figWnd_->IsCurveShown(CFigWnd::CurveOfCommand(ui.GetID()))
+                            ? 1
+                            : 0);
+        });
 }
 
 CMainFrame::~CMainFrame() = default;
 
 const std::vector<int>& CMainFrame::ToolBarButtons() {
     static const std::vector<int> buttons = {
-        ID_CAM_NEW,    ID_FILE_OPEN,  ID_FILE_SAVE_AS,  0, ID_ANIM_START,
-        ID_ANIM_STOP, ID_FRAME_FORWARD, ID_FRAME_BACK, 0, ID_HELP_OPERATION};
+        ID_CAM_NEW,   ID_FILE_OPEN,     ID_FILE_SAVE_AS, 0, ID_ANIM_START,
+        ID_ANIM_STOP, ID_FRAME_FORWARD, ID_FRAME_BACK,   0, ID_HELP_OPERATION};
     return buttons;
 }
 
@@ -103,7 +111,7 @@ void CMainFrame::OnFigureWindow() {
 }
 
 void CMainFrame::OnCurveKind(int id) {
-    if (figWnd_ != nullptr) figWnd_->ToggleCurve(id - ID_FIGURE_LIFT);
+    if (figWnd_ != nullptr) figWnd_->ToggleCurve(CFigWnd::CurveOfCommand(id));
 }
 
 void CMainFrame::SetStatusValues(double theta, double lift, double pressure) {
@@ -111,7 +119,8 @@ void CMainFrame::SetStatusValues(double theta, double lift, double pressure) {
     const std::vector<int>& ids = StatusIndicators();
     for (int pane = 1; pane <= 3; ++pane) {
         const std::string format = platform::LoadString(ids[static_cast<std::size_t>(pane)]);
-        statusBar_.SetPaneText(pane, FormatValue(format, values[static_cast<std::size_t>(pane - 1)]));
+        statusBar_.SetPaneText(pane,
+                               FormatValue(format, values[static_cast<std::size_t>(pane - 1)]));
     }
 }
 
@@ -136,11 +145,16 @@ std::string CMainFrame::FormatValue(std::string_view format, double value) {
         bool left = false, plus = false, space = false, zero = false;
         for (; j < format.size(); ++j) {
             const char f = format[j];
-            if (f == '-') left = true;
-            else if (f == '+') plus = true;
-            else if (f == ' ') space = true;
-            else if (f == '0') zero = true;
-            else break;
+            if (f == '-')
+                left = true;
+            else if (f == '+')
+                plus = true;
+            else if (f == ' ')
+                space = true;
+            else if (f == '0')
+                zero = true;
+            else
+                break;
         }
         int width = 0;
         while (j < format.size() && format[j] >= '0' && format[j] <= '9' && width < 1000)
@@ -152,7 +166,8 @@ std::string CMainFrame::FormatValue(std::string_view format, double value) {
             while (j < format.size() && format[j] >= '0' && format[j] <= '9' && precision < 100)
                 precision = precision * 10 + (format[j++] - '0');
         }
-        while (j < format.size() && (format[j] == 'l' || format[j] == 'L')) ++j;
+        while (j < format.size() && (format[j] == 'l' || format[j] == 'L'))
+            ++j;
         if (j >= format.size() || (format[j] != 'f' && format[j] != 'F') || used) {
             // Not a conversion this pane format has: keep the text as it stands.
             out.append(format.substr(i, j - i));
@@ -175,9 +190,8 @@ std::string CMainFrame::FormatValue(std::string_view format, double value) {
         }
         const bool finite = std::isfinite(value);
         const std::size_t len = sign.size() + digits.size();
-        const std::size_t pad = static_cast<std::size_t>(width) > len
-                                    ? static_cast<std::size_t>(width) - len
-                                    : 0;
+        const std::size_t pad =
+            static_cast<std::size_t>(width) > len ? static_cast<std::size_t>(width) - len : 0;
         if (left) {
             out += sign + digits + std::string(pad, ' ');
         } else if (zero && finite) {

@@ -1,4 +1,5 @@
-// The document: model ownership, cam text files and WAV saves, the Option settings.
+// The document: model ownership, cam text files and WAV saves, the Option and Check
+// settings, and the design check of the computed design.
 #include "doc/lobrixdoc.h"
 
 #include "platform/qtapp.h"
@@ -27,8 +28,10 @@ std::string FileNameOf(const std::string& path) {
 } // namespace
 
 CLobrixDoc::CLobrixDoc() {
-    if (platform::Application* app = platform::Application::Get())
+    if (platform::Application* app = platform::Application::Get()) {
         Lobrix.LoadOptions(app->GetProfile());
+        LoadCheckSettings(app->GetProfile(), CheckLimits);
+    }
 }
 
 CLobrixDoc::~CLobrixDoc() {
@@ -77,6 +80,7 @@ void CLobrixDoc::DeleteContents() {
     for (platform::View* v : std::vector<platform::View*>(GetViews()))
         v->StopAnimation();
     Lobrix.Clear();
+    DesignCheck = CheckReport{};
     Document::DeleteContents();
 }
 
@@ -87,5 +91,19 @@ void CLobrixDoc::Recalculate(bool asUntitled) {
         SetModifiedFlag(false);
     }
     Lobrix.Compute();
+    UpdateDesignCheck();
     UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CLobrixDoc::UpdateDesignCheck() {
+    DesignCheck = RunCheck(Lobrix, CheckLimits.PressureLimit);
+}
+
+bool CLobrixDoc::SetPressureLimit(double degrees) {
+    if (!ValidPressureLimit(degrees)) return false;
+    CheckLimits.PressureLimit = degrees;
+    if (platform::Application* app = platform::Application::Get())
+        SaveCheckSettings(app->GetProfile(), CheckLimits);
+    UpdateDesignCheck();
+    return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -109,4 +110,13 @@ class CLobrix {
     void DrawCurve(platform::Surface& dc, int column, int slot, int x0, int y0, double xScale,
                    double yScale, bool fill, bool close) const;
     void DrawFollower(platform::Surface& dc) const;
+    // A curve of one value per profile row (jerk, pressure angle), drawn as DrawCurve draws a
+    // column, open, in the given colour; nothing when the counts differ.
+    void DrawValues(platform::Surface& dc, const std::vector<double>& values, std::uint32_t colour,
+                    int x0, int y0, double xScale, double yScale) const;
+
+  private:
+    template <class Value>
+    void PlotRows(platform::Surface& dc, Value value, std::uint32_t colour, int x0, int y0,
+                  double xScale, double yScale, bool fill, bool close) const;
 };
