@@ -104,8 +104,8 @@ int CMainFrame::OnCreate() {
             figWnd_->MoveWindow(rightEdge, main.top, fig.Width(), fig.Height(), true);
     }
 
-    // The design check: hidden, below the diagram window when the screen has room for it
-    // there, else over the main window's lower right.
+    // The design check: hidden, below the diagram window, as large as the screen leaves
+    // room for there (within 480 x 420 and 720 x 600), else moved in from the screen's edge.
     checkWnd_ = std::make_unique<CCheckWnd>(GetWidget());
     checkWnd_->SetLimitChanged([this] { OnPressureLimitChanged(); });
     if (QWidget* w = checkWnd_->GetWidget()) {
@@ -113,9 +113,11 @@ int CMainFrame::OnCreate() {
         const int screenW = platform::GetSystemMetrics(platform::Metric::CXScreen);
         const int screenH = platform::GetSystemMetrics(platform::Metric::CYScreen);
         int x = main.left + main.Width(), y = main.top + 340;
-        if (x + w->width() > screenW) x = std::max(0, screenW - w->width());
-        if (y + w->height() > screenH) y = std::max(0, screenH - w->height());
-        w->move(x, y);
+        const int width = std::clamp(screenW - x, 480, 720);
+        const int height = std::clamp(screenH - y - 40, 420, 600);
+        x = std::max(0, std::min(x, screenW - width));
+        y = std::max(0, std::min(y, screenH - height));
+        w->setGeometry(x, y, width, height);
     }
     return 0;
 }
