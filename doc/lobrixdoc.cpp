@@ -1,4 +1,5 @@
-// The document: model ownership, cam text files and WAV saves, the Option settings.
+// The document: model ownership, cam text files and WAV saves, the Option and Check
+// settings, and the design check of the computed design.
 #include "doc/lobrixdoc.h"
 
 #include "platform/qtapp.h"
@@ -19,8 +20,10 @@ constexpr const char* kNoWavWriter =
 } // namespace
 
 CLobrixDoc::CLobrixDoc() {
-    if (platform::Application* app = platform::Application::Get())
+    if (platform::Application* app = platform::Application::Get()) {
         Lobrix.LoadOptions(app->GetProfile());
+        LoadCheckSettings(app->GetProfile(), CheckLimits);
+    }
 }
 
 CLobrixDoc::~CLobrixDoc() {
@@ -98,6 +101,7 @@ void CLobrixDoc::DeleteContents() {
     for (platform::View* v : std::vector<platform::View*>(GetViews()))
         v->StopAnimation();
     Lobrix.Clear();
+    DesignCheck = CheckReport{};
     Document::DeleteContents();
 }
 
@@ -120,5 +124,19 @@ void CLobrixDoc::Recalculate(bool asUntitled) {
         ReleaseTables();
         platform::AppMessageBox(kReadError);
     }
+    UpdateDesignCheck();
     UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CLobrixDoc::UpdateDesignCheck() {
+    DesignCheck = RunCheck(Lobrix, CheckLimits.PressureLimit);
+}
+
+bool CLobrixDoc::SetPressureLimit(double degrees) {
+    if (!ValidPressureLimit(degrees)) return false;
+    CheckLimits.PressureLimit = degrees;
+    if (platform::Application* app = platform::Application::Get())
+        SaveCheckSettings(app->GetProfile(), CheckLimits);
+    UpdateDesignCheck();
+    return true;
 }

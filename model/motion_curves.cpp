@@ -1,5 +1,6 @@
 // The seven normalised motion-curve laws and their evaluation inside one interval of the
 // displacement table. Angles arrive in degrees; the laws work on the normalised position T.
+#include "model/analysis.h"
 #include "model/lobrix.h"
 
 #include <cmath>
@@ -52,15 +53,16 @@ constexpr double kMcvOffset = 1 / (128 * pi) + 1 / (8 * pi * pi);
 constexpr double kMcvEndOffset = (pi + 4) / (32 * pi * pi);
 constexpr double kMcvPeak = 16 * pi * pi / (5 * pi + 4);
 
-// Normalised displacement, velocity and acceleration; `marker` when A is an infinite marker
-// that must not be scaled.
+// Normalised displacement, velocity, acceleration and jerk (dA/dT); `marker` when A is an
+// infinite marker that must not be scaled, `jerkMarker` the same for J.
 struct Normalised {
-    double S, V, A;
-    bool marker;
+    double S, V, A, J;
+    bool marker, jerkMarker;
 };
 
+// The acceleration is a pulse at each end; the jerk there takes the pulse's sign.
 Normalised ConstVelocityLaw(double T, double h) {
-    Normalised n{T, 1.0, 0.0, false};
+    Normalised n{T, 1.0, 0.0, 0.0, false, false};
     if (T == 0.0) {
         n.A = h > 0 ? InfiniteMark : -InfiniteMark;
         n.marker = true;
@@ -68,47 +70,68 @@ Normalised ConstVelocityLaw(double T, double h) {
         n.A = h >= 0 ? -InfiniteMark : InfiniteMark;
         n.marker = true;
     }
+    if (n.marker) {
+        n.J = n.A;
+        n.jerkMarker = true;
+    }
     return n;
 }
 
-Normalised ConstAccelLaw(double T) {
-    if (T < 0.5) return {2.0 * T * T, 4.0 * T, 4.0, false};
+// The acceleration steps from +4 to -4 at T = 1/2: an infinite jerk of the step's sign.
+Normalised ConstAccelLaw(double T, double h) {
+    if (T < 0.5) return {2.0 * T * T, 4.0 * T, 4.0, 0.0, false, false};
     const double q = 1.0 - T;
-    return {1.0 - 2.0 * q * q, 4.0 * q, -4.0, false};
+    Normalised n{1.0 - 2.0 * q * q, 4.0 * q, -4.0, 0.0, false, false};
+    if (T == 0.5) {
+        n.J = h >= 0 ? -InfiniteMark : InfiniteMark;
+        n.jerkMarker = true;
+    }
+    return n;
 }
 
 Normalised SimpleHarmonicLaw(double T) {
     const double phi = pi * T;
-    return {(1.0 - std::cos(phi)) * 0.5, kHalfPi * std::sin(phi), kHalfPiSquared * std::cos(phi),
+    return {(1.0 - std::cos(phi)) * 0.5,
+            kHalfPi * std::sin(phi),
+            kHalfPiSquared * std::cos(phi),
+            -(pi * pi * pi / 2) * std::sin(phi),
+            false,
             false};
 }
 
 Normalised CycloidLaw(double T) {
     const double phi = kTwoPi * T;
-    return {(phi - std::sin(phi)) * kInvTwoPi, 1.0 - std::cos(phi), kTwoPi * std::sin(phi), false};
+    return {(phi - std::sin(phi)) * kInvTwoPi,
+            1.0 - std::cos(phi),
+            kTwoPi * std::sin(phi),
+            (4 * pi * pi) * std::cos(phi),
+            false,
+            false};
 }
 
-// First half of a symmetric law, as functions of u in [0, 1/2], before scaling by Am.
+// First half of a symmetric law, as functions of u in [0, 1/2], before scaling by Am;
+// q is dr/du.
 struct HalfCurve {
-    double s, w, r;
+    double s, w, r, q;
 };
 
 // Sine-shaped start shared by the modified trapezoid and the modified sine (u < 1/8).
 HalfCurve QuarterPiStart(double u) {
     const double phi = kFourPi * u;
     return {(u - kInvFourPi * std::sin(phi)) * kInvFourPi, (1.0 - std::cos(phi)) * kInvFourPi,
-            std::sin(phi)};
+            std::sin(phi), kFourPi * std::cos(phi)};
 }
 
 HalfCurve ModTrapezoidHalf(double u) {
     if (u < 0.125) return QuarterPiStart(u);
     if (u < 0.375) {
         const double g = u - 0.125;
-        return {(0.5 * g + kInvFourPi) * g + kMtStartEnd, g + kInvFourPi, 1.0};
+        return {(0.5 * g + kInvFourPi) * g + kMtStartEnd, g + kInvFourPi, 1.0, 0.0};
     }
     const double phi = kFourPi * (u - 0.5);
     return {kMtEndVelocity * (u - 0.375) + kMtEndSine * std::sin(phi) + kMtEndOffset,
-            kInvFourPi * std::cos(phi) + kMtEndVelocity, -std::sin(phi)};
+            kInvFourPi * std::cos(phi) + kMtEndVelocity, -std::sin(phi),
+            -kFourPi * std::cos(phi)};
 }
 
 HalfCurve ModSineHalf(double u) {
@@ -116,29 +139,31 @@ HalfCurve ModSineHalf(double u) {
     const double g = u - 0.125;
     const double phi = kMsPhase * g;
     return {kInvFourPi * g - kMsCos * std::cos(phi) + kMsOffset,
-            kMsVelocity * std::sin(phi) + kInvFourPi, std::cos(phi)};
+            kMsVelocity * std::sin(phi) + kInvFourPi, std::cos(phi), -kMsPhase * std::sin(phi)};
 }
 
 HalfCurve ModConstVelocityHalf(double u) {
     if (u < 0.0625) {
         const double phi = kEightPi * u;
         return {(u - kInvEightPi * std::sin(phi)) * kInvEightPi,
-                (1.0 - std::cos(phi)) * kInvEightPi, std::sin(phi)};
+                (1.0 - std::cos(phi)) * kInvEightPi, std::sin(phi), kEightPi * std::cos(phi)};
     }
     if (u < 0.25) {
         const double g = u - 0.0625;
         const double phi = kMcvPhase * g;
         return {kInvEightPi * g - kMcvCos * std::cos(phi) + kMcvOffset,
-                kMcvVelocity * std::sin(phi) + kInvEightPi, std::cos(phi)};
+                kMcvVelocity * std::sin(phi) + kInvEightPi, std::cos(phi),
+                -kMcvPhase * std::sin(phi)};
     }
-    return {kInvTwoPi * (u - 0.25) + kMcvEndOffset, kInvTwoPi, 0.0};
+    return {kInvTwoPi * (u - 0.25) + kMcvEndOffset, kInvTwoPi, 0.0, 0.0};
 }
 
-// Evaluates the first half and mirrors it onto the second (point symmetry about T = 1/2).
+// Evaluates the first half and mirrors it onto the second (point symmetry about T = 1/2);
+// the mirror keeps the sign of the jerk, since A(T) = -A(1 - T).
 template <HalfCurve (*Half)(double)> Normalised Symmetric(double T, double Am) {
     const bool second = !(T <= 0.5);
     const HalfCurve c = Half(second ? 1.0 - T : T);
-    Normalised n{Am * c.s, Am * c.w, Am * c.r, false};
+    Normalised n{Am * c.s, Am * c.w, Am * c.r, Am * c.q, false, false};
     if (second) {
         n.S = 1.0 - n.S;
         n.A = -n.A;
@@ -149,7 +174,7 @@ template <HalfCurve (*Half)(double)> Normalised Symmetric(double T, double Am) {
 Normalised EvaluateLaw(int kind, double T, double h) {
     switch (kind) {
     case ConstAccel:
-        return ConstAccelLaw(T);
+        return ConstAccelLaw(T, h);
     case SimpleHarmonic:
         return SimpleHarmonicLaw(T);
     case Cycloid:
@@ -167,8 +192,8 @@ Normalised EvaluateLaw(int kind, double T, double h) {
 
 } // namespace
 
-Motion CLobrix::EvalInterval(double angle, const LiftPoint& p0, const LiftPoint& p1) {
-    Motion m{p0.Lift, 0.0, 0.0};
+MotionJerk EvalIntervalJerk(double angle, const LiftPoint& p0, const LiftPoint& p1) {
+    MotionJerk m{p0.Lift, 0.0, 0.0, 0.0};
     const double h = p1.Lift - p0.Lift;
     if (IsDwell(p1.Lift, p0.Lift)) return m;
     const double beta = (p1.Angle - p0.Angle) * DegToRad;
@@ -178,5 +203,11 @@ Motion CLobrix::EvalInterval(double angle, const LiftPoint& p0, const LiftPoint&
     m.y = h * n.S + p0.Lift;
     m.v = (h / beta) * n.V;
     m.a = n.marker ? n.A : (h / (beta * beta)) * n.A;
+    m.j = n.jerkMarker ? n.J : (h / (beta * beta * beta)) * n.J;
     return m;
+}
+
+Motion CLobrix::EvalInterval(double angle, const LiftPoint& p0, const LiftPoint& p1) {
+    const MotionJerk m = EvalIntervalJerk(angle, p0, p1);
+    return {m.y, m.v, m.a};
 }

@@ -21,7 +21,7 @@ namespace platform {
 
 namespace {
 
-std::optional<int> g_metricOverride[static_cast<int>(Metric::CXScreen) + 1];
+std::optional<int> g_metricOverride[static_cast<int>(Metric::CYScreen) + 1];
 
 int MenuBarHeight() {
     static int height = 0;
@@ -76,10 +76,13 @@ int GetSystemMetrics(Metric metric) {
         return 0;
     case Metric::CYMenu:
         return MenuBarHeight();
-    case Metric::CXScreen: {
+    case Metric::CXScreen:
+    case Metric::CYScreen: {
         const QScreen* screen =
             QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr;
-        return screen != nullptr ? screen->geometry().width() : 1024;
+        if (screen == nullptr) return metric == Metric::CXScreen ? 1024 : 768;
+        return metric == Metric::CXScreen ? screen->geometry().width()
+                                          : screen->geometry().height();
     }
     }
     return 0;

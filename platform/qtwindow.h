@@ -25,9 +25,9 @@ class Window;
 // GetSystemMetrics. On Linux the window manager draws border and caption outside the
 // area a program sizes and places, so our window rectangles exclude them: the border
 // and caption metrics are 0 and the only non-client part inside a frame is its menu bar
-// (CYMenu: a menu bar's height in the current style and font). CXScreen is the primary
-// screen's width.
-enum class Metric { CXBorder, CYBorder, CYMenu, CYCaption, CXScreen };
+// (CYMenu: a menu bar's height in the current style and font). CXScreen and CYScreen are
+// the primary screen's size.
+enum class Metric { CXBorder, CYBorder, CYMenu, CYCaption, CXScreen, CYScreen };
 int GetSystemMetrics(Metric metric);
 // Test seam: a fixed value for one metric until reset with std::nullopt.
 void OverrideSystemMetric(Metric metric, std::optional<int> value);

@@ -32,6 +32,10 @@
 #define ID_FIGURE_VELOCITY 32784
 #define ID_FIGURE_ACCEL 32785
 #define ID_SOUND_SETTINGS 32786
+// The design check: its window, and the diagram's jerk and pressure-angle curves.
+#define ID_CHECK_WINDOW 32801
+#define ID_FIGURE_JERK 32802
+#define ID_FIGURE_PRESSURE 32803
 
 // Standard commands.
 #define ID_FILE_OPEN 57601

@@ -221,6 +221,9 @@ void CLobrixView::OnDisplaySettings() {
     m->SetAngle(0.0);
     Tone.Sound = dlg.Sound;
     BuildWaveBuffers();
+    // The check's per-second peaks follow the speed.
+    GetDocument()->UpdateDesignCheck();
+    if (CLobrixViewHost* host = Host()) host->ShowDesignCheck(GetDocument());
     InvalidateRect(true);
     if (CFigWnd* fig = FigWnd()) fig->InvalidateRect(true);
 }
@@ -365,6 +368,7 @@ void CLobrixView::OnInitialUpdate() {
 
 void CLobrixView::OnUpdate(platform::View* /*sender*/, long /*hint*/, void* /*object*/) {
     if (CFigWnd* fig = FigWnd()) fig->SetDocument(GetDocument());
+    if (CLobrixViewHost* host = Host()) host->ShowDesignCheck(GetDocument());
     const platform::Rect rc = GetClientRect();
     ResetCentre(rc.Width(), rc.Height());
     InvalidateRect(true);
