@@ -14,12 +14,16 @@ PACKAGES=(
   libsimpleini-dev libicu-dev
   # Japanese texts and dialog fonts
   fonts-ipafont-gothic
+  # exports: DXF writer, SVG and images
+  libdxflib-dev qt6-svg-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # a comma-decimal locale is built from these sources to test C-locale numbers
   locales
   # whole-program tests
   xvfb xauth xdotool x11-utils imagemagick
+  # exports read back by real programs: a DXF reader and an SVG renderer
+  python3-ezdxf librsvg2-bin
 )
 
 missing=()
