@@ -1,5 +1,6 @@
 // Mechanism state at an angle: the current cam angle, lift, velocity and acceleration at any
 // angle with the joint rules, and the value range of a profile column.
+#include "model/analysis.h"
 #include "model/lobrix.h"
 #include "model/turn_start.h"
 
@@ -9,15 +10,39 @@
 namespace {
 
 // The start of the turn, where the end of the table (360 degrees) meets its first interval.
-Motion AtTurnStart(const std::vector<LiftPoint>& table, double t) {
-    const Motion left = turn::AtTableEnd(table);
-    Motion m = CLobrix::EvalInterval(t, turn::StartPoint, table.front());
-    m.v = JoinValues(left.v, m.v);
-    m.a = JoinValues(left.a, m.a);
-    return m;
+turn::Place AtTurnStart(const std::vector<LiftPoint>& table, double t) {
+    turn::Place place;
+    place.found = true;
+    place.joint = true;
+    place.left = turn::TableEnd(table);
+    place.right = {turn::StartPoint, table.front(), t};
+    return place;
 }
 
 } // namespace
+
+turn::Place turn::Locate(const std::vector<LiftPoint>& table, double angle) {
+    double t = std::fmod(angle, 360.0);
+    if (t < 0) t += 360.0;
+    if (t < 0.001) return AtTurnStart(table, t);
+
+    LiftPoint p = turn::StartPoint;
+    std::size_t i = 0;
+    while (i < table.size() && !(t <= table[i].Angle))
+        p = table[i++];
+    Place place;
+    if (i == table.size()) return place; // also a NaN angle
+    const LiftPoint& s = table[i];
+    place.found = true;
+    place.left = {p, s, t};
+    if (t <= s.Angle - 0.001) return place;
+
+    // On the point or just below it: answered as the point itself, with the joined limits.
+    if (i + 1 == table.size()) return AtTurnStart(table, 0.0);
+    place.joint = true;
+    place.right = {s, table[i + 1], s.Angle};
+    return place;
+}
 
 // A non-finite angle has no position on the turn; it resets the cam to 0 rather than leave
 // Theta not a number for every later step.
@@ -37,28 +62,8 @@ void CLobrix::StepAngle(double delta) {
 // Negative angles are brought onto the turn like SetAngle does, so -30 answers as 330 and not
 // as the first interval extrapolated backwards.
 Motion CLobrix::MotionAt(double angle) const {
-    if (LiftTable.empty()) return {0.0, 0.0, 0.0};
-    double t = std::fmod(angle, 360.0);
-    if (t < 0) t += 360.0;
-    if (t < 0.001) return AtTurnStart(LiftTable, t);
-
-    LiftPoint p = turn::StartPoint;
-    std::size_t i = 0;
-    while (i < LiftTable.size() && !(t <= LiftTable[i].Angle))
-        p = LiftTable[i++];
-    if (i == LiftTable.size()) return {0.0, 0.0, 0.0}; // also a NaN angle
-    const LiftPoint& s = LiftTable[i];
-
-    Motion m = EvalInterval(t, p, s);
-    if (t <= s.Angle - 0.001) return m;
-
-    // On the point or just below it: answered as the point itself, with the joined limits.
-    if (i + 1 == LiftTable.size()) return AtTurnStart(LiftTable, 0.0);
-    const Motion left = m;
-    m = EvalInterval(s.Angle, s, LiftTable[i + 1]);
-    m.v = JoinValues(left.v, m.v);
-    m.a = JoinValues(left.a, m.a);
-    return m;
+    const MotionJerk m = MotionJerkAt(*this, angle);
+    return {m.y, m.v, m.a};
 }
 
 // Columns other than 0, 1 and 2 have no range and give (0, 0).
