@@ -53,6 +53,8 @@ void WriteDrawing(DL_Dxf& dxf, DL_WriterA& dw, const CamShape& shape) {
     dxf.writeHeader(dw);
     dw.dxfString(9, "$INSUNITS");
     dw.dxfInt(70, kInsUnitsMillimetres);
+    dw.dxfString(9, "$MEASUREMENT");
+    dw.dxfInt(70, 1); // metric
     dw.sectionEnd();
 
     dw.sectionTables();
@@ -68,8 +70,10 @@ void WriteDrawing(DL_Dxf& dxf, DL_WriterA& dw, const CamShape& shape) {
         dxf.writeLayer(dw, DL_LayerData(l.name, 0),
                        DL_Attributes("", l.color, kDefaultLineweight, "CONTINUOUS", 1.0));
     dw.tableEnd();
+    // The dimension style refers to the text style by handle, which dxflib takes only from a
+    // style named "Standard".
     dw.tableStyle(1);
-    dxf.writeStyle(dw, DL_StyleData("standard", 0, 2.5, 1.0, 0.0, 0, 2.5, "txt", ""));
+    dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
     dw.tableEnd();
     dxf.writeView(dw);
     dxf.writeUcs(dw);
