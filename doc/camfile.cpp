@@ -114,8 +114,10 @@ bool CLobrix::ReadText(platform::Archive& ar) {
     }
 
     if (!ar.ReadString(line)) return false;
+    // A count line that holds no number is damage like a missing one; the parameters
+    // read so far stay assigned.
     int count = 0;
-    cnum::Scanner(line).Int(count);
+    if (!cnum::Scanner(line).Int(count)) return false;
 
     // Rows are appended as they come, never reserved from the count: a damaged count
     // simply fails when the lines run out.

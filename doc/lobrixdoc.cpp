@@ -5,6 +5,7 @@
 #include "platform/qtdialog.h"
 
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -49,13 +50,36 @@ bool CLobrixDoc::IsWavFileName(const std::string& fileName) {
 
 void CLobrixDoc::Serialize(platform::Archive& ar) {
     if (ar.IsLoading()) {
-        if (!Lobrix.ReadText(ar)) ShowMessage(kReadError);
+        ReadDocument(ar);
         return;
     }
     if (!IsWavFileName(ar.GetFileName()))
         Lobrix.WriteText(ar);
     else if (!WriteWav(ar))
         ar.Abandon(); // the save then fails as a whole and the old file stays
+}
+
+bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
+    // The fresh model keeps what a cleared one keeps (scales, fills, step), as DeleteContents
+    // before the read always left it.
+    CLobrix staged = Lobrix;
+    staged.Clear();
+    if (!staged.ReadText(ar)) {
+        ShowMessage(kReadError);
+        return false;
+    }
+    DeleteContents();
+    Lobrix = std::move(staged);
+    return true;
+}
+
+bool CLobrixDoc::DoSave(const std::string& path) {
+    if (!IsWavFileName(FileNameOf(path))) return Document::DoSave(path);
+    // An export: the design is neither saved nor renamed by it.
+    const bool modified = IsModified();
+    const bool written = OnSaveDocument(path);
+    SetModifiedFlag(modified);
+    return written;
 }
 
 bool CLobrixDoc::WriteWav(platform::Archive& ar) {

@@ -17,10 +17,16 @@ class CLobrixDoc : public platform::Document {
 
     CLobrix Lobrix;
 
-    // Loading: ReadText, "データ読み込みエラー" when it fails (the open still completes).
-    // Storing: WriteWav for a file name whose last extension is "wav" in any case,
-    // WriteText for every other name.
+    // Loading: ReadDocument. Storing: WriteWav for a file name whose last extension is
+    // "wav" in any case, WriteText for every other name.
     void Serialize(platform::Archive& ar) override;
+    // ReadText into a fresh model (the current one with its contents cleared); only a
+    // file read as a whole replaces the design. Otherwise "データ読み込みエラー" and false,
+    // the design on screen untouched.
+    bool ReadDocument(platform::Archive& ar) override;
+    // A WAV name writes the tone only: path, title, modified flag and recent files stay
+    // as they were. Any other name saves the design and takes the path.
+    bool DoSave(const std::string& path) override;
     // Stops the views' animation first, so the tables are never emptied or refilled
     // while the tone plays; then the model's Clear.
     void DeleteContents() override;

@@ -154,7 +154,8 @@ void Application::AddDocTemplate(std::unique_ptr<SingleDocTemplate> tmpl) {
 bool Application::ProcessShellCommand(const std::vector<std::string>& args) {
     if (template_ == nullptr) return false;
     if (args.empty()) return template_->OpenNewDocument() != nullptr;
-    return OpenDocumentFile(args.front()) != nullptr;
+    // A file whose contents were refused leaves the program running untitled.
+    return OpenDocumentFile(args.front()) != nullptr || template_->GetDocument() != nullptr;
 }
 
 Document* Application::OpenDocumentFile(const std::string& path) {

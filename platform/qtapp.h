@@ -58,8 +58,9 @@ class Application : public CommandTarget {
     // ---- documents ----
     void AddDocTemplate(std::unique_ptr<SingleDocTemplate> tmpl);
     SingleDocTemplate* GetDocTemplate() const { return template_.get(); }
-    // No argument: a new untitled document; one: that file opened. False when it fails
-    // (the failure has been reported). Further arguments are ignored.
+    // No argument: a new untitled document; one: that file opened, or a new untitled
+    // document when its contents were refused. False when the file cannot be opened at
+    // all (the failure has been reported). Further arguments are ignored.
     bool ProcessShellCommand(const std::vector<std::string>& args);
     Document* OpenDocumentFile(const std::string& path);
     // Open (57601): the file dialog with the template's filter and all files, then

@@ -10,6 +10,7 @@ namespace platform {
 // The framework's standard command and string numbers.
 inline constexpr int kIdFileNew = 57600;
 inline constexpr int kIdFileOpen = 57601;
+inline constexpr int kIdFileSave = 57603;
 inline constexpr int kIdFileSaveAs = 57604;
 inline constexpr int kIdAppAbout = 57664;
 inline constexpr int kIdAppExit = 57665;

@@ -834,6 +834,21 @@ void MessageBox(std::string_view text, QWidget* owner) {
     box.exec();
 }
 
+Answer AskYesNoCancel(std::string_view text, QWidget* owner) {
+    QMessageBox box(QMessageBox::Question, ToQ(AppTitle()), ToQ(text), QMessageBox::NoButton,
+                    OwnerOr(owner));
+    // Our own texts: Qt's would follow the system language.
+    QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) return Answer::Yes;
+    if (box.clickedButton() == no) return Answer::No;
+    return Answer::Cancel;
+}
+
 std::optional<ColorRef> PickColor(ColorRef initial, QWidget* owner) {
     if (const ColorPickerHandler& handler = TheSeams().colorPicker) {
         ColorPickerHandler call = handler;

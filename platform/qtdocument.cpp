@@ -4,11 +4,10 @@
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
 
-#include <QMessageBox>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace platform {
@@ -66,6 +65,7 @@ bool View::OnCmdMsg(int id, CmdMsg& msg) {
 // ---- Document --------------------------------------------------------------------
 
 Document::Document() : title_(kUntitled) {
+    AddCommand(kIdFileSave, [this] { DoFileSave(); });
     AddCommand(kIdFileSaveAs, [this] { DoSaveAs(); });
 }
 
@@ -135,7 +135,7 @@ bool Document::OnNewDocument() {
 }
 
 bool Document::OnOpenDocument(const std::string& path) {
-    contentsLost_ = false;
+    refused_ = false;
     // Everything the file system can refuse is found out before the contents go.
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
@@ -145,28 +145,33 @@ bool Document::OnOpenDocument(const std::string& path) {
         size = std::filesystem::file_size(path, ec);
         readable = !ec;
     }
-    if (readable) {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        readable = f != nullptr;
-        if (f != nullptr) std::fclose(f);
+    std::unique_ptr<Archive> ar;
+    if (readable && size > 0) {
+        ar = std::make_unique<Archive>(path, Archive::Mode::Load);
+        readable = ar->IsOpen();
     }
     if (!readable) {
         ReportError("ファイルを開けません。\n" + path);
         return false;
     }
 
-    DeleteContents();
-    if (size > 0) {
-        Archive ar(path, Archive::Mode::Load);
-        if (!ar.IsOpen()) {
-            contentsLost_ = true;
-            ReportError("ファイルを開けません。\n" + path);
+    if (ar == nullptr) {
+        DeleteContents();
+    } else {
+        const bool read = ReadDocument(*ar);
+        ar->Close();
+        if (!read) {
+            refused_ = true;
             return false;
         }
-        Serialize(ar);
-        ar.Close();
     }
     SetModifiedFlag(false);
+    return true;
+}
+
+bool Document::ReadDocument(Archive& ar) {
+    DeleteContents();
+    Serialize(ar);
     return true;
 }
 
@@ -187,29 +192,40 @@ bool Document::OnSaveDocument(const std::string& path) {
 
 bool Document::SaveModified() {
     if (!IsModified()) return true;
-    SaveChoice choice;
+    SaveChoice choice = SaveChoice::Cancel;
     if (g_saveChanges) {
         choice = g_saveChanges(title_);
     } else {
-        const std::string caption =
-            Application::Get() != nullptr ? Application::Get()->GetAppTitle() : GetAppTitle();
-        const auto answer = QMessageBox::question(
-            nullptr, QString::fromStdString(caption),
-            QString::fromStdString(title_ + " への変更を保存しますか?"),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-        choice = answer == QMessageBox::Yes  ? SaveChoice::Save
-                 : answer == QMessageBox::No ? SaveChoice::Discard
-                                             : SaveChoice::Cancel;
+        QWidget* owner = nullptr;
+        if (View* v = GetFirstView(); v != nullptr && v->GetParentFrame() != nullptr)
+            owner = v->GetParentFrame()->GetWidget();
+        switch (AskYesNoCancel(title_ + " への変更を保存しますか?", owner)) {
+        case Answer::Yes:
+            choice = SaveChoice::Save;
+            break;
+        case Answer::No:
+            choice = SaveChoice::Discard;
+            break;
+        case Answer::Cancel:
+            choice = SaveChoice::Cancel;
+            break;
+        }
     }
     switch (choice) {
     case SaveChoice::Save:
-        return DoSaveAs();
+        // A save that wrote something else (an export) leaves the changes unsaved.
+        return DoFileSave() && !IsModified();
     case SaveChoice::Discard:
         return true;
     case SaveChoice::Cancel:
         break;
     }
     return false;
+}
+
+bool Document::DoFileSave() {
+    if (path_.empty()) return DoSaveAs();
+    return DoSave(path_);
 }
 
 bool Document::DoSaveAs() {
@@ -304,14 +320,14 @@ Document* SingleDocTemplate::OpenDocumentFile(const std::string& path) {
         return nullptr;
     }
     if (!document_->OnOpenDocument(path)) {
-        if (created) {
-            CloseAllDocuments();
-        } else if (document_->contentsLost_) {
-            // The old contents are gone: carry on with an untitled document.
+        // A refused file leaves an existing document exactly as it was; a first document
+        // goes on untitled after a file it could open but not read.
+        if (created && document_->refused_ && document_->OnNewDocument()) {
             document_->SetTitle(kUntitled);
-            document_->OnNewDocument();
             for (View* v : std::vector<View*>(document_->GetViews()))
                 v->OnInitialUpdate();
+        } else if (created) {
+            CloseAllDocuments();
         }
         return nullptr;
     }

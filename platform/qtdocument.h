@@ -63,7 +63,7 @@ class View : public Window {
 
 class Document : public CommandTarget {
   public:
-    // Save As (57604) is in the document's command table.
+    // Save (57603) and Save As (57604) are in the document's command table.
     Document();
     ~Document() override;
 
@@ -92,16 +92,20 @@ class Document : public CommandTarget {
     virtual void DeleteContents();
     // DeleteContents, empty path, modified flag cleared; true.
     virtual bool OnNewDocument();
-    // Checks that the file can be read (a message and false otherwise, the document
-    // untouched), DeleteContents, then Serialize with a loading archive unless the file
-    // is empty; clears the modified flag. The caller takes the path.
+    // Checks that the file can be read and opens it (a message and false otherwise, the
+    // document untouched), then ReadDocument with a loading archive, or DeleteContents
+    // for an empty file; clears the modified flag on success. The caller takes the path.
     virtual bool OnOpenDocument(const std::string& path);
+    // Reads an open file into the document; false when the file was refused (reported),
+    // which leaves the contents as they were. Default: DeleteContents, then Serialize.
+    virtual bool ReadDocument(Archive& ar);
     // Serialize with a storing archive; the file is replaced only when everything was
     // written (a message and false otherwise, the old file kept); clears the modified flag.
     virtual bool OnSaveDocument(const std::string& path);
     virtual void Serialize(Archive& ar);
     // Asked before the contents are replaced or the program ends: true to go on. A
-    // document that is not modified goes on at once; otherwise the user chooses.
+    // document that is not modified goes on at once; otherwise the user chooses, and
+    // Save goes on only when the document was saved (DoFileSave, no longer modified).
     virtual bool SaveModified();
 
     // Save As: the save dialog proposes the path, or else the title plus the template's
@@ -109,7 +113,9 @@ class Document : public CommandTarget {
     // the new path. False when cancelled or failed.
     bool DoSaveAs();
     // Saves under path and takes it (the part of Save As after the dialog).
-    bool DoSave(const std::string& path);
+    virtual bool DoSave(const std::string& path);
+    // Save (57603): to the document's own path, or Save As when it has none.
+    bool DoFileSave();
 
   protected:
     // Reports a failure of the file system with the application's message box.
@@ -122,7 +128,7 @@ class Document : public CommandTarget {
     std::string title_;
     std::string path_;
     bool modified_ = false;
-    bool contentsLost_ = false; // an open failed after DeleteContents
+    bool refused_ = false; // the last open read the file and refused its contents
     std::vector<View*> views_;
     SingleDocTemplate* template_ = nullptr;
 };
@@ -155,7 +161,8 @@ class SingleDocTemplate {
     // Opens a file into the document (creating document, frame and view on the first
     // call): OnOpenDocument, the path, OnInitialUpdate.
     // nullptr when the file could not be opened (reported; an existing document is kept
-    // as it was, one created for it is closed again).
+    // as it was). A document created for a file that cannot be opened is closed again;
+    // one created for a file whose contents were refused stays, as a new untitled one.
     Document* OpenDocumentFile(const std::string& path);
     // Destroys the frame (which destroys its view), runs DeleteContents and deletes the
     // document, in that order.

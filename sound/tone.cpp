@@ -54,14 +54,22 @@ void RenderRevolution(const SoundSettings& s, double speed, const std::vector<Pr
         const double theta = t * omega + phase;
         const double sn = std::sin(theta);
 
-        // The cam angle of this sample has reached the midpoint to the next row: take that
-        // row's pitch from the next sample on, continuing from this sample's phase.
-        if ((p0.Theta + p1.Theta) * 0.5 <= t * speed) {
+        // The cam angle of this sample has passed the midpoint to the next row: move on to
+        // the latest row whose midpoint it has passed (at a fine step several rows go by
+        // in one sample), and take that row's pitch from the next sample on, continuing
+        // from this sample's phase. At most one lap of the table per sample, so a cam
+        // angle that no midpoint reaches (infinite speed) still ends the loop.
+        bool moved = false;
+        for (std::size_t passed = 0;
+             passed < table.size() && (p0.Theta + p1.Theta) * 0.5 <= t * speed; ++passed) {
             p0 = p1;
             if (cursor >= table.size()) cursor = 0;
             p1 = {table[cursor].Theta, table[cursor].Pressure};
             ++cursor;
             if (p1.Theta < p0.Theta) p1.Theta += 360.0; // from the last row back to the first
+            moved = true;
+        }
+        if (moved) {
             phase = std::atan2(sn, std::cos(theta));
             omega = Smaller(w * PitchFactor(s, p0.Pressure), wmax);
             phase = phase - t * omega;

@@ -259,18 +259,38 @@ TEST_F(Shell, DroppedFilesOpenInOrderAndTheLastStays) {
     EXPECT_TRUE(app.shown.empty());
 }
 
-TEST_F(Shell, DamagedFileIsReportedAndTheProgramRunsOn) {
+TEST_F(Shell, ADamagedFileIsRefusedAndTheOpenDesignStays) {
+    ASSERT_NE(app.app->OpenDocumentFile(Example("cycloid-roller.txt")), nullptr);
+    app.Settle();
+    const QImage picture = app.view->GetBackingImage().copy();
+    const std::size_t rows = app.doc->Lobrix.LiftTable.size();
     const std::string bad = app.dir / "damaged.txt";
     ASSERT_TRUE(testsupport::WriteFile(bad, "not a cam file\r\n1 2 3\r\n"));
-    EXPECT_NE(app.app->OpenDocumentFile(bad), nullptr);
+    EXPECT_EQ(app.app->OpenDocumentFile(bad), nullptr);
     ASSERT_EQ(app.shown.size(), 1u);
     EXPECT_EQ(app.shown[0], "データ読み込みエラー");
-    EXPECT_EQ(Caption(), "damaged.txt - Lobrix");
-    EXPECT_TRUE(app.doc->Lobrix.LiftTable.empty());
-    // And it still paints.
+    EXPECT_EQ(Caption(), "cycloid-roller.txt - Lobrix");
+    EXPECT_EQ(app.doc->Lobrix.LiftTable.size(), rows);
+    EXPECT_EQ(app.app->GetRecentFiles().front(), Example("cycloid-roller.txt"));
     app.view->InvalidateRect(true);
     app.Settle();
-    EXPECT_FALSE(app.view->IsPaintPending());
+    EXPECT_EQ(app.view->GetBackingImage(), picture);
+}
+
+TEST_F(Shell, ADamagedStartFileLeavesTheProgramRunningUntitled) {
+    const std::string bad = app.dir / "damaged.txt";
+    ASSERT_TRUE(testsupport::WriteFile(bad, "Lobrix 1.6\r\n100 0 0 70 0 60 0 0 0 0 0 0 0\r\n3\n"));
+    app.app->GetDocTemplate()->CloseAllDocuments();
+    ASSERT_EQ(app.app->GetMainWnd(), nullptr);
+    // As InitInstance does with the command line.
+    EXPECT_TRUE(app.app->ProcessShellCommand({bad}));
+    EXPECT_EQ(app.shown, std::vector<std::string>{"データ読み込みエラー"});
+    ASSERT_NE(app.app->GetMainWnd(), nullptr);
+    EXPECT_EQ(app.app->GetMainWnd()->GetWindowText(), "無題 - Lobrix");
+    auto* doc = static_cast<CLobrixDoc*>(app.app->GetDocTemplate()->GetDocument());
+    EXPECT_TRUE(doc->GetPathName().empty());
+    EXPECT_TRUE(doc->Lobrix.LiftTable.empty());
+    EXPECT_TRUE(app.app->GetRecentFiles().empty() || app.app->GetRecentFiles().front() != bad);
 }
 
 std::vector<std::string> OptionKeys(const std::string& ini) {

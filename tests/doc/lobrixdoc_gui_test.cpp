@@ -1,6 +1,7 @@
 // CLobrixDoc in the real framework: Serialize's dispatch on the file name, the WAV
-// writer, damaged and empty files, options at birth and death, Recalculate, and the
-// animation stopped before the tables are emptied.
+// writer and WAV exports that leave the design alone, Save, damaged files refused as a
+// whole, empty files, options at birth and death, Recalculate, and the animation stopped
+// before the tables are emptied.
 #include "doc/lobrixdoc.h"
 
 #include "platform/qtapp.h"
@@ -124,15 +125,56 @@ TEST_F(LobrixDocTest, SaveAsOfABareNameWritesTheCamTextFile) {
     EXPECT_FALSE(Doc().IsModified());
 }
 
-TEST_F(LobrixDocTest, AWavSaveTakesTheWavNameAsTitle) {
+TEST_F(LobrixDocTest, AWavSaveWritesTheToneAndLeavesTheDesignAsItWas) {
+    app->LoadStdProfileSettings(4);
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    const std::vector<std::string> recent = app->GetRecentFiles();
+    ASSERT_EQ(recent, std::vector<std::string>{dir / "cam.txt"});
     Doc().SetWavWriter([](platform::Archive& ar) { return ar.WriteString("RIFF"); });
-    platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
-        return std::optional<std::string>(dir / "tone.WAV");
+    for (bool modified : {false, true}) {
+        Doc().SetModifiedFlag(modified);
+        platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
+            return std::optional<std::string>(dir / "tone.WAV");
+        });
+        ASSERT_TRUE(Doc().DoSaveAs());
+        EXPECT_EQ(ReadFile(dir / "tone.WAV"), "RIFF");
+        EXPECT_EQ(Doc().GetTitle(), "cam.txt");
+        EXPECT_EQ(Doc().GetPathName(), dir / "cam.txt");
+        EXPECT_EQ(Doc().IsModified(), modified);
+        EXPECT_EQ(app->GetRecentFiles(), recent);
+        EXPECT_EQ(app->GetMainWnd()->GetWindowText(), "cam.txt - Lobrix");
+    }
+    // The next Save As still proposes the design's own file.
+    std::string proposed;
+    platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest& r) {
+        proposed = r.proposedName;
+        return std::optional<std::string>();
     });
-    ASSERT_TRUE(Doc().DoSaveAs());
-    EXPECT_EQ(ReadFile(dir / "tone.WAV"), "RIFF");
-    EXPECT_EQ(Doc().GetTitle(), "tone.WAV");
-    EXPECT_EQ(Doc().GetPathName(), dir / "tone.WAV");
+    Doc().DoSaveAs();
+    EXPECT_EQ(proposed, dir / "cam.txt");
+}
+
+TEST_F(LobrixDocTest, SaveWritesTheOwnFileAndAnUntitledDesignGoesThroughSaveAs) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    Doc().Lobrix.Rg = 80.0;
+    Doc().SetModifiedFlag(true);
+    int dialogs = 0;
+    platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
+        ++dialogs;
+        return std::optional<std::string>(dir / "new");
+    });
+    ASSERT_TRUE(Doc().DoFileSave());
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(ReadFile(dir / "cam.txt").rfind("Lobrix 1.6\r\n80.000000 ", 0), 0u);
+    EXPECT_FALSE(Doc().IsModified());
+
+    Doc().Recalculate(true); // untitled, as after a new cam
+    ASSERT_TRUE(Doc().DoFileSave());
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(Doc().GetTitle(), "new.txt");
+    EXPECT_EQ(ReadFile(dir / "new.txt").rfind("Lobrix 1.6\r\n80.000000 ", 0), 0u);
 }
 
 TEST_F(LobrixDocTest, AWavSaveWithoutTheToneWriterIsRefusedAndTouchesNoFile) {
@@ -158,16 +200,82 @@ TEST_F(LobrixDocTest, AToneWriterThatFailsIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(dir.List(), std::vector<std::string>{"tone.wav"});
 }
 
-TEST_F(LobrixDocTest, ADamagedFileShowsTheReadErrorAndTheOpenCompletes) {
-    Doc().Lobrix.Rg = 55.0;
-    ASSERT_TRUE(WriteFile(dir / "bad.txt", "not a cam file\r\n1 2 3\r\n"));
-    const int before = View().initialUpdates;
-    ASSERT_TRUE(Open(dir / "bad.txt"));
-    EXPECT_EQ(messages, std::vector<std::string>{"データ読み込みエラー"});
-    EXPECT_EQ(Doc().GetTitle(), "bad.txt");
-    EXPECT_EQ(View().initialUpdates, before + 1);
-    EXPECT_TRUE(Doc().Lobrix.LiftTable.empty());
-    EXPECT_EQ(Doc().Lobrix.Rg, 55.0); // the previous parameters stay
+TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
+    app->LoadStdProfileSettings(4);
+    struct Case {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"NotACamFile", "not a cam file\r\n1 2 3\r\n"},
+        {"HeaderOnly", "Lobrix 1.6\r\n"},
+        {"NoCountLine", "Lobrix 1.6\r\n50 5 7 80 90 120 1 2 3 4 5 6 1\r\n"},
+        {"CountNotANumber", "Lobrix 1.6\r\n50 5 7 80 90 120 1 2 3 4 5 6 1\r\ntwo\n10 1 0\r\n"},
+        {"EndsBeforeTheRows", "Lobrix 1.6\r\n50 5 7 80 90 120 1 2 3 4 5 6 1\r\n3\n10 1 0\r\n"},
+    };
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    // A design that differs from its file: an exact table, a turned cam, own colours.
+    Doc().Lobrix.LiftTable = {{45.27, 12.345, 3}, {360, 0, 2}};
+    Doc().Lobrix.Theta = 33.3;
+    Doc().Lobrix.Color[2] = 0x123456;
+    Doc().Lobrix.Compute();
+    Doc().SetModifiedFlag(true);
+    const CLobrix before = Doc().Lobrix;
+    const std::vector<std::string> recent = app->GetRecentFiles();
+    // The changes are not to be saved; the refused file must not lose them all the same.
+    int asked = 0;
+    platform::SetSaveChangesHandler([&](const std::string& title) {
+        EXPECT_EQ(title, "cam.txt");
+        ++asked;
+        return platform::SaveChoice::Discard;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        View().liftRowsWhenStopped.clear();
+        const int updates = View().initialUpdates;
+        const std::string bad = dir / (std::string(c.name) + ".txt");
+        ASSERT_TRUE(WriteFile(bad, c.text));
+        EXPECT_FALSE(Open(bad));
+        EXPECT_EQ(messages, std::vector<std::string>{"データ読み込みエラー"});
+        EXPECT_EQ(Doc().GetTitle(), "cam.txt");
+        EXPECT_EQ(Doc().GetPathName(), dir / "cam.txt");
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(app->GetMainWnd()->GetWindowText(), "cam.txt - Lobrix");
+        EXPECT_EQ(app->GetRecentFiles(), recent);
+        EXPECT_EQ(View().initialUpdates, updates);
+        EXPECT_TRUE(View().liftRowsWhenStopped.empty()); // nothing was emptied
+        const CLobrix& now = Doc().Lobrix;
+        ASSERT_EQ(now.LiftTable.size(), before.LiftTable.size());
+        for (std::size_t i = 0; i < now.LiftTable.size(); ++i) {
+            EXPECT_EQ(now.LiftTable[i].Angle, before.LiftTable[i].Angle);
+            EXPECT_EQ(now.LiftTable[i].Lift, before.LiftTable[i].Lift);
+            EXPECT_EQ(now.LiftTable[i].Kind, before.LiftTable[i].Kind);
+        }
+        EXPECT_EQ(now.ProfileTable.size(), before.ProfileTable.size());
+        EXPECT_EQ(now.Rg, before.Rg);
+        EXPECT_EQ(now.Rr, before.Rr);
+        EXPECT_EQ(now.c, before.c);
+        EXPECT_EQ(now.Theta, before.Theta);
+        EXPECT_EQ(now.Direction, before.Direction);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(now.Color[i], before.Color[i]);
+    }
+    platform::SetSaveChangesHandler({});
+    EXPECT_EQ(asked, 5);
+    // The next save still writes the design to its own file.
+    ASSERT_TRUE(Doc().DoFileSave());
+    EXPECT_NE(ReadFile(dir / "cam.txt").find("45.270000 12.345000 3\r\n"), std::string::npos);
+}
+
+TEST_F(LobrixDocTest, AGoodFileAfterARefusedOneOpensAsUsual) {
+    ASSERT_TRUE(WriteFile(dir / "bad.txt", "not a cam file\r\n"));
+    EXPECT_FALSE(Open(dir / "bad.txt"));
+    EXPECT_EQ(Doc().GetTitle(), "無題");
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    EXPECT_EQ(Doc().GetTitle(), "cam.txt");
+    EXPECT_EQ(Doc().Lobrix.LiftTable.size(), 2u);
 }
 
 TEST_F(LobrixDocTest, AnEmptyFileEmptiesTheTableSilentlyAndKeepsTheParameters) {

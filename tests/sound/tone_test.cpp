@@ -3,6 +3,9 @@
 // and the continuation from one rendering to the next, and settings that make no sense.
 #include "sound/tone.h"
 
+#include "platform/archive.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -227,16 +230,17 @@ TEST(Tone, RowChangeAtTheMidpointWithoutAJump) {
     EXPECT_NEAR(MeasureHz(x, 4700, 9000, 8000), 500.0, 0.05);
 }
 
-TEST(Tone, RowsCloserThanOneSampleAdvanceOnePerSample) {
-    // Rows every 0.01 degrees, pressure 40 from row 9000 (90 degrees) on. The cam reaches
-    // 90 degrees at sample 2400, but the rows advance one per sample: row 9000 becomes
-    // current at sample 9000 and sounds from 9001 (pi/8 steps from 0).
+TEST(Tone, RowsCloserThanOneSampleAreSkippedToTheCamAngle) {
+    // Rows every 0.01 degrees, pressure 40 from row 9000 (90 degrees) on. A sample turns
+    // the cam 0.0375 degrees, so several rows pass per sample; the cam reaches 90 degrees
+    // at sample 2400, which makes row 9000 current there (its midpoint 90.005 is still
+    // ahead of the cam): 1000 Hz up to that sample, pi/8 steps from it on.
     const auto table = Table(0.01, [](int k, double) { return k < 9000 ? 0.0 : 40.0; });
     double phase = 0;
     const auto x = Render8(Defaults(), 300, table, phase, 9600);
-    EXPECT_EQ(Slice(x, 2400, 8), kKHz8);
-    EXPECT_EQ(Slice(x, 8992, 8), kKHz8);
-    EXPECT_EQ(Slice(x, 9000, 5), (std::vector<int>{128, 152, 173, 187, 192}));
+    EXPECT_EQ(Slice(x, 2392, 8), kKHz8);
+    EXPECT_EQ(Slice(x, 2400, 5), (std::vector<int>{128, 152, 173, 187, 192}));
+    EXPECT_NEAR(MeasureHz(x, 2500, 9500, 8000), 500.0, 0.05);
 }
 
 TEST(Tone, LastRowWrapsToTheFirstBeforeTheTurnEnds) {
@@ -248,6 +252,46 @@ TEST(Tone, LastRowWrapsToTheFirstBeforeTheTurnEnds) {
     EXPECT_NEAR(MeasureHz(x, 200, 9300, 8000), 500.0, 0.05);
     // Samples 9467 (355.01 degrees) to 9599 at pi/4 steps: 16 whole cycles from 9470.
     EXPECT_NEAR(MeasureHz(x, 9470, 9600, 8000), 1000.0, 0.5);
+}
+
+TEST(Tone, AtTheFinestStepThePitchFollowsTheCamOverTheWholeTurn) {
+    // The cycloid roller cam at 0.01 degrees, 60 rpm, 8000 samples per second: one turn is
+    // 8000 samples. In every 0.05 s window the pitch counted from zero crossings must be
+    // the pitch the pressure angle asks for at that time, 1000 Hz * 2^log10(360/300)
+    // * 2^(-psi/40), averaged over the window: rise, dwell, return and the dwell at the end.
+    CLobrix cam;
+    platform::Archive ar(std::string(LOBRIX_SOURCE_DIR) + "/examples/cycloid-roller.txt",
+                         platform::Archive::Mode::Load);
+    ASSERT_TRUE(cam.ReadText(ar));
+    cam.CalcStep = 0.01;
+    cam.Compute();
+    ASSERT_GT(cam.ProfileTable.size(), 35000u);
+    const double speed = 360.0; // degrees per second
+    const double rate = 8000;
+    double phase = 0;
+    const auto x = Render8(Defaults(), speed, cam.ProfileTable, phase, 8000);
+
+    // The pressure angle at a cam angle: the profile row at or just before it.
+    auto pressureAt = [&](double angle) {
+        std::size_t i = 0;
+        while (i + 1 < cam.ProfileTable.size() && cam.ProfileTable[i + 1].Theta <= angle) ++i;
+        return cam.ProfileTable[i].Pressure;
+    };
+    const double base = 1000.0 * std::pow(2.0, std::log10(speed / 300.0));
+    double lowest = 1e9, highest = 0;
+    for (std::size_t from = 0; from + 400 <= x.size(); from += 400) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + 400; ++i)
+            sum += base * std::pow(2.0, -pressureAt(static_cast<double>(i) / rate * speed) / 40.0);
+        const double expected = sum / 400.0;
+        EXPECT_NEAR(MeasureHz(x, from, from + 400, rate), expected, 0.03 * expected)
+            << "window from " << from / rate << " s";
+        lowest = std::min(lowest, expected);
+        highest = std::max(highest, expected);
+    }
+    // The turn has a falling pitch (rise) and a rising one (return) to follow.
+    EXPECT_LT(lowest, 0.9 * base);
+    EXPECT_GT(highest, 1.05 * base);
 }
 
 // ---- Continuation --------------------------------------------------------------------
@@ -360,6 +404,61 @@ TEST(Tone, FillsExactlyTheSamplesOfTheBuffer) {
     EXPECT_EQ(b[19199], 0xD2);
     EXPECT_EQ(b[19200], 0);    // the spare byte belongs to no sample
     EXPECT_EQ(b[19201], 0x5A); // past the end: untouched
+}
+
+
+// ---- Bytes at the default step --------------------------------------------------------
+
+// FNV-1a over the bytes of a rendering: a fingerprint to compare runs by.
+std::uint64_t Fingerprint(const std::vector<unsigned char>& bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char b : bytes) {
+        h ^= b;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+TEST(Tone, DefaultStepRenderingsKeepTheirBytes) {
+    // The example cams at the default 2-degree step never pass more than one row per
+    // sample, so their tone must stay byte for byte what it was before rows could be
+    // skipped. The fingerprints were taken from the renderer as it was then.
+    struct Case {
+        const char* file;
+        int bits, rate;
+        double rpm;
+        std::uint64_t fingerprint;
+    } cases[] = {
+        {"cycloid-roller.txt", 8, 8000, 60, 4373805995493633157ull},
+        {"cycloid-roller.txt", 16, 44100, 200, 16063667132886922268ull},
+        {"flat-faced-harmonic.txt", 8, 22050, 10, 17824490001147011174ull},
+        {"flat-faced-harmonic.txt", 16, 8000, 200, 12392786917524794321ull},
+        {"knife-edge-offset-ccw.txt", 8, 11025, 200, 5628884804125395945ull},
+        {"knife-edge-offset-ccw.txt", 16, 22050, 60, 4424072320687617434ull},
+        {"all-seven-laws.txt", 8, 44100, 200, 3932225343727581332ull},
+        {"all-seven-laws.txt", 16, 8000, 10, 8391513248421929275ull},
+    };
+    for (const Case& c : cases) {
+        CLobrix cam;
+        platform::Archive ar(std::string(LOBRIX_SOURCE_DIR) + "/examples/" + c.file,
+                             platform::Archive::Mode::Load);
+        ASSERT_TRUE(cam.ReadText(ar)) << c.file;
+        cam.Compute();
+        SoundSettings s;
+        s.WaveBit = c.bits;
+        s.WaveSample = c.rate;
+        const double speed = c.rpm * 6.0;
+        const auto samples = static_cast<std::size_t>(std::lround(c.rate * 360.0 / speed));
+        std::vector<unsigned char> b(samples * static_cast<std::size_t>(c.bits / 8));
+        double phase = 0;
+        // Two turns: the second starts from the phase the first left.
+        RenderRevolution(s, speed, cam.ProfileTable, phase, b.data(), b.size());
+        std::vector<unsigned char> second(b.size());
+        RenderRevolution(s, speed, cam.ProfileTable, phase, second.data(), second.size());
+        b.insert(b.end(), second.begin(), second.end());
+        EXPECT_EQ(Fingerprint(b), c.fingerprint)
+            << c.file << " " << c.bits << " bits " << c.rate << " Hz " << c.rpm << " rpm";
+    }
 }
 
 } // namespace
