@@ -11,6 +11,7 @@
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
+#include "doc/profilecsv.h"
 
 namespace cli {
 namespace {
@@ -20,39 +21,6 @@ struct TableOptions {
     bool json = false;
     std::string output = "-";
 };
-
-// The columns in their order; a column is a value of one profile row.
-struct Column {
-    const char* name;
-    double (*value)(const ProfilePoint& p);
-};
-constexpr Column kColumns[] = {
-    {"theta_deg", [](const ProfilePoint& p) { return p.Theta; }},
-    {"lift_mm", [](const ProfilePoint& p) { return p.Lift; }},
-    {"velocity_mm_per_deg", [](const ProfilePoint& p) { return p.Vel; }},
-    {"acceleration_mm_per_deg2", [](const ProfilePoint& p) { return AccelerationPerDeg2(p.Acc); }},
-    {"x_mm", [](const ProfilePoint& p) { return p.X; }},
-    {"y_mm", [](const ProfilePoint& p) { return p.Y; }},
-    {"pressure_deg", [](const ProfilePoint& p) { return p.Pressure; }},
-};
-
-std::string TableCsv(const CLobrix& m) {
-    std::string t;
-    t.reserve((m.ProfileTable.size() + 1) * 128);
-    for (const Column& c : kColumns) {
-        if (&c != kColumns) t += ',';
-        t += c.name;
-    }
-    t += '\n';
-    for (const ProfilePoint& p : m.ProfileTable) {
-        for (const Column& c : kColumns) {
-            if (&c != kColumns) t += ',';
-            t += Num(c.value(p)); // inf and -inf for the infinite accelerations
-        }
-        t += '\n';
-    }
-    return t;
-}
 
 // JSON has no infinity: an infinite acceleration is the string "inf" or "-inf".
 nlohmann::ordered_json JsonNumber(double v) {
@@ -67,8 +35,8 @@ std::string TableJson(const CLobrix& m, const Input& in) {
     auto& rows = j["rows"] = nlohmann::ordered_json::array();
     for (const ProfilePoint& p : m.ProfileTable) {
         nlohmann::ordered_json row;
-        for (const Column& c : kColumns)
-            row[c.name] = JsonNumber(c.value(p));
+        for (const ProfileColumn& c : ProfileTableColumns())
+            row[c.name] = JsonNumber(c.value(m, p));
         rows.push_back(std::move(row));
     }
     return j.dump(1) + "\n";
@@ -92,7 +60,8 @@ Command AddTableCommand(CLI::App& app) {
     return {sub, [opt] {
                 CLobrix m;
                 if (!LoadCam(opt->in, m)) return kExitFile;
-                const std::string out = opt->json ? TableJson(m, opt->in) : TableCsv(m);
+                const std::string out = opt->json ? TableJson(m, opt->in)
+                                                 : ProfileCsv(m, ProfileTableColumns());
                 return WriteOutput(opt->output, out) ? kExitOk : kExitFile;
             }};
 }

@@ -4,6 +4,7 @@
 // shortest text that reads back as the same double, so the path is the sampled contour.
 #include "export/svgwriter.h"
 
+#include "doc/cnumbers.h"
 #include "platform/archive.h"
 
 #include <QByteArray>
@@ -11,8 +12,6 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -26,10 +25,7 @@ constexpr double kCentreMark = 2.0;  // mm, half the length of each arm of the c
 constexpr const char* kContourFill = "#dbe8f6";
 
 void AppendNumber(std::string& out, double v) {
-    if (v == 0) v = 0; // no "-0"
-    std::array<char, 32> buf;
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    out.append(buf.data(), r.ptr);
+    cnum::AppendShortest(out, v == 0 ? 0.0 : v); // no "-0"
 }
 
 std::string Number(double v) {
