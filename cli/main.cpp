@@ -17,6 +17,7 @@ constexpr AddCommand kCommands[] = {
     cli::AddInfoCommand,
     cli::AddTableCommand,
     cli::AddWavCommand,
+    cli::AddExportCommand,
 };
 
 int Run(int argc, char** argv) {
