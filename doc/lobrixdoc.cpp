@@ -1,8 +1,11 @@
 // The document: model ownership, cam text files and WAV saves, the Option settings.
 #include "doc/lobrixdoc.h"
 
+#include "doc/cnumbers.h"
+#include "export/exportfile.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
+#include "res/resource.h"
 
 #include <cctype>
 #include <utility>
@@ -12,6 +15,9 @@ namespace {
 constexpr const char* kReadError = "データ読み込みエラー";
 constexpr const char* kNoWavWriter =
     "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。";
+
+constexpr const char* kNotAnExportName =
+    "エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv のいずれかにしてください。";
 
 void ShowMessage(const std::string& text) {
     if (platform::Application* app = platform::Application::Get())
@@ -28,6 +34,9 @@ std::string FileNameOf(const std::string& path) {
 } // namespace
 
 CLobrixDoc::CLobrixDoc() {
+    AddCommand(
+        ID_FILE_EXPORT, [this] { OnFileExport(); },
+        [this](platform::CmdUI& ui) { ui.Enable(!Lobrix.LiftTable.empty()); });
     if (platform::Application* app = platform::Application::Get())
         Lobrix.LoadOptions(app->GetProfile());
 }
@@ -53,10 +62,40 @@ void CLobrixDoc::Serialize(platform::Archive& ar) {
         ReadDocument(ar);
         return;
     }
-    if (!IsWavFileName(ar.GetFileName()))
+    const std::string name = ar.GetFileName();
+    if (const auto format = cam_export::FormatOfFileName(name))
+        cam_export::Export(Lobrix, *format, exportOptions_, ar); // abandons what it refuses
+    else if (!IsWavFileName(name))
         Lobrix.WriteText(ar);
     else if (!WriteWav(ar))
         ar.Abandon(); // the save then fails as a whole and the old file stays
+}
+
+bool CLobrixDoc::IsExportFileName(const std::string& fileName) {
+    return IsWavFileName(fileName) || cam_export::FormatOfFileName(fileName).has_value();
+}
+
+std::string CLobrixDoc::ExportErrorText(const cam_export::ShapeError& e) {
+    using cam_export::ShapeError;
+    const std::string head = "エクスポートできません: ";
+    switch (e.kind) {
+    case ShapeError::None:
+        break;
+    case ShapeError::NoTable:
+        return head + "変位曲線データがありません。";
+    case ShapeError::NoContour:
+        return head + "このオフセットではカムの輪郭ができません (|c| が Rg + Rr 以上)。";
+    case ShapeError::BadTolerance:
+        return head + "許容誤差は " + cnum::Shortest(cam_export::MinTolerance) + " mm から " +
+               cnum::Shortest(cam_export::MaxTolerance) + " mm の間にしてください。";
+    case ShapeError::BadCutter:
+        return head + "カッター半径は 0 mm 以上にしてください。";
+    case ShapeError::CutterTooLarge:
+        return head + "カッター半径 " + cnum::Shortest(e.CutterRadius) +
+               " mm が凹部の最小曲率半径 " + cnum::Fixed(e.ConcaveRadius, 4) + " mm (θ = " +
+               cnum::Fixed(e.ConcaveAt, 3) + "°) より大きく、工具がカムを削り込みます。";
+    }
+    return {};
 }
 
 bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
@@ -74,7 +113,7 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
 }
 
 bool CLobrixDoc::DoSave(const std::string& path) {
-    if (!IsWavFileName(FileNameOf(path))) return Document::DoSave(path);
+    if (!IsExportFileName(FileNameOf(path))) return Document::DoSave(path);
     // An export: the design is neither saved nor renamed by it.
     const bool modified = IsModified();
     const bool written = OnSaveDocument(path);
@@ -88,6 +127,10 @@ bool CLobrixDoc::WriteWav(platform::Archive& ar) {
 }
 
 bool CLobrixDoc::OnSaveDocument(const std::string& path) {
+    if (cam_export::FormatOfFileName(FileNameOf(path))) {
+        if (exportPrompt_ && !exportPrompt_(exportOptions_)) return false;
+        return SaveExport(path);
+    }
     // Without the tone's writer a WAV save could only leave an empty file behind.
     if (IsWavFileName(FileNameOf(path)) && !wavWriter_) {
         ShowMessage(kNoWavWriter);
@@ -112,4 +155,41 @@ void CLobrixDoc::Recalculate(bool asUntitled) {
     }
     Lobrix.Compute();
     UpdateAllViews(nullptr, 0, nullptr);
+}
+
+bool CLobrixDoc::SaveExport(const std::string& path) {
+    // Refusals are found before the file is touched, so the old file stays and the message
+    // says why rather than that the file could not be written.
+    cam_export::CamShape shape;
+    const cam_export::ShapeError e = cam_export::BuildCamShape(Lobrix, exportOptions_, shape);
+    if (e.kind != cam_export::ShapeError::None) {
+        ShowMessage(ExportErrorText(e));
+        return false;
+    }
+    return Document::OnSaveDocument(path);
+}
+
+void CLobrixDoc::OnFileExport() {
+    if (exportPrompt_ && !exportPrompt_(exportOptions_)) return;
+    std::string proposed = GetTitle();
+    if (const std::size_t dot = proposed.find_last_of('.'); dot != std::string::npos && dot > 0)
+        proposed.resize(dot);
+    QWidget* owner = nullptr;
+    if (platform::View* v = GetFirstView(); v != nullptr && v->GetParentFrame() != nullptr)
+        owner = v->GetParentFrame()->GetWidget();
+    const std::optional<std::string> path =
+        platform::GetSaveFileName("エクスポート",
+                                  {{"DXF ﾌｧｲﾙ (*.dxf)", ".dxf"},
+                                   {"SVG ﾌｧｲﾙ (*.svg)", ".svg"},
+                                   {"CSV ﾌｧｲﾙ (*.csv)", ".csv"}},
+                                  proposed, owner);
+    if (!path) return;
+    if (!cam_export::FormatOfFileName(FileNameOf(*path))) {
+        ShowMessage(kNotAnExportName);
+        return;
+    }
+    // The export keeps the design's name, modified flag and recent files.
+    const bool modified = IsModified();
+    SaveExport(*path);
+    SetModifiedFlag(modified);
 }

@@ -15,6 +15,7 @@
 #define IDD_COLOR 135
 #define IDD_ANGLE 136
 #define IDD_SOUND 138
+#define IDD_EXPORT 139
 
 // Commands of the program.
 #define ID_CAM_NEW 32771
@@ -32,6 +33,8 @@
 #define ID_FIGURE_VELOCITY 32784
 #define ID_FIGURE_ACCEL 32785
 #define ID_SOUND_SETTINGS 32786
+#define ID_FILE_EXPORT 32790
+#define ID_FILE_SAVE_IMAGE 32791
 
 // Standard commands.
 #define ID_FILE_OPEN 57601
@@ -73,3 +76,5 @@
 #define IDC_RATE_COMBO 1018
 #define IDC_COLOR_BUTTON0 1020
 #define IDC_COLOR_SWATCH0 1030
+#define IDC_EXPORT_TOLERANCE 1040
+#define IDC_EXPORT_CUTTER 1041

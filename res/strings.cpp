@@ -19,6 +19,8 @@ constexpr Entry kStrings[] = {
     {ID_CAM_NEW, "新規ｶﾑの設定\n新規ｶﾑ"},
     {ID_FILE_OPEN, "既存のﾌｧｲﾙを開く\n開く"},
     {ID_FILE_SAVE_AS, "作業中のﾌｧｲﾙに名前を付けて保存\n名前をつけて保存"},
+    {ID_FILE_EXPORT, "ｶﾑの正確な輪郭を DXF, SVG, CSV で書き出す\nｴｸｽﾎﾟｰﾄ"},
+    {ID_FILE_SAVE_IMAGE, "ｳｨﾝﾄﾞｳの図を表示の大きさで PNG か SVG に保存\n画像として保存"},
     {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝを終了\n終了"},
     {ID_LIFT_CURVE, "ｶﾑの変位曲線設定\n変位曲線設定"},
     {ID_ANIM_START, "ｱﾆﾒｰｼｮﾝ開始\n開始"},

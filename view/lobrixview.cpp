@@ -11,11 +11,13 @@
 #include "platform/clock.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
+#include "platform/qtpicture.h"
 #include "res/resource.h"
 #include "sound/sounddlg.h"
 #include "view/angledlg.h"
 #include "view/colordlg.h"
 #include "view/displaydlg.h"
+#include "view/exportdlg.h"
 
 #include <cmath>
 
@@ -52,6 +54,10 @@ CLobrixView::CLobrixView() {
     AddCommand(ID_DISPLAY_SETTINGS, [this] { OnDisplaySettings(); });
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
     AddCommand(ID_SOUND_SETTINGS, [this] { OnSoundSettings(); });
+    AddCommand(ID_FILE_SAVE_IMAGE, [this] {
+        platform::SaveWindowPicture(
+            *this, [this](platform::Surface& dc) { OnDraw(dc); }, DialogOwner());
+    });
 }
 
 CLobrixView::~CLobrixView() {
@@ -60,7 +66,10 @@ CLobrixView::~CLobrixView() {
     FreeWaveBuffers();
     if (platform::Profile* p = AppProfile()) SaveSoundSettings(*p, Tone);
     // The writer reaches into this view; a document that outlives it must not call it.
-    if (CLobrixDoc* doc = GetDocument()) doc->SetWavWriter({});
+    if (CLobrixDoc* doc = GetDocument()) {
+        doc->SetWavWriter({});
+        doc->SetExportPrompt({});
+    }
 }
 
 CLobrixDoc* CLobrixView::GetDocument() const {
@@ -318,6 +327,15 @@ void CLobrixView::OnInitialUpdate() {
         doc->SetWavWriter([this](platform::Archive& ar) {
             const CLobrix* m = Model();
             return m != nullptr && Engine.WriteWav(ar, *m);
+        });
+        doc->SetExportPrompt([this](cam_export::ExportOptions& options) {
+            CExportDlg dlg(DialogOwner());
+            dlg.Tolerance = options.Tolerance;
+            dlg.CutterRadius = options.CutterRadius;
+            if (dlg.DoModal() != platform::kIdOk) return false;
+            options.Tolerance = dlg.Tolerance;
+            options.CutterRadius = dlg.CutterRadius;
+            return true;
         });
         doc->Recalculate(false);
     }
