@@ -217,3 +217,74 @@ TEST(ExportCsv, ListingRowsWithTheExactContour) {
 }
 
 } // namespace
+
+namespace {
+
+bool SegmentsCross(const cam_export::Vertex& a, const cam_export::Vertex& b,
+                   const cam_export::Vertex& c, const cam_export::Vertex& d) {
+    auto side = [](const cam_export::Vertex& p, const cam_export::Vertex& q,
+                   const cam_export::Vertex& r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+// Smallest distance from the points of `from` to the chords of the closed polyline `to`.
+double Clearance(const cam_export::Polyline& from, const cam_export::Polyline& to) {
+    double best = INFINITY;
+    for (const cam_export::Vertex& p : from)
+        for (std::size_t i = 0; i < to.size(); ++i) {
+            const cam_export::Vertex& a = to[i];
+            const cam_export::Vertex& b = to[(i + 1) % to.size()];
+            best = std::min(best, cam_export::DistanceToSegment(p.x, p.y, a.x, a.y, b.x, b.y));
+        }
+    return best;
+}
+
+} // namespace
+
+// Constant-velocity laws step the velocity, so the pitch curve has corners: where it bends
+// inward the roller rounds the contour with its own arc, where it bends outward the contour
+// has a sharp corner. The export neither loops nor lets the roller or the cutter cut in.
+TEST(ExportCorners, ConstantVelocityCornersAreRoundedOrTrimmed) {
+    for (const int direction : {+1, -1}) {
+        SCOPED_TRACE(direction);
+        CLobrix cam;
+        cam.Rg = 40;
+        cam.Rr = 10;
+        cam.c = 5;
+        cam.Direction = direction;
+        cam.LiftTable = {{90, 15, ConstVelocity}, {180, 15, SimpleHarmonic},
+                         {270, 0, ConstVelocity}, {360, 0, SimpleHarmonic}};
+        cam.Compute();
+        ExportOptions o;
+        o.CutterRadius = 4; // below Rr, the radius of the roller's arcs in the concave corners
+        cam_export::CamShape shape;
+        ASSERT_EQ(cam_export::BuildCamShape(cam, o, shape).kind, ShapeError::None);
+
+        const cam_export::Polyline& contour = shape.Contour;
+        for (std::size_t i = 0; i < contour.size(); ++i)
+            for (std::size_t j = i + 2; j < contour.size(); ++j) {
+                if (i == 0 && j + 1 == contour.size()) continue; // neighbours across the start
+                ASSERT_FALSE(SegmentsCross(contour[i], contour[i + 1], contour[j],
+                                           contour[(j + 1) % contour.size()]))
+                    << "the contour crosses itself at " << contour[i].theta << " and "
+                    << contour[j].theta;
+            }
+        // The roller at any angle, corners included, stays outside the exported contour.
+        cam_export::Polyline centres;
+        for (double t = 0; t < 360; t += 0.05) {
+            const CurvePoint p = PitchPointAt(cam, t);
+            centres.push_back({t, p.x, p.y});
+        }
+        for (double t : {0.0, 90.0, 180.0, 270.0}) {
+            const CurvePoint p = PitchPointAt(cam, t);
+            centres.push_back({t, p.x, p.y});
+        }
+        EXPECT_GT(Clearance(centres, contour), cam.Rr - o.Tolerance);
+        // The cutter keeps its radius from the contour everywhere, and touches it.
+        const double cutter = Clearance(shape.Cutter, contour);
+        EXPECT_GT(cutter, o.CutterRadius - o.Tolerance);
+        EXPECT_LT(cutter, o.CutterRadius + o.Tolerance);
+    }
+}
