@@ -212,7 +212,7 @@ DialogTemplate Sound() {
 }
 
 DialogTemplate Export() {
-    return {"エクスポート",
+    return {"エクスポートの設定",
             159,
             69,
             kPGothic,
