@@ -53,10 +53,12 @@ Command AddExportCommand(CLI::App& app) {
         ->type_name("MM")
         ->check(RealRange(cam_export::MinTolerance, cam_export::MaxTolerance));
     sub->add_option("--cutter-radius", opt->shape.CutterRadius,
-                    "Radius of the milling cutter in mm; adds the CUTTER layer, the path of its "
-                    "centre round the outside of the contour (default: 0, no cutter path)")
+                    "Radius of the milling cutter in mm, 0 to " +
+                        Num(cam_export::MaxCutterRadius) +
+                        "; adds the CUTTER layer, the path of its centre round the outside of "
+                        "the contour (default: 0, no cutter path)")
         ->type_name("MM")
-        ->check(RealRange(0.0, 1e6));
+        ->check(RealRange(0.0, cam_export::MaxCutterRadius));
     return {sub, [opt] {
                 if (opt->dxf.empty() && opt->svg.empty() && opt->csv.empty()) {
                     Report("export", "give at least one of --dxf, --svg, --csv\nRun with --help "

@@ -3,6 +3,7 @@
 
 #include "doc/cnumbers.h"
 #include "export/exportfile.h"
+#include "export/exportsettings.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
 #include "res/resource.h"
@@ -34,6 +35,8 @@ std::string FileNameOf(const std::string& path) {
 } // namespace
 
 CLobrixDoc::CLobrixDoc() {
+    if (platform::Application* app = platform::Application::Get())
+        cam_export::LoadExportOptions(app->GetProfile(), exportOptions_);
     AddCommand(
         ID_FILE_EXPORT, [this] { OnFileExport(); },
         [this](platform::CmdUI& ui) { ui.Enable(!Lobrix.LiftTable.empty()); });
@@ -128,7 +131,7 @@ bool CLobrixDoc::WriteWav(platform::Archive& ar) {
 
 bool CLobrixDoc::OnSaveDocument(const std::string& path) {
     if (cam_export::FormatOfFileName(FileNameOf(path))) {
-        if (exportPrompt_ && !exportPrompt_(exportOptions_)) return false;
+        if (!AskExportOptions()) return false;
         return SaveExport(path);
     }
     // Without the tone's writer a WAV save could only leave an empty file behind.
@@ -169,8 +172,16 @@ bool CLobrixDoc::SaveExport(const std::string& path) {
     return Document::OnSaveDocument(path);
 }
 
+bool CLobrixDoc::AskExportOptions() {
+    if (!exportPrompt_) return true;
+    if (!exportPrompt_(exportOptions_)) return false;
+    if (platform::Application* app = platform::Application::Get())
+        cam_export::SaveExportOptions(app->GetProfile(), exportOptions_);
+    return true;
+}
+
 void CLobrixDoc::OnFileExport() {
-    if (exportPrompt_ && !exportPrompt_(exportOptions_)) return;
+    if (!AskExportOptions()) return;
     std::string proposed = GetTitle();
     if (const std::size_t dot = proposed.find_last_of('.'); dot != std::string::npos && dot > 0)
         proposed.resize(dot);

@@ -42,6 +42,7 @@ class CLobrixDoc : public platform::Document {
     void OnFileExport();
 
     // Asks for the export options (the view registers its dialog); false when cancelled.
+    // The options start from the profile's [Export] section and go back there.
     using ExportPrompt = std::function<bool(cam_export::ExportOptions& options)>;
     void SetExportPrompt(ExportPrompt prompt) { exportPrompt_ = std::move(prompt); }
     const cam_export::ExportOptions& GetExportOptions() const { return exportOptions_; }
@@ -66,6 +67,8 @@ class CLobrixDoc : public platform::Document {
     static bool IsWavFileName(const std::string& fileName);
 
   private:
+    // The prompt, when one is registered; accepted options go to the profile's [Export].
+    bool AskExportOptions();
     // The export after its options were taken: refused designs get a message first.
     bool SaveExport(const std::string& path);
 

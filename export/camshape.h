@@ -15,6 +15,9 @@ inline constexpr double DefaultTolerance = 0.001; // mm
 // Tolerances outside this range are refused: finer ones only make huge files, coarser ones
 // are not a manufacturing contour any more.
 inline constexpr double MinTolerance = 1e-6, MaxTolerance = 1.0; // mm
+// The largest cutter the dialog, the command line and the profile take: beyond any cam the
+// program draws, so a larger one is a typing slip.
+inline constexpr double MaxCutterRadius = 1000.0; // mm
 
 struct ExportOptions {
     double Tolerance = DefaultTolerance; // mm

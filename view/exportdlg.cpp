@@ -5,17 +5,10 @@
 #include "res/dialogs.h"
 #include "res/resource.h"
 
-namespace {
-
-// Larger than any cam the program draws; a cutter beyond it is a typing slip.
-constexpr double kMaxCutterRadius = 1000.0; // mm
-
-} // namespace
-
 CExportDlg::CExportDlg(QWidget* owner)
     : platform::Dialog(res::DialogTemplateFor(IDD_EXPORT), owner) {}
 
 void CExportDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Real(IDC_EXPORT_TOLERANCE, Tolerance, cam_export::MinTolerance, cam_export::MaxTolerance);
-    dx.Real(IDC_EXPORT_CUTTER, CutterRadius, 0.0, kMaxCutterRadius);
+    dx.Real(IDC_EXPORT_CUTTER, CutterRadius, 0.0, cam_export::MaxCutterRadius);
 }

@@ -5,6 +5,7 @@
 #include "doc/lobrixdoc.h"
 
 #include "platform/qtapp.h"
+#include "platform/profile.h"
 #include "platform/qtdialog.h"
 #include "platform/resources.h"
 #include "support/doc_template.h"
@@ -448,7 +449,7 @@ TEST_F(LobrixDocTest, RefusedExportsSayWhyAndKeepTheOldFile) {
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[1].find("輪郭ができません"), std::string::npos) << messages[1];
     EXPECT_EQ(ReadFile(dir / "cam.dxf"), "old");
-    EXPECT_EQ(dir.List(), (std::vector<std::string>{"cam.dxf", "cam.txt"}));
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"cam.dxf", "cam.txt", "lobrix.ini"}));
 }
 
 // エクスポート…: the prompt, then a dialog offering DXF, SVG and CSV; a name without an
@@ -478,6 +479,50 @@ TEST_F(LobrixDocTest, ExportCommandOffersTheThreeTypes) {
     Doc().OnFileExport();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(".dxf, .svg, .csv"), std::string::npos);
-    EXPECT_EQ(dir.List(), (std::vector<std::string>{"cam.txt", "plate.dxf", "plate.svg"}));
+    EXPECT_EQ(dir.List(),
+              (std::vector<std::string>{"cam.txt", "lobrix.ini", "plate.dxf", "plate.svg"}));
     EXPECT_EQ(Doc().GetTitle(), "cam.txt");
+}
+
+// The export options live in the profile's own [Export] section: taken at the next start,
+// and a damaged or out-of-range value there gives the default.
+TEST_F(LobrixDocTest, ExportOptionsAreKeptInTheProfile) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    Doc().SetExportPrompt([](cam_export::ExportOptions& o) {
+        o.Tolerance = 0.005;
+        o.CutterRadius = 2.5;
+        return true;
+    });
+    platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
+        return std::optional<std::string>(dir / "cam.svg");
+    });
+    ASSERT_TRUE(Doc().DoSaveAs());
+    app.reset();
+    {
+        platform::Profile profile(dir / "lobrix.ini");
+        EXPECT_EQ(profile.GetProfileString("Export", "Tolerance"), "0.005");
+        EXPECT_EQ(profile.GetProfileString("Export", "CutterRadius"), "2.5");
+    }
+    StartApp();
+    EXPECT_EQ(Doc().GetExportOptions().Tolerance, 0.005);
+    EXPECT_EQ(Doc().GetExportOptions().CutterRadius, 2.5);
+    app.reset();
+
+    const struct {
+        const char* tolerance;
+        const char* cutter;
+    } damaged[] = {{"abc", "-1"}, {"0", "1e9"}, {"nan", "inf"}, {"0.5x", ""}};
+    for (const auto& d : damaged) {
+        {
+            platform::Profile profile(dir / "lobrix.ini");
+            profile.WriteProfileString("Export", "Tolerance", d.tolerance);
+            profile.WriteProfileString("Export", "CutterRadius", d.cutter);
+        }
+        StartApp();
+        EXPECT_EQ(Doc().GetExportOptions().Tolerance, cam_export::DefaultTolerance) << d.tolerance;
+        EXPECT_EQ(Doc().GetExportOptions().CutterRadius, 0.0) << d.cutter;
+        app.reset();
+    }
+    StartApp();
 }
