@@ -3,17 +3,26 @@
 #include "app/mainfrm.h"
 
 #include "doc/cnumbers.h"
+#include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/resources.h"
 #include "res/resource.h"
+#include "view/checkwnd.h"
 
 #include <QToolBar>
+#include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 
 CMainFrame::CMainFrame() {
+    AddCommand(
+        ID_CHECK_WINDOW, [this] { OnCheckWindow(); },
+        [this](platform::CmdUI& ui) {
+            ui.SetCheck(checkWnd_ != nullptr && checkWnd_->IsVisible() ? 1 : 0);
+        });
     AddCommand(
         ID_FIGURE_WINDOW, [this] { OnFigureWindow(); },
         [this](platform::CmdUI& ui) {
@@ -25,14 +34,22 @@ CMainFrame::CMainFrame() {
             ui.SetCheck(
                 figWnd_ != nullptr && figWnd_->IsCurveShown(ui.GetID() - ID_FIGURE_LIFT) ? 1 : 0);
         });
+    AddCommandRange(
+        ID_FIGURE_JERK, ID_FIGURE_PRESSURE, [this](int id) { OnCurveKind(id); },
+        [this](platform::CmdUI& ui) {
+            ui.SetCheck(figWnd_ != nullptr &&
+                                figWnd_->IsCurveShown(CFigWnd::CurveOfCommand(ui.GetID()))
+                            ? 1
+                            : 0);
+        });
 }
 
 CMainFrame::~CMainFrame() = default;
 
 const std::vector<int>& CMainFrame::ToolBarButtons() {
     static const std::vector<int> buttons = {
-        ID_CAM_NEW,    ID_FILE_OPEN,  ID_FILE_SAVE_AS,  0, ID_ANIM_START,
-        ID_ANIM_STOP, ID_FRAME_FORWARD, ID_FRAME_BACK, 0, ID_HELP_OPERATION};
+        ID_CAM_NEW,   ID_FILE_OPEN,     ID_FILE_SAVE_AS, 0, ID_ANIM_START,
+        ID_ANIM_STOP, ID_FRAME_FORWARD, ID_FRAME_BACK,   0, ID_HELP_OPERATION};
     return buttons;
 }
 
@@ -86,10 +103,27 @@ int CMainFrame::OnCreate() {
         if (rightEdge < platform::GetSystemMetrics(platform::Metric::CXScreen) - 30)
             figWnd_->MoveWindow(rightEdge, main.top, fig.Width(), fig.Height(), true);
     }
+
+    // The design check: hidden, below the diagram window, as large as the screen leaves
+    // room for there (within 480 x 420 and 720 x 600), else moved in from the screen's edge.
+    checkWnd_ = std::make_unique<CCheckWnd>(GetWidget());
+    checkWnd_->SetLimitChanged([this] { OnPressureLimitChanged(); });
+    if (QWidget* w = checkWnd_->GetWidget()) {
+        const platform::Rect main = GetWindowRect();
+        const int screenW = platform::GetSystemMetrics(platform::Metric::CXScreen);
+        const int screenH = platform::GetSystemMetrics(platform::Metric::CYScreen);
+        int x = main.left + main.Width(), y = main.top + 340;
+        const int width = std::clamp(screenW - x, 480, 720);
+        const int height = std::clamp(screenH - y - 40, 420, 600);
+        x = std::max(0, std::min(x, screenW - width));
+        y = std::max(0, std::min(y, screenH - height));
+        w->setGeometry(x, y, width, height);
+    }
     return 0;
 }
 
 void CMainFrame::OnDestroy() {
+    checkWnd_.reset();
     if (figWnd_ != nullptr) figWnd_->DestroyWindow();
     platform::FrameWindow::OnDestroy();
 }
@@ -102,8 +136,32 @@ void CMainFrame::OnFigureWindow() {
         figWnd_->ShowWindow(platform::ShowCmd::Show);
 }
 
+void CMainFrame::OnCheckWindow() {
+    if (checkWnd_ == nullptr) return;
+    if (checkWnd_->IsVisible())
+        checkWnd_->Hide();
+    else
+        checkWnd_->Show();
+}
+
+void CMainFrame::ShowDesignCheck(CLobrixDoc* doc) {
+    if (checkWnd_ != nullptr) checkWnd_->SetDocument(doc);
+    SetIdleText(doc != nullptr ? CheckStatusText(doc->DesignCheck) : std::string());
+}
+
+// The limit changed in the check window: its lines in the diagram and the message follow.
+void CMainFrame::OnPressureLimitChanged() {
+    auto* doc = dynamic_cast<CLobrixDoc*>(GetActiveDocument());
+    if (doc == nullptr) return;
+    SetIdleText(CheckStatusText(doc->DesignCheck));
+    if (figWnd_ != nullptr) {
+        figWnd_->UpdateScales();
+        figWnd_->InvalidateRect(true);
+    }
+}
+
 void CMainFrame::OnCurveKind(int id) {
-    if (figWnd_ != nullptr) figWnd_->ToggleCurve(id - ID_FIGURE_LIFT);
+    if (figWnd_ != nullptr) figWnd_->ToggleCurve(CFigWnd::CurveOfCommand(id));
 }
 
 void CMainFrame::SetStatusValues(double theta, double lift, double pressure) {
@@ -111,7 +169,8 @@ void CMainFrame::SetStatusValues(double theta, double lift, double pressure) {
     const std::vector<int>& ids = StatusIndicators();
     for (int pane = 1; pane <= 3; ++pane) {
         const std::string format = platform::LoadString(ids[static_cast<std::size_t>(pane)]);
-        statusBar_.SetPaneText(pane, FormatValue(format, values[static_cast<std::size_t>(pane - 1)]));
+        statusBar_.SetPaneText(pane,
+                               FormatValue(format, values[static_cast<std::size_t>(pane - 1)]));
     }
 }
 
@@ -136,11 +195,16 @@ std::string CMainFrame::FormatValue(std::string_view format, double value) {
         bool left = false, plus = false, space = false, zero = false;
         for (; j < format.size(); ++j) {
             const char f = format[j];
-            if (f == '-') left = true;
-            else if (f == '+') plus = true;
-            else if (f == ' ') space = true;
-            else if (f == '0') zero = true;
-            else break;
+            if (f == '-')
+                left = true;
+            else if (f == '+')
+                plus = true;
+            else if (f == ' ')
+                space = true;
+            else if (f == '0')
+                zero = true;
+            else
+                break;
         }
         int width = 0;
         while (j < format.size() && format[j] >= '0' && format[j] <= '9' && width < 1000)
@@ -152,7 +216,8 @@ std::string CMainFrame::FormatValue(std::string_view format, double value) {
             while (j < format.size() && format[j] >= '0' && format[j] <= '9' && precision < 100)
                 precision = precision * 10 + (format[j++] - '0');
         }
-        while (j < format.size() && (format[j] == 'l' || format[j] == 'L')) ++j;
+        while (j < format.size() && (format[j] == 'l' || format[j] == 'L'))
+            ++j;
         if (j >= format.size() || (format[j] != 'f' && format[j] != 'F') || used) {
             // Not a conversion this pane format has: keep the text as it stands.
             out.append(format.substr(i, j - i));
@@ -175,9 +240,8 @@ std::string CMainFrame::FormatValue(std::string_view format, double value) {
         }
         const bool finite = std::isfinite(value);
         const std::size_t len = sign.size() + digits.size();
-        const std::size_t pad = static_cast<std::size_t>(width) > len
-                                    ? static_cast<std::size_t>(width) - len
-                                    : 0;
+        const std::size_t pad =
+            static_cast<std::size_t>(width) > len ? static_cast<std::size_t>(width) - len : 0;
         if (left) {
             out += sign + digits + std::string(pad, ' ');
         } else if (zero && finite) {

@@ -23,10 +23,12 @@ std::string ScratchPath(const char* name) {
     return dir + "/" + name;
 }
 
-void BM_Export(benchmark::State& state, cam_export::Format format, const char* name) {
+void BM_Export(benchmark::State& state, cam_export::Format format, const char* name,
+               double cutter = 0.0) {
     CLobrix m = AllLawsCam(2.0);
     m.Compute();
     cam_export::ExportOptions options; // 0.001 mm
+    options.CutterRadius = cutter;
     const std::string path = ScratchPath(name);
     for (auto _ : state) {
         const cam_export::ExportResult r = cam_export::ExportToFile(m, format, options, path);
@@ -36,6 +38,8 @@ void BM_Export(benchmark::State& state, cam_export::Format format, const char* n
 }
 BENCHMARK_CAPTURE(BM_Export, dxf, cam_export::Format::Dxf, "cam.dxf")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Export, svg, cam_export::Format::Svg, "cam.svg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, dxf_cutter_2mm, cam_export::Format::Dxf, "cutter.dxf", 2.0)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Export, csv, cam_export::Format::Csv, "cam.csv")->Unit(benchmark::kMillisecond);
 
 // The reference: the profile synthesis of the same cam at 0.01 degrees, 36 000 rows.
@@ -69,7 +73,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto ref = reporter.seconds.find("BM_ReferenceCompute");
     if (ref == reporter.seconds.end()) return 0;
-    for (const char* name : {"BM_Export/dxf", "BM_Export/svg", "BM_Export/csv"}) {
+    for (const char* name :
+         {"BM_Export/dxf", "BM_Export/svg", "BM_Export/dxf_cutter_2mm", "BM_Export/csv"}) {
         const auto it = reporter.seconds.find(name);
         if (it == reporter.seconds.end()) continue;
         std::printf("%s: %.2f ms (goal under 50 ms), %.2f x the reference (%.2f ms)\n", name,

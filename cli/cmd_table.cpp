@@ -1,8 +1,12 @@
 // lobrix-cli table: the computed profile, one row per angle, as CSV (or JSON) with units in
 // the column names.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -21,6 +25,42 @@ struct TableOptions {
     bool json = false;
     std::string output = "-";
 };
+
+// The header and the rows, in pieces to be written in order. The shortest round-trip
+// text of a double is the slow part of a long table, so large tables are formatted in
+// slices on several threads.
+std::vector<std::string> TableCsv(const CLobrix& m) {
+    const std::vector<ProfileColumn>& columns = ProfileTableColumns();
+    std::vector<std::string> pieces{ProfileCsvHeader(columns)};
+
+    const ProfilePoint* rows = m.ProfileTable.data();
+    const std::size_t n = m.ProfileTable.size();
+    constexpr std::size_t kRowsPerSlice = 4096;
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), 8), 1, n / kRowsPerSlice + 1);
+    if (threads == 1) {
+        AppendProfileCsvRows(pieces[0], m, columns, rows, rows + n);
+        return pieces;
+    }
+    pieces.resize(1 + threads);
+    std::vector<std::thread> workers;
+    for (std::size_t i = 0; i < threads; ++i) {
+        const ProfilePoint* first = rows + n * i / threads;
+        const ProfilePoint* last = rows + n * (i + 1) / threads;
+        std::string& out = pieces[1 + i];
+        // A thread that cannot be started leaves its slice to this one.
+        try {
+            workers.emplace_back([&out, &m, &columns, first, last] {
+                AppendProfileCsvRows(out, m, columns, first, last);
+            });
+        } catch (const std::system_error&) {
+            AppendProfileCsvRows(out, m, columns, first, last);
+        }
+    }
+    for (std::thread& w : workers)
+        w.join();
+    return pieces;
+}
 
 // JSON has no infinity: an infinite acceleration is the string "inf" or "-inf".
 nlohmann::ordered_json JsonNumber(double v) {
@@ -48,8 +88,9 @@ Command AddTableCommand(CLI::App& app) {
     auto opt = std::make_shared<TableOptions>();
     CLI::App* sub = app.add_subcommand(
         "table", "The computed profile as CSV, one row per angle: theta_deg, lift_mm, "
-                 "velocity_mm_per_deg, acceleration_mm_per_deg2, x_mm, y_mm, pressure_deg "
-                 "(an infinite acceleration is written inf or -inf)");
+                 "velocity_mm_per_deg, acceleration_mm_per_deg2, x_mm, y_mm, pressure_deg, "
+                 "jerk_mm_per_deg3, pitch_radius_mm, contour_radius_mm (infinite values "
+                 "are written inf or -inf; a flat face has no pitch radius: nan)");
     AddInputOptions(*sub, opt->in);
     sub->add_flag("--json", opt->json,
                   "Write JSON instead of CSV (an infinite acceleration is the string inf or -inf)");
@@ -60,8 +101,8 @@ Command AddTableCommand(CLI::App& app) {
     return {sub, [opt] {
                 CLobrix m;
                 if (!LoadCam(opt->in, m)) return kExitFile;
-                const std::string out = opt->json ? TableJson(m, opt->in)
-                                                 : ProfileCsv(m, ProfileTableColumns());
+                const std::vector<std::string> out =
+                    opt->json ? std::vector<std::string>{TableJson(m, opt->in)} : TableCsv(m);
                 return WriteOutput(opt->output, out) ? kExitOk : kExitFile;
             }};
 }

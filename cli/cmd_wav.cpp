@@ -32,7 +32,13 @@ Command AddWavCommand(CLI::App& app) {
     AddInputOptions(*sub, opt->in);
     sub->add_option("-o,--output", opt->output, "The WAV file to write")
         ->required()
-        ->type_name("OUT.wav");
+        ->type_name("OUT.wav")
+        ->check(CLI::Validator(
+            [](std::string& path) -> std::string {
+                return path == "-" ? "a WAV file is written to a file, not to standard output"
+                                   : std::string();
+            },
+            std::string()));
     sub->add_option("--rate", opt->sound.WaveSample,
                     "Sampling rate in samples per second: 8000, 11025, 16000, 22050, 32000 "
                     "or 44100 (default: 8000)")

@@ -19,6 +19,7 @@ struct Command {
 Command AddInfoCommand(CLI::App& app);
 Command AddTableCommand(CLI::App& app);
 Command AddWavCommand(CLI::App& app);
+Command AddCheckCommand(CLI::App& app);
 Command AddExportCommand(CLI::App& app);
 
 } // namespace cli

@@ -3,9 +3,12 @@
 // the profile at the chosen step, checked for numbers that could not be computed.
 #include "cli/input.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,9 +92,14 @@ bool OpenInput(const std::string& path, int& fd, std::string& error) {
 }
 
 bool ReadAll(int fd, std::vector<char>& bytes, std::string& error) {
+    // A regular file is read in one go: room for its size and the end-of-file read.
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+        static_cast<std::uint64_t>(st.st_size) <= kMaxInputBytes)
+        bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t used = 0;
     for (;;) {
-        if (bytes.size() - used < 64 * 1024) bytes.resize(used + 256 * 1024);
+        if (used == bytes.size()) bytes.resize(std::max<std::size_t>(2 * used, 256 * 1024));
         const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -185,19 +193,45 @@ bool LoadCam(const Input& in, CLobrix& model) {
     std::string error;
     const bool opened = OpenInput(in.file, raw, error);
     Fd fd(raw);
-    std::vector<char> bytes;
-    if (!opened || !ReadAll(fd.get(), bytes, error)) {
+    if (!opened) {
         Report(in.file, error);
         return false;
     }
-    if (bytes.empty()) {
-        Report(in.file, "the file is empty");
-        return false;
+    const std::string tooLarge =
+        "is larger than " + std::to_string(kMaxInputBytes >> 20) + " MiB, which no cam file is";
+    std::unique_ptr<platform::Archive> ar;
+    struct stat st;
+    if (in.file != "-" && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (st.st_size == 0) {
+            Report(in.file, "the file is empty");
+            return false;
+        }
+        if (static_cast<std::uint64_t>(st.st_size) > kMaxInputBytes) {
+            Report(in.file, tooLarge);
+            return false;
+        }
+        // Read line by line as the program reads it: the profile listing after the
+        // table is never needed.
+        ar = std::make_unique<platform::Archive>(in.file, platform::Archive::Mode::Load);
+        if (!ar->IsOpen()) {
+            Report(in.file, ErrnoText(errno));
+            return false;
+        }
+    } else {
+        std::vector<char> bytes;
+        if (!ReadAll(fd.get(), bytes, error)) {
+            Report(in.file, error);
+            return false;
+        }
+        if (bytes.empty()) {
+            Report(in.file, "the file is empty");
+            return false;
+        }
+        ar = std::make_unique<platform::Archive>(DisplayName(in.file), std::move(bytes));
     }
 
-    platform::Archive ar(DisplayName(in.file), std::move(bytes));
     CamTextProblem problem;
-    const bool read = ReadCamText(model, ar, &problem);
+    const bool read = ReadCamText(model, *ar, &problem);
     if (!read || problem.kind != CamTextProblem::None) {
         Report(in.file, ProblemText(problem));
         return false;

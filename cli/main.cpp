@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -17,6 +18,7 @@ constexpr AddCommand kCommands[] = {
     cli::AddInfoCommand,
     cli::AddTableCommand,
     cli::AddWavCommand,
+    cli::AddCheckCommand,
     cli::AddExportCommand,
 };
 
@@ -27,7 +29,8 @@ int Run(int argc, char** argv) {
                  "error, 3 the design check found a problem.",
                  "lobrix-cli");
     app.set_version_flag("--version", "lobrix-cli " LOBRIX_VERSION);
-    app.require_subcommand(1);
+    // Not require_subcommand: it would answer a mistyped subcommand with "A subcommand is
+    // required" instead of naming the word it did not expect.
 
     std::vector<cli::Command> commands;
     for (AddCommand add : kCommands)
@@ -41,8 +44,14 @@ int Run(int argc, char** argv) {
         app.exit(e);
         return cli::kExitUsage;
     }
-    for (const cli::Command& c : commands)
+    std::string names;
+    for (const cli::Command& c : commands) {
         if (c.app->parsed()) return c.run();
+        names += names.empty() ? "" : ", ";
+        names += c.app->get_name();
+    }
+    std::fprintf(stderr, "lobrix-cli: a subcommand is required: %s\nRun with --help for more "
+                         "information.\n", names.c_str());
     return cli::kExitUsage;
 }
 

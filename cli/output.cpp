@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,13 +15,6 @@
 namespace cli {
 namespace {
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 // Why the archive could not open `path` for storing, found out after the fact.
 std::string WhyNotOpen(const std::string& path, int err) {
     struct stat st;
@@ -29,7 +23,7 @@ std::string WhyNotOpen(const std::string& path, int err) {
         if (!S_ISREG(st.st_mode)) return "cannot write: it is not a regular file";
         if (::access(path.c_str(), W_OK) != 0) return "cannot write: the file is read-only";
     }
-    const std::string folder = FolderOf(path);
+    const std::string folder = platform::DirectoryOf(path);
     if (::stat(folder.c_str(), &st) != 0)
         return "cannot write: the folder " + folder + " does not exist";
     if (!S_ISDIR(st.st_mode)) return "cannot write: " + folder + " is not a folder";
@@ -59,10 +53,26 @@ bool SaveFile(const std::string& path, const std::function<bool(platform::Archiv
 }
 
 bool WriteOutput(const std::string& path, std::string_view text) {
+    return WriteOutput(path, std::span<const std::string_view>(&text, 1));
+}
+
+bool WriteOutput(const std::string& path, std::span<const std::string> pieces) {
+    std::vector<std::string_view> views(pieces.begin(), pieces.end());
+    return WriteOutput(path, std::span<const std::string_view>(views));
+}
+
+bool WriteOutput(const std::string& path, std::span<const std::string_view> pieces) {
     if (path != "-")
-        return SaveFile(path, [text](platform::Archive& ar) { return ar.WriteString(text); });
-    const bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-                    std::fflush(stdout) == 0;
+        return SaveFile(path, [pieces](platform::Archive& ar) {
+            bool ok = true;
+            for (std::string_view p : pieces)
+                ok = ok && ar.WriteString(p);
+            return ok;
+        });
+    bool ok = true;
+    for (std::string_view p : pieces)
+        ok = ok && std::fwrite(p.data(), 1, p.size(), stdout) == p.size();
+    ok = ok && std::fflush(stdout) == 0;
     if (!ok) Report("standard output", std::string("write failed: ") + std::strerror(errno));
     return ok;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,8 @@ bool SaveFile(const std::string& path, const std::function<bool(platform::Archiv
 
 // `text` to standard output for "-", otherwise SaveFile.
 bool WriteOutput(const std::string& path, std::string_view text);
+// The pieces one after the other, as one text.
+bool WriteOutput(const std::string& path, std::span<const std::string> pieces);
+bool WriteOutput(const std::string& path, std::span<const std::string_view> pieces);
 
 } // namespace cli

@@ -1,4 +1,5 @@
-// The document: model ownership, cam text files and WAV saves, the Option settings.
+// The document: model ownership, cam text files and WAV saves, the Option and Check
+// settings, and the design check of the computed design.
 #include "doc/lobrixdoc.h"
 
 #include "doc/cnumbers.h"
@@ -35,13 +36,14 @@ std::string FileNameOf(const std::string& path) {
 } // namespace
 
 CLobrixDoc::CLobrixDoc() {
-    if (platform::Application* app = platform::Application::Get())
-        cam_export::LoadExportOptions(app->GetProfile(), exportOptions_);
     AddCommand(
         ID_FILE_EXPORT, [this] { OnFileExport(); },
         [this](platform::CmdUI& ui) { ui.Enable(!Lobrix.LiftTable.empty()); });
-    if (platform::Application* app = platform::Application::Get())
+    if (platform::Application* app = platform::Application::Get()) {
+        cam_export::LoadExportOptions(app->GetProfile(), exportOptions_);
         Lobrix.LoadOptions(app->GetProfile());
+        LoadCheckSettings(app->GetProfile(), CheckLimits);
+    }
 }
 
 CLobrixDoc::~CLobrixDoc() {
@@ -147,6 +149,7 @@ void CLobrixDoc::DeleteContents() {
     for (platform::View* v : std::vector<platform::View*>(GetViews()))
         v->StopAnimation();
     Lobrix.Clear();
+    DesignCheck = CheckReport{};
     Document::DeleteContents();
 }
 
@@ -157,7 +160,21 @@ void CLobrixDoc::Recalculate(bool asUntitled) {
         SetModifiedFlag(false);
     }
     Lobrix.Compute();
+    UpdateDesignCheck();
     UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CLobrixDoc::UpdateDesignCheck() {
+    DesignCheck = RunCheck(Lobrix, CheckLimits.PressureLimit);
+}
+
+bool CLobrixDoc::SetPressureLimit(double degrees) {
+    if (!ValidPressureLimit(degrees)) return false;
+    CheckLimits.PressureLimit = degrees;
+    if (platform::Application* app = platform::Application::Get())
+        SaveCheckSettings(app->GetProfile(), CheckLimits);
+    UpdateDesignCheck();
+    return true;
 }
 
 bool CLobrixDoc::SaveExport(const std::string& path) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "export/camshape.h"
+#include "model/check.h"
 #include "model/lobrix.h"
 #include "platform/qtdocument.h"
 
@@ -11,12 +12,22 @@
 
 class CLobrixDoc : public platform::Document {
   public:
-    // Loads the Option settings into the model from the application's profile.
+    // Loads the Option settings into the model and the Check settings from the
+    // application's profile.
     CLobrixDoc();
     // Saves the model's Option settings to the application's profile.
     ~CLobrixDoc() override;
 
     CLobrix Lobrix;
+    CheckSettings CheckLimits;
+    // The design check of the design as last computed, with CheckLimits.
+    CheckReport DesignCheck;
+
+    // Runs the design check again (after a change of the design, the speed or the limit).
+    void UpdateDesignCheck();
+    // A limit inside (0, 90) degrees is taken, written to the profile's [Check] at once and
+    // the check run again; any other is refused (false).
+    bool SetPressureLimit(double degrees);
 
     // Loading: ReadDocument. Storing: WriteWav for a file name whose last extension is
     // "wav" in any case, the export with the last export options for "dxf", "svg" and
@@ -52,8 +63,8 @@ class CLobrixDoc : public platform::Document {
     // The message that says why an export of the design was refused.
     static std::string ExportErrorText(const cam_export::ShapeError& error);
 
-    // asUntitled: title "無題", no path, not modified. Then Compute and an update of all
-    // views (no sender, hint 0).
+    // asUntitled: title "無題", no path, not modified. Then Compute, the design check and an
+    // update of all views (no sender, hint 0).
     void Recalculate(bool asUntitled);
 
     // The WAV export of the view's tone; the view registers it. Returns false when

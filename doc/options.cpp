@@ -1,9 +1,11 @@
 // Settings of section Option: the model's display settings and colours, and the
-// view's sound settings. The profile keeps the speed in rpm, the model in degrees/s.
+// view's sound settings; section Check: the design check's limits. The profile keeps the speed in
+// rpm, the model in degrees/s.
 #include <cstdint>
 #include <string>
 
 #include "doc/cnumbers.h"
+#include "model/check.h"
 #include "model/lobrix.h"
 #include "platform/profile.h"
 #include "sound/tone.h"
@@ -11,6 +13,7 @@
 namespace {
 
 const std::string kSection = "Option";
+const std::string kCheckSection = "Check";
 
 std::string ColorKey(int slot) {
     return "Color" + std::to_string(slot);
@@ -80,4 +83,18 @@ void SaveSoundSettings(platform::Profile& profile, const SoundSettings& s) {
     profile.WriteProfileInt(kSection, "WaveFreq", RoundInt(s.WaveFreq));
     profile.WriteProfileInt(kSection, "WaveRotSc", RoundInt(s.WaveRotSc));
     profile.WriteProfileInt(kSection, "WaveAngSc", RoundInt(s.WaveAngSc));
+}
+
+// Section Check: the design check's limits. A limit outside (0, 90) degrees, or one that
+// does not parse, gives the default.
+void LoadCheckSettings(platform::Profile& profile, CheckSettings& s) {
+    const std::string text = profile.GetProfileString(kCheckSection, "PressureLimit");
+    double v = 0.0;
+    s.PressureLimit = !text.empty() && cnum::Scanner(text).Real(v) && ValidPressureLimit(v)
+                          ? v
+                          : CheckSettings{}.PressureLimit;
+}
+
+void SaveCheckSettings(platform::Profile& profile, const CheckSettings& s) {
+    profile.WriteProfileString(kCheckSection, "PressureLimit", cnum::Fixed(s.PressureLimit));
 }

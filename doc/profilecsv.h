@@ -14,13 +14,20 @@ struct ProfileColumn {
 
 // theta_deg, lift_mm, velocity_mm_per_deg, acceleration_mm_per_deg2, x_mm, y_mm,
 // pressure_deg: the listing's columns with velocity per degree and acceleration per degree
-// squared.
+// squared; then jerk_mm_per_deg3, pitch_radius_mm, contour_radius_mm from the laws at the
+// row's angle (markers as infinities, no pitch curve of a flat face as NaN).
 const std::vector<ProfileColumn>& ProfileTableColumns();
 
 // The profile's acceleration (per degree and radian, as the model keeps it) per degree
 // squared; the markers of an infinite acceleration (+-1e30) become +-infinity.
 double AccelerationPerDeg2(double acc);
 
-// A header row of the column names, then one row per profile row; numbers in the shortest
-// C-locale form that reads back as the same double, infinities as inf and -inf.
+// The header row: the column names, comma-separated, and a line end.
+std::string ProfileCsvHeader(const std::vector<ProfileColumn>& columns);
+// Appends the rows [first, last) of the cam's profile; numbers in the shortest C-locale form
+// that reads back as the same double, infinities as inf and -inf.
+void AppendProfileCsvRows(std::string& out, const CLobrix& cam,
+                          const std::vector<ProfileColumn>& columns, const ProfilePoint* first,
+                          const ProfilePoint* last);
+// The header, then every row.
 std::string ProfileCsv(const CLobrix& cam, const std::vector<ProfileColumn>& columns);

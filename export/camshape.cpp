@@ -4,12 +4,14 @@
 
 #include "doc/cnumbers.h"
 #include "model/analysis.h"
+#include "model/check.h"
 #include "model/lobrix.h"
 #include "model/turn_start.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace cam_export {
@@ -189,30 +191,6 @@ void MendCorner(Polyline& p, const Corner& c, double d, double tolerance) {
     std::rotate(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(start), p.end());
 }
 
-struct ConcaveRadius {
-    bool found = false;
-    double radius = 0.0; // mm, > 0
-    double at = 0.0;     // degrees
-};
-
-// The smallest concave contour radius met at the contour's vertices and chord midpoints: the
-// sampler puts vertices close together exactly where the contour bends sharply, so the
-// tightest concave stretch is among them.
-ConcaveRadius SmallestConcaveRadius(const CLobrix& cam, const Polyline& contour) {
-    ConcaveRadius best;
-    auto consider = [&](double t) {
-        const double r = ContourRadiusAt(cam, t);
-        if (!(r <= 0) || IsInfinite(r) || (r == 0 && !std::signbit(r))) return;
-        if (!best.found || -r < best.radius) best = {true, -r, t};
-    };
-    for (std::size_t i = 0; i < contour.size(); ++i) {
-        const double next = i + 1 < contour.size() ? contour[i + 1].theta : 360.0;
-        consider(contour[i].theta);
-        consider(0.5 * (contour[i].theta + next));
-    }
-    return best;
-}
-
 CurveFn AsCurve(std::function<CurvePoint(double)> f) {
     return [f = std::move(f)](double t) {
         const CurvePoint p = f(t);
@@ -260,12 +238,14 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
         MendCorner(s.Contour, c, -cam.Rr, options.Tolerance);
 
     if (options.CutterRadius > 0) {
-        const ConcaveRadius concave = SmallestConcaveRadius(cam, s.Contour);
-        if (concave.found && options.CutterRadius > concave.radius) {
+        // The design check's smallest concave contour radius, found on its fine grid with
+        // the extremes refined (the pressure limit plays no part in it).
+        const std::optional<AngleValue> concave = RunCheck(cam, CheckSettings{}.PressureLimit).concaveRadiusMin;
+        if (concave && options.CutterRadius > concave->value) {
             error.kind = ShapeError::CutterTooLarge;
             error.CutterRadius = options.CutterRadius;
-            error.ConcaveRadius = concave.radius;
-            error.ConcaveAt = concave.at;
+            error.ConcaveRadius = concave->value;
+            error.ConcaveAt = concave->at;
             return error;
         }
         const CutterPath cutter(cam, options.CutterRadius);

@@ -1,9 +1,11 @@
-// The cam curve diagram window: layout of the square plot, the per-column scales, the
-// axes with their labels, the three curves and the angle cursor drawn by inversion.
+// The cam curve diagram window: layout of the square plot, the per-curve scales, the
+// axes with their labels, the curves with their peaks, the pressure-angle limit and the
+// angle cursor drawn by inversion.
 #include "figure/figwnd.h"
 
 #include "doc/cnumbers.h"
 #include "doc/lobrixdoc.h"
+#include "model/analysis.h"
 #include "model/lobrix.h"
 #include "platform/qtapp.h"
 #include "platform/qtdocument.h"
@@ -23,6 +25,25 @@ namespace {
 // Colour slots of the lift, velocity and acceleration curves; slot 3 is the link.
 constexpr int kCurveSlots[CFigWnd::Columns] = {0, 4, 5};
 constexpr int kLinkSlot = 3;
+// The jerk and the pressure angle have no colour slot of their own (the slots are the
+// profile's Option keys): fixed colours apart from the default slots.
+constexpr platform::ColorRef kJerkColour = platform::RGB(170, 85, 0);
+constexpr platform::ColorRef kPressureColour = platform::RGB(0, 128, 128);
+constexpr platform::ColorRef kPeakTextColour = platform::RGB(80, 80, 80);
+constexpr double kDegToRad = 0.017453292519943295;
+
+// Largest magnitude of the finite values; `infinite` tells whether a marker was among them.
+double FinitePeak(const std::vector<double>& values, bool& infinite) {
+    double peak = 0.0;
+    infinite = false;
+    for (double v : values) {
+        if (IsInfinite(v))
+            infinite = true;
+        else if (std::fabs(v) > peak)
+            peak = std::fabs(v);
+    }
+    return peak;
+}
 
 // "%1.0f" of a value, without the C library's locale.
 std::string FormatWhole(double value) {
@@ -53,6 +74,18 @@ CFigWnd::CFigWnd() : font_(SystemFont()) {
         [this](platform::CmdUI& ui) {
             ui.SetCheck(IsCurveShown(ui.GetID() - ID_FIGURE_LIFT) ? 1 : 0);
         });
+    AddCommandRange(
+        ID_FIGURE_JERK, ID_FIGURE_PRESSURE, [this](int id) { ToggleCurve(CurveOfCommand(id)); },
+        [this](platform::CmdUI& ui) {
+            ui.SetCheck(IsCurveShown(CurveOfCommand(ui.GetID())) ? 1 : 0);
+        });
+}
+
+int CFigWnd::CurveOfCommand(int id) {
+    if (id >= ID_FIGURE_LIFT && id <= ID_FIGURE_ACCEL) return id - ID_FIGURE_LIFT;
+    if (id == ID_FIGURE_JERK) return Jerk;
+    if (id == ID_FIGURE_PRESSURE) return Pressure;
+    return -1;
 }
 
 CFigWnd::~CFigWnd() = default;
@@ -71,6 +104,7 @@ bool CFigWnd::CreateFigure() {
 
 void CFigWnd::SetDocument(CLobrixDoc* doc) {
     document_ = doc;
+    UpdateSeries();
     UpdateScales();
     InvalidateRect(true);
 }
@@ -83,22 +117,46 @@ void CFigWnd::MarkAngle() {
 }
 
 void CFigWnd::ToggleCurve(int column) {
-    if (column < 0 || column >= Columns) return;
+    if (column < 0 || column >= Curves) return;
     shown_[column] = shown_[column] == 0 ? 1 : 0;
     UpdateScales();
     InvalidateRect(true);
 }
 
 bool CFigWnd::IsCurveShown(int column) const {
-    return column >= 0 && column < Columns && shown_[column] != 0;
+    return column >= 0 && column < Curves && shown_[column] != 0;
 }
 
 double CFigWnd::GetRange(int column) const {
-    return column >= 0 && column < Columns ? ranges_[column] : 0.0;
+    return column >= 0 && column < Curves ? ranges_[column] : 0.0;
 }
 
 double CFigWnd::GetYScale(int column) const {
-    return column >= 0 && column < Columns ? yScales_[column] : 0.0;
+    return column >= 0 && column < Curves ? yScales_[column] : 0.0;
+}
+
+const std::vector<double>& CFigWnd::GetSeries(int curve) const {
+    static const std::vector<double> none;
+    return curve == Jerk || curve == Pressure ? series_[curve] : none;
+}
+
+double CFigWnd::PressureLimit() const {
+    return document_ != nullptr ? document_->CheckLimits.PressureLimit
+                                : CheckSettings{}.PressureLimit;
+}
+
+// The jerk comes from the laws at each row's angle; the pressure angle is the row's own.
+void CFigWnd::UpdateSeries() {
+    series_[Jerk].clear();
+    series_[Pressure].clear();
+    if (document_ == nullptr) return;
+    const CLobrix& cam = document_->Lobrix;
+    series_[Jerk].reserve(cam.ProfileTable.size());
+    series_[Pressure].reserve(cam.ProfileTable.size());
+    for (const ProfilePoint& row : cam.ProfileTable) {
+        series_[Jerk].push_back(JerkAt(cam, row.Theta));
+        series_[Pressure].push_back(row.Pressure);
+    }
 }
 
 void CFigWnd::OnSize(platform::SizeType type, int cx, int cy) {
@@ -125,22 +183,70 @@ void CFigWnd::OnSize(platform::SizeType type, int cx, int cy) {
 void CFigWnd::UpdateScales() {
     if (document_ == nullptr) return;
     const CLobrix& cam = document_->Lobrix;
+    if (series_[Jerk].size() != cam.ProfileTable.size()) UpdateSeries();
     xScale_ = (right_ - left_) / xRange_;
     yTitle_.clear();
-    for (int i = 0; i < Columns; ++i) {
-        const Range range = cam.GetRange(i);
+    for (int i = 0; i < Curves; ++i) {
         double r = 100.0;
-        if (!std::isnan(range.min) && !std::isnan(range.max)) {
-            r = range.max >= -range.min ? range.max : -range.min;
-            if (r == 0.0 || r >= 1e30) r = 100.0;
+        if (i < Columns) {
+            const Range range = cam.GetRange(i);
+            if (!std::isnan(range.min) && !std::isnan(range.max)) {
+                r = range.max >= -range.min ? range.max : -range.min;
+                if (r == 0.0 || r >= 1e30) r = 100.0;
+            }
+        } else {
+            bool infinite = false;
+            const double peak = FinitePeak(series_[i], infinite);
+            if (peak > 0.0) r = peak;
+            // The limit lines stay inside the plot.
+            if (i == Pressure && !(r >= PressureLimit())) r = PressureLimit();
         }
         ranges_[i] = r;
         if (shown_[i] != 0) {
             if (!yTitle_.empty()) yTitle_ += ',';
-            yTitle_ += letters_[static_cast<std::size_t>(i)];
+            yTitle_ += letters_[i];
             yScales_[i] = (bottom_ - top_) / (2.0 * r);
         }
     }
+}
+
+std::vector<std::string> CFigWnd::PeakLines() const {
+    std::vector<std::string> lines;
+    if (document_ == nullptr || document_->Lobrix.ProfileTable.empty()) return lines;
+    const std::vector<ProfilePoint>& rows = document_->Lobrix.ProfileTable;
+    for (int i = 0; i < Curves; ++i) {
+        if (shown_[i] == 0) continue;
+        std::vector<double> values;
+        if (i < Columns) {
+            values.reserve(rows.size());
+            for (const ProfilePoint& row : rows)
+                values.push_back(i == 0 ? row.Lift : i == 1 ? row.Vel : row.Acc);
+        }
+        bool infinite = false;
+        double peak = FinitePeak(i < Columns ? values : series_[i], infinite);
+        std::string line = std::string(letters_[i]) + " ";
+        switch (i) {
+        case 0:
+            line += cnum::Fixed(peak, 3) + " mm";
+            break;
+        case 1:
+            line += cnum::General(peak, 4) + " mm/°";
+            break;
+        case 2:
+            // The column holds a per radian per degree: shown per degree squared.
+            line += cnum::General(peak * kDegToRad, 4) + " mm/°²";
+            break;
+        case Jerk:
+            line += cnum::General(peak, 4) + " mm/°³";
+            break;
+        default:
+            line += cnum::Fixed(peak, 1) + "° (上限 ±" + cnum::General(PressureLimit(), 4) + "°)";
+            break;
+        }
+        if (infinite) line += "、∞あり";
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 void CFigWnd::OnPaint(platform::Surface& dc) {
@@ -148,6 +254,7 @@ void CFigWnd::OnPaint(platform::Surface& dc) {
     dc.FillRect(client, platform::Brush::Solid(GetWindowColor()));
     if (document_ == nullptr) return;
     DrawAxes(dc);
+    DrawPeaks(dc);
     DrawCurves(dc);
     DrawMarker(dc);
 }
@@ -200,6 +307,90 @@ void CFigWnd::DrawCurves(platform::Surface& dc) const {
     for (int i = 0; i < Columns; ++i)
         if (shown_[i] != 0)
             cam.DrawCurve(dc, i, kCurveSlots[i], left_, y0, xScale_, yScales_[i], false, false);
+    if (shown_[Jerk] != 0)
+        cam.DrawValues(dc, series_[Jerk], kJerkColour, left_, y0, xScale_, yScales_[Jerk]);
+    if (shown_[Pressure] != 0) {
+        DrawLimitLines(dc);
+        cam.DrawValues(dc, series_[Pressure], kPressureColour, left_, y0, xScale_,
+                       yScales_[Pressure]);
+    }
+}
+
+// +limit and -limit as dotted lines across the plot, in the pressure curve's colour.
+void CFigWnd::DrawLimitLines(platform::Surface& dc) const {
+    platform::SurfaceStateGuard guard(dc);
+    dc.SelectPen(platform::Pen::Solid(1, kPressureColour));
+    const int y0 = (top_ + bottom_) / 2;
+    const int dy = RoundInt(PressureLimit() * yScales_[Pressure]);
+    for (int y : {y0 - dy, y0 + dy}) {
+        if (y < top_ || y > bottom_) continue;
+        for (int x = left_; x < right_; x += 6) {
+            dc.MoveTo(x, y);
+            dc.LineTo(std::min(x + 3, right_), y);
+        }
+    }
+}
+
+// Beside the plot where the window leaves room for them, else inside the corner of the plot
+// that the shown curves cross least; under the curves and in a grey of their own, so that
+// no curve loses a pixel to them.
+void CFigWnd::DrawPeaks(platform::Surface& dc) const {
+    const std::vector<std::string> lines = PeakLines();
+    if (lines.empty()) return;
+    platform::SurfaceStateGuard guard(dc);
+    dc.SelectFont(font_);
+    dc.SetBkMode(platform::BkMode::Transparent);
+    const platform::ColorRef oldText = dc.SetTextColor(kPeakTextColour);
+    int width = 0, height = 0;
+    for (const std::string& line : lines) {
+        const platform::Size size = dc.GetTextExtent(line);
+        width = std::max(width, size.cx);
+        height = std::max(height, size.cy);
+    }
+    const int boxHeight = height * static_cast<int>(lines.size());
+    int x = right_ + 8, y = top_ + 2;
+    if (right_ + 8 + width > GetClientRect().Width()) {
+        const platform::Point corners[4] = {{left_ + 4, top_ + 2},
+                                            {right_ - 4 - width, top_ + 2},
+                                            {left_ + 4, bottom_ - 2 - boxHeight},
+                                            {right_ - 4 - width, bottom_ - 2 - boxHeight}};
+        int best = -1;
+        for (const platform::Point& c : corners) {
+            const int ink = CurvePointsIn({c.x, c.y, c.x + width, c.y + boxHeight});
+            if (best < 0 || ink < best) {
+                best = ink;
+                x = c.x;
+                y = c.y;
+            }
+        }
+    }
+    for (const std::string& line : lines) {
+        dc.TextOut(x, y, line);
+        y += height;
+    }
+    dc.SetTextColor(oldText);
+}
+
+// How many row points of the shown curves the plot puts inside the box.
+int CFigWnd::CurvePointsIn(const platform::Rect& box) const {
+    const std::vector<ProfilePoint>& rows = document_->Lobrix.ProfileTable;
+    const int y0 = (top_ + bottom_) / 2;
+    int count = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int x = left_ + RoundInt(rows[r].Theta * xScale_);
+        if (x < box.left || x >= box.right) continue;
+        for (int i = 0; i < Curves; ++i) {
+            if (shown_[i] == 0) continue;
+            const double v = i == 0   ? rows[r].Lift
+                             : i == 1 ? rows[r].Vel
+                             : i == 2 ? rows[r].Acc
+                                      : series_[i][r];
+            if (IsInfinite(v) || std::isnan(v)) continue;
+            const int y = y0 - RoundInt(v * yScales_[i]);
+            if (y >= box.top && y < box.bottom) ++count;
+        }
+    }
+    return count;
 }
 
 void CFigWnd::DrawMarker(platform::Surface& dc) const {

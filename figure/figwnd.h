@@ -1,11 +1,13 @@
-// The cam curve diagram window: lift, velocity and acceleration against the cam angle,
-// each on its own scale, with an angle cursor drawn by inversion.
+// The cam curve diagram window: lift, velocity and acceleration against the cam angle, and
+// on request the jerk and the pressure angle with its limit, each on its own scale, with
+// the peak of each shown curve and an angle cursor drawn by inversion.
 #pragma once
 
 #include "platform/qtframe.h"
 #include "platform/surface.h"
 
 #include <string>
+#include <vector>
 
 class CLobrixDoc;
 
@@ -22,14 +24,18 @@ class CFigWnd : public platform::FrameWindow {
     CLobrixDoc* GetDocument() const { return document_; }
     // Toggles the angle cursor at the model's current angle (call before and after a change).
     void MarkAngle();
-    // Shows or hides column 0, 1 or 2 (lift, velocity, acceleration), then updates the
-    // scales and repaints with erase. The main frame's menu uses it too.
+    // Shows or hides curve 0 to 4 (lift, velocity, acceleration, jerk, pressure angle),
+    // then updates the scales and repaints with erase. The main frame's menu uses it too.
     void ToggleCurve(int column);
     bool IsCurveShown(int column) const;
+    // The curve a menu command shows or hides, -1 for other commands.
+    static int CurveOfCommand(int id);
 
     void UpdateScales();
 
-    static constexpr int Columns = 3;
+    static constexpr int Columns = 3; // the profile's columns: lift, velocity, acceleration
+    static constexpr int Jerk = 3, Pressure = 4;
+    static constexpr int Curves = 5;
 
     // The plot square in client pixels. Unlike platform::Rect its right and bottom are
     // inclusive: the frame of the plot runs through all four rows and columns.
@@ -37,9 +43,13 @@ class CFigWnd : public platform::FrameWindow {
         int left, top, right, bottom;
     };
     PlotRect GetPlotRect() const { return {left_, top_, right_, bottom_}; }
-    double GetXScale() const { return xScale_; }             // pixels per degree
-    double GetRange(int column) const;                       // value at half the plot height
-    double GetYScale(int column) const;                      // pixels per unit of the value
+    double GetXScale() const { return xScale_; } // pixels per degree
+    double GetRange(int column) const;           // value at half the plot height
+    double GetYScale(int column) const;          // pixels per unit of the value
+    // Per profile row: the jerk in mm/deg^3 (markers kept) and the pressure angle in degrees.
+    const std::vector<double>& GetSeries(int curve) const;
+    // The lines beside the plot: each shown curve's letter, peak and unit.
+    std::vector<std::string> PeakLines() const;
     const std::string& GetYTitle() const { return yTitle_; } // letters of the shown columns
     const platform::Font& GetFigureFont() const { return font_; }
 
@@ -58,17 +68,23 @@ class CFigWnd : public platform::FrameWindow {
     void DrawAxes(platform::Surface& dc) const;
     void DrawCurves(platform::Surface& dc) const;
     void DrawMarker(platform::Surface& dc) const;
+    void DrawLimitLines(platform::Surface& dc) const;
+    void DrawPeaks(platform::Surface& dc) const;
+    int CurvePointsIn(const platform::Rect& box) const;
+    void UpdateSeries();
+    double PressureLimit() const;
 
     CLobrixDoc* document_ = nullptr;
     int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
     const double xRange_ = 360.0; // degrees across the plot
     const double xTick_ = 90.0;   // degrees between angle ticks
     double xScale_ = 0.0;
-    double ranges_[Columns] = {200.0, 200.0, 200.0};
-    double yScales_[Columns] = {0.0, 0.0, 0.0};
-    int shown_[Columns] = {1, 1, 1}; // kept only while the program runs
+    double ranges_[Curves] = {200.0, 200.0, 200.0, 200.0, 200.0};
+    double yScales_[Curves] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    int shown_[Curves] = {1, 1, 1, 0, 0}; // kept only while the program runs
+    std::vector<double> series_[Curves];  // rows of the jerk and the pressure angle
     const std::string xTitle_ = "θ";
     std::string yTitle_;
-    const std::string letters_ = "yva";
+    const char* const letters_[Curves] = {"y", "v", "a", "j", "ψ"};
     platform::Font font_; // a copy of the system font; every text of the window uses it
 };

@@ -102,8 +102,26 @@ void CLobrix::DrawLiftStrip(Surface& dc) const {
 void CLobrix::DrawCurve(Surface& dc, int column, int slot, int x0, int y0, double xScale,
                         double yScale, bool fill, bool close) const {
     if (column < 0 || column > 2 || slot < 0 || slot > 5) return;
+    PlotRows(
+        dc,
+        [column](const ProfilePoint& row, std::size_t) {
+            return column == 0 ? row.Lift : column == 1 ? row.Vel : row.Acc;
+        },
+        SlotColour(Color[slot]), x0, y0, xScale, yScale, fill, close);
+}
+
+void CLobrix::DrawValues(Surface& dc, const std::vector<double>& values, ColorRef colour, int x0,
+                         int y0, double xScale, double yScale) const {
+    if (values.size() != ProfileTable.size()) return;
+    PlotRows(
+        dc, [&values](const ProfilePoint&, std::size_t i) { return values[i]; }, colour, x0, y0,
+        xScale, yScale, false, false);
+}
+
+template <class Value>
+void CLobrix::PlotRows(Surface& dc, Value value, ColorRef colour, int x0, int y0, double xScale,
+                       double yScale, bool fill, bool close) const {
     SurfaceStateGuard guard(dc);
-    const ColorRef colour = SlotColour(Color[slot]);
     dc.SelectPen(Pen::Solid(1, colour));
     dc.SelectBrush(fill ? Brush::Solid(colour) : Brush::None());
     const int xEnd = AddPx(x0, RoundInt(360.0 * xScale));
@@ -119,9 +137,10 @@ void CLobrix::DrawCurve(Surface& dc, int column, int slot, int x0, int y0, doubl
             // start at the table's joints, so the room suffices; a profile table built by
             // other means may need more, which the vector then takes.
             bool wasInfinite = false;
-            for (const ProfilePoint& row : ProfileTable) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const ProfilePoint& row = ProfileTable[i];
                 const int x = AddPx(x0, RoundInt(row.Theta * xScale));
-                const double v = column == 0 ? row.Lift : column == 1 ? row.Vel : row.Acc;
+                const double v = value(row, i);
                 if (IsInfinite(v)) {
                     // Upwards (towards smaller y) for positive infinity.
                     points.push_back({x, v > 0 ? -32768 : 32767});

@@ -2,6 +2,8 @@
 // Angles are degrees in every interface, radians only inside the formulas.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,9 @@ struct Range {
 
 // Magnitudes from here on stand for an infinite acceleration.
 inline constexpr double InfiniteMark = 1e30;
-inline bool IsInfinite(double v) { return v >= InfiniteMark || v <= -InfiniteMark; }
+inline bool IsInfinite(double v) {
+    return v >= InfiniteMark || v <= -InfiniteMark;
+}
 
 // Real to 32-bit int, half away from zero; NaN gives 0, out-of-range values wrap.
 int RoundInt(double r);
@@ -53,7 +57,7 @@ int RoundInt(double r);
 double JoinValues(double left, double right);
 
 class CLobrix {
-public:
+  public:
     double Rg = 100.0;
     double Rr = 0.0;
     int Follower = RollerOrKnife;
@@ -80,6 +84,9 @@ public:
 
     // Smallest calculation step Compute uses, so a turn never exceeds 36 000 rows.
     static constexpr double MinCalcStep = 0.01;
+    // The step Compute's grid advances by: as the editor does, a step not above 0 means 2;
+    // below MinCalcStep the grid would not advance or would grow without need.
+    double GridStep() const { return CalcStep > 0 ? std::max(CalcStep, MinCalcStep) : 2.0; }
 
     void Clear();
     static Motion EvalInterval(double angle, const LiftPoint& p0, const LiftPoint& p1);
@@ -103,4 +110,13 @@ public:
     void DrawCurve(platform::Surface& dc, int column, int slot, int x0, int y0, double xScale,
                    double yScale, bool fill, bool close) const;
     void DrawFollower(platform::Surface& dc) const;
+    // A curve of one value per profile row (jerk, pressure angle), drawn as DrawCurve draws a
+    // column, open, in the given colour; nothing when the counts differ.
+    void DrawValues(platform::Surface& dc, const std::vector<double>& values, std::uint32_t colour,
+                    int x0, int y0, double xScale, double yScale) const;
+
+  private:
+    template <class Value>
+    void PlotRows(platform::Surface& dc, Value value, std::uint32_t colour, int x0, int y0,
+                  double xScale, double yScale, bool fill, bool close) const;
 };

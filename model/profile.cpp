@@ -64,9 +64,7 @@ void CLobrix::Compute() {
 
     if (LiftTable.back().Angle != 360.0) LiftTable.push_back({360.0, 0.0, SimpleHarmonic});
 
-    // As the editor does, a step not above 0 means 2; below MinCalcStep the grid would not
-    // advance or would grow without need.
-    const double step = CalcStep > 0 ? std::max(CalcStep, MinCalcStep) : 2.0;
+    const double step = GridStep();
     ProfileTable.reserve(static_cast<std::size_t>(360.0 / step) + 2 +
                          std::min<std::size_t>(LiftTable.size(), 64));
 

@@ -15,14 +15,14 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
-
 std::string DirectoryOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
 }
+
+namespace {
 
 std::string BaseOf(const std::string& path) {
     const auto slash = path.rfind('/');

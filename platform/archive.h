@@ -11,6 +11,9 @@
 
 namespace platform {
 
+// The folder a storing archive writes its temporary file into: "." for a bare name.
+std::string DirectoryOf(const std::string& path);
+
 class Archive {
   public:
     enum class Mode { Load, Store };

@@ -35,6 +35,10 @@
 #define ID_SOUND_SETTINGS 32786
 #define ID_FILE_EXPORT 32790
 #define ID_FILE_SAVE_IMAGE 32791
+// The design check: its window, and the diagram's jerk and pressure-angle curves.
+#define ID_CHECK_WINDOW 32801
+#define ID_FIGURE_JERK 32802
+#define ID_FIGURE_PRESSURE 32803
 
 // Standard commands.
 #define ID_FILE_OPEN 57601

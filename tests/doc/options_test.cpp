@@ -1,10 +1,11 @@
 // Settings of section Option: the first-run profile byte for byte, the rpm/Speed
-// conversion, the parsing rules of each key, and the sound keys.
+// conversion, the parsing rules of each key, and the sound keys; section Check.
 #include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "model/check.h"
 #include "model/lobrix.h"
 #include "platform/profile.h"
 #include "sound/tone.h"
@@ -295,6 +296,38 @@ TEST(Options, OtherSectionsSurviveTheExitWrites) {
     EXPECT_EQ(p.GetProfileString("Recent File List", "File1"), "/home/u/a.txt");
     EXPECT_EQ(p.GetProfileString("Option", "rpm"), "30.000000");
     EXPECT_EQ(p.GetProfileString("Option", "WaveAngSc"), "40");
+}
+
+// The pressure limit lives in its own section: a run that saves it leaves [Option] as the
+// first run wrote it, and only a limit inside (0, 90) degrees is taken.
+TEST(CheckOptions, PressureLimitInItsOwnSection) {
+    TempDir dir;
+    Profile p(dir / "lobrix.ini");
+    RunOnce(p);
+    CheckSettings s;
+    LoadCheckSettings(p, s);
+    EXPECT_EQ(s.PressureLimit, 30.0);
+    s.PressureLimit = 35.5;
+    SaveCheckSettings(p, s);
+    const std::string text = ReadFile(dir / "lobrix.ini");
+    EXPECT_EQ(text.substr(0, kFirstRun.size()), kFirstRun);
+    EXPECT_EQ(text.substr(text.find("[Check]")), "[Check]\nPressureLimit=35.500000\n");
+    CheckSettings back;
+    LoadCheckSettings(p, back);
+    EXPECT_EQ(back.PressureLimit, 35.5);
+
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {{"45", 45}, {"", 30},       {"steep", 30}, {"0", 30},    {"-10", 30},
+                 {"90", 30}, {"89.9", 89.9}, {"nan", 30},   {"1e400", 30}};
+    for (const auto& c : cases) {
+        p.WriteProfileString("Check", "PressureLimit", c.text);
+        CheckSettings loaded;
+        loaded.PressureLimit = 12;
+        LoadCheckSettings(p, loaded);
+        EXPECT_EQ(loaded.PressureLimit, c.expected) << c.text;
+    }
 }
 
 } // namespace

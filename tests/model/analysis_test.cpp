@@ -1,6 +1,7 @@
 // Exact geometry at any angle: the jerk of every law and its markers, the pitch curve and the
 // contact point, their radii of curvature, each against an independent construction
 // (central differences of the model's own curves, a circle, the envelope condition).
+#include "computed_cam.h"
 #include "model/analysis.h"
 #include "model/lobrix.h"
 
@@ -17,15 +18,7 @@ constexpr double Deg = Pi / 180;
 
 CLobrix Cam(std::vector<LiftPoint> table, double Rg = 40, double Rr = 0, double c = 0,
             int direction = +1, int follower = RollerOrKnife) {
-    CLobrix m;
-    m.Rg = Rg;
-    m.Rr = Rr;
-    m.c = c;
-    m.Direction = direction;
-    m.Follower = follower;
-    m.LiftTable = std::move(table);
-    m.Compute();
-    return m;
+    return ComputedCam(std::move(table), {Rg, Rr, c, direction, follower});
 }
 
 struct LawCase {

@@ -1,0 +1,69 @@
+// Speed of the whole-turn design check on the all-laws cam, per call, against the profile
+// synthesis on the check's own grid (0.01 degrees) measured in the same run. The check
+// follows every edit, so it must stay well below a visible pause (goal: 10 ms per call).
+#include "bench/bench_cam.h"
+#include "model/check.h"
+#include "model/lobrix.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double GoalMs = 10.0;
+
+void BM_RunCheck(benchmark::State& state) {
+    CLobrix m = AllLawsCam(2.0);
+    m.Compute();
+    for (auto _ : state) {
+        CheckReport r = RunCheck(m, 30.0);
+        benchmark::DoNotOptimize(r.segments.data());
+    }
+}
+BENCHMARK(BM_RunCheck)->Unit(benchmark::kMillisecond);
+
+// The reference: 36 000 profile rows, one per 0.01 degrees, as the finest listing makes them.
+void BM_ComputeOnTheCheckGrid(benchmark::State& state) {
+    CLobrix m = AllLawsCam(CLobrix::MinCalcStep);
+    for (auto _ : state) {
+        m.Compute();
+        benchmark::DoNotOptimize(m.ProfileTable.data());
+    }
+}
+BENCHMARK(BM_ComputeOnTheCheckGrid)->Unit(benchmark::kMillisecond);
+
+// Console output plus the milliseconds per call of each benchmark, for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            ms[run.benchmark_name()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto check = reporter.ms.find("BM_RunCheck");
+    const auto reference = reporter.ms.find("BM_ComputeOnTheCheckGrid");
+    if (check == reporter.ms.end() || reference == reporter.ms.end()) return 0;
+    std::printf("design check: %.3f ms per call, %.2f x the profile synthesis on its grid "
+                "(%.3f ms); goal %.0f ms per call: %s\n",
+                check->second, check->second / reference->second, reference->second, GoalMs,
+                check->second <= GoalMs ? "met" : "missed");
+    return 0;
+}

@@ -1,0 +1,399 @@
+// The whole-turn design check. The turn is cut into the pieces MotionAt answers from (one per
+// interval that reaches past all earlier points), each evaluated on its own law: on a grid of
+// at most 0.01 degrees that includes both ends (one-sided limits at the table points), plus
+// a corner wherever the velocity steps. Extremes are then refined by a golden-section search
+// between their neighbours and range ends by bisection.
+#include "model/check.h"
+#include "model/analysis.h"
+#include "model/turn_start.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+namespace {
+
+constexpr double DegToRad = 0.017453292519943295;
+constexpr double Grid = 0.01;           // degrees, the coarsest grid spacing
+constexpr double Resolution = 1e-5;     // degrees, where refinement stops
+constexpr double LiftTolerance = 0.001; // mm; the laws treat a smaller lift change as a dwell
+constexpr double NegInf = -std::numeric_limits<double>::infinity();
+
+struct Piece {
+    LiftPoint p0, p1;
+    double from, to; // degrees
+    int row;         // index of p1 in the table
+};
+
+// The intervals as MotionAt finds them: an angle belongs to the first point at or beyond it,
+// so a point that does not reach past every earlier one is never the end of an interval.
+std::vector<Piece> Pieces(const std::vector<LiftPoint>& table) {
+    std::vector<Piece> pieces;
+    LiftPoint p = turn::StartPoint;
+    double reached = 0.0;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const LiftPoint& s = table[i];
+        if (s.Angle > reached && reached < 360.0) {
+            pieces.push_back({p, s, reached, std::min(s.Angle, 360.0), static_cast<int>(i)});
+            reached = s.Angle;
+        }
+        p = s;
+    }
+    return pieces;
+}
+
+// The law inside the piece, continued to its ends: the pulses at the ends of a constant
+// velocity belong to the joints (the corner samples), and inside it the acceleration is 0.
+MotionJerk Inside(const Piece& p, double t) {
+    MotionJerk m = EvalIntervalJerk(t, p.p0, p.p1);
+    if (IsInfinite(m.a)) m.a = 0.0;
+    if (IsInfinite(m.j)) m.j = 0.0;
+    return m;
+}
+
+bool Convex(double r) {
+    return r > 0 || (r == 0 && !std::signbit(r));
+}
+bool Concave(double r) {
+    return r < 0 || (r == 0 && std::signbit(r));
+}
+
+struct Sample {
+    double t;
+    MotionJerk m;
+    double psi, rp, rc;
+    bool corner;
+};
+
+Sample Evaluate(const CLobrix& cam, const MotionJerk& m, double t, bool corner = false) {
+    const Motion motion{m.y, m.v, m.a};
+    return {t,
+            m,
+            PressureAngleFor(cam, motion),
+            PitchRadiusFor(cam, motion),
+            ContourRadiusFor(cam, motion),
+            corner};
+}
+
+// The largest value of `score` near t (inside [lo, hi]); NaN and -infinity never win.
+template <class Score> AngleValue GoldenMax(Score score, double lo, double hi, AngleValue best) {
+    constexpr double r = 0.6180339887498949; // (sqrt 5 - 1) / 2
+    double a = lo, b = hi;
+    double c = b - r * (b - a), d = a + r * (b - a);
+    double sc = score(c), sd = score(d);
+    while (b - a > Resolution) {
+        if (!(sc < sd)) {
+            b = d;
+            d = c;
+            sd = sc;
+            c = b - r * (b - a);
+            sc = score(c);
+        } else {
+            a = c;
+            c = d;
+            sc = sd;
+            d = a + r * (b - a);
+            sd = score(d);
+        }
+    }
+    const double t = sc < sd ? d : c;
+    const double s = std::max(sc, sd);
+    if (s > best.value) return {s, t};
+    return best;
+}
+
+// Best sample of one quantity so far: `value` is the score (larger wins), with the piece and
+// the neighbouring grid angles to refine between.
+struct Extreme {
+    bool found = false;
+    AngleValue best{NegInf, 0.0};
+    int piece = -1;
+    double lo = 0.0, hi = 0.0;
+
+    void Offer(double score, double t, int p, double l, double h) {
+        if (!(score > best.value)) return;
+        found = true;
+        best = {score, t};
+        piece = p;
+        lo = l;
+        hi = h;
+    }
+};
+
+// Runs of samples where a condition holds, in turn order, with their ends found by bisection
+// between the last sample outside and the first inside.
+class RangeTracker {
+  public:
+    template <class Holds> void Add(bool inside, double t, int piece, Holds holds) {
+        if (!started_) {
+            started_ = true;
+            firstInside_ = inside;
+            if (inside) from_ = t;
+        } else if (inside != inside_) {
+            // Inside one piece the edge lies between the two samples; across a joint (or at
+            // a corner) it is the joint itself.
+            const bool between = piece >= 0 && piece == piece_ && t > t_;
+            const double edge = between ? Edge(holds, t_, t, inside_) : t;
+            if (inside)
+                from_ = edge;
+            else
+                ranges_.push_back({from_, edge});
+        }
+        inside_ = inside;
+        t_ = t;
+        piece_ = piece;
+    }
+
+    // The turn closes: a run that reaches 360 degrees goes on into one that starts at 0.
+    std::vector<AngleRange> Finish() {
+        if (started_ && inside_) {
+            if (firstInside_ && !ranges_.empty())
+                ranges_.front().from = from_;
+            else if (firstInside_)
+                ranges_.push_back({0.0, 360.0});
+            else
+                ranges_.push_back({from_, t_});
+        }
+        for (AngleRange& r : ranges_) {
+            if (r.from >= 360.0) {
+                r.from -= 360.0;
+                if (r.to >= 360.0) r.to -= 360.0;
+            }
+        }
+        return ranges_;
+    }
+
+  private:
+    template <class Holds> static double Edge(Holds holds, double a, double b, bool insideAtA) {
+        while (b - a > Resolution) {
+            const double m = 0.5 * (a + b);
+            if (holds(m) == insideAtA)
+                a = m;
+            else
+                b = m;
+        }
+        return 0.5 * (a + b);
+    }
+
+    std::vector<AngleRange> ranges_;
+    bool started_ = false, firstInside_ = false, inside_ = false;
+    double from_ = 0.0, t_ = 0.0;
+    int piece_ = -1;
+};
+
+double OnTurn(double t) {
+    return t >= 360.0 ? t - 360.0 : t;
+}
+
+std::optional<AngleValue> Reported(const Extreme& e, double sign) {
+    if (!e.found) return std::nullopt;
+    return AngleValue{sign * e.best.value, OnTurn(e.best.at)};
+}
+
+void TableWarnings(const CLobrix& cam, CheckReport& report) {
+    const bool roller = cam.Follower == RollerOrKnife;
+    if (roller && !(std::fabs(cam.c) < cam.Rg + cam.Rr))
+        report.warnings.push_back(
+            {CheckCode::NoContour, -1, 0.0, cam.Rg + cam.Rr, std::fabs(cam.c)});
+    double before = 0.0;
+    for (std::size_t i = 0; i < cam.LiftTable.size(); ++i) {
+        const LiftPoint& p = cam.LiftTable[i];
+        const int row = static_cast<int>(i);
+        if (!(p.Angle > before))
+            report.warnings.push_back({CheckCode::Unsorted, row, before, p.Angle, 0.0});
+        if (p.Kind < ConstVelocity || p.Kind > ModConstVelocity)
+            report.warnings.push_back({CheckCode::UnknownLaw, row, 0.0, 0.0, double(p.Kind)});
+        before = p.Angle;
+    }
+}
+
+double PerDegree(double value, int power) {
+    if (IsInfinite(value)) return value;
+    double f = 1.0;
+    for (int i = 0; i < power; ++i)
+        f *= DegToRad;
+    return value * f;
+}
+
+double PerSecond(double perDegree, double speed, int power) {
+    if (IsInfinite(perDegree)) return perDegree;
+    return perDegree * std::pow(std::fabs(speed), power);
+}
+
+} // namespace
+
+bool CheckReport::Has(CheckCode code) const {
+    return std::any_of(warnings.begin(), warnings.end(),
+                       [code](const CheckWarning& w) { return w.code == code; });
+}
+
+bool ValidPressureLimit(double degrees) {
+    return degrees > 0.0 && degrees < 90.0;
+}
+
+CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
+    CheckReport report;
+    report.follower = cam.Follower;
+    report.knife = cam.Follower == RollerOrKnife && !(cam.Rr > 0);
+    report.speed = cam.Speed;
+    report.pressureLimit = pressureLimitDeg;
+    report.hasContour = std::isfinite(cam.Y0) && std::isfinite(cam.Alpha0);
+    TableWarnings(cam, report);
+    if (cam.LiftTable.empty()) return report;
+
+    const std::vector<Piece> pieces = Pieces(cam.LiftTable);
+    if (pieces.empty()) return report;
+    const bool flat = cam.Follower != RollerOrKnife;
+    const bool roller = !flat && cam.Rr > 0;
+
+    auto undercut = [&](const Sample& s) {
+        if (flat) return s.rc <= 0;
+        return roller && Convex(s.rp) && s.rp < cam.Rr;
+    };
+    auto exceeds = [&](const Sample& s) { return std::fabs(s.psi) > pressureLimitDeg; };
+
+    Extreme psiMax, psiMin, pitchMin, contourMin, concaveMin, vMin, vMax;
+    RangeTracker undercutRanges, pressureRanges;
+
+    auto offerGeometry = [&](const Sample& s, int k, double lo, double hi) {
+        if (!s.corner) {
+            psiMax.Offer(s.psi, s.t, k, lo, hi);
+            psiMin.Offer(-s.psi, s.t, k, lo, hi);
+            if (flat) {
+                vMin.Offer(-s.m.v, s.t, k, lo, hi);
+                vMax.Offer(s.m.v, s.t, k, lo, hi);
+            }
+        }
+        if (flat) {
+            contourMin.Offer(-s.rc, s.t, k, lo, hi);
+        } else if (Convex(s.rp)) {
+            pitchMin.Offer(-s.rp, s.t, k, lo, hi);
+            contourMin.Offer(-s.rc, s.t, k, lo, hi);
+        } else if (Concave(s.rp)) {
+            concaveMin.Offer(s.rc, s.t, k, lo, hi); // rc < 0: the least negative wins
+        }
+    };
+
+    // Per piece: the samples feed the trackers; the segment's peaks come along.
+    auto evaluateAt = [&](int k, double t) { return Evaluate(cam, Inside(pieces[k], t), t); };
+    auto track = [&](const Sample& s, int k) {
+        auto holdsUndercut = [&](double t) { return undercut(evaluateAt(k, t)); };
+        auto holdsPressure = [&](double t) { return exceeds(evaluateAt(k, t)); };
+        undercutRanges.Add(undercut(s), s.t, k, holdsUndercut);
+        if (!s.corner) pressureRanges.Add(exceeds(s), s.t, k, holdsPressure);
+    };
+
+    // A corner where the velocity steps between the end of one piece and the start of the
+    // next (the turn's end meets its start at 360 degrees).
+    auto corner = [&](const Piece& left, const Piece& right, double t) {
+        const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
+        if (!Jumps(l.v, r.v)) return;
+        const MotionJerk m{r.y, 0.5 * (l.v + r.v), r.v > l.v ? InfiniteMark : -InfiniteMark, 0.0};
+        const Sample s = Evaluate(cam, m, t, true);
+        offerGeometry(s, -1, t, t);
+        track(s, -1);
+    };
+
+    for (int k = 0; k < static_cast<int>(pieces.size()); ++k) {
+        const Piece& p = pieces[k];
+        if (k > 0) corner(pieces[k - 1], p, p.from);
+        const int n = std::max(1, static_cast<int>(std::ceil((p.to - p.from) / Grid - 1e-9)));
+        const double h = (p.to - p.from) / n;
+        Extreme vPeak, aPeak, jPeak;
+        for (int i = 0; i <= n; ++i) {
+            const double t = i == n ? p.to : p.from + h * i;
+            const Sample s = Evaluate(cam, Inside(p, t), t);
+            const double lo = std::max(p.from, t - h), hi = std::min(p.to, t + h);
+            offerGeometry(s, k, lo, hi);
+            track(s, k);
+            vPeak.Offer(std::fabs(s.m.v), t, k, lo, hi);
+            aPeak.Offer(std::fabs(s.m.a), t, k, lo, hi);
+            jPeak.Offer(std::fabs(s.m.j), t, k, lo, hi);
+        }
+        auto refinePeak = [&](Extreme& e, auto pick) {
+            e.best = GoldenMax([&](double t) { return std::fabs(pick(Inside(p, t))); }, e.lo, e.hi,
+                               e.best);
+        };
+        refinePeak(vPeak, [](const MotionJerk& m) { return m.v; });
+        refinePeak(aPeak, [](const MotionJerk& m) { return m.a; });
+        refinePeak(jPeak, [](const MotionJerk& m) { return m.j; });
+        SegmentCheck seg{};
+        seg.from = p.from;
+        seg.to = p.to;
+        seg.law = p.p1.Kind;
+        seg.liftFrom = Inside(p, p.from).y;
+        seg.liftTo = Inside(p, p.to).y;
+        seg.peakVelocity = PerDegree(vPeak.best.value, 1);
+        seg.peakAcceleration = PerDegree(aPeak.best.value, 2);
+        seg.peakJerk = PerDegree(jPeak.best.value, 3);
+        // The law's own infinities: the pulses at the ends of a constant velocity, the step in
+        // the middle of a constant acceleration.
+        const MotionJerk start = EvalIntervalJerk(p.from, p.p0, p.p1);
+        const MotionJerk end = EvalIntervalJerk(p.to, p.p0, p.p1);
+        if (IsInfinite(start.a) || IsInfinite(end.a)) seg.peakAcceleration = InfiniteMark;
+        if (IsInfinite(start.j) || IsInfinite(end.j) ||
+            IsInfinite(MotionJerkAt(cam, 0.5 * (p.from + p.to)).j))
+            seg.peakJerk = InfiniteMark;
+        seg.peakVelocityPerSec = PerSecond(seg.peakVelocity, cam.Speed, 1);
+        seg.peakAccelerationPerSec = PerSecond(seg.peakAcceleration, cam.Speed, 2);
+        seg.peakJerkPerSec = PerSecond(seg.peakJerk, cam.Speed, 3);
+        report.segments.push_back(seg);
+
+        // A dwell leaves no row inside it when it is shorter than the listing's step.
+        const bool dwell = Inside(p, 0.5 * (p.from + p.to)).v == 0.0;
+        if (dwell && p.to - p.from < cam.GridStep())
+            report.warnings.push_back({CheckCode::ShortDwell, p.row, p.from, p.to, cam.GridStep()});
+    }
+    corner(pieces.back(), pieces.front(), pieces.back().to);
+
+    // The joints, 0 degrees first: right limit minus left limit.
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const Piece& left = k == 0 ? pieces.back() : pieces[k - 1];
+        const Piece& right = pieces[k];
+        const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
+        JointCheck joint{right.from, 0.0, 0.0, false};
+        if (Jumps(l.v, r.v)) {
+            joint.velocityJump = PerDegree(r.v - l.v, 1);
+            joint.accelerationJump = r.v > l.v ? InfiniteMark : -InfiniteMark;
+            joint.infinite = true;
+        } else if (Jumps(l.a, r.a)) {
+            joint.accelerationJump = PerDegree(r.a - l.a, 2);
+        }
+        report.joints.push_back(joint);
+        if (k == 0 && std::fabs(l.y - r.y) >= LiftTolerance)
+            report.warnings.push_back({CheckCode::LiftStep, -1, r.y, l.y, 0.0});
+    }
+
+    // Refine the extremes between their neighbouring grid angles.
+    auto refine = [&](Extreme& e, auto score) {
+        if (!e.found || e.piece < 0 || !(e.hi > e.lo)) return;
+        const int k = e.piece;
+        e.best = GoldenMax([&](double t) { return score(evaluateAt(k, t)); }, e.lo, e.hi, e.best);
+    };
+    refine(psiMax, [](const Sample& s) { return s.psi; });
+    refine(psiMin, [](const Sample& s) { return -s.psi; });
+    refine(pitchMin, [](const Sample& s) { return Convex(s.rp) ? -s.rp : NegInf; });
+    refine(contourMin, [&](const Sample& s) { return flat || Convex(s.rp) ? -s.rc : NegInf; });
+    refine(concaveMin, [](const Sample& s) { return Concave(s.rp) ? s.rc : NegInf; });
+    refine(vMin, [](const Sample& s) { return -s.m.v; });
+    refine(vMax, [](const Sample& s) { return s.m.v; });
+
+    report.pressureMax = Reported(psiMax, 1);
+    report.pressureMin = Reported(psiMin, -1);
+    report.pressureExceeded = pressureRanges.Finish();
+    report.undercut = undercutRanges.Finish();
+    if (!flat) {
+        report.pitchRadiusMin = Reported(pitchMin, -1);
+        report.concaveRadiusMin = Reported(concaveMin, -1); // a positive length
+    } else if (vMin.found) {
+        report.faceWidth = Range{-vMin.best.value, vMax.best.value};
+    }
+    report.contourRadiusMin = Reported(contourMin, -1);
+
+    if (!report.undercut.empty())
+        report.warnings.push_back({CheckCode::Undercut, -1, 0.0, 0.0, pressureLimitDeg});
+    if (!report.pressureExceeded.empty())
+        report.warnings.push_back({CheckCode::PressureAngle, -1, 0.0, 0.0, pressureLimitDeg});
+    return report;
+}
