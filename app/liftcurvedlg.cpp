@@ -1,12 +1,13 @@
-// The displacement-table editor: rows of the list box read back through their text (one
-// decimal) and item data, add/change and delete on the working copy, dwell names kept
-// up to date, and the write-back on OK.
+// The displacement-table editor: the working copy with exact values behind the list's
+// one-decimal rows, filled in one step, add/change and delete on it, dwell names kept up
+// to date, and the write-back on OK.
 #include "app/liftcurvedlg.h"
 
 #include "doc/cnumbers.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -39,28 +40,48 @@ std::string CLiftCurveDlg::CurveName(int kind) {
     return name;
 }
 
-std::string CLiftCurveDlg::RowText(double angle, double lift, const std::string& name) {
+std::string CLiftCurveDlg::RowNumbers(double angle, double lift) {
     std::string text;
     AppendFixed1(text, angle, 6);
     text += ' ';
     AppendFixed1(text, lift, 8);
-    text += "  ";
-    text += name;
     return text;
 }
 
-bool CLiftCurveDlg::ParseRowText(const std::string& text, double& angle, double& lift) {
-    cnum::Scanner scan(text);
-    double a = 0.0, l = 0.0;
-    if (!scan.Real(a) || !scan.Real(l)) return false;
-    angle = a;
-    lift = l;
-    return true;
+std::string CLiftCurveDlg::RowText(double angle, double lift, const std::string& name) {
+    return RowNumbers(angle, lift) + "  " + name;
+}
+
+std::vector<LiftPoint> CLiftCurveDlg::GetRows() const {
+    std::vector<LiftPoint> points;
+    points.reserve(rows_.size());
+    for (const Row& r : rows_)
+        points.push_back(r.point);
+    return points;
+}
+
+CLiftCurveDlg::Row CLiftCurveDlg::MakeRow(const LiftPoint& point, bool dwell) {
+    return Row{point, RowNumbers(point.Angle, point.Lift), dwell};
+}
+
+std::string CLiftCurveDlg::TextOf(const Row& row) {
+    return row.numbers + "  " + (row.dwell ? std::string(DwellName) : CurveName(row.point.Kind));
+}
+
+bool CLiftCurveDlg::Before(const Row& a, const Row& b) {
+    if (a.numbers != b.numbers) return a.numbers < b.numbers;
+    return a.point.Angle < b.point.Angle;
 }
 
 void CLiftCurveDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Real(IDC_EDIT_1000, Angle, 0.0, 360.0);
     dx.Real(IDC_EDIT_1001, Lift, 0.0, 500.0);
+    if (!dx.IsSaving() && !dx.Failed()) {
+        // Exact values: the shortest text that reads back as the same number, so that
+        // add/change of a picked row finds that row and keeps its values.
+        SetDlgItemText(IDC_EDIT_1000, cnum::Exact(Angle));
+        SetDlgItemText(IDC_EDIT_1001, cnum::Exact(Lift));
+    }
     if (!dx.Failed()) {
         platform::ComboBoxRef combo = GetComboBox(IDC_CURVE_COMBO);
         if (!dx.IsSaving()) {
@@ -80,51 +101,50 @@ bool CLiftCurveDlg::OnInitDialog() {
     for (const char* name : kCurveNames)
         combo.AddString(name);
     combo.SetCurSel(0);
+    rows_.clear();
     if (Table != nullptr) {
-        // Dwell names follow the table's own order here; the list sorts the rows.
+        // Dwell names follow the table's own order here; the list sorts the rows, all at
+        // once: a row-by-row sorted insert costs a minute for a million rows.
+        rows_.reserve(Table->size());
         double previous = 0.0;
         for (const LiftPoint& p : *Table) {
-            AddRow(p, IsDwell(p.Lift, previous));
+            rows_.push_back(MakeRow(p, IsDwell(p.Lift, previous)));
             previous = p.Lift;
         }
+        std::stable_sort(rows_.begin(), rows_.end(), Before);
+        std::vector<std::string> texts;
+        texts.reserve(rows_.size());
+        for (const Row& r : rows_)
+            texts.push_back(TextOf(r));
+        GetListBox(IDC_LIFT_LIST).InsertStrings(-1, texts);
     }
     return focusFirst;
 }
 
-bool CLiftCurveDlg::ReadRow(int index, LiftPoint& point) const {
-    const platform::ListBoxRef list = GetListBox(IDC_LIFT_LIST);
-    double angle = 0.0, lift = 0.0;
-    if (!ParseRowText(list.GetText(index), angle, lift)) return false;
-    point = {angle, lift, static_cast<int>(list.GetItemData(index))};
-    return true;
-}
-
-int CLiftCurveDlg::AddRow(const LiftPoint& point, bool dwell) {
-    platform::ListBoxRef list = GetListBox(IDC_LIFT_LIST);
-    const int index =
-        list.AddString(RowText(point.Angle, point.Lift, dwell ? DwellName : CurveName(point.Kind)));
-    list.SetItemData(index, point.Kind);
+int CLiftCurveDlg::AddRow(const LiftPoint& point) {
+    Row row = MakeRow(point, false);
+    const auto at = std::upper_bound(rows_.begin(), rows_.end(), row, Before);
+    const int index = static_cast<int>(at - rows_.begin());
+    GetListBox(IDC_LIFT_LIST).InsertString(index, TextOf(row));
+    rows_.insert(at, std::move(row));
     return index;
 }
 
 void CLiftCurveDlg::RefreshDwellNames() {
     platform::ListBoxRef list = GetListBox(IDC_LIFT_LIST);
     double previous = 0.0;
-    const int count = list.GetCount();
-    for (int i = 0; i < count; ++i) {
-        LiftPoint p{};
-        if (!ReadRow(i, p)) continue;
-        // Replaced at its own index: the text before the name, which orders the rows,
-        // stays the same, and no row is visited twice or skipped.
-        const std::string text =
-            RowText(p.Angle, p.Lift, IsDwell(p.Lift, previous) ? DwellName : CurveName(p.Kind));
-        const int selected = list.GetCurSel();
-        list.DeleteString(i);
-        list.InsertString(i, text);
-        list.SetItemData(i, p.Kind);
-        if (selected == i) list.SetCurSel(i);
-        previous = p.Lift;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        Row& r = rows_[i];
+        // Only the name changes, so each row keeps its place.
+        const bool dwell = IsDwell(r.point.Lift, previous);
+        if (dwell != r.dwell) {
+            r.dwell = dwell;
+            list.SetText(static_cast<int>(i), TextOf(r));
+        }
+        previous = r.point.Lift;
     }
+    // The refreshed list has no selection: a second 削除 must not delete another row.
+    list.SetCurSel(-1);
 }
 
 void CLiftCurveDlg::OnCommand(int id, platform::Notify code) {
@@ -140,16 +160,14 @@ void CLiftCurveDlg::OnAddChange() {
     if (!UpdateData(true)) return;
     if (!(Angle > 0.0) || Angle > 360.0) return;
     if (Lift < 0.0 || Lift > 500.0) return;
-    platform::ListBoxRef list = GetListBox(IDC_LIFT_LIST);
-    const int count = list.GetCount();
-    for (int i = 0; i < count; ++i) {
-        LiftPoint p{};
-        if (ReadRow(i, p) && p.Angle == Angle) {
-            list.DeleteString(i);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].point.Angle == Angle) {
+            GetListBox(IDC_LIFT_LIST).DeleteString(static_cast<int>(i));
+            rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
     }
-    AddRow({Angle, Lift, Curve}, false);
+    AddRow({Angle, Lift, Curve});
     RefreshDwellNames();
 }
 
@@ -157,15 +175,17 @@ void CLiftCurveDlg::OnDelete() {
     UpdateData(true); // a refused field is reported; the deletion goes on regardless
     platform::ListBoxRef list = GetListBox(IDC_LIFT_LIST);
     const int selected = list.GetCurSel();
-    if (selected >= 0) list.DeleteString(selected);
+    if (selected >= 0 && static_cast<std::size_t>(selected) < rows_.size()) {
+        list.DeleteString(selected);
+        rows_.erase(rows_.begin() + selected);
+    }
     RefreshDwellNames();
 }
 
 void CLiftCurveDlg::OnSelChange() {
     const int selected = GetListBox(IDC_LIFT_LIST).GetCurSel();
-    if (selected < 0) return;
-    LiftPoint p{};
-    if (!ReadRow(selected, p)) return;
+    if (selected < 0 || static_cast<std::size_t>(selected) >= rows_.size()) return;
+    const LiftPoint& p = rows_[static_cast<std::size_t>(selected)].point;
     Angle = p.Angle;
     Lift = p.Lift;
     Curve = p.Kind;
@@ -174,14 +194,6 @@ void CLiftCurveDlg::OnSelChange() {
 
 void CLiftCurveDlg::OnOK() {
     if (!UpdateData(true)) return;
-    if (Table != nullptr) {
-        Table->clear();
-        const platform::ListBoxRef list = GetListBox(IDC_LIFT_LIST);
-        const int count = list.GetCount();
-        for (int i = 0; i < count; ++i) {
-            LiftPoint p{};
-            if (ReadRow(i, p)) Table->push_back(p);
-        }
-    }
+    if (Table != nullptr) *Table = GetRows();
     EndDialog(platform::kIdOk);
 }

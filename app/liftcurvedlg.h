@@ -1,6 +1,7 @@
-// The displacement-table editor (template 133). Its sorted list box is the working copy
-// of the table: one row per point, "angle lift  name", the curve law as the row's data.
-// Only OK writes the rows back into the table.
+// The displacement-table editor (template 133). Its sorted list box shows the working
+// copy of the table: one row per point, "angle lift  name". Behind each row the dialog
+// keeps the point itself (exact angle, lift and law), so the one-decimal text never
+// changes a value. Only OK writes the rows back into the table.
 #pragma once
 
 #include "model/lobrix.h"
@@ -27,8 +28,11 @@ class CLiftCurveDlg : public platform::Dialog {
     static std::string CurveName(int kind);
     // "%6.1lf %8.1lf  %s" in the C locale.
     static std::string RowText(double angle, double lift, const std::string& name);
-    // The first two numbers of a row's text, as "%lf %lf" reads them.
-    static bool ParseRowText(const std::string& text, double& angle, double& lift);
+    // Its numbers alone: "%6.1lf %8.1lf".
+    static std::string RowNumbers(double angle, double lift);
+
+    // The working copy in list order (what OK would write back).
+    std::vector<LiftPoint> GetRows() const;
 
   protected:
     void DoDataExchange(platform::DataExchange& dx) override;
@@ -37,11 +41,22 @@ class CLiftCurveDlg : public platform::Dialog {
     void OnCommand(int id, platform::Notify code) override;
 
   private:
-    bool ReadRow(int index, LiftPoint& point) const;
+    struct Row {
+        LiftPoint point;
+        std::string numbers; // "%6.1lf %8.1lf", the part of the text that orders the rows
+        bool dwell = false;
+    };
+    static Row MakeRow(const LiftPoint& point, bool dwell);
+    static std::string TextOf(const Row& row);
+    // Rows stand in the order of their text (so of their angle from 0 to 999.9); rows
+    // that show the same numbers follow their exact angle, then the order they came in.
+    static bool Before(const Row& a, const Row& b);
     // Adds a row in its sorted place; returns its index.
-    int AddRow(const LiftPoint& point, bool dwell);
+    int AddRow(const LiftPoint& point);
     void RefreshDwellNames();
     void OnAddChange();
     void OnDelete();
     void OnSelChange();
+
+    std::vector<Row> rows_; // the list's rows, in list order
 };

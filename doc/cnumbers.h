@@ -73,6 +73,20 @@ inline locale_t CLocale() {
     return c;
 }
 
+// The shortest text that reads back as the same double, in "%g" form: "%.15g" (which,
+// trailing zeros dropped, is already the shortest for any normal double that 15 digits
+// hold), else 16 or 17 digits. 45.27 stays "45.27", 200 "200", 0.1 + 0.2 needs all 17.
+// Infinities and NaN as "%g" has them.
+inline std::string Exact(double v) {
+    std::string s;
+    for (int precision = 15; precision <= 17; ++precision) {
+        s.clear();
+        AppendGeneral(s, v, precision);
+        if (::strtod_l(s.c_str(), nullptr, CLocale()) == v) break;
+    }
+    return s;
+}
+
 // Scans values from a NUL-terminated line the way sscanf does: white space before a
 // number is skipped, each conversion takes the longest number there, and a value
 // that does not parse leaves its target untouched (the caller stops there).

@@ -55,6 +55,12 @@ Application::Application() {
     current_ = this;
     AddCommand(kIdFileOpen, [this] { OnFileOpen(); });
     AddCommand(kIdAppExit, [this] { OnAppExit(); });
+    AddCommandRange(
+        kIdFileMruFile1, kIdFileMruFile1 + kMaxRecentFiles - 1,
+        [this](int id) { OnOpenRecentFile(id); },
+        [this](CmdUI& ui) {
+            ui.Enable(static_cast<std::size_t>(ui.GetID() - kIdFileMruFile1) < recent_.size());
+        });
 }
 
 Application::~Application() {
@@ -120,7 +126,7 @@ Profile& Application::GetProfile() {
 }
 
 void Application::LoadStdProfileSettings(int maxRecent) {
-    maxRecent_ = std::max(0, maxRecent);
+    maxRecent_ = std::clamp(maxRecent, 0, kMaxRecentFiles);
     recent_.clear();
     Profile& profile = GetProfile();
     for (int i = 1; i <= maxRecent_; ++i) {
@@ -137,6 +143,10 @@ void Application::SaveStdProfileSettings() {
     for (std::size_t i = 0; i < recent_.size(); ++i)
         profile.WriteProfileString(kRecentFileSection, RecentKey(static_cast<int>(i) + 1),
                                    recent_[i]);
+    // An entry removed during the run must not come back at the next start.
+    for (int i = static_cast<int>(recent_.size()) + 1; i <= maxRecent_; ++i)
+        if (!profile.GetProfileString(kRecentFileSection, RecentKey(i)).empty())
+            profile.WriteProfileString(kRecentFileSection, RecentKey(i), "");
 }
 
 void Application::AddToRecentFileList(const std::string& path) {
@@ -145,6 +155,20 @@ void Application::AddToRecentFileList(const std::string& path) {
     recent_.insert(recent_.begin(), path);
     if (recent_.size() > static_cast<std::size_t>(maxRecent_))
         recent_.resize(static_cast<std::size_t>(maxRecent_));
+}
+
+void Application::RemoveFromRecentFileList(const std::string& path) {
+    recent_.erase(std::remove(recent_.begin(), recent_.end(), path), recent_.end());
+}
+
+void Application::OnOpenRecentFile(int id) {
+    const std::size_t index = static_cast<std::size_t>(id - kIdFileMruFile1);
+    if (template_ == nullptr || index >= recent_.size()) return;
+    const std::string path = recent_[index];
+    // Asked here, so a cancelled question is told apart from a file that fails.
+    if (Document* doc = template_->GetDocument(); doc != nullptr && !doc->SaveModified())
+        return;
+    if (template_->OpenDocumentFile(path, false) == nullptr) RemoveFromRecentFileList(path);
 }
 
 void Application::AddDocTemplate(std::unique_ptr<SingleDocTemplate> tmpl) {

@@ -22,8 +22,8 @@ std::string ProfilePathBesideExecutable();
 inline constexpr const char* kRecentFileSection = "Recent File List";
 inline constexpr const char* kRecentFileKey = "File%d"; // File1 .. File4
 
-// One object for the run. Its command table has Open (57601) and Exit (57665); commands
-// from every frame end here.
+// One object for the run. Its command table has Open (57601), the recent files (57616 and
+// on) and Exit (57665); commands from every frame end here.
 class Application : public CommandTarget {
   public:
     Application();
@@ -53,7 +53,11 @@ class Application : public CommandTarget {
     // Writes the recent-file list.
     void SaveStdProfileSettings();
     void AddToRecentFileList(const std::string& path);
+    void RemoveFromRecentFileList(const std::string& path);
     const std::vector<std::string>& GetRecentFiles() const { return recent_; }
+    // A recent file (57616 + index): the unsaved-changes question, then the open; a file
+    // that does not open any more leaves the list (after the open's own message).
+    void OnOpenRecentFile(int id);
 
     // ---- documents ----
     void AddDocTemplate(std::unique_ptr<SingleDocTemplate> tmpl);

@@ -12,6 +12,9 @@ inline constexpr int kIdFileNew = 57600;
 inline constexpr int kIdFileOpen = 57601;
 inline constexpr int kIdFileSave = 57603;
 inline constexpr int kIdFileSaveAs = 57604;
+// The recent files of the File menu: one command per entry, the first 57616.
+inline constexpr int kIdFileMruFile1 = 57616;
+inline constexpr int kMaxRecentFiles = 16;
 inline constexpr int kIdAppAbout = 57664;
 inline constexpr int kIdAppExit = 57665;
 inline constexpr int kIdViewToolBar = 59392;

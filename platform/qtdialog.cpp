@@ -635,6 +635,24 @@ int ListBoxRef::InsertString(int index, std::string_view text) {
     return index;
 }
 
+void ListBoxRef::InsertStrings(int index, const std::vector<std::string>& texts) {
+    if (!list_ || texts.empty()) return;
+    if (index < 0 || index > list_->count()) index = list_->count();
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts)
+        rows.append(ToQ(text));
+    const QSignalBlocker blocker(list_);
+    list_->insertItems(index, rows);
+}
+
+bool ListBoxRef::SetText(int index, std::string_view text) {
+    if (!HasRow(list_, index)) return false;
+    const QSignalBlocker blocker(list_);
+    list_->item(index)->setText(ToQ(text));
+    return true;
+}
+
 int ListBoxRef::DeleteString(int index) {
     if (!HasRow(list_, index)) return -1;
     const QSignalBlocker blocker(list_);

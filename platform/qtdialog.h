@@ -90,6 +90,11 @@ public:
     // A sorted list inserts in text order, after equal rows; returns the row's index.
     int AddString(std::string_view text);
     int InsertString(int index, std::string_view text); // -1 appends
+    // Many rows at once before `index` (-1 appends), in the given order: one insertion
+    // for the whole list, however long. The caller keeps a sorted box in order.
+    void InsertStrings(int index, const std::vector<std::string>& texts);
+    // Replaces the text of a row in place (its data and selection stay).
+    bool SetText(int index, std::string_view text);
     int DeleteString(int index);                        // rows left, -1 on a bad index
     void ResetContent();
     int GetCount() const;

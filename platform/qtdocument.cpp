@@ -312,11 +312,11 @@ Document* SingleDocTemplate::OpenNewDocument() {
     return document_.get();
 }
 
-Document* SingleDocTemplate::OpenDocumentFile(const std::string& path) {
+Document* SingleDocTemplate::OpenDocumentFile(const std::string& path, bool askToSave) {
     const bool created = document_ == nullptr;
     if (created) {
         if (!CreateAll()) return nullptr;
-    } else if (!document_->SaveModified()) {
+    } else if (askToSave && !document_->SaveModified()) {
         return nullptr;
     }
     if (!document_->OnOpenDocument(path)) {

@@ -21,8 +21,9 @@ class SingleDocTemplate;
 // Title given to a document that has no file.
 inline constexpr const char* kUntitled = "無題";
 
-// Asked when a modified document would be replaced or closed: Save runs Save As, Discard
-// goes on without saving, Cancel keeps the document as it is.
+// Asked when a modified document would be replaced or closed: Save saves (to the
+// document's own file, or through Save As), Discard goes on without saving, Cancel keeps
+// the document as it is. Without a handler the question is AskYesNoCancel's box.
 enum class SaveChoice { Save, Discard, Cancel };
 using SaveChangesHandler = std::function<SaveChoice(const std::string& title)>;
 // Test seam: replaces the question box until reset with an empty handler; returns the
@@ -163,7 +164,8 @@ class SingleDocTemplate {
     // nullptr when the file could not be opened (reported; an existing document is kept
     // as it was). A document created for a file that cannot be opened is closed again;
     // one created for a file whose contents were refused stays, as a new untitled one.
-    Document* OpenDocumentFile(const std::string& path);
+    // askToSave false: the caller has already asked about unsaved changes.
+    Document* OpenDocumentFile(const std::string& path, bool askToSave = true);
     // Destroys the frame (which destroys its view), runs DeleteContents and deletes the
     // document, in that order.
     void CloseAllDocuments();

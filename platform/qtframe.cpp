@@ -457,8 +457,63 @@ void FrameWindow::UpdateToolBars() {
         bar->UpdateButtons();
 }
 
+void FrameWindow::UpdateRecentFileItems(QMenu* menu) {
+    QAction* first = nullptr;
+    std::vector<QAction*> others;
+    for (QAction* a : menu->actions()) {
+        if (a->menu() != nullptr || !a->data().isValid()) continue;
+        const int id = a->data().toInt();
+        if (id == kIdFileMruFile1)
+            first = a;
+        else if (id > kIdFileMruFile1 && id < kIdFileMruFile1 + kMaxRecentFiles)
+            others.push_back(a);
+    }
+    if (first == nullptr) return;
+    for (QAction* a : others) {
+        menuActions_.erase(std::remove(menuActions_.begin(), menuActions_.end(), a),
+                           menuActions_.end());
+        delete a;
+    }
+    // The item's own text stands in while the list is empty.
+    if (!first->property("placeholder").isValid())
+        first->setProperty("placeholder", first->text());
+    Application* app = Application::Get();
+    const std::vector<std::string> none;
+    const std::vector<std::string>& files = app != nullptr ? app->GetRecentFiles() : none;
+    if (files.empty()) {
+        first->setText(first->property("placeholder").toString());
+        first->setStatusTip(ToQ(SplitCommandString(LoadString(kIdFileMruFile1)).prompt));
+        return;
+    }
+    const auto count = std::min<std::size_t>(files.size(), kMaxRecentFiles);
+    QAction* before = nullptr;
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype at = actions.indexOf(first);
+    if (at + 1 < actions.size()) before = actions[at + 1];
+    for (std::size_t i = 0; i < count; ++i) {
+        const int id = kIdFileMruFile1 + static_cast<int>(i);
+        const std::string& path = files[i];
+        const std::size_t slash = path.find_last_of('/');
+        QString name = ToQ(slash == std::string::npos ? path : path.substr(slash + 1));
+        name.replace(QLatin1Char('&'), QLatin1String("&&")); // an & in a name is no mnemonic
+        QAction* a = first;
+        if (i > 0) {
+            a = new QAction(menu);
+            a->setData(id);
+            QObject::connect(a, &QAction::triggered, menu, [this, id] { RouteCommand(id); });
+            menu->insertAction(before, a);
+            menuActions_.push_back(a);
+        }
+        // Numbers 1 to 9 are mnemonics, as every program's recent list has them.
+        a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        // The prompt names the whole path: two files may share a name.
+        a->setStatusTip(ToQ(SplitCommandString(LoadString(id)).prompt + ": " + path));
+    }
+}
+
 void FrameWindow::UpdateMenu(QMenu* menu) {
     if (menu == nullptr) return;
+    UpdateRecentFileItems(menu);
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || action->menu() != nullptr || !action->data().isValid())
             continue;
@@ -583,9 +638,13 @@ void FrameWindow::DragAcceptFiles(bool accept) {
 
 void FrameWindow::OnDropFiles(const std::vector<std::string>& paths) {
     Application* app = Application::Get();
-    if (app == nullptr) return;
+    SingleDocTemplate* tmpl = app != nullptr ? app->GetDocTemplate() : nullptr;
+    if (tmpl == nullptr) return;
+    // One question for the whole drop: キャンセル opens none of the files, and a file
+    // refused on the way does not ask again for the next.
+    if (Document* doc = tmpl->GetDocument(); doc != nullptr && !doc->SaveModified()) return;
     for (const std::string& path : paths)
-        app->OpenDocumentFile(path);
+        tmpl->OpenDocumentFile(path, false);
 }
 
 void FrameWindow::SendClose() {

@@ -164,12 +164,15 @@ class FrameWindow : public Window {
     // Tool bar buttons are brought up to date when the program goes idle; this does it
     // now.
     void UpdateToolBars();
-    // Brings the items of one pop-up up to date (done before it opens).
+    // Brings the items of one pop-up up to date (done before it opens). A pop-up with the
+    // item 57616 lists the application's recent files there ("&1 name", ...); with none,
+    // that item keeps its own text, disabled.
     void UpdateMenu(QMenu* menu);
 
     // Files dropped on the window are handed to OnDropFiles in the order of the drop.
     void DragAcceptFiles(bool accept = true);
-    // Default: the application opens each file in turn.
+    // Default: the unsaved-changes question once, then the application opens each file in
+    // turn.
     virtual void OnDropFiles(const std::vector<std::string>& paths);
 
     // As if the close box were pressed.
@@ -195,6 +198,7 @@ class FrameWindow : public Window {
     friend class StatusBar;
     void BuildMenu(const MenuResource& menu);
     void AddItems(QMenu* menu, const std::vector<MenuItem>& items);
+    void UpdateRecentFileItems(QMenu* menu);
     void LoadAccelerators(int id);
     void OnStateChange(bool wasMinimized);
     void OnStatusTip(const std::string& tip);

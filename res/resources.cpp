@@ -31,9 +31,12 @@ platform::Resources Build() {
     r.menus = {
         {IDR_MAINFRAME,
          {Popup("ﾌｧｲﾙ(&F)", {Item(ID_CAM_NEW, "新規設定(&N)..."), Item(ID_FILE_OPEN, "開く(&O)..."),
+                             Item(ID_FILE_SAVE, "上書き保存(&S)"),
                              Item(ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."),
                              Item(ID_FILE_EXPORT, "エクスポート(&E)..."),
                              Item(ID_FILE_SAVE_IMAGE, "画像として保存(&I)..."), Sep(),
+                             // Stands for the recent files; shown, disabled, while there are none.
+                             Item(ID_FILE_MRU_FILE1, "最近使ったﾌｧｲﾙ"), Sep(),
                              Item(ID_APP_EXIT, "終了(&X)")}),
           Popup("編集(&E)", {Item(ID_LIFT_CURVE, "変位曲線設定...")}),
           Popup("回転(&R)", {Item(ID_ANIM_START, "開始"), Item(ID_ANIM_STOP, "停止"),
@@ -61,7 +64,13 @@ platform::Resources Build() {
           Popup("ﾍﾙﾌﾟ(&H)", {Item(ID_HELP_OPERATION, "操作説明(&C)..."), Sep(),
                              Item(ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(&A)...")})}},
     };
-    r.accelerators = {{IDR_MAINFRAME, {{"Ctrl+O", ID_FILE_OPEN}}}};
+    r.accelerators = {{IDR_MAINFRAME,
+                       {{"Ctrl+N", ID_CAM_NEW},
+                        {"Ctrl+O", ID_FILE_OPEN},
+                        {"Ctrl+S", ID_FILE_SAVE},
+                        {"Ctrl+Q", ID_APP_EXIT},
+                        {"F1", ID_HELP_OPERATION}}},
+                      {IDR_FIGURE, {{"F1", ID_HELP_OPERATION}}}};
     r.bitmaps = {{IDR_MAINFRAME, ":/res/toolbar.xpm"}};
     r.icons = {{IDR_MAINFRAME, ":/res/lobrix.xpm"}};
     return r;

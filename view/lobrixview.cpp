@@ -19,7 +19,9 @@
 #include "view/displaydlg.h"
 #include "view/exportdlg.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using platform::CmdUI;
 using platform::Point;
@@ -270,6 +272,8 @@ void CLobrixView::OnCamNew() {
     m->Direction = dlg.Direction <= 0 ? +1 : -1;
     m->SetAngle(0.0);
     GetDocument()->Recalculate(true);
+    // The design keeps its table but lost its file: a change until it is saved.
+    GetDocument()->SetModifiedFlag(true);
     BuildWaveBuffers();
 }
 
@@ -278,6 +282,8 @@ void CLobrixView::OnLiftCurve() {
     if (m == nullptr) return;
     Stop();
     CLiftCurveDlg dlg(DialogOwner());
+    const std::vector<LiftPoint> tableBefore = m->LiftTable;
+    const double stepBefore = m->CalcStep;
     dlg.Table = &m->LiftTable;
     dlg.Step = m->CalcStep;
     if (dlg.DoModal() != platform::kIdOk) return;
@@ -285,8 +291,18 @@ void CLobrixView::OnLiftCurve() {
     if (!(m->CalcStep > 0.0)) m->CalcStep = 2.0;
     // A step near 0 would ask for a profile of unbounded size.
     if (m->CalcStep < CLobrix::MinCalcStep) m->CalcStep = CLobrix::MinCalcStep;
+    // OK without an edit is no change (bit for bit, so a NaN from a file is no change
+    // either); the table is compared before Compute may close it.
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const bool changed =
+        !same(m->CalcStep, stepBefore) ||
+        !std::equal(m->LiftTable.begin(), m->LiftTable.end(), tableBefore.begin(),
+                    tableBefore.end(), [&](const LiftPoint& a, const LiftPoint& b) {
+                        return same(a.Angle, b.Angle) && same(a.Lift, b.Lift) && a.Kind == b.Kind;
+                    });
     m->SetAngle(0.0);
     GetDocument()->Recalculate(false);
+    if (changed) GetDocument()->SetModifiedFlag(true);
     BuildWaveBuffers();
     if (m->LiftTable.empty() || m->ProfileTable.empty())
         ShowMessage(kNoLiftData);

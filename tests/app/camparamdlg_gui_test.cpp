@@ -106,7 +106,8 @@ TEST_F(CamParam, OkMakesANewUntitledDesignThatKeepsTheTable) {
     EXPECT_EQ(app.frame->GetWindowText(), "無題 - Lobrix");
     EXPECT_EQ(app.doc->GetTitle(), "無題");
     EXPECT_TRUE(app.doc->GetPathName().empty());
-    EXPECT_FALSE(app.doc->IsModified());
+    // Nothing is lost, but the design is no longer in a file: a change to be asked about.
+    EXPECT_TRUE(app.doc->IsModified());
     EXPECT_EQ(Model().Theta, 0.0);
     EXPECT_DOUBLE_EQ(Model().Rg, 60.0);
     ASSERT_EQ(Model().LiftTable.size(), table.size());

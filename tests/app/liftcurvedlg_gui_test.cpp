@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,15 +96,33 @@ TEST_F(Editor, ListsTheExampleTable) {
     EXPECT_EQ(step, "2");
 }
 
-TEST_F(Editor, OkWithoutChangeKeepsOneDecimalAndRecomputes) {
-    Model().LiftTable = {{45.27, 12.34, Cycloid}, {180, 0, ModSine}, {360, 0, SimpleHarmonic}};
+// Bit for bit: the same double, not merely an equal one.
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void ExpectSameTable(const std::vector<LiftPoint>& actual, const std::vector<LiftPoint>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_TRUE(SameBits(actual[i].Angle, expected[i].Angle))
+            << "row " << i << ": " << actual[i].Angle << " for " << expected[i].Angle;
+        EXPECT_TRUE(SameBits(actual[i].Lift, expected[i].Lift))
+            << "row " << i << ": " << actual[i].Lift << " for " << expected[i].Lift;
+        EXPECT_EQ(actual[i].Kind, expected[i].Kind) << "row " << i;
+    }
+}
+
+TEST_F(Editor, OkWithoutAnEditLeavesTheTableBitIdenticalAndRecomputes) {
+    // Values no one-decimal text can hold, a 17-digit one and a law outside the seven.
+    const std::vector<LiftPoint> table = {{45.27, 12.345, Cycloid},
+                                          {100.0 / 3.0, 0.1 + 0.2, 9},
+                                          {180, 1e-9, ModSine},
+                                          {360, 0, SimpleHarmonic}};
+    std::vector<LiftPoint> sorted = {table[1], table[0], table[2], table[3]};
+    Model().LiftTable = table;
     Model().SetAngle(200);
     Run([&](QWidget* dlg) { Click(Button(dlg, IDOK)); });
-    ASSERT_EQ(Model().LiftTable.size(), 3u);
-    EXPECT_EQ(Model().LiftTable[0].Angle, 45.3);
-    EXPECT_EQ(Model().LiftTable[0].Lift, 12.3);
-    EXPECT_EQ(Model().LiftTable[0].Kind, Cycloid);
-    EXPECT_EQ(Model().LiftTable[1].Kind, ModSine);
+    ExpectSameTable(Model().LiftTable, sorted);
     EXPECT_EQ(Model().Theta, 0.0);
     EXPECT_FALSE(Model().ProfileTable.empty());
     EXPECT_GT(Model().MaxLift, 0.0);
@@ -127,7 +146,78 @@ TEST_F(Editor, AnEqualAngleReplacesItsRowANearOneAddsAnother) {
     EXPECT_EQ(added[1].substr(0, 6), "  90.0");
     ASSERT_EQ(Model().LiftTable.size(), 3u);
     EXPECT_EQ(Model().LiftTable[0].Angle, 90.0);
-    EXPECT_EQ(Model().LiftTable[1].Angle, 90.0);
+    EXPECT_EQ(Model().LiftTable[1].Angle, 90.04); // its own value, not its row's text
+    EXPECT_EQ(Model().LiftTable[1].Lift, 30.0);
+}
+
+TEST_F(Editor, APickedRowShowsItsExactValuesAndAddChangeKeepsThemOrTakesTheTyped) {
+    Model().LiftTable = {{45.27, 12.345, Cycloid}, {100.0 / 3.0, 0.1 + 0.2, ModSine},
+                         {360, 0, SimpleHarmonic}};
+    std::vector<std::string> fields;
+    int rows = 0;
+    Run([&](QWidget* dlg) {
+        testsupport::ClickRow(List(dlg), 0);
+        fields.push_back(testsupport::TextOf(Edit(dlg, IDC_EDIT_1000)));
+        fields.push_back(testsupport::TextOf(Edit(dlg, IDC_EDIT_1001)));
+        // Unchanged: the row replaces itself.
+        Click(Button(dlg, IDC_ADD_CHANGE));
+        testsupport::ClickRow(List(dlg), 1);
+        fields.push_back(testsupport::TextOf(Edit(dlg, IDC_EDIT_1000)));
+        fields.push_back(testsupport::TextOf(Edit(dlg, IDC_EDIT_1001)));
+        // A typed lift is taken exactly; the angle stays the row's own.
+        TypeInto(Edit(dlg, IDC_EDIT_1001), "12.3456789");
+        Click(Button(dlg, IDC_ADD_CHANGE));
+        rows = List(dlg)->count();
+        Click(Button(dlg, IDOK));
+    });
+    EXPECT_EQ(fields, (std::vector<std::string>{"33.333333333333336", "0.30000000000000004",
+                                                "45.27", "12.345"}));
+    EXPECT_EQ(rows, 3);
+    ExpectSameTable(Model().LiftTable, {{100.0 / 3.0, 0.1 + 0.2, ModSine},
+                                        {45.27, 12.3456789, Cycloid},
+                                        {360, 0, SimpleHarmonic}});
+}
+
+TEST_F(Editor, RowsThatShowTheSameNumbersStandInTheOrderOfTheirAngles) {
+    Model().LiftTable = {{360, 0, Cycloid}};
+    std::vector<std::string> rows;
+    Run([&](QWidget* dlg) {
+        AddPoint(dlg, "45.27", "10", Cycloid);
+        AddPoint(dlg, "45.26", "10", Cycloid);
+        rows = testsupport::Rows(List(dlg));
+        Click(Button(dlg, IDOK));
+    });
+    EXPECT_EQ(rows, (std::vector<std::string>{Row("  45.3     10.0", "ｻｲｸﾛｲﾄﾞ"),
+                                              Row("  45.3     10.0", "停留"),
+                                              Row(" 360.0      0.0", "ｻｲｸﾛｲﾄﾞ")}));
+    ASSERT_EQ(Model().LiftTable.size(), 3u);
+    EXPECT_EQ(Model().LiftTable[0].Angle, 45.26);
+    EXPECT_EQ(Model().LiftTable[1].Angle, 45.27);
+}
+
+TEST_F(Editor, AfterDeleteAndAddChangeNoRowIsSelected) {
+    Model().LiftTable = {{90, 10, Cycloid}, {180, 10, Cycloid}, {270, 0, Cycloid},
+                         {360, 0, Cycloid}};
+    std::vector<int> counts;
+    std::vector<bool> selected;
+    Run([&](QWidget* dlg) {
+        QListWidget* list = List(dlg);
+        testsupport::ClickRow(list, 1);
+        Click(Button(dlg, IDC_DELETE));
+        selected.push_back(!list->selectedItems().isEmpty());
+        counts.push_back(list->count());
+        // A second delete without picking a row deletes nothing.
+        Click(Button(dlg, IDC_DELETE));
+        counts.push_back(list->count());
+        testsupport::ClickRow(list, 0);
+        AddPoint(dlg, "200", "5", ModSine);
+        selected.push_back(!list->selectedItems().isEmpty());
+        Click(Button(dlg, IDC_DELETE));
+        counts.push_back(list->count());
+        Click(Button(dlg, IDCANCEL));
+    });
+    EXPECT_EQ(selected, (std::vector<bool>{false, false}));
+    EXPECT_EQ(counts, (std::vector<int>{3, 3, 4}));
 }
 
 TEST_F(Editor, DwellNamesFollowTheRowAbove) {
@@ -342,11 +432,6 @@ TEST(EditorRows, RowTextIsFixedWidthInTheCLocale) {
     EXPECT_EQ(CLiftCurveDlg::RowText(5, 0.25, "x"), "   5.0      0.2  x");
     EXPECT_EQ(CLiftCurveDlg::RowText(359.96, 499.95, "y"), " 360.0    499.9  y");
     EXPECT_EQ(CLiftCurveDlg::RowText(1234.5, -1, "z"), "1234.5     -1.0  z");
-    double a = 0, l = 0;
-    ASSERT_TRUE(CLiftCurveDlg::ParseRowText(" 270.0      0.5  変形正弦", a, l));
-    EXPECT_EQ(a, 270.0);
-    EXPECT_EQ(l, 0.5);
-    EXPECT_FALSE(CLiftCurveDlg::ParseRowText("停留", a, l));
 }
 
 } // namespace

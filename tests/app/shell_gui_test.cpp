@@ -44,10 +44,13 @@ const std::vector<Popup> kMainMenu = {
     {"ﾌｧｲﾙ(&F)",
      {{"新規設定(&N)...", 32771, "新規ｶﾑの設定", "新規ｶﾑ"},
       {"開く(&O)...", 57601, "既存のﾌｧｲﾙを開く", "開く"},
+      {"上書き保存(&S)", 57603, "作業中のﾌｧｲﾙを上書きして保存", "上書き保存"},
       {"名前を付けて保存(&A)...", 57604, "作業中のﾌｧｲﾙに名前を付けて保存", "名前をつけて保存"},
       {"エクスポート(&E)...", 32790, "ｶﾑの正確な輪郭を DXF, SVG, CSV で書き出す", "ｴｸｽﾎﾟｰﾄ"},
       {"画像として保存(&I)...", 32791, "ｳｨﾝﾄﾞｳの図を表示の大きさで PNG か SVG に保存",
        "画像として保存"},
+      {"-", 0, "", ""},
+      {"最近使ったﾌｧｲﾙ", 57616, "このﾌｧｲﾙを開く", "最近使ったﾌｧｲﾙ"},
       {"-", 0, "", ""},
       {"終了(&X)", 57665, "ｱﾌﾟﾘｹｰｼｮﾝを終了", "終了"}}},
     {"編集(&E)", {{"変位曲線設定...", 32775, "ｶﾑの変位曲線設定", "変位曲線設定"}}},
@@ -287,6 +290,34 @@ TEST_F(Shell, ADamagedFileIsRefusedAndTheOpenDesignStays) {
     app.view->InvalidateRect(true);
     app.Settle();
     EXPECT_EQ(app.view->GetBackingImage(), picture);
+    // Dropped, the same.
+    app.frame->OnDropFiles({bad});
+    EXPECT_EQ(app.shown.size(), 2u);
+    EXPECT_EQ(Caption(), "cycloid-roller.txt - Lobrix");
+    EXPECT_EQ(app.doc->Lobrix.LiftTable.size(), rows);
+}
+
+TEST_F(Shell, OneQuestionForADropOfSeveralFiles) {
+    ASSERT_NE(app.app->OpenDocumentFile(Example("cycloid-roller.txt")), nullptr);
+    app.doc->SetModifiedFlag(true);
+    const std::vector<std::string> files = {Example("flat-faced-harmonic.txt"),
+                                            Example("knife-edge-offset-ccw.txt")};
+    for (platform::SaveChoice answer : {platform::SaveChoice::Cancel, platform::SaveChoice::Discard}) {
+        int asked = 0;
+        platform::SetSaveChangesHandler([&](const std::string&) {
+            ++asked;
+            return answer;
+        });
+        app.frame->OnDropFiles(files);
+        platform::SetSaveChangesHandler({});
+        EXPECT_EQ(asked, 1);
+        if (answer == platform::SaveChoice::Cancel) {
+            EXPECT_EQ(Caption(), "cycloid-roller.txt - Lobrix");
+        }
+    }
+    // Cancelled, nothing opened; then both, the last one staying.
+    EXPECT_EQ(Caption(), "knife-edge-offset-ccw.txt - Lobrix");
+    EXPECT_EQ(app.app->GetRecentFiles()[1], Example("flat-faced-harmonic.txt"));
 }
 
 TEST_F(Shell, ADamagedStartFileLeavesTheProgramRunningUntitled) {

@@ -11,6 +11,7 @@
 #include "model/lobrix.h"
 #include "platform/archive.h"
 #include "support/comma_locale.h"
+#include "support/same_design.h"
 #include "support/temp_dir.h"
 
 using platform::Archive;
@@ -218,22 +219,7 @@ std::vector<LiftPoint> Rows(std::vector<LiftPoint> added) {
 class CamFileRead : public ::testing::TestWithParam<ReadCase> {};
 
 void ExpectSameCam(const CLobrix& m, const CLobrix& e) {
-    EXPECT_EQ(m.Rg, e.Rg);
-    EXPECT_EQ(m.Rr, e.Rr);
-    EXPECT_EQ(m.Follower, e.Follower);
-    EXPECT_EQ(m.c, e.c);
-    EXPECT_EQ(m.LinkLen, e.LinkLen);
-    EXPECT_EQ(m.Theta, e.Theta);
-    EXPECT_EQ(m.Speed, e.Speed);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(m.Color[i], e.Color[i]) << "colour slot " << i;
-    EXPECT_EQ(m.Direction, e.Direction);
-    ASSERT_EQ(m.LiftTable.size(), e.LiftTable.size());
-    for (std::size_t i = 0; i < m.LiftTable.size(); ++i) {
-        EXPECT_EQ(m.LiftTable[i].Angle, e.LiftTable[i].Angle) << "row " << i;
-        EXPECT_EQ(m.LiftTable[i].Lift, e.LiftTable[i].Lift) << "row " << i;
-        EXPECT_EQ(m.LiftTable[i].Kind, e.LiftTable[i].Kind) << "row " << i;
-    }
+    testsupport::ExpectSameDesign(m, e);
     // Settings that only the profile holds are never touched by a file.
     EXPECT_EQ(m.CamScale, 1.0);
     EXPECT_EQ(m.Fill[0], 0);

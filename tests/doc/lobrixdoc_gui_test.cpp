@@ -9,6 +9,7 @@
 #include "platform/qtdialog.h"
 #include "platform/resources.h"
 #include "support/doc_template.h"
+#include "support/same_design.h"
 #include "support/temp_dir.h"
 
 #include <QApplication>
@@ -246,21 +247,8 @@ TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
         EXPECT_EQ(app->GetRecentFiles(), recent);
         EXPECT_EQ(View().initialUpdates, updates);
         EXPECT_TRUE(View().liftRowsWhenStopped.empty()); // nothing was emptied
-        const CLobrix& now = Doc().Lobrix;
-        ASSERT_EQ(now.LiftTable.size(), before.LiftTable.size());
-        for (std::size_t i = 0; i < now.LiftTable.size(); ++i) {
-            EXPECT_EQ(now.LiftTable[i].Angle, before.LiftTable[i].Angle);
-            EXPECT_EQ(now.LiftTable[i].Lift, before.LiftTable[i].Lift);
-            EXPECT_EQ(now.LiftTable[i].Kind, before.LiftTable[i].Kind);
-        }
-        EXPECT_EQ(now.ProfileTable.size(), before.ProfileTable.size());
-        EXPECT_EQ(now.Rg, before.Rg);
-        EXPECT_EQ(now.Rr, before.Rr);
-        EXPECT_EQ(now.c, before.c);
-        EXPECT_EQ(now.Theta, before.Theta);
-        EXPECT_EQ(now.Direction, before.Direction);
-        for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(now.Color[i], before.Color[i]);
+        testsupport::ExpectSameDesign(Doc().Lobrix, before);
+        EXPECT_EQ(Doc().Lobrix.ProfileTable.size(), before.ProfileTable.size());
     }
     platform::SetSaveChangesHandler({});
     EXPECT_EQ(asked, 5);

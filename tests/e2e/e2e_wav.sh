@@ -1,6 +1,6 @@
 # Whole program: Save As under a name ending in .wav writes one revolution of the tone as
-# a PCM WAV file, with the sound switched off; the caption follows the new name and the
-# sound switch stays off in the profile.
+# a PCM WAV file, with the sound switched off; the design keeps its name (caption, recent
+# files) and the sound switch stays off in the profile.
 source "$(dirname "$0")/harness.sh"
 
 start_x
@@ -15,7 +15,7 @@ start_window "the file opens" "^cycloid-roller.txt - Lobrix$" "$CAM"
 open_save_as "$W" D
 type_in "$D" "$WAV"
 press "$D" Return
-check "the caption follows the new name" wait_for 10 has_window "^tone.wav - Lobrix$"
+check "the save dialog closes" wait_for 10 no_window "^名前を付けて保存$"
 
 # One revolution at the file's speed (degrees per second, the 6th number of line 2) in
 # the defaults, 8000 samples per second of one byte: L = RoundInt(8000 * 360 / Speed).
@@ -49,8 +49,12 @@ check "lobrix-cli writes the same bytes for the same cam" \
 check "byte for byte" cmp "$WAV" "$E2E_TMP/cli.wav"
 check "the cam file opened is left alone" \
     cmp -s "$CAM" "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt"
+check "the caption keeps the design's name" has_window "^cycloid-roller.txt - Lobrix$"
+check "no window is named after the tone" no_window "tone.wav"
 
 check "exit" exit_by_menu "$W"
 check "the profile is written" test -f "$PROFILE"
 check "the sound stays off in the profile" grep -qx 'Sound=0' <(tr -d '\r' <"$PROFILE")
+check "the design is the recent file" grep -qx "File1=$CAM" <(tr -d '\r' <"$PROFILE")
+check "the tone is not among the recent files" bash -c "! grep -q 'tone.wav' '$PROFILE'"
 finish
