@@ -14,13 +14,27 @@
 
 namespace {
 
-std::string ScratchPath(const char* name) {
-    static const std::string dir = [] {
+// A private folder for the files written, removed when the program ends.
+class ScratchDir {
+  public:
+    ScratchDir() {
         char pattern[] = "/tmp/lobrix-bench-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        return std::string(made != nullptr ? made : "/tmp");
-    }();
-    return dir + "/" + name;
+        if (::mkdtemp(pattern) != nullptr) path_ = pattern;
+    }
+    ~ScratchDir() {
+        if (!path_.empty()) ::rmdir(path_.c_str());
+    }
+    std::string operator/(const char* name) const {
+        return (path_.empty() ? std::string("/tmp") : path_) + "/" + name;
+    }
+
+  private:
+    std::string path_;
+};
+
+std::string ScratchPath(const char* name) {
+    static const ScratchDir dir;
+    return dir / name;
 }
 
 void BM_Export(benchmark::State& state, cam_export::Format format, const char* name,
