@@ -46,9 +46,12 @@ bool CLobrixApp::InitInstance() {
     const std::string icon = platform::FindIconPath(IDR_MAINFRAME);
     if (!icon.empty()) QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 
-    // Every setting goes to the profile beside the executable, wherever we were started.
-    SetProfilePath(profilePath_.empty() ? platform::ProfilePathBesideExecutable()
-                                        : profilePath_);
+    // Every setting goes to the profile beside the executable, wherever we were started,
+    // or for an installed program to the user's configuration folder.
+    if (profilePath_.empty())
+        SetProfileLocation(platform::DefaultProfileLocation());
+    else
+        SetProfilePath(profilePath_);
     LoadStdProfileSettings(4);
 
     AddDocTemplate(std::make_unique<platform::SingleDocTemplate>(

@@ -1,4 +1,4 @@
-// The application object: start-up (profile beside the executable, recent files, the
+// The application object: start-up (the settings profile, recent files, the
 // single-document template, the command line, dropped files, the main window) and the
 // commands that reach the application from either window.
 #pragma once
@@ -9,7 +9,7 @@
 
 class CLobrixApp : public platform::Application {
 public:
-    // profilePath empty: the profile beside the executable. Tests pass one of their own.
+    // profilePath empty: platform::DefaultProfileLocation(). Tests pass one of their own.
     explicit CLobrixApp(std::string profilePath = {});
     ~CLobrixApp() override;
 

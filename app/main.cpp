@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
+    // Wayland compositors find the installed desktop entry (and its icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("lobrix"));
     // Qt took the user's locale; numbers in files and the profile stay C-locale.
     std::setlocale(LC_NUMERIC, "C");
     // Qt has taken its own options out of argv; the rest is ours (one optional file).

@@ -155,6 +155,10 @@ std::string ProblemText(const CamTextProblem& p) {
     case P::ValueMissing: return at + what + " is missing";
     case P::NotFinite: return at + what + " is not a finite number";
     case P::NegativeCount: return at + "row count is negative";
+    case P::LineTooLong:
+        return at + "the line is longer than " +
+               std::to_string(platform::Archive::kMaxLineLength >> 20) +
+               " MiB: not a cam file";
     }
     return {};
 }

@@ -117,7 +117,7 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
 
     ++lineNo;
     if (!ar.ReadString(line)) {
-        note(Problem::LineMissing);
+        note(ar.LineTooLong() ? Problem::LineTooLong : Problem::LineMissing);
         return false;
     }
     {
@@ -154,12 +154,12 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
 
     ++lineNo;
     if (!ar.ReadString(line)) {
-        note(Problem::LineMissing);
+        note(ar.LineTooLong() ? Problem::LineTooLong : Problem::LineMissing);
         return false;
     }
     {
-        // A count line that holds no number is damage like a missing one; the parameters
-        // read so far stay assigned.
+        // A count line that holds no number is damage like a missing one; the
+        // parameters read so far stay assigned.
         cnum::Scanner s(line);
         if (!s.Int(count)) {
             noteUnparsed(s, 1);
@@ -173,7 +173,7 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
     for (int i = 0; i < count; ++i) {
         ++lineNo;
         if (!ar.ReadString(line)) {
-            note(Problem::LineMissing);
+            note(ar.LineTooLong() ? Problem::LineTooLong : Problem::LineMissing);
             return false;
         }
         // A short row keeps zeros for what it lacks: angle 0, lift 0, ConstVelocity.

@@ -17,6 +17,7 @@ struct CamTextProblem {
         ValueMissing,  // `line` ends before value number `value`
         NotFinite,     // value number `value` of `line` is NaN or infinite
         NegativeCount, // the row count of line 3 is below 0
+        LineTooLong,   // `line` is longer than any cam file holds (Archive::kMaxLineLength)
     };
     Kind kind = None;
     int line = 0;  // from 1

@@ -10,7 +10,9 @@
 #include "res/resource.h"
 
 #include <cctype>
+#include <new>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,7 +110,13 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
     // before the read always left it.
     CLobrix staged = Lobrix;
     staged.Clear();
-    if (!staged.ReadText(ar)) {
+    bool ok = false;
+    try {
+        ok = staged.ReadText(ar);
+    } catch (const std::bad_alloc&) {
+        // A table too large for memory is as damaged as any other; the staged copy goes.
+    }
+    if (!ok) {
         ShowMessage(kReadError);
         return false;
     }
@@ -153,13 +161,25 @@ void CLobrixDoc::DeleteContents() {
     Document::DeleteContents();
 }
 
+void CLobrixDoc::ReleaseTables() {
+    Lobrix.Clear();
+    std::vector<LiftPoint>().swap(Lobrix.LiftTable);
+    std::vector<ProfilePoint>().swap(Lobrix.ProfileTable);
+}
+
 void CLobrixDoc::Recalculate(bool asUntitled) {
     if (asUntitled) {
         SetTitle(platform::kUntitled);
         ClearPathName();
         SetModifiedFlag(false);
     }
-    Lobrix.Compute();
+    try {
+        Lobrix.Compute();
+    } catch (const std::bad_alloc&) {
+        // Only a table read from a file can be this large: it is reported as unreadable.
+        ReleaseTables();
+        ShowMessage(kReadError);
+    }
     UpdateDesignCheck();
     UpdateAllViews(nullptr, 0, nullptr);
 }

@@ -34,8 +34,8 @@ class CLobrixDoc : public platform::Document {
     // "csv", WriteText for every other name.
     void Serialize(platform::Archive& ar) override;
     // ReadText into a fresh model (the current one with its contents cleared); only a
-    // file read as a whole replaces the design. Otherwise "データ読み込みエラー" and false,
-    // the design on screen untouched.
+    // file read as a whole replaces the design. Otherwise (also when its table does not
+    // fit in memory) "データ読み込みエラー" and false, the design on screen untouched.
     bool ReadDocument(platform::Archive& ar) override;
     // A WAV or export name writes the tone or the export only: path, title, modified flag
     // and recent files stay as they were. Any other name saves the design and takes the path.
@@ -64,7 +64,8 @@ class CLobrixDoc : public platform::Document {
     static std::string ExportErrorText(const cam_export::ShapeError& error);
 
     // asUntitled: title "無題", no path, not modified. Then Compute, the design check and an
-    // update of all views (no sender, hint 0).
+    // update of all views (no sender, hint 0). Tables too large to compute are dropped as
+    // unreadable.
     void Recalculate(bool asUntitled);
 
     // The WAV export of the view's tone; the view registers it. Returns false when
@@ -82,6 +83,8 @@ class CLobrixDoc : public platform::Document {
     bool AskExportOptions();
     // The export after its options were taken: refused designs get a message first.
     bool SaveExport(const std::string& path);
+    // The model's Clear, with the tables' memory given back.
+    void ReleaseTables();
 
     WavWriter wavWriter_;
     ExportPrompt exportPrompt_;

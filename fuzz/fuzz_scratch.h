@@ -37,4 +37,17 @@ inline void WriteBytes(const std::string& path, const unsigned char* data, std::
     std::fclose(f);
 }
 
+// The whole file, or "(none)" when there is none.
+inline std::string ReadBytes(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return "(none)";
+    std::string data;
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        data.append(buf, n);
+    std::fclose(f);
+    return data;
+}
+
 } // namespace fuzzsupport

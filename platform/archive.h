@@ -33,12 +33,26 @@ class Archive {
     bool WriteString(std::string_view text);
     bool Write(const void* data, std::size_t size);
 
-    // One line without its CR LF or LF; false only when nothing is left.
+    // No line of a file we read comes near this (a cam file's longest is a few hundred
+    // bytes, padded ones a few megabytes); a longer one is damage, never read into memory.
+    static constexpr std::size_t kMaxLineLength = std::size_t{4} << 20;
+
+    // One line without its CR LF or LF; false when nothing is left, and also at a line
+    // longer than kMaxLineLength (or one there is no memory for), after which nothing
+    // more is read and LineTooLong() tells the two apart. Memory stays within the cap.
     bool ReadString(std::string& line);
+    bool LineTooLong() const { return tooLong_; }
 
     // Storing: gives the save up; Close() then removes the temporary file, leaves the
     // target as it was and reports false. For a writer that finds it cannot finish.
     void Abandon() { failed_ = true; }
+
+    // Storing: the system's error number of the first step that failed (0 while none
+    // has), and whether the save replaces a file that was there before.
+    int Error() const { return error_; }
+    bool ReplacesExisting() const { return replaces_; }
+    // Storing: the file that is written (a link's target), even when it cannot be.
+    const std::string& GetTargetPath() const { return targetPath_; }
 
     // File name without its directory.
     std::string GetFileName() const;
@@ -59,6 +73,9 @@ class Archive {
     bool closed_ = false;
     bool inMemory_ = false; // loading from bytes handed in: nothing more to read
     bool result_ = false;
+    bool tooLong_ = false;
+    bool replaces_ = false;
+    int error_ = 0;
     std::vector<char> buffer_; // loading: bytes read ahead of the current line
     std::size_t bufPos_ = 0, bufLen_ = 0;
 };

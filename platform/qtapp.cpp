@@ -1,4 +1,4 @@
-// The application object: profile beside the executable, recent-file list, template,
+// The application object: the profile and its place, recent-file list, template,
 // command line, Open, Exit and the event loop.
 #include "platform/qtapp.h"
 
@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -27,6 +30,32 @@ std::string ExecutablePath() {
             return std::string(buf.data(), static_cast<std::size_t>(n));
         if (buf.size() >= (1u << 20)) return {};
         buf.resize(buf.size() * 2);
+    }
+}
+
+// Why a file could not be written, in the user's words.
+std::string WriteErrorText(int error) {
+    switch (error) {
+    case ENOSPC:
+        return "ディスクの空き容量が足りません。";
+    case EDQUOT:
+        return "ディスクの使用量の制限を超えています。";
+    case EFBIG:
+        return "ファイルが大きすぎます。";
+    case EACCES:
+    case EPERM:
+        return "書き込みが許可されていません。";
+    case EROFS:
+        return "読み取り専用のファイルシステムです。";
+    case ENOENT:
+    case ENOTDIR:
+        return "フォルダーがありません。";
+    case EISDIR:
+        return "同じ名前のフォルダーがあります。";
+    case EIO:
+        return "入出力エラーが起きました。";
+    default:
+        return std::string("システムのエラー: ") + std::strerror(error);
     }
 }
 
@@ -47,6 +76,16 @@ std::string ProfilePathBesideExecutable() {
     const std::string dir = slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? exe : exe.substr(slash + 1);
     return dir + name + ".ini";
+}
+
+ProfileLocation DefaultProfileLocation() {
+    const std::string beside = ProfilePathBesideExecutable();
+    const std::size_t slash = beside.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : beside.substr(0, slash);
+    return ChooseProfileLocation(beside, FolderTakesProfile(folder), std::getenv("XDG_CONFIG_HOME"),
+                                 std::getenv("HOME"));
 }
 
 Application* Application::current_ = nullptr;
@@ -88,9 +127,15 @@ int Application::Run(std::vector<std::string> args) {
     if (app == nullptr) return 1;
     // The program ends with its main window, not when the last window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!InitInstance()) {
+    // The settings read at start-up come from one reading of the profile.
+    BeginProfileBatch();
+    const bool started = InitInstance();
+    EndProfileBatch();
+    if (!started) {
+        BeginExitSettings();
         if (template_ != nullptr) template_->CloseAllDocuments();
         ExitInstance();
+        EndExitSettings();
         return 1;
     }
     int rc = 0;
@@ -99,9 +144,34 @@ int Application::Run(std::vector<std::string> args) {
         rc = QApplication::exec();
         running_ = false;
     }
+    BeginExitSettings();
     if (template_ != nullptr) template_->CloseAllDocuments();
     const int exitRc = ExitInstance();
+    EndExitSettings();
     return rc != 0 ? rc : exitRc;
+}
+
+void Application::BeginProfileBatch() {
+    if (batch_++ == 0 && profile_ != nullptr) profile_->BeginBatch();
+}
+
+bool Application::EndProfileBatch() {
+    if (batch_ == 0 || --batch_ > 0) return true;
+    return profile_ == nullptr || profile_->EndBatch();
+}
+
+void Application::BeginExitSettings() {
+    if (exitBatch_) return;
+    exitBatch_ = true;
+    BeginProfileBatch();
+}
+
+void Application::EndExitSettings() {
+    if (!exitBatch_) return;
+    exitBatch_ = false;
+    if (EndProfileBatch() || profile_ == nullptr) return;
+    MessageBox("設定を保存できません。\n" + profile_->GetPath() + "\n" +
+               WriteErrorText(profile_->LastError()));
 }
 
 std::string Application::GetAppTitle() const {
@@ -113,14 +183,22 @@ std::string Application::GetAppTitle() const {
 }
 
 void Application::SetProfilePath(const std::string& path) {
-    profilePath_ = path;
+    SetProfileLocation({path, Profile::Folder::MustExist});
+}
+
+void Application::SetProfileLocation(const ProfileLocation& location) {
+    profilePath_ = location.path;
+    profileFolder_ = location.folder;
+    // A batch under way goes on with the new file.
+    if (profile_ != nullptr && batch_ > 0) profile_->EndBatch();
     profile_.reset();
 }
 
 Profile& Application::GetProfile() {
     if (profile_ == nullptr) {
-        if (profilePath_.empty()) profilePath_ = ProfilePathBesideExecutable();
-        profile_ = std::make_unique<Profile>(profilePath_);
+        if (profilePath_.empty()) SetProfileLocation(DefaultProfileLocation());
+        profile_ = std::make_unique<Profile>(profilePath_, profileFolder_);
+        if (batch_ > 0) profile_->BeginBatch();
     }
     return *profile_;
 }
@@ -205,6 +283,8 @@ void Application::CloseAllDocuments() {
     if (template_ != nullptr) {
         if (Document* doc = template_->GetDocument(); doc != nullptr && !doc->SaveModified())
             return;
+        // Closing ends the program: the settings written from here on go out together.
+        if (running_) BeginExitSettings();
         template_->CloseAllDocuments();
     }
     if (running_) QCoreApplication::exit(0);

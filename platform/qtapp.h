@@ -1,5 +1,6 @@
-// The application object: start-up, the profile beside the executable, the recent-file
-// list, the document template, the command line, Open and Exit, and the event loop.
+// The application object: start-up, the settings profile and where it lives, the
+// recent-file list, the document template, the command line, Open and Exit, and the
+// event loop.
 #pragma once
 
 #include "platform/profile.h"
@@ -18,6 +19,11 @@ namespace platform {
 // length are handled.
 std::string ProfilePathBesideExecutable();
 
+// The program's profile: ProfilePathBesideExecutable() when its folder takes the
+// profile, else the user's configuration folder (ChooseProfileLocation, with the
+// environment's XDG_CONFIG_HOME and HOME).
+ProfileLocation DefaultProfileLocation();
+
 // Section and keys of the recent-file list in the profile.
 inline constexpr const char* kRecentFileSection = "Recent File List";
 inline constexpr const char* kRecentFileKey = "File%d"; // File1 .. File4
@@ -32,7 +38,10 @@ class Application : public CommandTarget {
 
     // The program's start-up; false ends the program. Default: true.
     virtual bool InitInstance();
-    // After the event loop: writes the recent-file list. Returns the exit code.
+    // After the event loop: writes the recent-file list. Returns the exit code. Run
+    // writes every setting of the exit (documents and views closing, then this) in one
+    // write of the profile, and reports once, naming the file and the reason, when that
+    // write fails; the program still ends.
     virtual int ExitInstance();
     // InitInstance, the event loop while the main window lives, ExitInstance. Returns the
     // program's exit code (1 when InitInstance failed). args: the command line without
@@ -44,10 +53,16 @@ class Application : public CommandTarget {
     std::string GetAppTitle() const;
 
     // ---- profile ----
-    // ProfilePathBesideExecutable() unless set; setting it reopens the profile.
+    // DefaultProfileLocation() unless set; setting it reopens the profile. A path set
+    // by itself must lie in an existing folder.
     void SetProfilePath(const std::string& path);
+    void SetProfileLocation(const ProfileLocation& location);
     const std::string& GetProfilePath() const { return profilePath_; }
     Profile& GetProfile();
+    // Reads and writes between these share one reading and one writing of the profile
+    // (see Profile::BeginBatch), also across SetProfilePath. End: whether it was written.
+    void BeginProfileBatch();
+    bool EndProfileBatch();
     // Reads the recent-file list (up to maxRecent entries).
     void LoadStdProfileSettings(int maxRecent = 4);
     // Writes the recent-file list.
@@ -83,13 +98,19 @@ class Application : public CommandTarget {
   private:
     std::vector<std::string> args_;
     std::string profilePath_;
+    Profile::Folder profileFolder_ = Profile::Folder::MustExist;
     std::unique_ptr<Profile> profile_;
+    int batch_ = 0;
+    bool exitBatch_ = false;
     int maxRecent_ = 4;
     bool recentLoaded_ = false;
     std::vector<std::string> recent_;
     std::unique_ptr<SingleDocTemplate> template_;
     bool running_ = false;
     static Application* current_;
+
+    void BeginExitSettings();
+    void EndExitSettings();
 };
 
 } // namespace platform

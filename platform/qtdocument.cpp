@@ -5,6 +5,7 @@
 #include "platform/qtdialog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -178,12 +179,21 @@ bool Document::ReadDocument(Archive& ar) {
 bool Document::OnSaveDocument(const std::string& path) {
     Archive ar(path, Archive::Mode::Store);
     if (!ar.IsOpen()) {
-        ReportError("ファイルを作成できません。\n" + path);
+        // A link is written through; one that points into a missing folder cannot be.
+        const std::string& target = ar.GetTargetPath();
+        if (!target.empty() && target != path && ar.Error() == ENOENT)
+            ReportError("ファイルを作成できません。リンク先のフォルダーがありません。\n" + path +
+                        "\n→ " + target);
+        else
+            ReportError("ファイルを作成できません。\n" + path);
         return false;
     }
     Serialize(ar);
     if (!ar.Close()) {
-        ReportError("ファイルに書き込めません。元のファイルは変更されていません。\n" + path);
+        // Only a file that was there can have been kept.
+        ReportError(ar.ReplacesExisting()
+                        ? "ファイルに書き込めません。元のファイルは変更されていません。\n" + path
+                        : "ファイルに書き込めません。\n" + path);
         return false;
     }
     SetModifiedFlag(false);

@@ -29,7 +29,7 @@ WaveOut::~WaveOut() {
 
 bool WaveOut::Open(int bitsPerSample, int samplesPerSec, DoneHandler done) {
     Close();
-    if ((bitsPerSample != 8 && bitsPerSample != 16) || samplesPerSec <= 0) return false;
+    if ((bitsPerSample != 8 && bitsPerSample != 16) || !IsSupportedRate(samplesPerSec)) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
 
     SDL_AudioSpec want{};

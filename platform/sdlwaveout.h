@@ -30,9 +30,19 @@ class WaveOut {
     WaveOut(const WaveOut&) = delete;
     WaveOut& operator=(const WaveOut&) = delete;
 
+    // The rates Open takes. Outside them a device period would be so long (SDL's thread
+    // sleeps one whole period, and Close waits for it) or so short that stopping could
+    // not be prompt; inside them Reset and Close never wait longer than about 35 ms.
+    static constexpr int kMinRate = 4000;
+    static constexpr int kMaxRate = 192000;
+    static bool IsSupportedRate(int samplesPerSec) {
+        return samplesPerSec >= kMinRate && samplesPerSec <= kMaxRate;
+    }
+
     // Opens the default output for mono samples of 8 bits (unsigned, zero level 128) or
     // 16 bits (signed, little-endian) at `samplesPerSec`; SDL converts to what the device
-    // plays. False, and nothing open, for another format or when no device can be opened.
+    // plays. False, and nothing open, for another format, a rate outside kMinRate to
+    // kMaxRate, or when no device can be opened.
     bool Open(int bitsPerSample, int samplesPerSec, DoneHandler done);
     bool IsOpen() const { return device_ != 0; }
 

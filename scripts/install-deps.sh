@@ -24,6 +24,9 @@ PACKAGES=(
   locales
   # whole-program tests
   xvfb xauth xdotool x11-utils imagemagick
+  # installing, the Debian package and their checks: desktop entry, MIME database
+  # (update-mime-database, xmllint, GIO's content types), package tools
+  desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin dpkg-dev lintian file
   # exports read back by real programs: a DXF reader and an SVG renderer
   python3-ezdxf librsvg2-bin
 )

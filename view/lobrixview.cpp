@@ -12,6 +12,7 @@
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
 #include "platform/qtpicture.h"
+#include "platform/sdlwaveout.h"
 #include "res/resource.h"
 #include "sound/sounddlg.h"
 #include "view/angledlg.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 using platform::CmdUI;
 using platform::Point;
@@ -313,6 +315,7 @@ void CLobrixView::OnLiftCurve() {
 void CLobrixView::OnSoundSettings() {
     Stop();
     if (RunSoundSettings(Tone, DialogOwner())) {
+        SoundOffRate.reset(); // a new choice is tried afresh, even of the same rate
         BuildWaveBuffers();
         InvalidateRect(true);
     }
@@ -329,7 +332,25 @@ void CLobrixView::FreeWaveBuffers() {
 }
 
 void CLobrixView::OpenWave() {
-    Engine.OpenWave();
+    // A rate that failed once stays silent, without another message, until another one
+    // is chosen; the profile keeps the rate as it was read.
+    if (SoundOffRate && *SoundOffRate == Tone.WaveSample) return;
+    SoundOffRate.reset();
+    if (!platform::WaveOut::IsSupportedRate(Tone.WaveSample)) {
+        SoundOffRate = Tone.WaveSample;
+        ShowMessage(("サンプリング周波数 " + std::to_string(Tone.WaveSample) +
+                     " Hz では音を出せません (" + std::to_string(platform::WaveOut::kMinRate) +
+                     "〜" + std::to_string(platform::WaveOut::kMaxRate) +
+                     " Hz)。音を出さずに動かします。")
+                        .c_str());
+        return;
+    }
+    // Without buffers (no revolution to play) there is nothing to open, as before.
+    if (Engine.OpenWave() || !Engine.HasBuffers()) return;
+    SoundOffRate = Tone.WaveSample;
+    ShowMessage(("音声出力を開けません (サンプリング周波数 " + std::to_string(Tone.WaveSample) +
+                 " Hz)。音を出さずに動かします。")
+                    .c_str());
 }
 
 void CLobrixView::StartWave() {

@@ -9,6 +9,7 @@
 #include "sound/waveengine.h"
 
 #include <cstdint>
+#include <optional>
 
 class CFigWnd;
 class CLobrixDoc;
@@ -62,6 +63,8 @@ class CLobrixView : public platform::View {
     // ---- sound engine, on the model of the document ----
     void BuildWaveBuffers();
     void FreeWaveBuffers();
+    // Opens the output; one it refuses (see SoundOffRate) is reported once and the cam
+    // turns without sound.
     void OpenWave();
     void StartWave();
     void CloseWave();
@@ -79,6 +82,10 @@ class CLobrixView : public platform::View {
     platform::Point DragPoint{0, 0}; // where the drag marker was last drawn
     SoundSettings Tone;              // the sound keys of the profile; Tone.Sound switches
     CWaveEngine Engine{Tone};        // tone buffers and wave output on Tone
+    // The rate the output refused (outside WaveOut's rates, or by the device): the tone
+    // stays off while Tone.WaveSample is that rate and until the sound dialog is confirmed,
+    // and the user was told once.
+    std::optional<int> SoundOffRate;
 
   protected:
     void OnSize(platform::SizeType type, int cx, int cy) override;

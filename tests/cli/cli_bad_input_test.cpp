@@ -132,7 +132,7 @@ const BadCase kCases[] = {
     {"TenMegabytesOfOneRow",
      {"info", "-"},
      1,
-     "standard input: line 4: value 1 (angle) is not a number",
+     "standard input: line 4: the line is longer than 4 MiB: not a cam file",
      {},
      Cam(kParams, "1\n" + std::string(10 << 20, '#') + "\r\n")},
     {"BinaryGarbage",

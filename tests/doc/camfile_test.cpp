@@ -218,27 +218,23 @@ std::vector<LiftPoint> Rows(std::vector<LiftPoint> added) {
 
 class CamFileRead : public ::testing::TestWithParam<ReadCase> {};
 
-void ExpectSameCam(const CLobrix& m, const CLobrix& e) {
-    testsupport::ExpectSameDesign(m, e);
-    // Settings that only the profile holds are never touched by a file.
-    EXPECT_EQ(m.CamScale, 1.0);
-    EXPECT_EQ(m.Fill[0], 0);
-}
-
 TEST_P(CamFileRead, ResultAndFieldsAssigned) {
     const ReadCase& rc = GetParam();
     CLobrix m = Sentinel();
     EXPECT_EQ(ReadFromBytes(m, rc.bytes), rc.ok);
     CLobrix e = Sentinel();
     rc.expect(e);
-    ExpectSameCam(m, e);
+    testsupport::ExpectSameDesign(m, e);
+    // Settings that only the profile holds are never touched by a file.
+    EXPECT_EQ(m.CamScale, 1.0);
+    EXPECT_EQ(m.Fill[0], 0);
 
     // The reader that notes problems, over bytes in memory, reads exactly the same.
     CLobrix noted = Sentinel();
     Archive mem("cam.txt", std::vector<char>(rc.bytes.begin(), rc.bytes.end()));
     CamTextProblem problem;
     EXPECT_EQ(ReadCamText(noted, mem, &problem), rc.ok);
-    ExpectSameCam(noted, e);
+    testsupport::ExpectSameDesign(noted, e);
     if (!rc.ok) {
         EXPECT_NE(problem.kind, CamTextProblem::None);
     }

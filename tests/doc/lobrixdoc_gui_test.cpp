@@ -16,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -265,6 +268,59 @@ TEST_F(LobrixDocTest, AGoodFileAfterARefusedOneOpensAsUsual) {
     ASSERT_TRUE(Open(dir / "cam.txt"));
     EXPECT_EQ(Doc().GetTitle(), "cam.txt");
     EXPECT_EQ(Doc().Lobrix.LiftTable.size(), 2u);
+}
+
+// The process's address space now, in bytes.
+std::uint64_t AddressSpaceBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmSize:") {
+            std::uint64_t kib = 0;
+            status >> kib;
+            return kib * 1024;
+        }
+    return 0;
+}
+
+// Files whose contents do not fit in memory are read errors, not the end of the program:
+// a line without end, and more table rows than the address space allows. The design that
+// was open stays.
+TEST_F(LobrixDocTest, AFileTooLargeForMemoryIsAReadError) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    ASSERT_EQ(Doc().Lobrix.LiftTable.size(), 2u);
+    const std::size_t rowsComputed = Doc().Lobrix.ProfileTable.size();
+    const std::string header = "Lobrix 1.6\r\n100 0 0 70 0 60 0 255 32768 16711680 50688 "
+                               "16711935 0\r\n";
+    // As many rows as the count says: only the lack of memory makes it fail.
+    std::string rows = header + "8000000\r\n";
+    for (int i = 0; i < 8'000'000; ++i)
+        rows += "1\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"NoLineBreak", std::string(40u << 20, '0')},
+                 {"NoLineBreakAfterTheHeader", header + std::string(40u << 20, '0')},
+                 {"TooManyRows", rows}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFile(dir / "huge.txt", c.bytes));
+        messages.clear();
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_AS, &saved), 0);
+        rlimit tight = saved;
+        // Room for the rows' table only up to about 64 MiB: 8 million rows need 192 MiB.
+        tight.rlim_cur = AddressSpaceBytes() + (64u << 20);
+        ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
+        const bool opened = Open(dir / "huge.txt");
+        ::setrlimit(RLIMIT_AS, &saved);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(messages, std::vector<std::string>{"データ読み込みエラー"});
+        EXPECT_EQ(Doc().Lobrix.LiftTable.size(), 2u);
+        EXPECT_EQ(Doc().Lobrix.ProfileTable.size(), rowsComputed);
+        EXPECT_EQ(Doc().GetTitle(), "cam.txt");
+    }
 }
 
 TEST_F(LobrixDocTest, AnEmptyFileEmptiesTheTableSilentlyAndKeepsTheParameters) {

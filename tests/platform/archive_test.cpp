@@ -2,6 +2,8 @@
 // and the safe save that never destroys the previous file.
 #include "platform/archive.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/temp_dir.h"
@@ -65,6 +68,7 @@ TEST_P(ArchiveLines, SplitsAsWritten) {
 const std::string kLong(200000, 'x');
 // The read-ahead holds 64 KiB: put the CR as its last byte and the LF after it.
 const std::string kSplitCrLf(64 * 1024 - 1, 'y');
+const std::string kAtCap(Archive::kMaxLineLength, 'c');
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, ArchiveLines,
@@ -78,8 +82,51 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"TwoCrBeforeLf", "a\r\r\n", {"a\r"}},
         LineCase{"NulAndHighBytes", std::string("a\0b\xff\n", 5), {std::string("a\0b\xff", 4)}},
         LineCase{"LongLine", kLong + "\r\ny", {kLong, "y"}},
-        LineCase{"CrLfAcrossReadAhead", kSplitCrLf + "\r\nz\n", {kSplitCrLf, "z"}}),
+        LineCase{"CrLfAcrossReadAhead", kSplitCrLf + "\r\nz\n", {kSplitCrLf, "z"}},
+        LineCase{"LineAtTheCap", kAtCap + "\r\ny", {kAtCap, "y"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+long PeakResidentKiB() {
+    rusage ru{};
+    ::getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_maxrss;
+}
+
+// A line beyond the cap (a file of zeros without a line break, or one just too long) is
+// an error: nothing after it is read, and the line is never gathered in memory.
+TEST(ArchiveLineCap, ALongerLineFailsTheReadWithoutBeingHeld) {
+    struct Case {
+        const char* name;
+        std::string head;            // lines before the long one
+        std::size_t longBytes;       // of the long line
+        const char* after;           // what follows it
+        std::vector<std::string> ok; // lines read before the failure
+    };
+    const Case cases[] = {
+        {"ZerosWithoutLineBreak", "", 48u << 20, "", {}},
+        {"AfterTheHeader", "Lobrix 1.6\r\n", 48u << 20, "\r\n1 2\r\n", {"Lobrix 1.6"}},
+        {"OneByteOver", "a\n", Archive::kMaxLineLength + 1, "\nb\n", {"a"}},
+        {"OneByteOverAtEnd", "", Archive::kMaxLineLength + 1, "", {}},
+        {"CrDoesNotMakeRoom", "", Archive::kMaxLineLength + 1, "\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_TRUE(WriteFile(dir / "in.txt", c.head + std::string(c.longBytes, '\0') + c.after));
+        const long before = PeakResidentKiB();
+        Archive ar(dir / "in.txt", Archive::Mode::Load);
+        std::vector<std::string> lines;
+        std::string line;
+        while (ar.ReadString(line))
+            lines.push_back(line);
+        EXPECT_EQ(lines, c.ok);
+        EXPECT_TRUE(ar.LineTooLong());
+        EXPECT_TRUE(line.empty());
+        EXPECT_FALSE(ar.ReadString(line)) << "nothing after the long line is read";
+        // The cap and the read-ahead, with room to spare; a gathered line would be 48 MiB.
+        EXPECT_LT(PeakResidentKiB() - before, 12 * 1024);
+    }
+}
 
 TEST(Archive, MissingFileDoesNotOpen) {
     TempDir dir;
@@ -164,6 +211,99 @@ TEST(Archive, SaveKeepsModeAndLinks) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+TEST(Archive, ADanglingLinkIsWrittenThroughToItsTarget) {
+    for (const char* link : {"new.txt", "sub/new.txt"}) {
+        SCOPED_TRACE(link);
+        TempDir dir;
+        ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0755), 0);
+        ASSERT_EQ(::symlink(link, (dir / "link.txt").c_str()), 0);
+        // A link to that link too: the chain is followed to its end.
+        ASSERT_EQ(::symlink("link.txt", (dir / "link2.txt").c_str()), 0);
+        {
+            Archive ar(dir / "link2.txt", Archive::Mode::Store);
+            EXPECT_FALSE(ar.ReplacesExisting());
+            ar.WriteString("new");
+            EXPECT_TRUE(ar.Close());
+        }
+        struct stat st;
+        ASSERT_EQ(::lstat((dir / "link.txt").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        ASSERT_EQ(::lstat((dir / "link2.txt").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(ReadFile(dir / link), "new");
+    }
+}
+
+TEST(ArchiveFailedSave, ALinkIntoAMissingFolderIsRefused) {
+    TempDir dir;
+    ASSERT_EQ(::symlink("gone/new.txt", (dir / "link.txt").c_str()), 0);
+    Archive ar(dir / "link.txt", Archive::Mode::Store);
+    EXPECT_FALSE(ar.IsOpen());
+    EXPECT_EQ(ar.Error(), ENOENT);
+    EXPECT_EQ(ar.GetTargetPath(), dir / "gone/new.txt");
+    EXPECT_FALSE(ar.Close());
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"link.txt"});
+    struct stat st;
+    ASSERT_EQ(::lstat((dir / "link.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link is left as it was";
+}
+
+TEST(ArchiveFailedSave, ALoopOfLinksIsRefused) {
+    TempDir dir;
+    ASSERT_EQ(::symlink("b.txt", (dir / "a.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("a.txt", (dir / "b.txt").c_str()), 0);
+    Archive ar(dir / "a.txt", Archive::Mode::Store);
+    EXPECT_FALSE(ar.IsOpen());
+    EXPECT_EQ(ar.Error(), ELOOP);
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+// A process that has ended, for a temporary name no live process owns.
+pid_t EndedProcess() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+// Temporaries of killed saves go with the next save to the same target; those of other
+// targets, of live processes and of this process's open saves stay.
+TEST(Archive, ASaveRemovesStaleTemporariesOfItsTarget) {
+    TempDir dir;
+    const std::string dead = std::to_string(EndedProcess());
+    const std::string self = std::to_string(::getpid());
+    const std::string live = std::to_string(::getppid());
+    const std::vector<std::string> stale = {".cam.txt.tmp" + dead + "-0", ".cam.txt.tmp" + dead + "-17",
+                                            ".cam.txt.tmp" + self + "-9999"};
+    const std::vector<std::string> kept = {".cam.txt.tmp" + live + "-0",
+                                           ".other.txt.tmp" + dead + "-0",
+                                           ".cam.txt.tmp" + dead, // not a name a save gives
+                                           ".cam.txt.tmp" + dead + "-0x", "cam.txt.tmp" + dead + "-0"};
+    for (const auto& name : stale)
+        ASSERT_TRUE(WriteFile(dir / name, "half"));
+    for (const auto& name : kept)
+        ASSERT_TRUE(WriteFile(dir / name, "keep"));
+
+    Archive other(dir / "cam.txt", Archive::Mode::Store); // a save of ours still under way
+    ASSERT_TRUE(other.IsOpen());
+    {
+        Archive ar(dir / "cam.txt", Archive::Mode::Store);
+        ar.WriteString("new");
+        EXPECT_TRUE(ar.Close());
+    }
+    std::vector<std::string> expected = kept;
+    expected.push_back("cam.txt");
+    const std::vector<std::string> listed = dir.List();
+    EXPECT_EQ(listed.size(), expected.size() + 1) << "the open save's temporary stays";
+    for (const auto& name : expected)
+        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
+    for (const auto& name : stale)
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
+    other.Abandon();
+    EXPECT_FALSE(other.Close());
+    EXPECT_EQ(ReadFile(dir / "cam.txt"), "new");
+}
+
 TEST(ArchiveFailedSave, MissingDirectoryCreatesNothing) {
     TempDir dir;
     const std::string target = dir / "no/such/dir/cam.txt";
@@ -229,6 +369,32 @@ TEST(ArchiveFailedSave, WriteErrorKeepsTheOldFile) {
     EXPECT_FALSE(closed);
     EXPECT_EQ(ReadFile(target), old);
     EXPECT_EQ(dir.List(), std::vector<std::string>{"cam.txt"});
+}
+
+// What a failed save tells its caller: the reason, and whether there was a file to keep.
+TEST(ArchiveFailedSave, TellsWhyAndWhetherAFileWasThere) {
+    TempDir dir;
+    ASSERT_TRUE(WriteFile(dir / "old.txt", "old"));
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    for (const char* name : {"old.txt", "new.txt"}) {
+        SCOPED_TRACE(name);
+        struct rlimit small = saved;
+        small.rlim_cur = 1024;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        Archive ar(dir / name, Archive::Mode::Store);
+        EXPECT_EQ(ar.ReplacesExisting(), std::string(name) == "old.txt");
+        ar.WriteString(std::string(100000, 'z'));
+        const bool closed = ar.Close();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(ar.Error(), EFBIG);
+    }
+    std::signal(SIGXFSZ, oldHandler);
+    Archive missing(dir / "no/cam.txt", Archive::Mode::Store);
+    EXPECT_EQ(missing.Error(), ENOENT);
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"old.txt"});
 }
 
 // Permissions do not stop root, so these two only mean something for a normal user.

@@ -1,13 +1,24 @@
 // Profile: INI keys that ignore case, in-place replacement, appending at the end of a
-// section, creation on first write, other content kept, defaults for what is missing.
+// section, creation on first write, other content kept, defaults for what is missing;
+// where the profile lives (beside the executable or in the user's configuration folder).
 #include "platform/profile.h"
 
+#include <array>
+#include <cerrno>
 #include <climits>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/temp_dir.h"
 
@@ -227,6 +238,279 @@ TEST(ProfileFailedWrite, ProfileThatIsNoRegularFileIsNotTouched) {
         EXPECT_FALSE(p.WriteProfileInt("Option", "Sound", 1)) << name;
     }
     EXPECT_EQ(dir.List(), (std::vector<std::string>{"dir.ini", "fifo.ini"}));
+}
+
+TEST(ProfileFolder, CreateOnWriteMakesTheMissingFoldersPrivateAtTheFirstWrite) {
+    TempDir dir;
+    const std::string path = dir / "config/lobrix/lobrix.ini";
+    Profile p(path, Profile::Folder::CreateOnWrite);
+    EXPECT_EQ(p.GetProfileInt("Option", "Sound", 3), 3);
+    EXPECT_FALSE(FileExists(dir / "config")) << "reading makes nothing";
+    EXPECT_TRUE(p.WriteProfileString("Option", "Sound", "0"));
+    EXPECT_EQ(ReadFile(path), "[Option]\nSound=0\n");
+    for (const char* folder : {"config", "config/lobrix"}) {
+        struct stat st;
+        ASSERT_EQ(::stat((dir / folder).c_str(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+    }
+
+    // A file where a folder should be: the write fails and the file stays.
+    ASSERT_TRUE(WriteFile(dir / "blocked", "x"));
+    Profile blocked(dir / "blocked/lobrix/lobrix.ini", Profile::Folder::CreateOnWrite);
+    EXPECT_FALSE(blocked.WriteProfileString("Option", "Sound", "0"));
+    EXPECT_EQ(ReadFile(dir / "blocked"), "x");
+}
+
+struct LocationCase {
+    const char* name;
+    bool folderTakesProfile;
+    const char* xdgConfigHome; // nullptr: unset
+    const char* home;          // nullptr: unset
+    const char* expected;      // nullptr: <home from the password file>/.config/lobrix/lobrix.ini
+    bool createsFolder;
+};
+
+class ProfileLocationRule : public ::testing::TestWithParam<LocationCase> {};
+
+TEST_P(ProfileLocationRule, BesideTheExecutableOrInTheConfigurationFolder) {
+    const LocationCase& c = GetParam();
+    std::string expected;
+    if (c.expected != nullptr) {
+        expected = c.expected;
+    } else {
+        const struct passwd* pw = ::getpwuid(::geteuid());
+        ASSERT_NE(pw, nullptr);
+        expected = std::string(pw->pw_dir) + "/.config/lobrix/lobrix.ini";
+    }
+    const platform::ProfileLocation where = platform::ChooseProfileLocation(
+        "/opt/lx/lobrix.ini", c.folderTakesProfile, c.xdgConfigHome, c.home);
+    EXPECT_EQ(where.path, expected);
+    EXPECT_EQ(where.folder,
+              c.createsFolder ? Profile::Folder::CreateOnWrite : Profile::Folder::MustExist);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileLocationRule,
+    ::testing::Values(
+        LocationCase{"FolderTakesIt", true, "/x/cfg", "/home/u", "/opt/lx/lobrix.ini", false},
+        LocationCase{"XdgConfigHome", false, "/x/cfg", "/home/u", "/x/cfg/lobrix/lobrix.ini", true},
+        LocationCase{"XdgTrailingSlashes", false, "/x/cfg//", "/home/u", "/x/cfg/lobrix/lobrix.ini",
+                     true},
+        LocationCase{"XdgUnset", false, nullptr, "/home/u", "/home/u/.config/lobrix/lobrix.ini",
+                     true},
+        LocationCase{"XdgEmpty", false, "", "/home/u", "/home/u/.config/lobrix/lobrix.ini", true},
+        LocationCase{"XdgRelativeIsIgnored", false, "cfg", "/home/u/",
+                     "/home/u/.config/lobrix/lobrix.ini", true},
+        LocationCase{"HomeIsRoot", false, nullptr, "/", "/.config/lobrix/lobrix.ini", true},
+        LocationCase{"HomeUnset", false, nullptr, nullptr, nullptr, true},
+        LocationCase{"HomeRelative", false, "", "home", nullptr, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Runs `check` in a child process after `prepare`; 1: true, 0: false, 2: prepare failed.
+// The child's changes of user or mounts stay out of the test process.
+int InChild(const std::function<bool()>& prepare, const std::function<bool()>& check) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(!prepare() ? 2 : check() ? 1 : 0);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// Root may write anywhere that permission bits forbid: an ordinary user is needed for
+// them to count.
+bool BecomeNobody() {
+    if (::geteuid() != 0) return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+}
+
+TEST(FolderTakesProfile, AWritableFolderDoesAnInstalledProgramsBinFolderDoesNot) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "prefix/bin");
+    EXPECT_TRUE(platform::FolderTakesProfile(dir / "prefix/bin"));
+    std::filesystem::create_directories(dir / "prefix/share/lobrix");
+    EXPECT_FALSE(platform::FolderTakesProfile(dir / "prefix/bin"));
+    EXPECT_FALSE(platform::FolderTakesProfile(dir / "missing"));
+}
+
+TEST(FolderTakesProfile, AFolderWithoutWritePermissionDoesNot) {
+    TempDir dir;
+    // The test runs as root here: the check then runs as user nobody in a child, for
+    // whom the folder's bits are what they say, and the writable folder shows that
+    // the check can say yes to that user.
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((dir / "ro").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((dir / "rw").c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((dir / "ro").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod((dir / "rw").c_str(), 0777), 0);
+    EXPECT_EQ(InChild(BecomeNobody, [&] { return platform::FolderTakesProfile(dir / "rw"); }), 1);
+    EXPECT_EQ(InChild(BecomeNobody, [&] { return platform::FolderTakesProfile(dir / "ro"); }), 0);
+}
+
+TEST(FolderTakesProfile, AReadOnlyMountDoesNotEvenForRoot) {
+    TempDir dir;
+    const std::string folder = dir / "app";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_TRUE(platform::FolderTakesProfile(folder));
+    // A private mount namespace: the read-only bind mount is the child's alone.
+    const auto mountReadOnly = [&] {
+        return ::unshare(CLONE_NEWNS) == 0 &&
+               ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+               ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                       nullptr) == 0;
+    };
+    const int result = InChild(mountReadOnly, [&] { return platform::FolderTakesProfile(folder); });
+    if (result == 2) GTEST_SKIP() << "no private read-only mount here (needs CAP_SYS_ADMIN)";
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(platform::FolderTakesProfile(folder)) << "the test's own view is unchanged";
+}
+
+// Only bytes EF BB BF at the very start are a byte-order mark; anywhere else they are
+// part of a line, and a write must never turn them into the file's first bytes, where
+// the next read would take them for a mark and the line for a section header. A section
+// line without its ']' is skipped, and its keys stay where they were at every write.
+TEST(ProfileUntouchedLines, WritesNeverChangeHowTheyRead) {
+    struct Probe {
+        const char* section;
+        const char* key;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"MarkInsideBeforeOption", "\n\xEF\xBB\xBF[Option]=\nlinklen="},
+        {"MarkInsideBeforeRecentFiles", "\n\xEF\xBB\xBF[Recent File List]=\nFile1=/tmp/a.txt\n"},
+        {"MarkAtStartThenAnother", "\xEF\xBB\xBF\xEF\xBB\xBF[Option]=\nlinklen=5\n"},
+        {"MarkAtStart", "\xEF\xBB\xBF[Option]\nLinkLen=7\n[Recent File List]\nFile1=/b.txt\n"},
+        {"MarkInsideASection", "[Option]\n\xEF\xBB\xBF[Recent File List]=\nFile1=/c.txt\n"},
+        {"SectionWithoutEnd", "[Recent File List]\nFile1=/a.txt\n[Recent\nFile2=/b.txt\n"},
+        {"SectionWithoutEndAfterMark", "\xEF\xBB\xBF[Option\nLinkLen=3\n"},
+        {"SectionEndOnTheNextLine", "[Option]\nLinkLen=1\n[\r\nRecent File List]\nFile2=/d\n"},
+    };
+    const Probe probes[] = {{"Option", "LinkLen"},
+                            {"Recent File List", "File1"},
+                            {"", "\xEF\xBB\xBF[Option]"},
+                            {"", "\xEF\xBB\xBF[Recent File List]"},
+                            {"Option", "\xEF\xBB\xBF[Recent File List]"},
+                            {"", "linklen"},
+                            {"", "File1"},
+                            {"Recent File List", "File2"},
+                            {"", "LinkLen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_TRUE(WriteFile(dir / "p.ini", c.bytes));
+        Profile p(dir / "p.ini");
+        std::vector<std::string> before;
+        for (const Probe& probe : probes)
+            before.push_back(p.GetProfileString(probe.section, probe.key, "(missing)"));
+        for (int write = 1; write <= 2; ++write) {
+            ASSERT_TRUE(p.WriteProfileString("Option", "rpm", std::to_string(write)));
+            for (std::size_t i = 0; i < std::size(probes); ++i)
+                EXPECT_EQ(p.GetProfileString(probes[i].section, probes[i].key, "(missing)"),
+                          before[i])
+                    << "after write " << write << ": [" << probes[i].section << "] "
+                    << probes[i].key;
+        }
+        // A mark the file began with is kept; none is added.
+        EXPECT_EQ(ReadFile(dir / "p.ini").rfind("\xEF\xBB\xBF", 0) == 0,
+                  c.bytes.rfind("\xEF\xBB\xBF", 0) == 0);
+    }
+}
+
+// The settings of an exit, as the program writes them (model, sound, recent files).
+const std::vector<std::array<std::string, 3>> kExitWrites = {
+    {"Option", "rpm", "10.000000"},  {"Option", "LinkLen", "200.000000"},
+    {"Option", "CamScale", "1.000000"}, {"Option", "Color0", "0,0"},
+    {"Option", "Color5", "255,65535"}, {"Option", "Sound", "1"},
+    {"Option", "WaveSample", "8000"}, {"Option", "WaveAngSc", "40"},
+    {"Recent File List", "File1", "/home/u/cam1.txt"}, {"Recent File List", "File2", "/tmp/b.txt"},
+    {"Check", "New", "1"}};
+
+// A batch writes the file once, and what it writes is byte for byte what the same writes
+// one at a time give, for every kind of profile a user may have.
+TEST(ProfileBatch, WritesTheSameBytesAsSingleWrites) {
+    const struct {
+        const char* name;
+        std::string bytes; // empty: no file
+    } cases[] = {
+        {"FirstRun", ""},
+        {"Written", "[Option]\nrpm=30.000000\nLinkLen=150.000000\nColor0=0,0\n[Recent File List]\n"
+                    "File1=/x.txt\n"},
+        {"CrLfAndComments", "; my settings\r\n\r\n[Option]\r\n; speed\r\nrpm=5\r\nSound=0\r\n"
+                            "[Other]\r\nkey = spaced value\r\n; the end\r\n"},
+        {"MarkAndHiddenKeys", "\xEF\xBB\xBF[Recent File List]\nFile3=/c.txt\n[Option]\nx=1\n"},
+        {"TrailingComment", "[Option]\nrpm=1\n\n; kept at the end\n"},
+        {"MarkInside", "\n\xEF\xBB\xBF[Option]=\nlinklen="},
+        {"SectionWithoutEnd", "[Recent File List]\nFile1=/a\n[Rc\xE1m econd\nFile2=/x.txt\n"},
+        {"SectionsWithoutEndAcrossBlankLines", "[\n\n[Recent \n\n\nSound=\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (!c.bytes.empty()) {
+            ASSERT_TRUE(WriteFile(dir / "single.ini", c.bytes));
+            ASSERT_TRUE(WriteFile(dir / "batch.ini", c.bytes));
+        }
+        Profile single(dir / "single.ini");
+        for (const auto& w : kExitWrites)
+            ASSERT_TRUE(single.WriteProfileString(w[0], w[1], w[2]));
+
+        Profile batch(dir / "batch.ini");
+        batch.BeginBatch();
+        for (const auto& w : kExitWrites)
+            ASSERT_TRUE(batch.WriteProfileString(w[0], w[1], w[2]));
+        EXPECT_EQ(FileExists(dir / "batch.ini") ? ReadFile(dir / "batch.ini") : "", c.bytes)
+            << "nothing reaches the file before the batch ends";
+        EXPECT_TRUE(batch.EndBatch());
+        EXPECT_EQ(ReadFile(dir / "batch.ini"), ReadFile(dir / "single.ini"));
+    }
+}
+
+TEST(ProfileBatch, ReadsTheFileOnceAndSeesItsOwnWrites) {
+    TempDir dir;
+    ASSERT_TRUE(WriteFile(dir / "p.ini", "[Option]\nrpm=1\n"));
+    Profile p(dir / "p.ini");
+    p.BeginBatch();
+    EXPECT_EQ(p.GetProfileString("Option", "rpm"), "1");
+    // Changed behind the batch's back: the batch goes on with what it read.
+    ASSERT_TRUE(WriteFile(dir / "p.ini", "[Option]\nrpm=2\n"));
+    EXPECT_EQ(p.GetProfileString("Option", "rpm"), "1");
+    p.BeginBatch(); // nested: only the outermost end writes
+    EXPECT_TRUE(p.WriteProfileInt("Option", "Sound", 1));
+    EXPECT_EQ(p.GetProfileInt("Option", "Sound", 0), 1);
+    EXPECT_TRUE(p.EndBatch());
+    EXPECT_EQ(ReadFile(dir / "p.ini"), "[Option]\nrpm=2\n");
+    EXPECT_TRUE(p.EndBatch());
+    EXPECT_EQ(ReadFile(dir / "p.ini"), "[Option]\nrpm=1\nSound=1\n");
+    // Outside a batch every read is fresh again.
+    ASSERT_TRUE(WriteFile(dir / "p.ini", "[Option]\nrpm=3\n"));
+    EXPECT_EQ(p.GetProfileString("Option", "rpm"), "3");
+    // A batch of reads alone writes nothing.
+    p.BeginBatch();
+    EXPECT_EQ(p.GetProfileString("Option", "rpm"), "3");
+    EXPECT_TRUE(p.EndBatch());
+    EXPECT_EQ(ReadFile(dir / "p.ini"), "[Option]\nrpm=3\n");
+}
+
+// A batch whose writes cannot reach the file says so once, with the reason.
+TEST(ProfileBatch, AFailedWriteIsReportedAtTheEndWithItsReason) {
+    TempDir dir;
+    ASSERT_EQ(::mkdir((dir / "dir.ini").c_str(), 0755), 0);
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {{dir / "gone/p.ini", ENOENT}, {dir / "dir.ini", EISDIR}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Profile p(c.path);
+        p.BeginBatch();
+        for (const auto& w : kExitWrites)
+            p.WriteProfileString(w[0], w[1], w[2]);
+        EXPECT_FALSE(p.EndBatch());
+        EXPECT_EQ(p.LastError(), c.error);
+    }
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"dir.ini"});
 }
 
 } // namespace

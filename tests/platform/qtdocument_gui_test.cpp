@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -97,6 +99,20 @@ class DocumentTest : public ::testing::Test {
         app.AddDocTemplate(testsupport::MakeDocTemplate<TestDoc, TestFrame, TestView>());
     }
     TestDoc* Doc() { return static_cast<TestDoc*>(app.GetDocTemplate()->GetDocument()); }
+    // DoSave of 64 KiB under a file size limit of 4 KiB: the write fails half way, as on a
+    // full disk.
+    bool SaveOnAFullDisk(const std::string& target) {
+        Doc()->toWrite = std::string(64 * 1024, 'x');
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        if (getrlimit(RLIMIT_FSIZE, &old) != 0) return true;
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) return true;
+        const bool saved = Doc()->DoSave(target);
+        setrlimit(RLIMIT_FSIZE, &old);
+        return saved;
+    }
     void StartUntitled() {
         ASSERT_TRUE(app.ProcessShellCommand({}));
         ASSERT_NE(Doc(), nullptr);
@@ -211,23 +227,33 @@ TEST_F(DocumentTest, AFailedWriteKeepsTheOldFileAndTheOldPath) {
     StartUntitled();
     const std::string target = dir / "old.txt";
     ASSERT_TRUE(WriteFile(target, "old contents\n"));
-    Doc()->toWrite = std::string(64 * 1024, 'x');
-    // The file size limit makes the write fail half way, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = Doc()->DoSave(target);
-    setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_FALSE(saved);
+    EXPECT_FALSE(SaveOnAFullDisk(target));
     EXPECT_EQ(ReadFile(target), "old contents\n");
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_NE(messages.texts[0].find(target), std::string::npos);
     EXPECT_EQ(Doc()->GetTitle(), "無題");
     EXPECT_TRUE(Doc()->GetPathName().empty());
     EXPECT_EQ(dir.List(), std::vector<std::string>{"old.txt"}); // no temporary file left
+}
+
+// A save under a new name that fails part way has no original to speak of.
+TEST_F(DocumentTest, AFailedWriteOfANewFileSaysOnlyThatItCouldNotBeWritten) {
+    StartUntitled();
+    const std::string target = dir / "new.txt";
+    EXPECT_FALSE(SaveOnAFullDisk(target));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"ファイルに書き込めません。\n" + target});
+    EXPECT_TRUE(dir.List().empty()) << "nothing left behind";
+}
+
+TEST_F(DocumentTest, ALinkIntoAMissingFolderIsRefusedWithAMessage) {
+    StartUntitled();
+    const std::string link = dir / "link.txt";
+    ASSERT_EQ(::symlink("gone/cam.txt", link.c_str()), 0);
+    EXPECT_FALSE(Doc()->DoSave(link));
+    EXPECT_EQ(messages.texts,
+              std::vector<std::string>{"ファイルを作成できません。リンク先のフォルダーがありません。\n" +
+                                       link + "\n→ " + dir.path() + "/gone/cam.txt"});
+    EXPECT_TRUE(g_log.empty()) << "never serialized";
 }
 
 TEST_F(DocumentTest, AFileThatCannotBeCreatedIsReportedAndNeverSerialized) {
@@ -395,6 +421,31 @@ TEST(ApplicationRun, TheProgramEndsWithItsMainWindowAndWritesTheRecentFiles) {
     platform::Profile profile(dir / "run.ini");
     EXPECT_EQ(profile.GetProfileString("Recent File List", "File1"), path);
     EXPECT_TRUE(messages.texts.empty());
+}
+
+// Settings that cannot be written at exit: one message naming the file and the reason,
+// and the program still ends normally.
+TEST(ApplicationRun, SettingsThatCannotBeWrittenAtExitAreReportedOnce) {
+    TempDir dir;
+    platform::ScopedResources resources(&testsupport::TemplateResources());
+    const std::string path = dir / "cam.txt";
+    ASSERT_TRUE(WriteFile(path, "x\n"));
+    ASSERT_EQ(::mkdir((dir / "folder.ini").c_str(), 0755), 0);
+    const struct {
+        std::string profile;
+        const char* reason;
+    } cases[] = {{dir / "gone/run.ini", "フォルダーがありません。"},
+                 {dir / "folder.ini", "同じ名前のフォルダーがあります。"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        Messages messages;
+        RunApp app;
+        app.profile = c.profile;
+        EXPECT_EQ(app.Run({path}), 0);
+        ASSERT_EQ(messages.texts.size(), 1u);
+        EXPECT_EQ(messages.texts[0], "設定を保存できません。\n" + c.profile + "\n" + c.reason);
+        EXPECT_EQ(messages.captions[0], "Lobrix");
+    }
 }
 
 TEST(ApplicationRun, AStartFileThatCannotBeOpenedIsReportedAndTheProgramEnds) {

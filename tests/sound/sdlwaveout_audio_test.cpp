@@ -61,6 +61,35 @@ TEST(WaveOut, OpensOnlyMono8And16BitAtAPositiveRate) {
     EXPECT_FALSE(out.IsOpen());
 }
 
+// Only rates it can stop promptly: below 4000 or above 192 000 it does not open at all
+// (at 1 Hz SDL's thread would sleep a minute per period, and Close wait for it); at the
+// rates it takes, a stop in the middle of playing returns within one 100 ms tick.
+TEST(WaveOut, OpensOnlyRatesItCanStopWithinATick) {
+    using Clock = std::chrono::steady_clock;
+    DoneRecorder rec;
+    WaveOut out;
+    for (int rate : {1, 10, 100, 3999, 192001, 1 << 30}) {
+        const auto start = Clock::now();
+        EXPECT_FALSE(out.Open(8, rate, rec.Handler())) << rate;
+        EXPECT_FALSE(out.IsOpen()) << rate;
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100)) << rate;
+    }
+    const auto tone = Pattern(200000, 3);
+    for (int rate : {4000, 8000, 48000, 192000}) {
+        for (int bits : {8, 16}) {
+            SCOPED_TRACE(std::to_string(rate) + " Hz, " + std::to_string(bits) + " bits");
+            WaveBuffer b{tone.data(), tone.size()};
+            ASSERT_TRUE(out.Open(bits, rate, rec.Handler()));
+            out.Write(&b);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30)); // well into playing
+            const auto start = Clock::now();
+            out.Close();
+            EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+            EXPECT_FALSE(out.IsOpen());
+        }
+    }
+}
+
 TEST(WaveOut, NoDeviceLeavesNothingOpen) {
     testsupport::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     DoneRecorder rec;

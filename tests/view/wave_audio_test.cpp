@@ -3,9 +3,12 @@
 // a drifted picture back to 0 on the next tick.
 #include "app/app_fixture.h"
 #include "platform/clock.h"
+#include "tests/sound/audio_support.h"
 
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,59 @@ TEST_F(ViewSound, AFinishedRevolutionOfTonePullsThePictureBack) {
     EXPECT_EQ(Model().Theta, 0.0);
     EXPECT_EQ(View().StartTime, now);
     EXPECT_FALSE(View().Engine.RevolutionDone);
+}
+
+// A rate the output refuses (a profile edited to 1 Hz, or a device that will not open):
+// one message at the first start, then the cam turns without sound for the session, and
+// the profile keeps the rate as it was read.
+TEST_F(ViewSound, ARefusedRateIsReportedOnceAndTheCamTurnsSilently) {
+    struct Case {
+        const char* name;
+        int rate;
+        const char* driver; // SDL_AUDIODRIVER; a missing driver refuses every rate
+        const char* message;
+    };
+    const Case cases[] = {
+        {"TooLow", 1, "dummy",
+         "サンプリング周波数 1 Hz では音を出せません (4000〜192000 Hz)。音を出さずに動かします。"},
+        {"TooHigh", 192001, "dummy",
+         "サンプリング周波数 192001 Hz では音を出せません (4000〜192000 Hz)。音を出さずに動かし"
+         "ます。"},
+        {"DeviceRefuses", 8000, "no-such-driver",
+         "音声出力を開けません (サンプリング周波数 8000 Hz)。音を出さずに動かします。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
+        app.shown.clear();
+        View().SoundOffRate.reset();
+        View().Tone.Sound = 1;
+        View().Tone.WaveSample = c.rate;
+        View().BuildWaveBuffers();
+        for (int run = 0; run < 2; ++run) {
+            View().Start();
+            EXPECT_TRUE(View().IsRunning());
+            EXPECT_FALSE(View().Engine.IsOpen());
+            View().Stop();
+        }
+        EXPECT_EQ(app.shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(View().Tone.WaveSample, c.rate);
+    }
+    // Another rate (the sound dialog offers only rates that play) is tried afresh.
+    app.shown.clear();
+    View().Tone.WaveSample = 11025;
+    View().BuildWaveBuffers();
+    View().Start();
+    EXPECT_TRUE(View().Engine.IsOpen());
+    View().Stop();
+    EXPECT_TRUE(app.shown.empty());
+
+    // The rate read from the profile is written back unchanged.
+    View().Tone.WaveSample = 1;
+    View().Tone.Sound = 0;
+    app.app->GetDocTemplate()->CloseAllDocuments();
+    app.view = nullptr;
+    EXPECT_NE(testsupport::ReadFile(app.ProfilePath()).find("WaveSample=1\n"), std::string::npos);
 }
 
 TEST_F(ViewSound, ClosingTheProgramWhilePlayingShutsTheOutputDown) {
