@@ -4,6 +4,8 @@
 // before the tables are emptied.
 #include "doc/lobrixdoc.h"
 
+#include "export/exportfile.h"
+
 #include "platform/qtapp.h"
 #include "platform/profile.h"
 #include "platform/qtdialog.h"
@@ -450,6 +452,15 @@ TEST_F(LobrixDocTest, ExportNamesExportAndLeaveTheDesignAsItWas) {
     }
     EXPECT_EQ(Doc().GetExportOptions().Tolerance, 0.01);
     EXPECT_EQ(ReadFile(dir / "cam.txt"), kCamFile);
+    // The same bytes as the export library writes (and so lobrix-cli export, which calls it).
+    for (const Case& c : cases) {
+        const auto format = cam_export::FormatOfFileName(c.name);
+        ASSERT_TRUE(format);
+        ASSERT_TRUE(cam_export::ExportToFile(Doc().Lobrix, *format, Doc().GetExportOptions(),
+                                             dir / "library")
+                        .written);
+        EXPECT_TRUE(ReadFile(dir / c.name) == ReadFile(dir / "library")) << c.name;
+    }
 
     accept = false;
     platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
