@@ -1,13 +1,12 @@
 // CLobrixDoc in the real framework: Serialize's dispatch on the file name, the WAV
 // writer and WAV exports that leave the design alone, Save, damaged files refused as a
-// whole, empty files, options at birth and death, Recalculate, and the animation stopped
-// before the tables are emptied.
+// whole, empty files, options at birth and death, Recalculate, the animation stopped
+// before the tables are emptied, and the DXF, SVG and CSV exports and their options.
 #include "doc/lobrixdoc.h"
 
 #include "export/exportfile.h"
-
-#include "platform/qtapp.h"
 #include "platform/profile.h"
+#include "platform/qtapp.h"
 #include "platform/qtdialog.h"
 #include "platform/resources.h"
 #include "support/doc_template.h"
