@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Reads the probe's DXF files back with ezdxf and its SVG files with an XML parser, and
-checks them against the exact geometry the probe wrote beside them: layers, entity kinds,
-closure, units, every vertex on the exact curve and every chord within the tolerance.
+"""Reads the probe's DXF files back with ezdxf (and its audit) and its SVG files with an XML
+parser, and checks them against the exact geometry the probe wrote beside them: layers,
+entity kinds, closure, units, every vertex on the exact curve and every chord within the
+tolerance.
 
 usage: check_exports.py EXPORT_PROBE"""
 import math
@@ -98,6 +99,9 @@ def expected_layers(header):
 
 def check_dxf(case, path, header, ref):
     doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    if auditor.has_errors:
+        fail(case, f"DXF audit: {[str(e.message) for e in auditor.errors][:3]}")
     if doc.header.get("$INSUNITS") != 4:
         fail(case, f"DXF $INSUNITS is {doc.header.get('$INSUNITS')}, not 4 (mm)")
     want = expected_layers(header)
