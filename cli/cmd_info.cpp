@@ -10,6 +10,7 @@
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
+#include "doc/profilecsv.h"
 
 namespace cli {
 namespace {

@@ -2,7 +2,6 @@
 // the column names.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -16,8 +15,7 @@
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
-#include "doc/cnumbers.h"
-#include "model/analysis.h"
+#include "doc/profilecsv.h"
 
 namespace cli {
 namespace {
@@ -28,60 +26,12 @@ struct TableOptions {
     std::string output = "-";
 };
 
-double MarkerAsInfinity(double v) {
-    return IsInfinite(v) ? std::copysign(std::numeric_limits<double>::infinity(), v) : v;
-}
-
-// The columns in their order: a column is a value of one profile row of the model.
-struct Column {
-    const char* name;
-    double (*value)(const CLobrix& m, const ProfilePoint& p);
-};
-constexpr Column kColumns[] = {
-    {"theta_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Theta; }},
-    {"lift_mm", [](const CLobrix&, const ProfilePoint& p) { return p.Lift; }},
-    {"velocity_mm_per_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Vel; }},
-    {"acceleration_mm_per_deg2",
-     [](const CLobrix&, const ProfilePoint& p) { return AccelerationPerDeg2(p.Acc); }},
-    {"x_mm", [](const CLobrix&, const ProfilePoint& p) { return p.X; }},
-    {"y_mm", [](const CLobrix&, const ProfilePoint& p) { return p.Y; }},
-    {"pressure_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Pressure; }},
-    // From the laws at the row's angle; markers (a jerk pulse, a straight or a cusp) as
-    // infinities, and no pitch curve (a flat face) as NaN.
-    {"jerk_mm_per_deg3",
-     [](const CLobrix& m, const ProfilePoint& p) { return MarkerAsInfinity(JerkAt(m, p.Theta)); }},
-    {"pitch_radius_mm",
-     [](const CLobrix& m, const ProfilePoint& p) {
-         return MarkerAsInfinity(PitchRadiusAt(m, p.Theta));
-     }},
-    {"contour_radius_mm",
-     [](const CLobrix& m, const ProfilePoint& p) {
-         return MarkerAsInfinity(ContourRadiusAt(m, p.Theta));
-     }},
-};
-
-void AppendRows(std::string& t, const CLobrix& m, const ProfilePoint* first,
-                const ProfilePoint* last) {
-    t.reserve(t.size() + static_cast<std::size_t>(last - first) * 128);
-    for (const ProfilePoint* p = first; p != last; ++p) {
-        for (const Column& c : kColumns) {
-            if (&c != kColumns) t += ',';
-            cnum::AppendShortest(t, c.value(m, *p)); // inf and -inf for infinite accelerations
-        }
-        t += '\n';
-    }
-}
-
 // The header and the rows, in pieces to be written in order. The shortest round-trip
 // text of a double is the slow part of a long table, so large tables are formatted in
 // slices on several threads.
 std::vector<std::string> TableCsv(const CLobrix& m) {
-    std::vector<std::string> pieces(1);
-    for (const Column& c : kColumns) {
-        if (&c != kColumns) pieces[0] += ',';
-        pieces[0] += c.name;
-    }
-    pieces[0] += '\n';
+    const std::vector<ProfileColumn>& columns = ProfileTableColumns();
+    std::vector<std::string> pieces{ProfileCsvHeader(columns)};
 
     const ProfilePoint* rows = m.ProfileTable.data();
     const std::size_t n = m.ProfileTable.size();
@@ -89,7 +39,7 @@ std::vector<std::string> TableCsv(const CLobrix& m) {
     const std::size_t threads = std::clamp<std::size_t>(
         std::min<std::size_t>(std::thread::hardware_concurrency(), 8), 1, n / kRowsPerSlice + 1);
     if (threads == 1) {
-        AppendRows(pieces[0], m, rows, rows + n);
+        AppendProfileCsvRows(pieces[0], m, columns, rows, rows + n);
         return pieces;
     }
     pieces.resize(1 + threads);
@@ -100,9 +50,11 @@ std::vector<std::string> TableCsv(const CLobrix& m) {
         std::string& out = pieces[1 + i];
         // A thread that cannot be started leaves its slice to this one.
         try {
-            workers.emplace_back([&out, &m, first, last] { AppendRows(out, m, first, last); });
+            workers.emplace_back([&out, &m, &columns, first, last] {
+                AppendProfileCsvRows(out, m, columns, first, last);
+            });
         } catch (const std::system_error&) {
-            AppendRows(out, m, first, last);
+            AppendProfileCsvRows(out, m, columns, first, last);
         }
     }
     for (std::thread& w : workers)
@@ -123,7 +75,7 @@ std::string TableJson(const CLobrix& m, const Input& in) {
     auto& rows = j["rows"] = nlohmann::ordered_json::array();
     for (const ProfilePoint& p : m.ProfileTable) {
         nlohmann::ordered_json row;
-        for (const Column& c : kColumns)
+        for (const ProfileColumn& c : ProfileTableColumns())
             row[c.name] = JsonNumber(c.value(m, p));
         rows.push_back(std::move(row));
     }

@@ -20,5 +20,6 @@ Command AddInfoCommand(CLI::App& app);
 Command AddTableCommand(CLI::App& app);
 Command AddWavCommand(CLI::App& app);
 Command AddCheckCommand(CLI::App& app);
+Command AddExportCommand(CLI::App& app);
 
 } // namespace cli

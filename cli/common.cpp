@@ -3,8 +3,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
-#include <numbers>
 
 #include "doc/cnumbers.h"
 #include "model/lobrix.h"
@@ -26,11 +24,6 @@ void Report(std::string_view file, std::string_view what) {
 
 std::string Num(double v) {
     return cnum::Shortest(v);
-}
-
-double AccelerationPerDeg2(double acc) {
-    if (IsInfinite(acc)) return std::copysign(std::numeric_limits<double>::infinity(), acc);
-    return acc * (std::numbers::pi / 180.0);
 }
 
 const char* LawName(int kind) {

@@ -27,10 +27,6 @@ std::string DisplayName(std::string_view file);
 // The shortest text that reads back as the same number, in the C locale.
 std::string Num(double v);
 
-// The profile's acceleration (per degree and radian, as the model keeps it) per degree
-// squared; the markers of an infinite acceleration (+-1e30) become +-infinity.
-double AccelerationPerDeg2(double acc);
-
 // English name of a motion law code; codes outside 0 to 6 act as constant velocity.
 const char* LawName(int kind);
 

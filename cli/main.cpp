@@ -19,6 +19,7 @@ constexpr AddCommand kCommands[] = {
     cli::AddTableCommand,
     cli::AddWavCommand,
     cli::AddCheckCommand,
+    cli::AddExportCommand,
 };
 
 int Run(int argc, char** argv) {

@@ -2,9 +2,13 @@
 // settings, and the design check of the computed design.
 #include "doc/lobrixdoc.h"
 
+#include "doc/cnumbers.h"
+#include "export/exportfile.h"
+#include "export/exportsettings.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
 #include "platform/paths.h"
+#include "res/resource.h"
 
 #include <cctype>
 #include <new>
@@ -17,10 +21,18 @@ constexpr const char* kReadError = "データ読み込みエラー";
 constexpr const char* kNoWavWriter =
     "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。";
 
+constexpr const char* kNotAnExportName =
+    "エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv のいずれかにしてください。";
+
+
 } // namespace
 
 CLobrixDoc::CLobrixDoc() {
+    AddCommand(
+        ID_FILE_EXPORT, [this] { OnFileExport(); },
+        [this](platform::CmdUI& ui) { ui.Enable(!Lobrix.LiftTable.empty()); });
     if (platform::Application* app = platform::Application::Get()) {
+        cam_export::LoadExportOptions(app->GetProfile(), exportOptions_);
         Lobrix.LoadOptions(app->GetProfile());
         LoadCheckSettings(app->GetProfile(), CheckLimits);
     }
@@ -47,10 +59,40 @@ void CLobrixDoc::Serialize(platform::Archive& ar) {
         ReadDocument(ar);
         return;
     }
-    if (!IsWavFileName(ar.GetFileName()))
+    const std::string name = ar.GetFileName();
+    if (const auto format = cam_export::FormatOfFileName(name))
+        cam_export::Export(Lobrix, *format, exportOptions_, ar); // abandons what it refuses
+    else if (!IsWavFileName(name))
         Lobrix.WriteText(ar);
     else if (!WriteWav(ar))
         ar.Abandon(); // the save then fails as a whole and the old file stays
+}
+
+bool CLobrixDoc::IsExportFileName(const std::string& fileName) {
+    return IsWavFileName(fileName) || cam_export::FormatOfFileName(fileName).has_value();
+}
+
+std::string CLobrixDoc::ExportErrorText(const cam_export::ShapeError& e) {
+    using cam_export::ShapeError;
+    const std::string head = "エクスポートできません: ";
+    switch (e.kind) {
+    case ShapeError::None:
+        break;
+    case ShapeError::NoTable:
+        return head + "変位曲線データがありません。";
+    case ShapeError::NoContour:
+        return head + "このオフセットではカムの輪郭ができません (|c| が Rg + Rr 以上)。";
+    case ShapeError::BadTolerance:
+        return head + "許容誤差は " + cnum::Shortest(cam_export::MinTolerance) + " mm から " +
+               cnum::Shortest(cam_export::MaxTolerance) + " mm の間にしてください。";
+    case ShapeError::BadCutter:
+        return head + "カッター半径は 0 mm 以上にしてください。";
+    case ShapeError::CutterTooLarge:
+        return head + "カッター半径 " + cnum::Shortest(e.CutterRadius) +
+               " mm が凹部の最小曲率半径 " + cnum::Fixed(e.ConcaveRadius, 4) + " mm (θ = " +
+               cnum::Fixed(e.ConcaveAt, 3) + "°) より大きく、工具がカムを削り込みます。";
+    }
+    return {};
 }
 
 bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
@@ -74,7 +116,7 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
 }
 
 bool CLobrixDoc::DoSave(const std::string& path) {
-    if (!IsWavFileName(platform::FileNameOf(path))) return Document::DoSave(path);
+    if (!IsExportFileName(platform::FileNameOf(path))) return Document::DoSave(path);
     // An export: the design is neither saved nor renamed by it.
     const bool modified = IsModified();
     const bool written = OnSaveDocument(path);
@@ -88,6 +130,10 @@ bool CLobrixDoc::WriteWav(platform::Archive& ar) {
 }
 
 bool CLobrixDoc::OnSaveDocument(const std::string& path) {
+    if (cam_export::FormatOfFileName(platform::FileNameOf(path))) {
+        if (!AskExportOptions()) return false;
+        return SaveExport(path);
+    }
     // Without the tone's writer a WAV save could only leave an empty file behind.
     if (IsWavFileName(platform::FileNameOf(path)) && !wavWriter_) {
         platform::AppMessageBox(kNoWavWriter);
@@ -139,4 +185,49 @@ bool CLobrixDoc::SetPressureLimit(double degrees) {
         SaveCheckSettings(app->GetProfile(), CheckLimits);
     UpdateDesignCheck();
     return true;
+}
+
+bool CLobrixDoc::SaveExport(const std::string& path) {
+    // Refusals are found before the file is touched, so the old file stays and the message
+    // says why rather than that the file could not be written.
+    cam_export::CamShape shape;
+    const cam_export::ShapeError e = cam_export::BuildCamShape(Lobrix, exportOptions_, shape);
+    if (e.kind != cam_export::ShapeError::None) {
+        platform::AppMessageBox(ExportErrorText(e));
+        return false;
+    }
+    return Document::OnSaveDocument(path);
+}
+
+bool CLobrixDoc::AskExportOptions() {
+    if (!exportPrompt_) return true;
+    if (!exportPrompt_(exportOptions_)) return false;
+    if (platform::Application* app = platform::Application::Get())
+        cam_export::SaveExportOptions(app->GetProfile(), exportOptions_);
+    return true;
+}
+
+void CLobrixDoc::OnFileExport() {
+    if (!AskExportOptions()) return;
+    std::string proposed = GetTitle();
+    if (const std::size_t dot = proposed.find_last_of('.'); dot != std::string::npos && dot > 0)
+        proposed.resize(dot);
+    QWidget* owner = nullptr;
+    if (platform::View* v = GetFirstView(); v != nullptr && v->GetParentFrame() != nullptr)
+        owner = v->GetParentFrame()->GetWidget();
+    const std::optional<std::string> path =
+        platform::GetSaveFileName("エクスポート",
+                                  {{"DXF ﾌｧｲﾙ (*.dxf)", ".dxf"},
+                                   {"SVG ﾌｧｲﾙ (*.svg)", ".svg"},
+                                   {"CSV ﾌｧｲﾙ (*.csv)", ".csv"}},
+                                  proposed, owner);
+    if (!path) return;
+    if (!cam_export::FormatOfFileName(platform::FileNameOf(*path))) {
+        platform::AppMessageBox(kNotAnExportName);
+        return;
+    }
+    // The export keeps the design's name, modified flag and recent files.
+    const bool modified = IsModified();
+    SaveExport(*path);
+    SetModifiedFlag(modified);
 }

@@ -9,6 +9,7 @@
 #include "model/lobrix.h"
 #include "platform/qtapp.h"
 #include "platform/qtdocument.h"
+#include "platform/qtpicture.h"
 #include "platform/qtwindow.h"
 #include "res/resource.h"
 
@@ -63,6 +64,10 @@ platform::Font SystemFont() {
 
 CFigWnd::CFigWnd() : font_(SystemFont()) {
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
+    AddCommand(ID_FILE_SAVE_IMAGE, [this] {
+        platform::SaveWindowPicture(
+            *this, [this](platform::Surface& dc) { OnPaint(dc); }, GetWidget());
+    });
     AddCommandRange(
         ID_FIGURE_LIFT, ID_FIGURE_ACCEL, [this](int id) { OnCurveKind(id); },
         [this](platform::CmdUI& ui) {

@@ -187,6 +187,49 @@ std::optional<std::string> GetSaveFileName(const FileType& type, const std::stri
     return AddDefaultExtension(*chosen, request.defaultExtension);
 }
 
+std::optional<std::string> GetSaveFileName(const std::string& caption,
+                                           const std::vector<FileType>& types,
+                                           const std::string& proposedName, QWidget* owner) {
+    FileDialogRequest request;
+    request.caption = caption;
+    request.proposedName = proposedName;
+    for (const FileType& t : types)
+        request.filters.push_back(t.filterName);
+    if (!types.empty()) request.defaultExtension = NormalisedExtension(types.front().extension);
+    std::optional<std::string> chosen;
+    std::string extension = request.defaultExtension;
+    if (const FileDialogHandler& handler = TheSeams().saveFile) {
+        FileDialogHandler call = handler;
+        chosen = call(request);
+    } else {
+        QFileDialog dialog(OwnerOr(owner), ToQ(request.caption));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        const QStringList filters = ToQList(request.filters);
+        dialog.setNameFilters(filters);
+        auto extensionOf = [&](const QString& filter) {
+            const qsizetype i = filters.indexOf(filter);
+            return i >= 0 && static_cast<std::size_t>(i) < types.size()
+                       ? NormalisedExtension(types[static_cast<std::size_t>(i)].extension)
+                       : request.defaultExtension;
+        };
+        // The suffix follows the chosen type, so Qt's overwrite question names the right file.
+        auto follow = [&](const QString& filter) {
+            extension = extensionOf(filter);
+            dialog.setDefaultSuffix(ToQ(extension).mid(1));
+        };
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+        follow(dialog.selectedNameFilter());
+        if (!proposedName.empty()) dialog.selectFile(ToQ(proposedName));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            extension = extensionOf(dialog.selectedNameFilter());
+            chosen = FromQ(dialog.selectedFiles().front());
+        }
+    }
+    if (!chosen || chosen->empty()) return std::nullopt;
+    return AddDefaultExtension(*chosen, extension);
+}
+
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
     return std::exchange(TheSeams().messageBox, std::move(handler));
 }

@@ -211,12 +211,30 @@ DialogTemplate Sound() {
             }};
 }
 
+DialogTemplate Export() {
+    return {"エクスポートの設定",
+            159,
+            69,
+            kPGothic,
+            9,
+            {
+                Label("許容誤差 [mm]", 10, 12, 70, 10),
+                Edit(IDC_EXPORT_TOLERANCE, 95, 10, 50, 12),
+                Label("カッター半径 [mm]", 10, 28, 70, 10),
+                Edit(IDC_EXPORT_CUTTER, 95, 26, 50, 12),
+                Label("(0: 工具経路なし)", 10, 40, 80, 8),
+                Button(IDOK, "OK", 20, 50, 50, 14, st::Default),
+                Button(IDCANCEL, kCancel, 90, 50, 50, 14),
+            }};
+}
+
 } // namespace
 
 const platform::DialogTemplate* LoadDialogTemplate(int id) {
     static const DialogTemplate about = About(), help = Help(), camParam = CamParam(),
                                 liftCurve = LiftCurve(), display = Display(), color = Color(),
-                                angle = Angle(), sound = Sound();
+                                angle = Angle(), sound = Sound(),
+                                exportOptions = Export();
     switch (id) {
     case IDD_ABOUTBOX:
         return &about;
@@ -234,6 +252,8 @@ const platform::DialogTemplate* LoadDialogTemplate(int id) {
         return &angle;
     case IDD_SOUND:
         return &sound;
+    case IDD_EXPORT:
+        return &exportOptions;
     default:
         return nullptr;
     }

@@ -15,6 +15,7 @@
 #define IDD_COLOR 135
 #define IDD_ANGLE 136
 #define IDD_SOUND 138
+#define IDD_EXPORT 139
 
 // Commands of the program.
 #define ID_CAM_NEW 32771
@@ -32,6 +33,8 @@
 #define ID_FIGURE_VELOCITY 32784
 #define ID_FIGURE_ACCEL 32785
 #define ID_SOUND_SETTINGS 32786
+#define ID_FILE_EXPORT 32790
+#define ID_FILE_SAVE_IMAGE 32791
 // The design check: its window, and the diagram's jerk and pressure-angle curves.
 #define ID_CHECK_WINDOW 32801
 #define ID_FIGURE_JERK 32802
@@ -111,3 +114,7 @@
 #define IDC_SOUND_8BIT 1012
 #define IDC_SOUND_16BIT 1013
 #define IDC_RATE_COMBO 1018
+
+// Export settings (IDD_EXPORT).
+#define IDC_EXPORT_TOLERANCE 1040
+#define IDC_EXPORT_CUTTER 1041

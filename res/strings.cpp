@@ -20,6 +20,8 @@ constexpr Entry kStrings[] = {
     {ID_FILE_OPEN, "既存のﾌｧｲﾙを開く\n開く"},
     {ID_FILE_SAVE, "作業中のﾌｧｲﾙを上書きして保存\n上書き保存"},
     {ID_FILE_SAVE_AS, "作業中のﾌｧｲﾙに名前を付けて保存\n名前をつけて保存"},
+    {ID_FILE_EXPORT, "ｶﾑの正確な輪郭を DXF, SVG, CSV で書き出す\nｴｸｽﾎﾟｰﾄ"},
+    {ID_FILE_SAVE_IMAGE, "ｳｨﾝﾄﾞｳの図を表示の大きさで PNG か SVG に保存\n画像として保存"},
     {ID_FILE_MRU_FILE1, "このﾌｧｲﾙを開く\n最近使ったﾌｧｲﾙ"},
     {ID_FILE_MRU_FILE2, "このﾌｧｲﾙを開く\n最近使ったﾌｧｲﾙ"},
     {ID_FILE_MRU_FILE3, "このﾌｧｲﾙを開く\n最近使ったﾌｧｲﾙ"},

@@ -16,6 +16,8 @@ PACKAGES=(
   libcli11-dev nlohmann-json3-dev
   # Japanese texts and dialog fonts
   fonts-ipafont-gothic
+  # exports: DXF writer, SVG and images
+  libdxflib-dev qt6-svg-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # reference images of the pixel tests
@@ -27,6 +29,8 @@ PACKAGES=(
   # installing, the Debian package and their checks: desktop entry, MIME database
   # (update-mime-database, xmllint, GIO's content types), package tools
   desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin dpkg-dev lintian file
+  # exports read back by real programs: a DXF reader and an SVG renderer
+  python3-ezdxf librsvg2-bin
 )
 
 missing=()

@@ -10,12 +10,14 @@
 #include "platform/clock.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
+#include "platform/qtpicture.h"
 #include "platform/sdlwaveout.h"
 #include "res/resource.h"
 #include "sound/sounddlg.h"
 #include "view/angledlg.h"
 #include "view/colordlg.h"
 #include "view/displaydlg.h"
+#include "view/exportdlg.h"
 #include "view/viewhost.h"
 
 #include <algorithm>
@@ -56,6 +58,10 @@ CLobrixView::CLobrixView() {
     AddCommand(ID_DISPLAY_SETTINGS, [this] { OnDisplaySettings(); });
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
     AddCommand(ID_SOUND_SETTINGS, [this] { OnSoundSettings(); });
+    AddCommand(ID_FILE_SAVE_IMAGE, [this] {
+        platform::SaveWindowPicture(
+            *this, [this](platform::Surface& dc) { OnDraw(dc); }, DialogOwner());
+    });
 }
 
 CLobrixView::~CLobrixView() {
@@ -64,7 +70,10 @@ CLobrixView::~CLobrixView() {
     FreeWaveBuffers();
     if (platform::Profile* p = AppProfile()) SaveSoundSettings(*p, Tone);
     // The writer reaches into this view; a document that outlives it must not call it.
-    if (CLobrixDoc* doc = GetDocument()) doc->SetWavWriter({});
+    if (CLobrixDoc* doc = GetDocument()) {
+        doc->SetWavWriter({});
+        doc->SetExportPrompt({});
+    }
 }
 
 CLobrixDoc* CLobrixView::GetDocument() const {
@@ -359,6 +368,15 @@ void CLobrixView::OnInitialUpdate() {
         doc->SetWavWriter([this](platform::Archive& ar) {
             const CLobrix* m = Model();
             return m != nullptr && Engine.WriteWav(ar, *m);
+        });
+        doc->SetExportPrompt([this](cam_export::ExportOptions& options) {
+            CExportDlg dlg(DialogOwner());
+            dlg.Tolerance = options.Tolerance;
+            dlg.CutterRadius = options.CutterRadius;
+            if (dlg.DoModal() != platform::kIdOk) return false;
+            options.Tolerance = dlg.Tolerance;
+            options.CutterRadius = dlg.CutterRadius;
+            return true;
         });
         doc->Recalculate(false);
     }

@@ -301,14 +301,15 @@ TEST_F(FileMenu, RecentFilesAreListedBetweenSaveAsAndExitAndOpenOnClick) {
     ASSERT_NE(app.app->OpenDocumentFile(Example("flat-faced-harmonic.txt")), nullptr);
     ASSERT_NE(app.app->OpenDocumentFile(Example("knife-edge-offset-ccw.txt")), nullptr);
     const std::vector<std::string> expected = {
-        "新規設定(&N)...", "開く(&O)...", "上書き保存(&S)", "名前を付けて保存(&A)...", "-",
+        "新規設定(&N)...", "開く(&O)...", "上書き保存(&S)", "名前を付けて保存(&A)...",
+        "エクスポート(&E)...", "画像として保存(&I)...", "-",
         "&1 knife-edge-offset-ccw.txt", "&2 flat-faced-harmonic.txt", "&3 cam.txt", "-",
         "終了(&X)"};
     EXPECT_EQ(FileMenuTexts(), expected);
     // The prompt names the whole path.
-    EXPECT_EQ(FileMenuAction(6)->statusTip().toStdString(),
+    EXPECT_EQ(FileMenuAction(8)->statusTip().toStdString(),
               "このﾌｧｲﾙを開く: " + Example("flat-faced-harmonic.txt"));
-    FileMenuAction(7)->trigger();
+    FileMenuAction(9)->trigger();
     EXPECT_EQ(Caption(), "cam.txt - Lobrix");
     EXPECT_EQ(app.app->GetRecentFiles().front(), cam);
     // Rebuilt, not added to, each time the menu opens.
@@ -318,7 +319,7 @@ TEST_F(FileMenu, RecentFilesAreListedBetweenSaveAsAndExitAndOpenOnClick) {
     Change();
     Answer(platform::SaveChoice::Cancel);
     FileMenuTexts();
-    FileMenuAction(6)->trigger();
+    FileMenuAction(8)->trigger();
     EXPECT_EQ(asked, std::vector<std::string>{"cam.txt"});
     EXPECT_EQ(Caption(), "cam.txt - Lobrix");
     EXPECT_EQ(app.app->GetRecentFiles().size(), 3u); // a cancel removes nothing
@@ -329,13 +330,14 @@ TEST_F(FileMenu, ARecentFileThatNoLongerOpensLeavesTheListWithTheMessage) {
     ASSERT_TRUE(std::filesystem::remove(cam));
     FileMenuTexts();
     app.shown.clear();
-    FileMenuAction(6)->trigger(); // "&2 cam.txt"
+    FileMenuAction(8)->trigger(); // "&2 cam.txt"
     ASSERT_EQ(app.shown.size(), 1u);
     EXPECT_EQ(app.shown[0], "ファイルを開けません。\n" + cam);
     EXPECT_EQ(Caption(), "flat-faced-harmonic.txt - Lobrix");
     EXPECT_EQ(app.app->GetRecentFiles(), std::vector<std::string>{Example("flat-faced-harmonic.txt")});
     const std::vector<std::string> expected = {
-        "新規設定(&N)...", "開く(&O)...", "上書き保存(&S)", "名前を付けて保存(&A)...", "-",
+        "新規設定(&N)...", "開く(&O)...", "上書き保存(&S)", "名前を付けて保存(&A)...",
+        "エクスポート(&E)...", "画像として保存(&I)...", "-",
         "&1 flat-faced-harmonic.txt", "-", "終了(&X)"};
     EXPECT_EQ(FileMenuTexts(), expected);
     // Gone from the profile as well, once the program ends.

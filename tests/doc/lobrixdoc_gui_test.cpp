@@ -1,9 +1,11 @@
 // CLobrixDoc in the real framework: Serialize's dispatch on the file name, the WAV
 // writer and WAV exports that leave the design alone, Save, damaged files refused as a
-// whole, empty files, options at birth and death, Recalculate, and the animation stopped
-// before the tables are emptied.
+// whole, empty files, options at birth and death, Recalculate, the animation stopped
+// before the tables are emptied, and the DXF, SVG and CSV exports and their options.
 #include "doc/lobrixdoc.h"
 
+#include "export/exportfile.h"
+#include "platform/profile.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
 #include "platform/resources.h"
@@ -409,3 +411,172 @@ TEST_F(LobrixDocTest, NothingMarksTheDocumentModified) {
 }
 
 } // namespace
+
+// ---- exports ------------------------------------------------------------------------
+
+// A DXF, SVG or CSV name exports with the options the prompt gives and leaves the design's
+// name, path, modified flag and recent files alone; a cancelled prompt writes nothing.
+TEST_F(LobrixDocTest, ExportNamesExportAndLeaveTheDesignAsItWas) {
+    app->LoadStdProfileSettings(4);
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    const std::vector<std::string> recent = app->GetRecentFiles();
+    int prompts = 0;
+    bool accept = true;
+    Doc().SetExportPrompt([&](cam_export::ExportOptions& o) {
+        ++prompts;
+        o.Tolerance = 0.01;
+        return accept;
+    });
+    struct Case {
+        const char* name;
+        const char* start;
+    };
+    const Case cases[] = {{"cam.dxf", "999\ndxflib"}, {"CAM.SVG", "<?xml"}, {"cam.Csv", "theta_deg,"}};
+    for (bool modified : {false, true}) {
+        for (const Case& c : cases) {
+            Doc().SetModifiedFlag(modified);
+            platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
+                return std::optional<std::string>(dir / c.name);
+            });
+            const int before = prompts;
+            ASSERT_TRUE(Doc().DoSaveAs()) << c.name;
+            EXPECT_EQ(prompts, before + 1);
+            EXPECT_EQ(ReadFile(dir / c.name).rfind(c.start, 0), 0u) << c.name;
+            EXPECT_EQ(Doc().GetTitle(), "cam.txt");
+            EXPECT_EQ(Doc().GetPathName(), dir / "cam.txt");
+            EXPECT_EQ(Doc().IsModified(), modified);
+            EXPECT_EQ(app->GetRecentFiles(), recent);
+        }
+    }
+    EXPECT_EQ(Doc().GetExportOptions().Tolerance, 0.01);
+    EXPECT_EQ(ReadFile(dir / "cam.txt"), kCamFile);
+    // The same bytes as the export library writes (and so lobrix-cli export, which calls it).
+    for (const Case& c : cases) {
+        const auto format = cam_export::FormatOfFileName(c.name);
+        ASSERT_TRUE(format);
+        ASSERT_TRUE(cam_export::ExportToFile(Doc().Lobrix, *format, Doc().GetExportOptions(),
+                                             dir / "library")
+                        .written);
+        EXPECT_TRUE(ReadFile(dir / c.name) == ReadFile(dir / "library")) << c.name;
+    }
+
+    accept = false;
+    platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
+        return std::optional<std::string>(dir / "cancelled.dxf");
+    });
+    EXPECT_FALSE(Doc().DoSaveAs());
+    EXPECT_FALSE(testsupport::FileExists(dir / "cancelled.dxf"));
+    EXPECT_TRUE(messages.empty());
+}
+
+// A cutter that would gouge the cam and a design without a contour are refused with a
+// message naming the values, before the old file is touched.
+TEST_F(LobrixDocTest, RefusedExportsSayWhyAndKeepTheOldFile) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    // A small base circle under a steep rise: concave at the foot of the rise.
+    Doc().Lobrix.Rg = 30;
+    Doc().Lobrix.Rr = 10;
+    Doc().Lobrix.LiftTable = {{60, 25, Cycloid}, {120, 25, SimpleHarmonic}, {180, 0, Cycloid},
+                              {360, 0, SimpleHarmonic}};
+    Doc().Lobrix.Compute();
+    double cutter = 1000;
+    Doc().SetExportPrompt([&](cam_export::ExportOptions& o) {
+        o.CutterRadius = cutter;
+        return true;
+    });
+    ASSERT_TRUE(WriteFile(dir / "cam.dxf", "old"));
+    platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
+        return std::optional<std::string>(dir / "cam.dxf");
+    });
+    EXPECT_FALSE(Doc().DoSaveAs());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("カッター半径 1000 mm"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("凹部の最小曲率半径 "), std::string::npos) << messages[0];
+    EXPECT_EQ(ReadFile(dir / "cam.dxf"), "old");
+
+    cutter = 0;
+    Doc().Lobrix.c = 100; // beyond Rg + Rr: no contour
+    Doc().Lobrix.Compute();
+    EXPECT_FALSE(Doc().DoSaveAs());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[1].find("輪郭ができません"), std::string::npos) << messages[1];
+    EXPECT_EQ(ReadFile(dir / "cam.dxf"), "old");
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"cam.dxf", "cam.txt", "lobrix.ini"}));
+}
+
+// エクスポート…: the prompt, then a dialog offering DXF, SVG and CSV; a name without an
+// extension takes the chosen type's, another extension is refused.
+TEST_F(LobrixDocTest, ExportCommandOffersTheThreeTypes) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    int prompts = 0;
+    Doc().SetExportPrompt([&](cam_export::ExportOptions&) { return ++prompts > 0; });
+    std::string chosen;
+    platform::FileDialogRequest seen;
+    platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest& r) {
+        seen = r;
+        return std::optional<std::string>(chosen);
+    });
+    chosen = dir / "plate";
+    Doc().OnFileExport();
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(seen.filters, (std::vector<std::string>{"DXF ﾌｧｲﾙ (*.dxf)", "SVG ﾌｧｲﾙ (*.svg)",
+                                                      "CSV ﾌｧｲﾙ (*.csv)"}));
+    EXPECT_EQ(seen.proposedName, "cam");
+    EXPECT_EQ(ReadFile(dir / "plate.dxf").rfind("999\ndxflib", 0), 0u);
+    chosen = dir / "plate.svg";
+    Doc().OnFileExport();
+    EXPECT_EQ(ReadFile(dir / "plate.svg").rfind("<?xml", 0), 0u);
+    chosen = dir / "plate.png";
+    Doc().OnFileExport();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(".dxf, .svg, .csv"), std::string::npos);
+    EXPECT_EQ(dir.List(),
+              (std::vector<std::string>{"cam.txt", "lobrix.ini", "plate.dxf", "plate.svg"}));
+    EXPECT_EQ(Doc().GetTitle(), "cam.txt");
+}
+
+// The export options live in the profile's own [Export] section: taken at the next start,
+// and a damaged or out-of-range value there gives the default.
+TEST_F(LobrixDocTest, ExportOptionsAreKeptInTheProfile) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    Doc().SetExportPrompt([](cam_export::ExportOptions& o) {
+        o.Tolerance = 0.005;
+        o.CutterRadius = 2.5;
+        return true;
+    });
+    platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
+        return std::optional<std::string>(dir / "cam.svg");
+    });
+    ASSERT_TRUE(Doc().DoSaveAs());
+    app.reset();
+    {
+        platform::Profile profile(dir / "lobrix.ini");
+        EXPECT_EQ(profile.GetProfileString("Export", "Tolerance"), "0.005");
+        EXPECT_EQ(profile.GetProfileString("Export", "CutterRadius"), "2.5");
+    }
+    StartApp();
+    EXPECT_EQ(Doc().GetExportOptions().Tolerance, 0.005);
+    EXPECT_EQ(Doc().GetExportOptions().CutterRadius, 2.5);
+    app.reset();
+
+    const struct {
+        const char* tolerance;
+        const char* cutter;
+    } damaged[] = {{"abc", "-1"}, {"0", "1e9"}, {"nan", "inf"}, {"0.5x", ""}};
+    for (const auto& d : damaged) {
+        {
+            platform::Profile profile(dir / "lobrix.ini");
+            profile.WriteProfileString("Export", "Tolerance", d.tolerance);
+            profile.WriteProfileString("Export", "CutterRadius", d.cutter);
+        }
+        StartApp();
+        EXPECT_EQ(Doc().GetExportOptions().Tolerance, cam_export::DefaultTolerance) << d.tolerance;
+        EXPECT_EQ(Doc().GetExportOptions().CutterRadius, 0.0) << d.cutter;
+        app.reset();
+    }
+    StartApp();
+}

@@ -1,0 +1,56 @@
+// The geometry every export writes: the exact contour, the pitch curve and the cutter path
+// sampled to a chord tolerance, and the base circle. Cam centre at the origin, mm, cam at
+// 0 degrees, x and y as the profile listing has them.
+#pragma once
+
+#include "export/sampler.h"
+
+#include <string>
+
+class CLobrix;
+
+namespace cam_export {
+
+inline constexpr double DefaultTolerance = 0.001; // mm
+// Tolerances outside this range are refused: finer ones only make huge files, coarser ones
+// are not a manufacturing contour any more.
+inline constexpr double MinTolerance = 1e-6, MaxTolerance = 1.0; // mm
+// The largest cutter the dialog, the command line and the profile take: beyond any cam the
+// program draws, so a larger one is a typing slip.
+inline constexpr double MaxCutterRadius = 1000.0; // mm
+
+struct ExportOptions {
+    double Tolerance = DefaultTolerance; // mm
+    double CutterRadius = 0.0;           // mm; 0 leaves the CUTTER layer out
+};
+
+struct CamShape {
+    Polyline Contour;
+    Polyline Pitch;  // empty for a flat-faced follower
+    Polyline Cutter; // empty without a cutter radius
+    double BaseRadius = 0.0;
+};
+
+// Why a shape cannot be made; the caller words the message in its own language.
+struct ShapeError {
+    enum Kind {
+        None,
+        NoTable,        // no displacement table: nothing to export
+        NoContour,      // the offset leaves no contour (its columns are not numbers)
+        BadTolerance,   // outside [MinTolerance, MaxTolerance] or not a number
+        BadCutter,      // negative or not a number
+        CutterTooLarge, // the cutter would gouge a concave part of the contour
+    };
+    Kind kind = None;
+    double CutterRadius = 0.0;        // mm, for CutterTooLarge
+    double ConcaveRadius = 0.0;       // mm, the smallest concave contour radius
+    double ConcaveAt = 0.0;           // degrees, where it is
+};
+
+// The cam must have been computed. On failure `shape` is left empty.
+ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamShape& shape);
+
+// English text of an error, for the command line.
+std::string DescribeError(const ShapeError& error);
+
+} // namespace cam_export

@@ -1,0 +1,26 @@
+// The profile listing's CSV (the columns of lobrix-cli table) with the exact contour point
+// of each row's angle after them.
+#include "export/csvwriter.h"
+
+#include "doc/profilecsv.h"
+#include "model/analysis.h"
+#include "platform/archive.h"
+
+namespace cam_export {
+
+bool WriteCsv(const CLobrix& cam, platform::Archive& ar) {
+    std::vector<ProfileColumn> columns = ProfileTableColumns();
+    columns.push_back({"contour_x_mm", [](const CLobrix& m, const ProfilePoint& row) {
+                           return ContourPointAt(m, row.Theta).x;
+                       }});
+    columns.push_back({"contour_y_mm", [](const CLobrix& m, const ProfilePoint& row) {
+                           return ContourPointAt(m, row.Theta).y;
+                       }});
+    if (!ar.WriteString(ProfileCsv(cam, columns))) {
+        ar.Abandon();
+        return false;
+    }
+    return true;
+}
+
+} // namespace cam_export

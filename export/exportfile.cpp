@@ -1,0 +1,69 @@
+// Dispatch of an export to its writer.
+#include "export/exportfile.h"
+
+#include "export/csvwriter.h"
+#include "export/dxfwriter.h"
+#include "export/svgwriter.h"
+#include "platform/archive.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace cam_export {
+
+std::optional<Format> FormatOfFileName(const std::string& fileName) {
+    const std::size_t slash = fileName.find_last_of('/');
+    const std::size_t dot = fileName.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string ext = fileName.substr(dot + 1);
+    for (char& ch : ext)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (ext == "dxf") return Format::Dxf;
+    if (ext == "svg") return Format::Svg;
+    if (ext == "csv") return Format::Csv;
+    return {};
+}
+
+ShapeError Export(const CLobrix& cam, Format format, const ExportOptions& options,
+                  platform::Archive& ar) {
+    // The CSV carries the contour at the listing's angles only: the cutter is checked like
+    // every other option but not built.
+    ExportOptions used = options;
+    if (format == Format::Csv && options.CutterRadius >= 0 && std::isfinite(options.CutterRadius))
+        used.CutterRadius = 0.0;
+    CamShape shape;
+    const ShapeError error = BuildCamShape(cam, used, shape);
+    if (error.kind != ShapeError::None) {
+        ar.Abandon();
+        return error;
+    }
+    switch (format) {
+    case Format::Dxf:
+        WriteDxf(shape, ar);
+        break;
+    case Format::Svg:
+        WriteSvg(shape, ar);
+        break;
+    case Format::Csv:
+        WriteCsv(cam, ar);
+        break;
+    }
+    return error;
+}
+
+ExportResult ExportToFile(const CLobrix& cam, Format format, const ExportOptions& options,
+                          const std::string& path) {
+    ExportResult result;
+    platform::Archive ar(path, platform::Archive::Mode::Store);
+    if (!ar.IsOpen()) {
+        // Still worth knowing whether the design could have been exported at all.
+        CamShape shape;
+        result.error = BuildCamShape(cam, options, shape);
+        return result;
+    }
+    result.error = Export(cam, format, options, ar);
+    result.written = ar.Close() && result.error.kind == ShapeError::None;
+    return result;
+}
+
+} // namespace cam_export

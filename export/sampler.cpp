@@ -1,0 +1,83 @@
+// Chord-tolerance sampling by bisection: a chord is kept when the curve at its midpoint and
+// at its quarter points lies within the tolerance of it; otherwise it is split at the
+// midpoint, whose point then becomes a vertex.
+#include "export/sampler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cam_export {
+
+double DistanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+namespace {
+
+double Deviation(const Vertex& p, const Vertex& a, const Vertex& b) {
+    return DistanceToSegment(p.x, p.y, a.x, a.y, b.x, b.y);
+}
+
+class Sampler {
+  public:
+    Sampler(const CurveFn& f, double tolerance, Polyline& out)
+        : f_(f), tolerance_(tolerance), out_(out) {}
+
+    // Appends the vertices after a up to and including b; m is the curve at the midpoint.
+    void Refine(const Vertex& a, const Vertex& m, const Vertex& b) {
+        const double q1 = 0.5 * (a.theta + m.theta);
+        const double q3 = 0.5 * (m.theta + b.theta);
+        const Vertex p1 = f_(q1);
+        const Vertex p3 = f_(q3);
+        const bool fine = Deviation(m, a, b) <= tolerance_ && Deviation(p1, a, b) <= tolerance_ &&
+                          Deviation(p3, a, b) <= tolerance_;
+        if (fine || b.theta - a.theta < 2 * MinChordSpanDeg) {
+            out_.push_back(b);
+            return;
+        }
+        Refine(a, p1, m);
+        Refine(m, p3, b);
+    }
+
+  private:
+    const CurveFn& f_;
+    double tolerance_;
+    Polyline& out_;
+};
+
+} // namespace
+
+Polyline SampleClosed(const CurveFn& f, std::vector<double> breaks, double tolerance) {
+    breaks.erase(std::remove_if(breaks.begin(), breaks.end(),
+                                [](double a) { return !(a >= 0.0 && a < 360.0); }),
+                 breaks.end());
+    breaks.push_back(0.0);
+    breaks.push_back(360.0);
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+
+    Polyline out;
+    Sampler sampler(f, tolerance, out);
+    const Vertex first = f(0.0);
+    out.push_back(first);
+    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+        const double from = breaks[i], to = breaks[i + 1];
+        const int pieces = std::max(1, static_cast<int>(std::ceil((to - from) / MaxChordSpanDeg)));
+        for (int k = 0; k < pieces; ++k) {
+            const double a = from + (to - from) * k / pieces;
+            const double b = k + 1 == pieces ? to : from + (to - from) * (k + 1) / pieces;
+            Vertex vb = f(b);
+            if (b == 360.0) vb = Vertex{360.0, first.x, first.y}; // closes exactly on the start
+            const Vertex va = out.back(); // Refine appends to out
+            sampler.Refine(va, f(0.5 * (a + b)), vb);
+        }
+    }
+    out.pop_back(); // the 360-degree vertex is the first one
+    return out;
+}
+
+} // namespace cam_export

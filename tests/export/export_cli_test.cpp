@@ -1,0 +1,101 @@
+// lobrix-cli export run as a process: the files are byte for byte those of the export the
+// program calls; refusals and usage errors give their exit status and write nothing.
+#include "export/exportfile.h"
+#include "model/lobrix.h"
+#include "platform/archive.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+using testsupport::TempDir;
+
+int RunCli(const std::string& args) {
+    const std::string command = std::string(LOBRIX_CLI) + " " + args + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+CLobrix ReadCam(const std::string& path) {
+    CLobrix cam;
+    platform::Archive ar(path, platform::Archive::Mode::Load);
+    EXPECT_TRUE(ar.IsOpen() && cam.ReadText(ar)) << path;
+    cam.Compute();
+    return cam;
+}
+
+TEST(ExportCli, SameBytesAsTheProgramsExport) {
+    TempDir dir;
+    for (const char* example : {"cycloid-roller", "knife-edge-offset-ccw", "flat-faced-harmonic",
+                                "all-seven-laws"}) {
+        SCOPED_TRACE(example);
+        const std::string cam = std::string(LOBRIX_SOURCE_DIR) + "/examples/" + example + ".txt";
+        ASSERT_EQ(RunCli("export '" + cam + "' --dxf '" + (dir / "cli.dxf") + "' --svg '" +
+                         (dir / "cli.svg") + "' --csv '" + (dir / "cli.csv") +
+                         "' --tolerance 0.002 --cutter-radius 1.5"),
+                  0);
+        const CLobrix m = ReadCam(cam);
+        cam_export::ExportOptions o;
+        o.Tolerance = 0.002;
+        o.CutterRadius = 1.5;
+        for (const auto& [name, f] : {std::pair{"dxf", cam_export::Format::Dxf},
+                                      std::pair{"svg", cam_export::Format::Svg},
+                                      std::pair{"csv", cam_export::Format::Csv}}) {
+            const std::string own = dir / (std::string("own.") + name);
+            ASSERT_TRUE(cam_export::ExportToFile(m, f, o, own).written);
+            EXPECT_TRUE(testsupport::ReadFile(own) ==
+                        testsupport::ReadFile(dir / (std::string("cli.") + name)))
+                << name;
+        }
+    }
+}
+
+TEST(ExportCli, RefusalsAndUsageErrorsWriteNothing) {
+    TempDir dir;
+    const std::string roller = std::string(LOBRIX_SOURCE_DIR) + "/examples/cycloid-roller.txt";
+    auto write = [](const CLobrix& m, const std::string& path) {
+        platform::Archive ar(path, platform::Archive::Mode::Store);
+        m.WriteText(ar);
+        return ar.Close();
+    };
+    // The same cam with an offset beyond Rg + Rr: no contour exists.
+    CLobrix m = ReadCam(roller);
+    m.c = m.Rg + m.Rr + 5;
+    const std::string impossible = dir / "impossible.txt";
+    ASSERT_TRUE(write(m, impossible));
+    // A small base circle under a steep rise: concave at the rise's foot.
+    m.c = 0;
+    m.Rg = 30;
+    m.Rr = 10;
+    m.LiftTable = {{60, 25, Cycloid}, {120, 25, SimpleHarmonic}, {180, 0, Cycloid},
+                   {360, 0, SimpleHarmonic}};
+    const std::string concave = dir / "concave.txt";
+    ASSERT_TRUE(write(m, concave));
+    struct Case {
+        std::string args;
+        int status;
+    };
+    const std::string out = "'" + (dir / "out.dxf") + "'";
+    const Case cases[] = {
+        {"export '" + impossible + "' --dxf " + out, 1},
+        {"export '" + concave + "' --dxf " + out + " --cutter-radius 1000", 1},
+        {"export '" + roller + "'", 2},
+        {"export '" + roller + "' --dxf " + out + " --tolerance 0", 2},
+        {"export '" + roller + "' --dxf " + out + " --tolerance nan", 2},
+        {"export '" + roller + "' --dxf " + out + " --cutter-radius -1", 2},
+        {"export '" + roller + "' --dxf", 2},
+        {"export '" + dir / "missing.txt" + "' --dxf " + out, 1},
+        {"export '" + roller + "' --dxf '" + dir / "no-folder/out.dxf" + "'", 1},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(RunCli(k.args), k.status) << k.args;
+        EXPECT_FALSE(testsupport::FileExists(dir / "out.dxf")) << k.args;
+    }
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+// The export dialog (template 139): the chord tolerance of the exported contour and the
+// radius of the milling cutter whose centre path the DXF and SVG carry (0 for none), in mm.
+#pragma once
+
+#include "platform/qtdialog.h"
+
+class CExportDlg : public platform::Dialog {
+  public:
+    explicit CExportDlg(QWidget* owner = nullptr);
+
+    double Tolerance = 0.001; // mm
+    double CutterRadius = 0;  // mm
+
+  protected:
+    void DoDataExchange(platform::DataExchange& dx) override;
+};
