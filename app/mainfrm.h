@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/qtframe.h"
+#include "view/viewhost.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 
 class CFigWnd;
 
-class CMainFrame : public platform::FrameWindow {
+class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
 public:
     CMainFrame();
     ~CMainFrame() override;
@@ -26,12 +27,12 @@ public:
     void OnDestroy() override;
 
     // Panes 1 to 3: their format strings (" θ=%5.1lf" ...) filled with the values.
-    void SetStatusValues(double theta, double lift, double pressure);
+    void SetStatusValues(double theta, double lift, double pressure) override;
 
     // The cam curve diagram window, created hidden with the frame. Its window is
     // destroyed with the frame's; the object lives as long as the frame, so the pointer
     // stays valid for the frame's whole life.
-    CFigWnd* GetFigWnd() const { return figWnd_.get(); }
+    CFigWnd* GetFigWnd() const override { return figWnd_.get(); }
 
     platform::ToolBar& GetToolBar() { return toolBar_; }
     platform::StatusBar& GetStatusBar() { return statusBar_; }

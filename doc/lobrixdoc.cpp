@@ -4,6 +4,7 @@
 
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
+#include "platform/paths.h"
 
 #include <cctype>
 
@@ -12,18 +13,6 @@ namespace {
 constexpr const char* kReadError = "データ読み込みエラー";
 constexpr const char* kNoWavWriter =
     "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。";
-
-void ShowMessage(const std::string& text) {
-    if (platform::Application* app = platform::Application::Get())
-        app->MessageBox(text);
-    else
-        platform::MessageBox(text);
-}
-
-std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 } // namespace
 
@@ -52,7 +41,7 @@ bool CLobrixDoc::IsWavFileName(const std::string& fileName) {
 
 void CLobrixDoc::Serialize(platform::Archive& ar) {
     if (ar.IsLoading()) {
-        if (!Lobrix.ReadText(ar)) ShowMessage(kReadError);
+        if (!Lobrix.ReadText(ar)) platform::AppMessageBox(kReadError);
         return;
     }
     if (!IsWavFileName(ar.GetFileName()))
@@ -68,8 +57,8 @@ bool CLobrixDoc::WriteWav(platform::Archive& ar) {
 
 bool CLobrixDoc::OnSaveDocument(const std::string& path) {
     // Without the tone's writer a WAV save could only leave an empty file behind.
-    if (IsWavFileName(FileNameOf(path)) && !wavWriter_) {
-        ShowMessage(kNoWavWriter);
+    if (IsWavFileName(platform::FileNameOf(path)) && !wavWriter_) {
+        platform::AppMessageBox(kNoWavWriter);
         return false;
     }
     return Document::OnSaveDocument(path);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double DegToRad = 0.017453292519943295;
-constexpr double RadToDeg = 57.29577951308232;
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 
 double Marker(double sign) {

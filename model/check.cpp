@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double DegToRad = 0.017453292519943295;
 constexpr double Grid = 0.01;           // degrees, the coarsest grid spacing
 constexpr double Resolution = 1e-5;     // degrees, where refinement stops
 constexpr double LiftTolerance = 0.001; // mm; the laws treat a smaller lift change as a dwell

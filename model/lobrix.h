@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,16 @@ class Archive;
 class Profile;
 class Surface;
 } // namespace platform
+
+// Degrees to radians and back, for the formulas.
+inline constexpr double DegToRad = std::numbers::pi / 180.0;
+inline constexpr double RadToDeg = 180.0 / std::numbers::pi;
+
+// Two successive rows of the displacement table whose lifts differ by less than 0.001
+// bound a dwell, whatever law the later row names.
+inline bool IsDwell(double lift, double previousLift) {
+    return std::fabs(lift - previousLift) < 0.001;
+}
 
 struct LiftPoint {
     double Angle; // degrees

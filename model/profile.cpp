@@ -7,13 +7,6 @@
 #include <cmath>
 #include <cstddef>
 
-namespace {
-
-constexpr double DegToRad = 0.017453292519943295;
-constexpr double RadToDeg = 57.29577951308232;
-
-} // namespace
-
 ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double a) const {
     const double x = Direction * c; // the offset mirrors with the direction of rotation
     const double F = y + Y0;

@@ -18,6 +18,10 @@ namespace platform {
 // length are handled.
 std::string ProfilePathBesideExecutable();
 
+// The application's message box while there is an application object, else the plain
+// one over owner.
+void AppMessageBox(std::string_view text, QWidget* owner = nullptr);
+
 // Section and keys of the recent-file list in the profile.
 inline constexpr const char* kRecentFileSection = "Recent File List";
 inline constexpr const char* kRecentFileKey = "File%d"; // File1 .. File4

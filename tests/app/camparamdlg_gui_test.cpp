@@ -2,7 +2,7 @@
 // the greyed fields of a flat-faced follower, the untitled document after OK, cancel,
 // and the direction buttons.
 #include "app/app_fixture.h"
-#include "app/camparamdlg.h"
+#include "view/camparamdlg.h"
 #include "res/resource.h"
 #include "support/modal.h"
 #include "view/dialog_driver.h"

@@ -2,7 +2,7 @@
 // the one-decimal write-back, add, change and delete, dwell names, the step, the reports
 // after OK, Enter in the angle field, cancel, and codes outside the seven laws.
 #include "app/app_fixture.h"
-#include "app/liftcurvedlg.h"
+#include "view/liftcurvedlg.h"
 #include "res/resource.h"
 #include "support/modal.h"
 #include "view/dialog_driver.h"

@@ -1,7 +1,7 @@
 // Pixel tests of the QImage drawing surface: end pixels, exclusive box edges, XOR
 // restoring, fills, text, state restoring, extreme coordinates and block copies.
 #include "platform/qtsurface.h"
-#include "support/pixels.h"
+#include "support/image_pixels.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

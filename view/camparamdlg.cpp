@@ -1,6 +1,6 @@
 // The cam parameter dialog: its exchange, and the greying of the roller radius and
 // offset while a flat-faced follower is chosen.
-#include "app/camparamdlg.h"
+#include "view/camparamdlg.h"
 
 #include "res/dialogs.h"
 #include "res/resource.h"

@@ -1,7 +1,7 @@
 // The displacement-table editor: rows of the list box read back through their text (one
 // decimal) and item data, add/change and delete on the working copy, dwell names kept
 // up to date, and the write-back on OK.
-#include "app/liftcurvedlg.h"
+#include "view/liftcurvedlg.h"
 
 #include "doc/cnumbers.h"
 #include "res/dialogs.h"
@@ -20,10 +20,6 @@ void AppendFixed1(std::string& out, double v, std::size_t width) {
     const std::string digits = cnum::Fixed(v, 1);
     if (digits.size() < width) out.append(width - digits.size(), ' ');
     out += digits;
-}
-
-bool IsDwell(double lift, double previous) {
-    return std::fabs(lift - previous) < 0.001;
 }
 
 } // namespace
