@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "doc/camfile.h"
 #include "doc/cnumbers.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
@@ -87,45 +88,103 @@ void CLobrix::WriteText(platform::Archive& ar) const {
 }
 
 bool CLobrix::ReadText(platform::Archive& ar) {
+    return ReadCamText(*this, ar, nullptr);
+}
+
+bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
+    using Problem = CamTextProblem;
+    int lineNo = 0;
+    int count = 0;
+    auto note = [&](Problem::Kind kind, int value = 0) {
+        if (problem != nullptr && problem->kind == Problem::None)
+            *problem = {kind, lineNo, value, count};
+    };
+    // A value that did not parse is missing when nothing but blanks is left of the line.
+    auto noteUnparsed = [&](const cnum::Scanner& s, int value) {
+        note(s.AtEnd() ? Problem::ValueMissing : Problem::NotANumber, value);
+    };
+    auto noteReal = [&](double v, int value) {
+        if (!std::isfinite(v)) note(Problem::NotFinite, value);
+    };
     std::string line;
 
     // Any version is accepted, and so is text glued to the word.
-    if (!ar.ReadString(line) || !StartsWithWordNoCase(line, "Lobrix")) return false;
+    ++lineNo;
+    if (!ar.ReadString(line) || !StartsWithWordNoCase(line, "Lobrix")) {
+        note(Problem::NoHeader);
+        return false;
+    }
 
-    if (!ar.ReadString(line)) return false;
+    ++lineNo;
+    if (!ar.ReadString(line)) {
+        note(Problem::LineMissing);
+        return false;
+    }
     {
         // Values are assigned up to the first one that does not parse.
         cnum::Scanner s(line);
         int flag = 0;
+        int value = 0;
         bool more = true;
-        for (double* field : {&Rg, &Rr, &c, &LinkLen, &Theta, &Speed})
-            more = more && s.Real(*field);
-        for (int& colour : Color)
-            more = more && s.Int(colour);
-        if (more) s.Int(flag);
-
-        if (Rr < 0) {
-            Rr = std::fabs(Rr);
-            Follower = FlatFaced;
-        } else {
-            Follower = RollerOrKnife;
+        for (double* field : {&m.Rg, &m.Rr, &m.c, &m.LinkLen, &m.Theta, &m.Speed}) {
+            if (!more) break;
+            more = s.Real(*field);
+            if (more)
+                noteReal(*field, ++value);
+            else
+                noteUnparsed(s, ++value);
         }
-        Direction = flag <= 0 ? +1 : -1;
+        for (int& colour : m.Color) {
+            if (!more) break;
+            more = s.Int(colour);
+            ++value;
+            if (!more) noteUnparsed(s, value);
+        }
+        // The direction flag may be left out: clockwise.
+        if (more && !s.Int(flag) && !s.AtEnd()) note(Problem::NotANumber, value + 1);
+
+        if (m.Rr < 0) {
+            m.Rr = std::fabs(m.Rr);
+            m.Follower = FlatFaced;
+        } else {
+            m.Follower = RollerOrKnife;
+        }
+        m.Direction = flag <= 0 ? +1 : -1;
     }
 
-    if (!ar.ReadString(line)) return false;
-    int count = 0;
-    cnum::Scanner(line).Int(count);
+    ++lineNo;
+    if (!ar.ReadString(line)) {
+        note(Problem::LineMissing);
+        return false;
+    }
+    {
+        cnum::Scanner s(line);
+        if (!s.Int(count))
+            noteUnparsed(s, 1);
+        else if (count < 0)
+            note(Problem::NegativeCount, 1);
+    }
 
     // Rows are appended as they come, never reserved from the count: a damaged count
     // simply fails when the lines run out.
     for (int i = 0; i < count; ++i) {
-        if (!ar.ReadString(line)) return false;
+        ++lineNo;
+        if (!ar.ReadString(line)) {
+            note(Problem::LineMissing);
+            return false;
+        }
         // A short row keeps zeros for what it lacks: angle 0, lift 0, ConstVelocity.
         LiftPoint p{0.0, 0.0, ConstVelocity};
         cnum::Scanner s(line);
-        if (s.Real(p.Angle) && s.Real(p.Lift)) s.Int(p.Kind);
-        LiftTable.push_back(p);
+        if (!s.Real(p.Angle)) {
+            noteUnparsed(s, 1);
+        } else if (noteReal(p.Angle, 1); !s.Real(p.Lift)) {
+            noteUnparsed(s, 2);
+        } else {
+            noteReal(p.Lift, 2);
+            if (!s.Int(p.Kind)) noteUnparsed(s, 3);
+        }
+        m.LiftTable.push_back(p);
     }
     // The empty line and the profile listing are not read: the profile is recomputed.
     return true;

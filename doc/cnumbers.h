@@ -38,6 +38,19 @@ inline bool AppendGeneral(std::string& out, double v, int precision = 6) {
     return true;
 }
 
+// The shortest text that reads back as the same double: "0.1", "1e-07", "inf", "-inf", "nan".
+inline void AppendShortest(std::string& out, double v) {
+    std::array<char, 32> buf; // the longest form, such as -2.2250738585072014e-308, has 24
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    out.append(buf.data(), r.ptr);
+}
+
+inline std::string Shortest(double v) {
+    std::string s;
+    AppendShortest(s, v);
+    return s;
+}
+
 // "%d".
 inline void AppendInt(std::string& out, int v) {
     std::array<char, 16> buf;
@@ -143,6 +156,14 @@ class Scanner {
         p_ = end;
         out = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
         return true;
+    }
+
+    // Nothing but white space is left of the line.
+    bool AtEnd() const {
+        const char* p = p_;
+        while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+            ++p;
+        return *p == '\0';
     }
 
     // An ordinary character of the format: must be the very next character.

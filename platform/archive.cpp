@@ -10,20 +10,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
-namespace {
-
 std::string DirectoryOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
 }
+
+namespace {
 
 // A symbolic link is saved through to the file it names, so the link survives.
 std::string ResolveTarget(const std::string& path) {
@@ -84,12 +85,16 @@ Archive::Archive(const std::string& path, Mode mode) : path_(path), mode_(mode) 
     targetPath_ = target;
 }
 
+Archive::Archive(const std::string& name, std::vector<char> bytes)
+    : path_(name), mode_(Mode::Load), inMemory_(true), buffer_(std::move(bytes)),
+      bufLen_(buffer_.size()) {}
+
 Archive::~Archive() {
     Close();
 }
 
 bool Archive::IsOpen() const {
-    return file_ != nullptr;
+    return file_ != nullptr || inMemory_;
 }
 
 bool Archive::Write(const void* data, std::size_t size) {
@@ -108,10 +113,11 @@ bool Archive::WriteString(std::string_view text) {
 
 bool Archive::ReadString(std::string& line) {
     line.clear();
-    if (file_ == nullptr || mode_ != Mode::Load) return false;
+    if ((file_ == nullptr && !inMemory_) || mode_ != Mode::Load) return false;
     bool any = false;
     for (;;) {
         if (bufPos_ == bufLen_) {
+            if (inMemory_) break;
             if (buffer_.empty()) buffer_.resize(64 * 1024);
             bufLen_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
             bufPos_ = 0;

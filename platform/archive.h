@@ -11,11 +11,17 @@
 
 namespace platform {
 
+// The folder a storing archive writes its temporary file into: "." for a bare name.
+std::string DirectoryOf(const std::string& path);
+
 class Archive {
   public:
     enum class Mode { Load, Store };
 
     Archive(const std::string& path, Mode mode);
+    // Loading from bytes already read (standard input, a pipe read to its end); `name`
+    // stands for the path in GetFileName() and GetPath().
+    Archive(const std::string& name, std::vector<char> bytes);
     ~Archive(); // runs Close()
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
@@ -51,6 +57,7 @@ class Archive {
     std::FILE* file_ = nullptr;
     bool failed_ = false;
     bool closed_ = false;
+    bool inMemory_ = false; // loading from bytes handed in: nothing more to read
     bool result_ = false;
     std::vector<char> buffer_; // loading: bytes read ahead of the current line
     std::size_t bufPos_ = 0, bufLen_ = 0;

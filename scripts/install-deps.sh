@@ -12,6 +12,8 @@ PACKAGES=(
   libsdl2-dev
   # settings profile
   libsimpleini-dev libicu-dev
+  # lobrix-cli: options and JSON output
+  libcli11-dev nlohmann-json3-dev
   # Japanese texts and dialog fonts
   fonts-ipafont-gothic
   # tests and benchmarks

@@ -23,6 +23,23 @@ double PitchFactor(const SoundSettings& s, double pressure) {
     return std::pow(2.0, -pressure / s.WaveAngSc);
 }
 
+// The size is checked before RoundInt, which would wrap a huge count into an arbitrary one.
+std::size_t RevolutionBytes(const SoundSettings& s, double speed) {
+    if (!(speed > 0.0) || s.WaveSample <= 0) return 0;
+    const int perSample = s.WaveBit / 8;
+    if (perSample <= 0) return 0;
+    const double samples = s.WaveSample * 360.0 / speed;
+    const double maxSamples = static_cast<double>(kMaxRevolutionBytes / perSample);
+    if (!(samples < maxSamples)) return 0;
+    const int n = RoundInt(samples);
+    if (n <= 0) return 0;
+    return static_cast<std::size_t>(n) * static_cast<std::size_t>(perSample);
+}
+
+bool HasToneProfile(const CLobrix& model) {
+    return !model.LiftTable.empty() && model.ProfileTable.size() >= 2;
+}
+
 void RenderRevolution(const SoundSettings& s, double speed, const std::vector<ProfilePoint>& table,
                       double& phase, unsigned char* buffer, std::size_t bytes) {
     if (buffer == nullptr || bytes == 0) return;

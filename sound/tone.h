@@ -22,6 +22,18 @@ void LoadSoundSettings(platform::Profile& profile, SoundSettings& s);
 void SaveSoundSettings(platform::Profile& profile, const SoundSettings& s);
 
 double PitchFactor(const SoundSettings& s, double pressure);
+
+// A revolution of tone holds at most this many bytes. A slower cam or a higher rate than
+// fits (at 44100 samples per second and 16 bits, below about 0.08 rpm) has none.
+inline constexpr std::size_t kMaxRevolutionBytes = std::size_t{64} << 20;
+
+// Bytes of one revolution at `speed` (degrees per second): RoundInt(WaveSample x 360 /
+// speed) samples of WaveBit / 8 bytes; 0 when there is none to make (a speed or rate not
+// above 0, a WaveBit below 8, more than kMaxRevolutionBytes).
+std::size_t RevolutionBytes(const SoundSettings& s, double speed);
+
+// Whether the model has a tone to render: a displacement table and two profile rows.
+bool HasToneProfile(const CLobrix& model);
 // Fills `bytes` bytes (bytes / (WaveBit / 8) samples) with one revolution; reads and
 // advances `phase`. A WaveBit other than 8 or 16, or a table of fewer than two rows,
 // zero-fills the buffer and leaves `phase` as it was.

@@ -13,21 +13,6 @@
 
 namespace {
 
-// Bytes of one revolution, or 0 when there is none to make: N = RoundInt(WaveSample x
-// 360 / Speed) samples of WaveBit / 8 bytes. The size is checked before RoundInt, which
-// would wrap a huge count into an arbitrary one.
-std::size_t RevolutionBytes(const SoundSettings& s, double speed) {
-    if (!(speed > 0.0) || s.WaveSample <= 0) return 0;
-    const int perSample = s.WaveBit / 8;
-    if (perSample <= 0) return 0;
-    const double samples = s.WaveSample * 360.0 / speed;
-    const double maxSamples = static_cast<double>(CWaveEngine::MaxBufferBytes / perSample);
-    if (!(samples < maxSamples)) return 0;
-    const int n = RoundInt(samples);
-    if (n <= 0) return 0;
-    return static_cast<std::size_t>(n) * static_cast<std::size_t>(perSample);
-}
-
 bool SameRendering(const SoundSettings& a, const SoundSettings& b) {
     return a.WaveBit == b.WaveBit && a.WaveSample == b.WaveSample &&
            std::memcmp(&a.WaveAmp, &b.WaveAmp, sizeof a.WaveAmp) == 0 &&
@@ -78,8 +63,7 @@ CWaveEngine::~CWaveEngine() {
 }
 
 void CWaveEngine::BuildWaveBuffers(const CLobrix& model) {
-    if (settings_.Sound == 0) return;
-    if (model.LiftTable.empty() || model.ProfileTable.size() < 2) return;
+    if (settings_.Sound == 0 || !HasToneProfile(model)) return;
     if (IsOpen()) CloseWave();
     FreeWaveBuffers();
     Phase = 0.0;
@@ -203,7 +187,7 @@ int CWaveEngine::Length() const {
 
 bool CWaveEngine::BuiltFrom(const CLobrix& model) const {
     const Impl& d = *impl_;
-    return d.haveBuffers && !model.LiftTable.empty() && model.ProfileTable.size() >= 2 &&
+    return d.haveBuffers && HasToneProfile(model) &&
            std::memcmp(&d.builtSpeed, &model.Speed, sizeof model.Speed) == 0 &&
            SameRendering(d.builtSettings, settings_) && SameTable(d.builtTable, model.ProfileTable);
 }
@@ -219,8 +203,8 @@ bool CWaveEngine::WriteWav(platform::Archive& ar, const CLobrix& model) {
         BuildWaveBuffers(model);
         settings_.Sound = sound;
     }
-    if (!d.haveBuffers || (!open && !BuiltFrom(model)))
-        return WriteWavFile(ar, MakeWavFormat(settings_), nullptr, 0);
+    // No revolution of this cam could be built: the export says why it has none.
+    if (!d.haveBuffers || (!open && !BuiltFrom(model))) return WriteToneWav(ar, settings_, model);
     // Without WaveCalc the worker only requeues the buffers and never writes into them.
     if (!open || !d.waveCalc) return WriteWavFile(ar, d.format, d.buffers[0].data(), d.length);
 

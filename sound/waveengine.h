@@ -28,10 +28,10 @@ class CWaveEngine {
     CWaveEngine(const CWaveEngine&) = delete;
     CWaveEngine& operator=(const CWaveEngine&) = delete;
 
-    // One buffer holds at most this many bytes (two buffers: twice that). A slower cam or
-    // a higher rate than fits (at 44100 samples per second and 16 bits, below about
-    // 0.08 rpm) gives no buffers, like a failed allocation.
-    static constexpr std::size_t MaxBufferBytes = std::size_t{64} << 20;
+    // One buffer holds at most one revolution of kMaxRevolutionBytes (two buffers: twice
+    // that). A slower cam or a higher rate than fits gives no buffers, like a failed
+    // allocation.
+    static constexpr std::size_t MaxBufferBytes = kMaxRevolutionBytes;
 
     // Renders both buffers for the model's profile and Speed; nothing when Sound is 0
     // or the tables are too short (earlier buffers then stay). Closes a device first.

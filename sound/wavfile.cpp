@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <limits>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -72,4 +74,18 @@ bool WriteWavFile(platform::Archive& ar, const WavFormat& format, const unsigned
     ok = ar.Write(&h[40], 4) && ok;
     ok = ar.Write(samples, bytes) && ok;
     return ok;
+}
+
+bool WriteToneWav(platform::Archive& ar, const SoundSettings& s, const CLobrix& model) {
+    const std::size_t bytes = HasToneProfile(model) ? RevolutionBytes(s, model.Speed) : 0;
+    std::vector<unsigned char> samples;
+    try {
+        samples.resize(bytes);
+    } catch (const std::bad_alloc&) {
+        samples.clear();
+    }
+    double phase = 0.0;
+    RenderRevolution(s, model.Speed, model.ProfileTable, phase, samples.data(), samples.size());
+    return WriteWavFile(ar, MakeWavFormat(s), samples.empty() ? nullptr : samples.data(),
+                        samples.size());
 }

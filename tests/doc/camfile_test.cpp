@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "doc/camfile.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
 #include "support/comma_locale.h"
@@ -216,12 +217,7 @@ std::vector<LiftPoint> Rows(std::vector<LiftPoint> added) {
 
 class CamFileRead : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(CamFileRead, ResultAndFieldsAssigned) {
-    const ReadCase& rc = GetParam();
-    CLobrix m = Sentinel();
-    EXPECT_EQ(ReadFromBytes(m, rc.bytes), rc.ok);
-    CLobrix e = Sentinel();
-    rc.expect(e);
+void ExpectSameCam(const CLobrix& m, const CLobrix& e) {
     EXPECT_EQ(m.Rg, e.Rg);
     EXPECT_EQ(m.Rr, e.Rr);
     EXPECT_EQ(m.Follower, e.Follower);
@@ -241,6 +237,25 @@ TEST_P(CamFileRead, ResultAndFieldsAssigned) {
     // Settings that only the profile holds are never touched by a file.
     EXPECT_EQ(m.CamScale, 1.0);
     EXPECT_EQ(m.Fill[0], 0);
+}
+
+TEST_P(CamFileRead, ResultAndFieldsAssigned) {
+    const ReadCase& rc = GetParam();
+    CLobrix m = Sentinel();
+    EXPECT_EQ(ReadFromBytes(m, rc.bytes), rc.ok);
+    CLobrix e = Sentinel();
+    rc.expect(e);
+    ExpectSameCam(m, e);
+
+    // The reader that notes problems, over bytes in memory, reads exactly the same.
+    CLobrix noted = Sentinel();
+    Archive mem("cam.txt", std::vector<char>(rc.bytes.begin(), rc.bytes.end()));
+    CamTextProblem problem;
+    EXPECT_EQ(ReadCamText(noted, mem, &problem), rc.ok);
+    ExpectSameCam(noted, e);
+    if (!rc.ok) {
+        EXPECT_NE(problem.kind, CamTextProblem::None);
+    }
 }
 
 const std::string kTwoRows = "2\n180 20 3\r\n360 0 3\r\n";
@@ -352,6 +367,67 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LfOnly", "Lobrix 1.6\n50 5 7 80 90 120 1 2 3 4 5 6 1\n2\n180 20 3\n360 0 3\n",
                  true, TwoRows},
         ReadCase{"CrLfOnCountLine", kHeader + kParams + "2\r\n180 20 3\r\n360 0 3", true, TwoRows}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ProblemCase {
+    const char* name;
+    std::string bytes;
+    CamTextProblem::Kind kind;
+    int line, value;
+};
+
+class CamFileProblem : public ::testing::TestWithParam<ProblemCase> {};
+
+// The first place that departs from what WriteText writes, by line and value.
+TEST_P(CamFileProblem, FirstProblemIsNoted) {
+    const ProblemCase& pc = GetParam();
+    CLobrix m;
+    Archive mem("cam.txt", std::vector<char>(pc.bytes.begin(), pc.bytes.end()));
+    CamTextProblem problem;
+    ReadCamText(m, mem, &problem);
+    EXPECT_EQ(problem.kind, pc.kind);
+    EXPECT_EQ(problem.line, pc.line);
+    EXPECT_EQ(problem.value, pc.value);
+}
+
+const std::string kGoodParams =
+    "100.000000 20.000000 0.000000 70.000000 0.000000 60.000000 0 255 32768 16711680 50688 "
+    "16711935 1\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CamFileProblem,
+    ::testing::Values(
+        ProblemCase{"AsWritten", kExampleHead + "\r\n0 0 0 1e+30 0 100 0\r\n",
+                    CamTextProblem::None, 0, 0},
+        ProblemCase{"DirectionFlagLeftOut", "Lobrix 1.6\r\n100 20 0 70 0 60 0 1 2 3 4 5\r\n0\n",
+                    CamTextProblem::None, 0, 0},
+        ProblemCase{"Empty", "", CamTextProblem::NoHeader, 1, 0},
+        ProblemCase{"ForeignWord", "Lobrax 1.6\r\n", CamTextProblem::NoHeader, 1, 0},
+        ProblemCase{"NoParameters", "Lobrix 1.6\r\n", CamTextProblem::LineMissing, 2, 0},
+        ProblemCase{"RadiusNotANumber", "Lobrix 1.6\r\nabc 20\r\n0\n",
+                    CamTextProblem::NotANumber, 2, 1},
+        ProblemCase{"OffsetNaN", "Lobrix 1.6\r\n100 20 nan 70 0 60 0 1 2 3 4 5 0\r\n0\n",
+                    CamTextProblem::NotFinite, 2, 3},
+        ProblemCase{"ColourMissing", "Lobrix 1.6\r\n100 20 0 70 0 60 0 1 2\r\n0\n",
+                    CamTextProblem::ValueMissing, 2, 10},
+        ProblemCase{"FlagNotANumber", "Lobrix 1.6\r\n100 20 0 70 0 60 0 1 2 3 4 5 x\r\n0\n",
+                    CamTextProblem::NotANumber, 2, 13},
+        ProblemCase{"NoCount", "Lobrix 1.6\r\n" + kGoodParams, CamTextProblem::LineMissing, 3, 0},
+        ProblemCase{"CountNotANumber", "Lobrix 1.6\r\n" + kGoodParams + "two\n",
+                    CamTextProblem::NotANumber, 3, 1},
+        ProblemCase{"CountBlank", "Lobrix 1.6\r\n" + kGoodParams + "  \n",
+                    CamTextProblem::ValueMissing, 3, 1},
+        ProblemCase{"CountNegative", "Lobrix 1.6\r\n" + kGoodParams + "-1\n",
+                    CamTextProblem::NegativeCount, 3, 1},
+        ProblemCase{"RowsRunOut", "Lobrix 1.6\r\n" + kGoodParams + "3\n90 1 2\r\n",
+                    CamTextProblem::LineMissing, 5, 0},
+        ProblemCase{"LiftInfinite", "Lobrix 1.6\r\n" + kGoodParams + "1\n360 -inf 2\r\n",
+                    CamTextProblem::NotFinite, 4, 2},
+        ProblemCase{"LawMissing", "Lobrix 1.6\r\n" + kGoodParams + "2\n90 1 2\r\n360 0\r\n",
+                    CamTextProblem::ValueMissing, 5, 3},
+        ProblemCase{"FirstOfTwoIsNoted",
+                    "Lobrix 1.6\r\n" + kGoodParams + "2\n90 x 2\r\n360 0\r\n",
+                    CamTextProblem::NotANumber, 4, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CamFileReadLimits, VeryLongLinesAreRead) {

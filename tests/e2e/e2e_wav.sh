@@ -44,6 +44,9 @@ check "the first sample is the zero level of 8-bit sound" \
     test "$(od -A n -t u1 -j 44 -N 1 "$WAV" | tr -d ' ')" = 128
 check "the tone is not silent" \
     test "$(od -A n -t u1 -j 44 -v "$WAV" | tr -s ' ' '\n' | grep -v '^$' | sort -u | wc -l)" -gt 10
+check "lobrix-cli writes the same bytes for the same cam" \
+    "$LOBRIX_CLI_BIN" wav "$CAM" -o "$E2E_TMP/cli.wav"
+check "byte for byte" cmp "$WAV" "$E2E_TMP/cli.wav"
 check "the cam file opened is left alone" \
     cmp -s "$CAM" "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt"
 

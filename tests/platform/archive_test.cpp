@@ -47,6 +47,19 @@ TEST_P(ArchiveLines, SplitsAsWritten) {
     ASSERT_TRUE(dir.ok());
     ASSERT_TRUE(WriteFile(dir / "in.txt", GetParam().bytes));
     EXPECT_EQ(ReadAllLines(dir / "in.txt"), GetParam().lines);
+
+    // Bytes already read (standard input) split the same way.
+    const std::string& bytes = GetParam().bytes;
+    Archive mem("standard input", std::vector<char>(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(mem.IsOpen());
+    EXPECT_TRUE(mem.IsLoading());
+    EXPECT_EQ(mem.GetFileName(), "standard input");
+    std::vector<std::string> lines;
+    for (std::string line; mem.ReadString(line);)
+        lines.push_back(line);
+    EXPECT_EQ(lines, GetParam().lines);
+    EXPECT_FALSE(mem.Write("x", 1)) << "a loading archive does not store";
+    EXPECT_TRUE(mem.Close());
 }
 
 const std::string kLong(200000, 'x');

@@ -1,0 +1,100 @@
+// lobrix-cli as a whole process against what it cannot avoid: `lobrix-cli table` of a cam
+// of 36 000 profile rows, timed from spawn to exit, against the same binary's start and
+// exit (--version) plus the model's own Compute of that cam, measured in the same run.
+// Counters: cli_ms, reference_ms (start_ms + compute_ms) and their ratio.
+#include "bench/bench_cam.h"
+#include "model/lobrix.h"
+#include "platform/archive.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Runs lobrix-cli with `args`, standard output to /dev/null; seconds from spawn to exit.
+double RunCli(std::vector<std::string> args, bool& ok) {
+    args.insert(args.begin(), LOBRIX_CLI);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+        ::waitpid(pid, &status, 0);
+    const auto end = Clock::now();
+    posix_spawn_file_actions_destroy(&actions);
+    ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return std::chrono::duration<double>(end - start).count();
+}
+
+void BM_CliTableVsModel(benchmark::State& state) {
+    CLobrix m = AllLawsCam(CLobrix::MinCalcStep);
+    m.Compute();
+    const std::size_t rows = m.ProfileTable.size();
+    char dir[] = "/tmp/lobrix-bench-XXXXXX";
+    if (::mkdtemp(dir) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string cam = std::string(dir) + "/cam.txt";
+    {
+        platform::Archive ar(cam, platform::Archive::Mode::Store);
+        m.WriteText(ar);
+        if (!ar.Close()) {
+            state.SkipWithError("cannot write the cam file");
+            return;
+        }
+    }
+
+    double cli = 0, start = 0, compute = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const double c = RunCli({"table", "--step", "0.01", cam}, ok);
+        const double s = RunCli({"--version"}, ok);
+        const auto t0 = Clock::now();
+        m.Compute();
+        benchmark::DoNotOptimize(m.ProfileTable.data());
+        const double k = std::chrono::duration<double>(Clock::now() - t0).count();
+        cli += c;
+        start += s;
+        compute += k;
+        state.SetIterationTime(c);
+    }
+    std::remove(cam.c_str());
+    ::rmdir(dir);
+    if (!ok) {
+        state.SkipWithError("lobrix-cli failed");
+        return;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["cli_ms"] = cli / n * 1e3;
+    state.counters["start_ms"] = start / n * 1e3;
+    state.counters["compute_ms"] = compute / n * 1e3;
+    state.counters["reference_ms"] = (start + compute) / n * 1e3;
+    state.counters["ratio"] = cli / (start + compute);
+}
+BENCHMARK(BM_CliTableVsModel)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,112 @@
+// lobrix-cli info: the cam's parameters, its displacement table and the extent of the
+// computed profile, as text or JSON.
+#include <memory>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "cli/commands.h"
+#include "cli/common.h"
+#include "cli/input.h"
+#include "cli/output.h"
+
+namespace cli {
+namespace {
+
+struct InfoOptions {
+    Input in;
+    bool json = false;
+};
+
+const char* FollowerName(const CLobrix& m) {
+    if (m.Follower != RollerOrKnife) return "flat";
+    return m.Rr == 0.0 ? "knife" : "roller";
+}
+
+const char* DirectionName(const CLobrix& m) {
+    return m.Direction < 0 ? "CCW" : "CW";
+}
+
+// GetRange of the profile's acceleration column, per degree squared.
+Range AccelerationRange(const CLobrix& m) {
+    const Range r = m.GetRange(2);
+    return {AccelerationPerDeg2(r.min), AccelerationPerDeg2(r.max)};
+}
+
+std::string InfoJson(const CLobrix& m, const Input& in) {
+    nlohmann::ordered_json j;
+    j["file"] = DisplayName(in.file);
+    j["follower"] = FollowerName(m);
+    j["Rg_mm"] = m.Rg;
+    // A flat face has no roller; the file keeps 1 in its place.
+    j["Rr_mm"] = m.Follower == RollerOrKnife ? nlohmann::ordered_json(m.Rr) : nullptr;
+    j["c_mm"] = m.c;
+    j["direction"] = DirectionName(m);
+    j["speed_rpm"] = m.Speed / 6.0;
+    j["table_rows"] = m.LiftTable.size();
+    auto& rows = j["table"] = nlohmann::ordered_json::array();
+    for (const LiftPoint& p : m.LiftTable)
+        rows.push_back({{"angle_deg", p.Angle},
+                        {"lift_mm", p.Lift},
+                        {"law", LawName(p.Kind)},
+                        {"law_code", p.Kind}});
+    j["step_deg"] = in.step;
+    j["rows_computed"] = m.ProfileTable.size();
+    j["max_lift_mm"] = m.MaxLift;
+    auto range = [](Range r) { return nlohmann::ordered_json{{"min", r.min}, {"max", r.max}}; };
+    j["lift_mm"] = range(m.GetRange(0));
+    j["velocity_mm_per_deg"] = range(m.GetRange(1));
+    j["acceleration_mm_per_deg2"] = range(AccelerationRange(m));
+    return j.dump(2) + "\n";
+}
+
+std::string InfoText(const CLobrix& m, const Input& in) {
+    std::string t;
+    auto line = [&t](const std::string& name, const std::string& value) {
+        t += name;
+        t += ": ";
+        t += value;
+        t += '\n';
+    };
+    auto range = [](Range r, const char* unit) {
+        return Num(r.min) + " to " + Num(r.max) + " " + unit;
+    };
+    line("file", DisplayName(in.file));
+    line("follower", FollowerName(m));
+    line("Rg", Num(m.Rg) + " mm");
+    line("Rr", m.Follower == RollerOrKnife ? Num(m.Rr) + " mm" : "none (flat face)");
+    line("c", Num(m.c) + " mm");
+    line("direction", DirectionName(m));
+    line("speed", Num(m.Speed / 6.0) + " rpm");
+    line("table rows", std::to_string(m.LiftTable.size()));
+    for (const LiftPoint& p : m.LiftTable)
+        t += "  " + Num(p.Angle) + " deg, " + Num(p.Lift) + " mm, " + LawName(p.Kind) + " (" +
+             std::to_string(p.Kind) + ")\n";
+    line("step", Num(in.step) + " deg");
+    line("rows computed", std::to_string(m.ProfileTable.size()));
+    line("max lift", Num(m.MaxLift) + " mm");
+    line("lift", range(m.GetRange(0), "mm"));
+    line("velocity", range(m.GetRange(1), "mm/deg"));
+    line("acceleration", range(AccelerationRange(m), "mm/deg^2"));
+    return t;
+}
+
+} // namespace
+
+Command AddInfoCommand(CLI::App& app) {
+    auto opt = std::make_shared<InfoOptions>();
+    CLI::App* sub = app.add_subcommand(
+        "info", "Follower, sizes, direction, speed, the displacement table, rows computed, "
+                "maximum lift and the ranges of lift, velocity and acceleration");
+    AddInputOptions(*sub, opt->in);
+    sub->add_flag("--json", opt->json, "Write JSON instead of text");
+    return {sub, [opt] {
+                CLobrix m;
+                if (!LoadCam(opt->in, m)) return kExitFile;
+                const std::string out = opt->json ? InfoJson(m, opt->in) : InfoText(m, opt->in);
+                return WriteOutput("-", out) ? kExitOk : kExitFile;
+            }};
+}
+
+} // namespace cli

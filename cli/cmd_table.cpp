@@ -1,0 +1,139 @@
+// lobrix-cli table: the computed profile, one row per angle, as CSV (or JSON) with units in
+// the column names.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "cli/commands.h"
+#include "cli/common.h"
+#include "cli/input.h"
+#include "cli/output.h"
+#include "doc/cnumbers.h"
+
+namespace cli {
+namespace {
+
+struct TableOptions {
+    Input in;
+    bool json = false;
+    std::string output = "-";
+};
+
+// The columns in their order: a column is a value of one profile row of the model.
+struct Column {
+    const char* name;
+    double (*value)(const CLobrix& m, const ProfilePoint& p);
+};
+constexpr Column kColumns[] = {
+    {"theta_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Theta; }},
+    {"lift_mm", [](const CLobrix&, const ProfilePoint& p) { return p.Lift; }},
+    {"velocity_mm_per_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Vel; }},
+    {"acceleration_mm_per_deg2",
+     [](const CLobrix&, const ProfilePoint& p) { return AccelerationPerDeg2(p.Acc); }},
+    {"x_mm", [](const CLobrix&, const ProfilePoint& p) { return p.X; }},
+    {"y_mm", [](const CLobrix&, const ProfilePoint& p) { return p.Y; }},
+    {"pressure_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Pressure; }},
+};
+
+void AppendRows(std::string& t, const CLobrix& m, const ProfilePoint* first,
+                const ProfilePoint* last) {
+    t.reserve(t.size() + static_cast<std::size_t>(last - first) * 128);
+    for (const ProfilePoint* p = first; p != last; ++p) {
+        for (const Column& c : kColumns) {
+            if (&c != kColumns) t += ',';
+            cnum::AppendShortest(t, c.value(m, *p)); // inf and -inf for infinite accelerations
+        }
+        t += '\n';
+    }
+}
+
+// The header and the rows, in pieces to be written in order. The shortest round-trip
+// text of a double is the slow part of a long table, so large tables are formatted in
+// slices on several threads.
+std::vector<std::string> TableCsv(const CLobrix& m) {
+    std::vector<std::string> pieces(1);
+    for (const Column& c : kColumns) {
+        if (&c != kColumns) pieces[0] += ',';
+        pieces[0] += c.name;
+    }
+    pieces[0] += '\n';
+
+    const ProfilePoint* rows = m.ProfileTable.data();
+    const std::size_t n = m.ProfileTable.size();
+    constexpr std::size_t kRowsPerSlice = 4096;
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), 8), 1, n / kRowsPerSlice + 1);
+    if (threads == 1) {
+        AppendRows(pieces[0], m, rows, rows + n);
+        return pieces;
+    }
+    pieces.resize(1 + threads);
+    std::vector<std::thread> workers;
+    for (std::size_t i = 0; i < threads; ++i) {
+        const ProfilePoint* first = rows + n * i / threads;
+        const ProfilePoint* last = rows + n * (i + 1) / threads;
+        std::string& out = pieces[1 + i];
+        // A thread that cannot be started leaves its slice to this one.
+        try {
+            workers.emplace_back([&out, &m, first, last] { AppendRows(out, m, first, last); });
+        } catch (const std::system_error&) {
+            AppendRows(out, m, first, last);
+        }
+    }
+    for (std::thread& w : workers)
+        w.join();
+    return pieces;
+}
+
+// JSON has no infinity: an infinite acceleration is the string "inf" or "-inf".
+nlohmann::ordered_json JsonNumber(double v) {
+    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+    return v;
+}
+
+std::string TableJson(const CLobrix& m, const Input& in) {
+    nlohmann::ordered_json j;
+    j["file"] = DisplayName(in.file);
+    j["step_deg"] = in.step;
+    auto& rows = j["rows"] = nlohmann::ordered_json::array();
+    for (const ProfilePoint& p : m.ProfileTable) {
+        nlohmann::ordered_json row;
+        for (const Column& c : kColumns)
+            row[c.name] = JsonNumber(c.value(m, p));
+        rows.push_back(std::move(row));
+    }
+    return j.dump(1) + "\n";
+}
+
+} // namespace
+
+Command AddTableCommand(CLI::App& app) {
+    auto opt = std::make_shared<TableOptions>();
+    CLI::App* sub = app.add_subcommand(
+        "table", "The computed profile as CSV, one row per angle: theta_deg, lift_mm, "
+                 "velocity_mm_per_deg, acceleration_mm_per_deg2, x_mm, y_mm, pressure_deg "
+                 "(an infinite acceleration is written inf or -inf)");
+    AddInputOptions(*sub, opt->in);
+    sub->add_flag("--json", opt->json,
+                  "Write JSON instead of CSV (an infinite acceleration is the string inf or -inf)");
+    sub->add_option("-o,--output", opt->output,
+                    "Write to this file instead of standard output (default: -, standard "
+                    "output)")
+        ->type_name("FILE");
+    return {sub, [opt] {
+                CLobrix m;
+                if (!LoadCam(opt->in, m)) return kExitFile;
+                const std::vector<std::string> out =
+                    opt->json ? std::vector<std::string>{TableJson(m, opt->in)} : TableCsv(m);
+                return WriteOutput(opt->output, out) ? kExitOk : kExitFile;
+            }};
+}
+
+} // namespace cli

@@ -1,0 +1,62 @@
+// Messages, numbers and option checks shared by the subcommands.
+#include "cli/common.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numbers>
+
+#include "doc/cnumbers.h"
+#include "model/lobrix.h"
+
+namespace cli {
+
+std::string DisplayName(std::string_view file) {
+    return file == "-" ? std::string("standard input") : std::string(file);
+}
+
+void Report(std::string_view file, std::string_view what) {
+    std::string line = "lobrix-cli: ";
+    line += DisplayName(file);
+    line += ": ";
+    line += what;
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+}
+
+std::string Num(double v) {
+    return cnum::Shortest(v);
+}
+
+double AccelerationPerDeg2(double acc) {
+    if (IsInfinite(acc)) return std::copysign(std::numeric_limits<double>::infinity(), acc);
+    return acc * (std::numbers::pi / 180.0);
+}
+
+const char* LawName(int kind) {
+    switch (kind) {
+    case ConstAccel: return "constant acceleration";
+    case SimpleHarmonic: return "simple harmonic";
+    case Cycloid: return "cycloid";
+    case ModTrapezoid: return "modified trapezoid";
+    case ModSine: return "modified sine";
+    case ModConstVelocity: return "modified constant velocity";
+    default: return "constant velocity";
+    }
+}
+
+CLI::Validator RealRange(double lo, double hi) {
+    const std::string range = Num(lo) + " to " + Num(hi);
+    return CLI::Validator(
+        [lo, hi, range](std::string& text) -> std::string {
+            double v = 0;
+            cnum::Scanner s(text);
+            if (!s.Real(v) || !s.AtEnd()) return "'" + text + "' is not a number";
+            if (!std::isfinite(v) || v < lo || v > hi)
+                return "'" + text + "' is outside " + range;
+            return {};
+        },
+        std::string());
+}
+
+} // namespace cli

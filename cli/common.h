@@ -1,0 +1,38 @@
+// What every subcommand of lobrix-cli shares: exit statuses, messages on standard error,
+// numbers as text, and option checks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <CLI/CLI.hpp>
+
+namespace cli {
+
+// The exit statuses a script can rely on.
+enum Exit : int {
+    kExitOk = 0,
+    kExitFile = 1,  // an input could not be read or is no cam file, or an output not written
+    kExitUsage = 2, // the command line is wrong
+    kExitCheck = 3, // the design check found a problem
+};
+
+// "lobrix-cli: FILE: WHAT" on standard error; `file` "-" is named "standard input".
+void Report(std::string_view file, std::string_view what);
+// How a file argument appears in messages.
+std::string DisplayName(std::string_view file);
+
+// The shortest text that reads back as the same number, in the C locale.
+std::string Num(double v);
+
+// The profile's acceleration (per degree and radian, as the model keeps it) per degree
+// squared; the markers of an infinite acceleration (+-1e30) become +-infinity.
+double AccelerationPerDeg2(double acc);
+
+// English name of a motion law code; codes outside 0 to 6 act as constant velocity.
+const char* LawName(int kind);
+
+// A real option in [lo, hi]; NaN and infinities are refused (CLI::Range lets NaN through).
+CLI::Validator RealRange(double lo, double hi);
+
+} // namespace cli

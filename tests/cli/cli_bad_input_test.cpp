@@ -1,0 +1,266 @@
+// lobrix-cli on bad input and unwritable outputs: each case gets its exit status, a message
+// on standard error that names the file and says what is wrong, nothing on standard
+// output, and nothing written (an existing output file keeps its bytes, no file appears).
+#include "cli/cli_run.h"
+#include "support/temp_dir.h"
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using testsupport::TempDir;
+
+namespace {
+
+const std::string kCam = testsupport::ReadFile(std::string(LOBRIX_SOURCE_DIR) +
+                                               "/examples/cycloid-roller.txt");
+const std::string kParams =
+    "100.000000 20.000000 0.000000 70.000000 0.000000 60.000000 0 255 32768 16711680 50688 "
+    "16711935 0\r\n";
+const std::string kOld = "the bytes of an earlier output";
+
+std::string Cam(const std::string& params, const std::string& rest) {
+    return "Lobrix 1.6\r\n" + params + rest;
+}
+
+std::string Garbage() {
+    std::mt19937 gen(12);
+    std::string s(4096, '\0');
+    for (char& c : s)
+        c = static_cast<char>(gen() & 0xFF);
+    s[0] = '\x7F'; // not an L, whatever the generator gives
+    return s;
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> args; // "@" stands for the test's folder
+    int status;
+    std::string message; // the part of standard error after "lobrix-cli: ", "@" as above
+    std::function<void(const TempDir&)> setup = {};
+    std::string input = {};
+    bool asNobody = false; // permissions mean nothing to root
+};
+
+void Put(const TempDir& d, const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(testsupport::WriteFile(d / name, bytes));
+}
+
+const BadCase kCases[] = {
+    {"MissingFile", {"info", "@/none.txt"}, 1, "@/none.txt: no such file"},
+    {"Directory", {"table", "@", "-o", "@/existing.out"}, 1, "@: is a folder, not a cam file"},
+    {"FifoNobodyWrites",
+     {"table", "@/fifo", "-o", "@/existing.out"},
+     1,
+     "@/fifo: nothing to read: no program wrote to this FIFO within 3 s",
+     [](const TempDir& d) { ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0644), 0); }},
+    {"NoReadPermission",
+     {"info", "@/secret.txt"},
+     1,
+     "@/secret.txt: permission denied: the file is not readable",
+     [](const TempDir& d) {
+         Put(d, "secret.txt", kCam);
+         ASSERT_EQ(::chmod((d / "secret.txt").c_str(), 0), 0);
+     },
+     {},
+     true},
+    {"EmptyFile",
+     {"wav", "@/empty.txt", "-o", "@/existing.out"},
+     1,
+     "@/empty.txt: the file is empty",
+     [](const TempDir& d) { Put(d, "empty.txt", ""); }},
+    {"EmptyStandardInput", {"info", "-"}, 1, "standard input: the file is empty"},
+    {"ForeignHeader",
+     {"info", "-"},
+     1,
+     "standard input: line 1: not a Lobrix cam file: it does not start with \"Lobrix\"",
+     {},
+     "Lobrax 1.6\r\n" + kParams + "0\n"},
+    {"NoParameterLine",
+     {"info", "-"},
+     1,
+     "standard input: line 2: the file ends before the parameter line",
+     {},
+     "Lobrix 1.6\r\n"},
+    {"CountAboveTheRows",
+     {"table", "@/short.txt", "-o", "@/existing.out"},
+     1,
+     "@/short.txt: line 6: the file ends after 2 of the 5 table rows the count announces",
+     [](const TempDir& d) {
+         Put(d, "short.txt", Cam(kParams, "5\n120.000000 40.000000 3\r\n180.000000 40.000000 3\r\n"));
+     }},
+    {"CountNotANumber",
+     {"info", "-"},
+     1,
+     "standard input: line 3: row count is not a number",
+     {},
+     Cam(kParams, "four\n")},
+    {"CountNegative", {"info", "-"}, 1, "standard input: line 3: row count is negative", {},
+     Cam(kParams, "-3\n")},
+    {"RowValueNotANumber",
+     {"info", "-"},
+     1,
+     "standard input: line 5: value 2 (lift) is not a number",
+     {},
+     Cam(kParams, "2\n120 40 3\r\n360 zero 3\r\n")},
+    {"RowWithoutLaw",
+     {"info", "-"},
+     1,
+     "standard input: line 4: value 3 (law code) is missing",
+     {},
+     Cam(kParams, "1\n360 0\r\n")},
+    {"ParameterLineCutShort",
+     {"info", "-"},
+     1,
+     "standard input: line 2: value 7 (colour 0) is missing",
+     {},
+     Cam("100 20 0 70 0 60\r\n", "0\n")},
+    {"TenMegabytesOfOneLine",
+     {"table", "-", "-o", "@/existing.out"},
+     1,
+     "standard input: line 1: not a Lobrix cam file: it does not start with \"Lobrix\"",
+     {},
+     std::string(10 << 20, 'A')},
+    {"TenMegabytesOfOneRow",
+     {"info", "-"},
+     1,
+     "standard input: line 4: value 1 (angle) is not a number",
+     {},
+     Cam(kParams, "1\n" + std::string(10 << 20, '#') + "\r\n")},
+    {"BinaryGarbage",
+     {"wav", "@/garbage.bin", "-o", "@/existing.out"},
+     1,
+     "@/garbage.bin: line 1: not a Lobrix cam file: it does not start with \"Lobrix\"",
+     [](const TempDir& d) { Put(d, "garbage.bin", Garbage()); }},
+    {"EndlessInput",
+     {"info", "/dev/zero"},
+     1,
+     "/dev/zero: is larger than 64 MiB, which no cam file is"},
+    {"NaNRadius",
+     {"table", "-", "-o", "@/existing.out"},
+     1,
+     "standard input: line 2: value 1 (base-circle radius Rg) is not a finite number",
+     {},
+     Cam("nan 20 0 70 0 60 0 255 32768 16711680 50688 16711935 0\r\n", "1\n360 0 3\r\n")},
+    {"InfiniteLift",
+     {"info", "-"},
+     1,
+     "standard input: line 4: value 2 (lift) is not a finite number",
+     {},
+     Cam(kParams, "2\n120 inf 3\r\n360 0 3\r\n")},
+    {"HugeRadius",
+     {"wav", "-", "-o", "@/existing.out"},
+     1,
+     "standard input: the profile cannot be computed: the x at 0 deg is not a finite number",
+     {},
+     Cam("1e308 20 0 70 0 60 0 255 32768 16711680 50688 16711935 0\r\n", "1\n360 0 3\r\n")},
+    {"OffsetBeyondTheRoller",
+     {"info", "-"},
+     1,
+     "standard input: line 2: the offset c 130 mm is larger than Rg + Rr = 120 mm",
+     {},
+     Cam("100 20 130 70 0 60 0 255 32768 16711680 50688 16711935 0\r\n", "1\n360 0 3\r\n")},
+    {"OutputFolderMissing",
+     {"table", "@/cam.txt", "-o", "@/nowhere/profile.csv"},
+     1,
+     "@/nowhere/profile.csv: cannot write: the folder @/nowhere does not exist"},
+    {"OutputFolderReadOnly",
+     {"wav", "@/cam.txt", "-o", "@/locked/tone.wav"},
+     1,
+     "@/locked/tone.wav: cannot write: the folder @/locked is read-only",
+     [](const TempDir& d) { ASSERT_EQ(::mkdir((d / "locked").c_str(), 0555), 0); },
+     {},
+     true},
+    {"OutputIsAFolder",
+     {"wav", "@/cam.txt", "-o", "@/folder"},
+     1,
+     "@/folder: cannot write: it is a folder",
+     [](const TempDir& d) { ASSERT_EQ(::mkdir((d / "folder").c_str(), 0755), 0); }},
+    {"UnknownOption",
+     {"table", "--colour", "@/cam.txt", "-o", "@/existing.out"},
+     2,
+     "The following argument was not expected: --colour"},
+    {"UnknownSubcommand", {"draw"}, 2, "The following argument was not expected: draw"},
+    {"MissingFileArgument", {"info"}, 2, "FILE is required"},
+    {"MissingOutput", {"wav", "@/cam.txt"}, 2, "--output is required"},
+    {"WavToStandardOutput",
+     {"wav", "@/cam.txt", "-o", "-"},
+     2,
+     "a WAV file is written to a file, not to standard output"},
+    {"MissingOptionValue", {"table", "@/cam.txt", "-o"}, 2, "--output: 1 required FILE missing"},
+    {"NoSubcommand", {}, 2, "a subcommand is required"},
+    {"StepTooSmall", {"info", "--step", "0.001", "@/cam.txt"}, 2, "--step: '0.001' is outside 0.01 to 360"},
+    {"StepNotANumber", {"info", "--step", "2,5", "@/cam.txt"}, 2, "--step: '2,5' is not a number"},
+    {"RateNotOffered",
+     {"wav", "@/cam.txt", "-o", "@/existing.out", "--rate", "48000"},
+     2,
+     "--rate: 48000 not in {8000,11025,16000,22050,32000,44100}"},
+    {"SpeedOutOfRange",
+     {"wav", "@/cam.txt", "-o", "@/existing.out", "--rpm", "0"},
+     2,
+     "--rpm: '0' is outside 1 to 200"},
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string Expand(std::string s, const std::string& dir) {
+    for (std::size_t at = s.find('@'); at != std::string::npos; at = s.find('@', at + dir.size()))
+        s.replace(at, 1, dir);
+    return s;
+}
+
+class CliBadInput : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CliBadInput, FailsClearlyAndWritesNothing) {
+    const BadCase& c = GetParam();
+    if (c.asNobody && ::geteuid() == 0) {
+        testsupport::CliRun probe;
+        probe.args = {"--version"};
+        probe.asNobody = true;
+        if (testsupport::RunCli(probe).status != 0)
+            GTEST_SKIP() << "user 65534 cannot run " << LOBRIX_CLI << ", and root passes every "
+                         << "permission";
+    }
+    TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    // Another user must reach the folder's files to meet their permissions.
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    Put(dir, "cam.txt", kCam);
+    Put(dir, "existing.out", kOld);
+    if (c.setup) c.setup(dir);
+    const auto before = dir.List();
+
+    testsupport::CliRun run;
+    for (const std::string& a : c.args)
+        run.args.push_back(Expand(a, dir.path()));
+    run.input = c.input;
+    run.asNobody = c.asNobody;
+    const auto r = testsupport::RunCli(run);
+
+    EXPECT_EQ(r.status, c.status) << r.err;
+    const std::string message = Expand(c.message, dir.path());
+    if (c.status == 1) {
+        EXPECT_EQ(r.err.rfind("lobrix-cli: " + message, 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line:\n" << r.err;
+    } else {
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(dir.List(), before);
+    EXPECT_EQ(testsupport::ReadFile(dir / "existing.out"), kOld);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliBadInput, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

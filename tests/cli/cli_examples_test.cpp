@@ -1,0 +1,238 @@
+// lobrix-cli on the example cams: info and table against the model's own values and closed
+// forms, the units of the columns against central differences, infinite accelerations,
+// standard input, a comma-decimal locale, help and version.
+#include "cli/cli_run.h"
+#include "model/lobrix.h"
+#include "platform/archive.h"
+#include "support/comma_locale.h"
+#include "support/temp_dir.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using testsupport::RunCli;
+
+namespace {
+
+const std::string kExamples = std::string(LOBRIX_SOURCE_DIR) + "/examples/";
+const std::string kHeader = "theta_deg,lift_mm,velocity_mm_per_deg,acceleration_mm_per_deg2,"
+                            "x_mm,y_mm,pressure_deg";
+
+std::vector<std::string> ExampleNames() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(kExamples))
+        if (e.path().extension() == ".txt") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+CLobrix Model(const std::string& path, double step = 2.0) {
+    CLobrix m;
+    platform::Archive ar(path, platform::Archive::Mode::Load);
+    EXPECT_TRUE(m.ReadText(ar)) << path;
+    m.CalcStep = step;
+    m.Compute();
+    return m;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    return lines;
+}
+
+std::vector<double> Cells(const std::string& line) {
+    std::vector<double> cells;
+    std::istringstream in(line);
+    for (std::string c; std::getline(in, c, ',');)
+        cells.push_back(std::strtod(c.c_str(), nullptr));
+    return cells;
+}
+
+// The row as the columns name it: acceleration per degree squared, the model's infinite
+// markers as infinities.
+std::vector<double> Expected(const ProfilePoint& p) {
+    const double acc = IsInfinite(p.Acc) ? std::copysign(INFINITY, p.Acc)
+                                         : p.Acc * (std::numbers::pi / 180.0);
+    return {p.Theta, p.Lift, p.Vel, acc, p.X, p.Y, p.Pressure};
+}
+
+class CliExample : public ::testing::TestWithParam<std::string> {
+  protected:
+    std::string Path() const { return kExamples + GetParam(); }
+};
+
+TEST_P(CliExample, InfoReportsTheModel) {
+    const CLobrix m = Model(Path());
+    const auto r = RunCli({"info", "--json", Path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["Rg_mm"], m.Rg);
+    EXPECT_EQ(j["c_mm"], m.c);
+    EXPECT_EQ(j["speed_rpm"], 10.0);
+    EXPECT_EQ(j["table_rows"], m.LiftTable.size());
+    ASSERT_EQ(j["table"].size(), m.LiftTable.size());
+    EXPECT_EQ(j["table"].back()["angle_deg"], 360.0);
+    EXPECT_EQ(j["rows_computed"], m.ProfileTable.size());
+    EXPECT_EQ(j["rows_computed"], 180u); // every table angle is a multiple of the 2 deg step
+    EXPECT_EQ(j["max_lift_mm"], m.MaxLift);
+    EXPECT_EQ(j["lift_mm"]["min"], 0.0);
+    EXPECT_EQ(j["lift_mm"]["max"], m.MaxLift);
+
+    const auto text = RunCli({"info", Path()});
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const char* line : {"rows computed: 180\n", "speed: 10 rpm\n", "step: 2 deg\n"})
+        EXPECT_NE(text.out.find(line), std::string::npos) << line << " in\n" << text.out;
+}
+
+TEST_P(CliExample, TableHasAHeaderAndOneRowPerComputedAngle) {
+    for (double step : {2.0, 0.25}) {
+        const CLobrix m = Model(Path(), step);
+        const auto r = RunCli({"table", "--step", step == 2.0 ? "2" : "0.25", Path()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), m.ProfileTable.size() + 1) << step;
+        EXPECT_EQ(lines.front(), kHeader);
+        // Shortest round-trip text: the values come back exactly.
+        EXPECT_EQ(Cells(lines[1]), Expected(m.ProfileTable.front())) << lines[1];
+        EXPECT_EQ(Cells(lines.back()), Expected(m.ProfileTable.back())) << lines.back();
+        EXPECT_EQ(Cells(lines.back())[0], 360.0 - step);
+    }
+}
+
+TEST_P(CliExample, StandardInputAndACommaLocaleGiveTheSameNumbers) {
+    const auto byPath = RunCli({"table", Path()});
+    ASSERT_EQ(byPath.status, 0) << byPath.err;
+    testsupport::CliRun run;
+    run.args = {"table", "-"};
+    run.input = testsupport::ReadFile(Path());
+    run.env = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
+    if (testsupport::UseCommaLocale()) {
+        testsupport::RestoreCLocale restore;
+        if (const char* locpath = std::getenv("LOCPATH"))
+            run.env.push_back(std::string("LOCPATH=") + locpath);
+    }
+    const auto byStdin = RunCli(run);
+    ASSERT_EQ(byStdin.status, 0) << byStdin.err;
+    EXPECT_EQ(byStdin.out, byPath.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CliExample, ::testing::ValuesIn(ExampleNames()),
+                         [](const auto& info) {
+                             std::string n = info.param.substr(0, info.param.size() - 4);
+                             for (char& c : n)
+                                 if (c == '-') c = '_';
+                             return n;
+                         });
+
+TEST(Cli, ExamplesAreFound) {
+    EXPECT_EQ(ExampleNames().size(), 4u);
+}
+
+// Cycloid rise of h = 40 over beta = 120 deg, dwell, cycloid return: the peak velocity is
+// 2 h / beta and the peak acceleration 2 pi h / beta^2 (per degree and degree squared).
+TEST(Cli, InfoRangesOfTheCycloidAreItsClosedForms) {
+    const auto r = RunCli({"info", "--json", kExamples + "cycloid-roller.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["follower"], "roller");
+    EXPECT_EQ(j["Rr_mm"], 20.0);
+    EXPECT_EQ(j["direction"], "CW");
+    const double v = 2.0 * 40 / 120, a = 2.0 * std::numbers::pi * 40 / (120.0 * 120.0);
+    EXPECT_NEAR(j["velocity_mm_per_deg"]["max"].get<double>(), v, 1e-12);
+    EXPECT_NEAR(j["velocity_mm_per_deg"]["min"].get<double>(), -v, 1e-12);
+    EXPECT_NEAR(j["acceleration_mm_per_deg2"]["max"].get<double>(), a, 1e-12);
+    EXPECT_NEAR(j["acceleration_mm_per_deg2"]["min"].get<double>(), -a, 1e-12);
+
+    const auto flat = nlohmann::json::parse(
+        RunCli({"info", "--json", kExamples + "flat-faced-harmonic.txt"}).out);
+    EXPECT_EQ(flat["follower"], "flat");
+    EXPECT_TRUE(flat["Rr_mm"].is_null());
+    const auto knife = nlohmann::json::parse(
+        RunCli({"info", "--json", kExamples + "knife-edge-offset-ccw.txt"}).out);
+    EXPECT_EQ(knife["follower"], "knife");
+    EXPECT_EQ(knife["direction"], "CCW");
+    EXPECT_EQ(knife["c_mm"], 20.0);
+}
+
+// Velocity per degree is the central difference of the lift column, acceleration per
+// degree squared that of the velocity column, on a fine step inside the cycloid rise.
+TEST(Cli, TableColumnsAreDerivativesPerDegree) {
+    const auto r = RunCli({"table", "--step", "0.01", kExamples + "cycloid-roller.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_GT(lines.size(), 36000u);
+    for (int deg : {10, 30, 45, 77, 100}) {
+        const std::size_t i = 1 + static_cast<std::size_t>(deg) * 100;
+        const auto before = Cells(lines[i - 1]), at = Cells(lines[i]), after = Cells(lines[i + 1]);
+        ASSERT_NEAR(at[0], deg, 1e-9);
+        const double h = after[0] - before[0];
+        EXPECT_NEAR(at[2], (after[1] - before[1]) / h, 1e-7) << deg;
+        EXPECT_NEAR(at[3], (after[2] - before[2]) / h, 1e-7) << deg;
+    }
+}
+
+// The first interval of all-seven-laws is at constant velocity: its ends jump in velocity.
+TEST(Cli, InfiniteAccelerationsAreWrittenAsInf) {
+    const std::string cam = kExamples + "all-seven-laws.txt";
+    const auto csv = Lines(RunCli({"table", cam}).out);
+    ASSERT_GT(csv.size(), 27u);
+    EXPECT_EQ(csv[1].rfind("0,0,0.1,inf,", 0), 0u) << csv[1];
+    EXPECT_EQ(csv[26].rfind("50,10,0.1,-inf,", 0), 0u) << csv[26];
+    const auto j = nlohmann::json::parse(RunCli({"table", "--json", cam}).out);
+    EXPECT_EQ(j["rows"][0]["acceleration_mm_per_deg2"], "inf");
+    EXPECT_EQ(j["rows"][25]["acceleration_mm_per_deg2"], "-inf");
+    EXPECT_EQ(j["rows"][1]["acceleration_mm_per_deg2"], 0.0);
+    EXPECT_EQ(j["rows"].size(), 180u);
+}
+
+TEST(Cli, TableToAFileHoldsWhatStandardOutputGets) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string cam = kExamples + "cycloid-roller.txt";
+    const auto toFile = RunCli({"table", cam, "-o", dir / "profile.csv"});
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(testsupport::ReadFile(dir / "profile.csv"), RunCli({"table", cam}).out);
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"profile.csv"});
+}
+
+TEST(Cli, HelpAndVersion) {
+    const auto version = RunCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "lobrix-cli " LOBRIX_VERSION_TEXT "\n");
+    const auto help = RunCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* word : {"info", "table", "wav", "Exit status"})
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    struct Case {
+        const char* command;
+        std::vector<const char*> words; // units and defaults
+    };
+    const Case cases[] = {
+        {"info", {"--step DEG", "degrees", "default: 2", "--json"}},
+        {"table", {"--step DEG", "theta_deg", "inf", "--output FILE", "default: -"}},
+        {"wav", {"--rate HZ", "default: 8000", "--bits 8|16", "default: 8", "--rpm N",
+                 "revolutions per minute", "--output OUT.wav"}},
+    };
+    for (const Case& c : cases) {
+        const auto r = RunCli({c.command, "--help"});
+        EXPECT_EQ(r.status, 0) << c.command;
+        for (const char* w : c.words)
+            EXPECT_NE(r.out.find(w), std::string::npos) << c.command << ": " << w;
+    }
+}
+
+} // namespace

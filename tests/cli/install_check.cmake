@@ -1,0 +1,32 @@
+# cmake --install puts lobrix-cli next to lobrix; the installed lobrix-cli needs no Qt
+# Widgets and no SDL and works with no display.
+# cmake -DBUILD_DIR=... -DPREFIX=... -DEXAMPLE=... -DGUI=ON|OFF -P install_check.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+include(GNUInstallDirs)
+set(bin ${PREFIX}/${CMAKE_INSTALL_BINDIR})
+if(NOT EXISTS ${bin}/lobrix-cli)
+  message(FATAL_ERROR "no ${bin}/lobrix-cli")
+endif()
+if(GUI AND NOT EXISTS ${bin}/lobrix)
+  message(FATAL_ERROR "lobrix-cli is not next to lobrix: no ${bin}/lobrix")
+endif()
+
+file(GET_RUNTIME_DEPENDENCIES EXECUTABLES ${bin}/lobrix-cli
+  RESOLVED_DEPENDENCIES_VAR libs UNRESOLVED_DEPENDENCIES_VAR missing)
+foreach(lib ${libs} ${missing})
+  if(lib MATCHES "Qt6Widgets|Qt6Gui|SDL2")
+    message(FATAL_ERROR "lobrix-cli links ${lib}")
+  endif()
+endforeach()
+
+execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY ${bin}/lobrix-cli info ${EXAMPLE}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "rows computed: 180")
+  message(FATAL_ERROR "the installed lobrix-cli failed (${rc}): ${out}${err}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
