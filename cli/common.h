@@ -29,7 +29,7 @@ std::string Num(double v);
 // squared; the markers of an infinite acceleration (+-1e30) become +-infinity.
 double AccelerationPerDeg2(double acc);
 
-// English name of a motion law code; codes outside 0 to 6 act as constant velocity.
+// English name of a motion law code; codes outside 0 to 8 act as constant velocity.
 const char* LawName(int kind);
 
 // A real option in [lo, hi]; NaN and infinities are refused (CLI::Range lets NaN through).

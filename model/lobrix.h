@@ -42,7 +42,9 @@ enum CurveKind {
     Cycloid,
     ModTrapezoid,
     ModSine,
-    ModConstVelocity
+    ModConstVelocity,
+    Poly345,
+    Poly4567
 };
 enum FollowerKind { RollerOrKnife = 0, FlatFaced = 1 };
 
