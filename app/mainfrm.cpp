@@ -3,17 +3,26 @@
 #include "app/mainfrm.h"
 
 #include "doc/cnumbers.h"
+#include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/resources.h"
 #include "res/resource.h"
+#include "view/checkwnd.h"
 
 #include <QToolBar>
+#include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 
 CMainFrame::CMainFrame() {
+    AddCommand(
+        ID_CHECK_WINDOW, [this] { OnCheckWindow(); },
+        [this](platform::CmdUI& ui) {
+            ui.SetCheck(checkWnd_ != nullptr && checkWnd_->IsVisible() ? 1 : 0);
+        });
     AddCommand(
         ID_FIGURE_WINDOW, [this] { OnFigureWindow(); },
         [this](platform::CmdUI& ui) {
@@ -94,10 +103,27 @@ int CMainFrame::OnCreate() {
         if (rightEdge < platform::GetSystemMetrics(platform::Metric::CXScreen) - 30)
             figWnd_->MoveWindow(rightEdge, main.top, fig.Width(), fig.Height(), true);
     }
+
+    // The design check: hidden, below the diagram window, as large as the screen leaves
+    // room for there (within 480 x 420 and 720 x 600), else moved in from the screen's edge.
+    checkWnd_ = std::make_unique<CCheckWnd>(GetWidget());
+    checkWnd_->SetLimitChanged([this] { OnPressureLimitChanged(); });
+    if (QWidget* w = checkWnd_->GetWidget()) {
+        const platform::Rect main = GetWindowRect();
+        const int screenW = platform::GetSystemMetrics(platform::Metric::CXScreen);
+        const int screenH = platform::GetSystemMetrics(platform::Metric::CYScreen);
+        int x = main.left + main.Width(), y = main.top + 340;
+        const int width = std::clamp(screenW - x, 480, 720);
+        const int height = std::clamp(screenH - y - 40, 420, 600);
+        x = std::max(0, std::min(x, screenW - width));
+        y = std::max(0, std::min(y, screenH - height));
+        w->setGeometry(x, y, width, height);
+    }
     return 0;
 }
 
 void CMainFrame::OnDestroy() {
+    checkWnd_.reset();
     if (figWnd_ != nullptr) figWnd_->DestroyWindow();
     platform::FrameWindow::OnDestroy();
 }
@@ -108,6 +134,30 @@ void CMainFrame::OnFigureWindow() {
         figWnd_->ShowWindow(platform::ShowCmd::Hide);
     else
         figWnd_->ShowWindow(platform::ShowCmd::Show);
+}
+
+void CMainFrame::OnCheckWindow() {
+    if (checkWnd_ == nullptr) return;
+    if (checkWnd_->IsVisible())
+        checkWnd_->Hide();
+    else
+        checkWnd_->Show();
+}
+
+void CMainFrame::ShowDesignCheck(CLobrixDoc* doc) {
+    if (checkWnd_ != nullptr) checkWnd_->SetDocument(doc);
+    SetIdleText(doc != nullptr ? CheckStatusText(doc->DesignCheck) : std::string());
+}
+
+// The limit changed in the check window: its lines in the diagram and the message follow.
+void CMainFrame::OnPressureLimitChanged() {
+    auto* doc = dynamic_cast<CLobrixDoc*>(GetActiveDocument());
+    if (doc == nullptr) return;
+    SetIdleText(CheckStatusText(doc->DesignCheck));
+    if (figWnd_ != nullptr) {
+        figWnd_->UpdateScales();
+        figWnd_->InvalidateRect(true);
+    }
 }
 
 void CMainFrame::OnCurveKind(int id) {

@@ -10,10 +10,12 @@
 #include <string_view>
 #include <vector>
 
+class CCheckWnd;
 class CFigWnd;
+class CLobrixDoc;
 
 class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
-public:
+  public:
     CMainFrame();
     ~CMainFrame() override;
 
@@ -33,6 +35,11 @@ public:
     // destroyed with the frame's; the object lives as long as the frame, so the pointer
     // stays valid for the frame's whole life.
     CFigWnd* GetFigWnd() const override { return figWnd_.get(); }
+    // The design-check window, created hidden with the frame, below the diagram window.
+    CCheckWnd* GetCheckWnd() const { return checkWnd_.get(); }
+    // After a design change: the check window shows the document's design check, and the
+    // message pane names an undercut or a pressure angle over the limit until it is gone.
+    void ShowDesignCheck(CLobrixDoc* doc);
 
     platform::ToolBar& GetToolBar() { return toolBar_; }
     platform::StatusBar& GetStatusBar() { return statusBar_; }
@@ -45,11 +52,14 @@ public:
     // value as printf would, in the C locale whatever the user's locale.
     static std::string FormatValue(std::string_view format, double value);
 
-private:
+  private:
     platform::StatusBar statusBar_;
     platform::ToolBar toolBar_;
     void OnFigureWindow();
+    void OnCheckWindow();
     void OnCurveKind(int id);
+    void OnPressureLimitChanged();
 
     std::unique_ptr<CFigWnd> figWnd_;
+    std::unique_ptr<CCheckWnd> checkWnd_;
 };

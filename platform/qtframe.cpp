@@ -258,8 +258,13 @@ bool FrameWindow::RouteCommand(int id) {
 }
 
 void FrameWindow::SetMessageText(const std::string& text) {
-    message_ = text.empty() ? LoadString(kIdsIdleMessage) : text;
+    message_ = !text.empty() ? text : !idle_.empty() ? idle_ : LoadString(kIdsIdleMessage);
     if (statusBar_ != nullptr) statusBar_->SetMessage(message_);
+}
+
+void FrameWindow::SetIdleText(const std::string& text) {
+    idle_ = text;
+    SetMessageText({});
 }
 
 std::string FrameWindow::GetMessageText() const {

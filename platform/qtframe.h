@@ -154,8 +154,11 @@ class FrameWindow : public Window {
     // Routes a command from the frame (view, document, frame, application). True when a
     // handler ran. Accelerators, menu items and tool bar buttons use it.
     bool RouteCommand(int id);
-    // The message pane shows text; an empty text shows the idle string.
+    // The message pane shows text; an empty text shows the idle text.
     void SetMessageText(const std::string& text);
+    // What the message pane shows when nothing else is to be said (a standing finding of
+    // the program); empty: the idle string. Shown at once.
+    void SetIdleText(const std::string& text);
     std::string GetMessageText() const;
 
     // Tool bar buttons are brought up to date when the program goes idle; this does it
@@ -206,6 +209,7 @@ class FrameWindow : public Window {
     std::vector<QMenu*> popups_;
     std::vector<QAction*> menuActions_;
     std::string message_;
+    std::string idle_;
 };
 
 // Tool bars are brought up to date once the events at hand are handled. Input, commands

@@ -217,6 +217,10 @@ void CLobrixView::OnDisplaySettings() {
     m->SetAngle(0.0);
     Tone.Sound = dlg.Sound;
     BuildWaveBuffers();
+    // The check's per-second peaks follow the speed.
+    GetDocument()->UpdateDesignCheck();
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
+        frame->ShowDesignCheck(GetDocument());
     InvalidateRect(true);
     if (CFigWnd* fig = FigWnd()) fig->InvalidateRect(true);
 }
@@ -328,6 +332,8 @@ void CLobrixView::OnInitialUpdate() {
 
 void CLobrixView::OnUpdate(platform::View* /*sender*/, long /*hint*/, void* /*object*/) {
     if (CFigWnd* fig = FigWnd()) fig->SetDocument(GetDocument());
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
+        frame->ShowDesignCheck(GetDocument());
     const platform::Rect rc = GetClientRect();
     ResetCentre(rc.Width(), rc.Height());
     InvalidateRect(true);

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, CliExample, ::testing::ValuesIn(ExampleNames(
                          });
 
 TEST(Cli, ExamplesAreFound) {
-    EXPECT_EQ(ExampleNames().size(), 4u);
+    EXPECT_EQ(ExampleNames().size(), 7u);
 }
 
 // Cycloid rise of h = 40 over beta = 120 deg, dwell, cycloid return: the peak velocity is

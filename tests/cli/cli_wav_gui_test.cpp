@@ -63,7 +63,7 @@ TEST(CliWav, BytesEqualTheDocumentsWavExport) {
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 16);
+    EXPECT_EQ(compared, 28); // seven examples, four settings each
     EXPECT_TRUE(app.shown.empty());
 }
 

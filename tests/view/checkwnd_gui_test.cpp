@@ -1,0 +1,196 @@
+// The design-check window on the running program: opened from the view menu, red lines for
+// the undercut and the pressure angle of an undercut cam, green ones for a sound cam, the
+// two tables, the limit set in the window (saved to [Check], followed by the diagram and the
+// status bar), and the status bar's message after an edit.
+#include "app/app_fixture.h"
+#include "doc/cnumbers.h"
+#include "figure/figwnd.h"
+#include "platform/profile.h"
+#include "res/resource.h"
+#include "view/checkwnd.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Line {
+    std::string text;
+    bool problem;
+    QColor colour;
+};
+
+std::vector<Line> SummaryLines(QWidget* window) {
+    std::vector<Line> lines;
+    for (QLabel* label : window->findChildren<QLabel*>("summaryLine")) {
+        label->ensurePolished();
+        lines.push_back({label->text().toStdString(), label->property("problem").toBool(),
+                         label->palette().color(QPalette::WindowText)});
+    }
+    return lines;
+}
+
+const Line* Find(const std::vector<Line>& lines, const std::string& start) {
+    for (const Line& l : lines)
+        if (l.text.find(start) != std::string::npos) return &l;
+    return nullptr;
+}
+
+bool IsRed(const QColor& c) {
+    return c.red() > 150 && c.green() < 80 && c.blue() < 80;
+}
+bool IsGreen(const QColor& c) {
+    return c.green() > 100 && c.red() < 80 && c.blue() < 80;
+}
+
+class CheckWindow : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(app.Ok()); }
+
+    // The issue's own undercut cam: Rg 20, Rr 30, a cycloid rise of 40 in 30 degrees.
+    void SetUndercutCam() {
+        CLobrix& m = app.doc->Lobrix;
+        m.Rg = 20;
+        m.Rr = 30;
+        m.LiftTable = {{30, 40, Cycloid}, {180, 40, Cycloid}, {270, 0, Cycloid}, {360, 0, Cycloid}};
+        app.doc->Recalculate(false);
+        app.Settle();
+    }
+
+    QWidget* Window() { return app.frame->GetCheckWnd()->GetWidget(); }
+
+    testsupport::RunningApp app;
+};
+
+TEST_F(CheckWindow, ViewMenuShowsAndHidesIt) {
+    CCheckWnd* check = app.frame->GetCheckWnd();
+    ASSERT_NE(check, nullptr);
+    EXPECT_FALSE(check->IsVisible());
+    app.frame->RouteCommand(ID_CHECK_WINDOW);
+    EXPECT_TRUE(check->IsVisible());
+    EXPECT_EQ(Window()->windowTitle().toStdString(), "Lobrix - 設計チェック");
+    platform::CmdUI ui(ID_CHECK_WINDOW);
+    app.frame->UpdateCommand(ui);
+    EXPECT_EQ(ui.GetCheck(), 1);
+    app.frame->RouteCommand(ID_CHECK_WINDOW);
+    EXPECT_FALSE(check->IsVisible());
+}
+
+TEST_F(CheckWindow, UndercutCamShowsItsProblemsInRed) {
+    SetUndercutCam();
+    app.frame->RouteCommand(ID_CHECK_WINDOW);
+    const std::vector<Line> lines = SummaryLines(Window());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines[0].problem);
+    const Line* undercut = Find(lines, "アンダーカット 19.8°–29.1°");
+    ASSERT_NE(undercut, nullptr);
+    EXPECT_TRUE(undercut->problem);
+    EXPECT_TRUE(IsRed(undercut->colour));
+    const Line* pressure = Find(lines, "圧力角 最大 66.1° (13.2°)");
+    ASSERT_NE(pressure, nullptr);
+    EXPECT_TRUE(IsRed(pressure->colour));
+    EXPECT_NE(pressure->text.find("上限 ±30° を超える 4.3°–24.1°, 215.2°–243.8°"),
+              std::string::npos)
+        << pressure->text;
+    // Rise, dwell, return, dwell: four intervals and four points (0 included).
+    auto* segments = Window()->findChild<QTableWidget*>("segments");
+    auto* joints = Window()->findChild<QTableWidget*>("joints");
+    ASSERT_TRUE(segments && joints);
+    EXPECT_EQ(segments->rowCount(), 4);
+    EXPECT_EQ(segments->item(0, 0)->text().toStdString(), "0.0°–30.0°");
+    EXPECT_EQ(segments->item(0, 1)->text().toStdString(), "ｻｲｸﾛｲﾄﾞ");
+    EXPECT_EQ(segments->item(1, 1)->text().toStdString(), "停留");
+    EXPECT_EQ(segments->item(0, 3)->text().toStdString(), "2.667"); // 2 h / beta, mm/deg
+    EXPECT_EQ(joints->rowCount(), 4);
+    EXPECT_EQ(joints->item(0, 0)->text().toStdString(), "0.0°");
+    // The status bar says what was found.
+    EXPECT_EQ(app.frame->GetMessageText(),
+              "アンダーカット 19.8°–29.1°　圧力角が上限 ±30° を超える 4.3°–24.1°, 215.2°–243.8°");
+}
+
+TEST_F(CheckWindow, SoundCamIsGreenThroughout) {
+    CLobrix& m = app.doc->Lobrix;
+    m.Rg = 60;
+    m.Rr = 10;
+    m.LiftTable = {{90, 10, Cycloid}, {180, 10, Cycloid}, {270, 0, Cycloid}, {360, 0, Cycloid}};
+    app.doc->Recalculate(false);
+    app.frame->RouteCommand(ID_CHECK_WINDOW);
+    const std::vector<Line> lines = SummaryLines(Window());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].text, "問題はありません");
+    for (const Line& l : lines) {
+        EXPECT_FALSE(l.problem) << l.text;
+        EXPECT_TRUE(IsGreen(l.colour)) << l.text;
+    }
+    EXPECT_NE(Find(lines, "アンダーカット なし"), nullptr);
+    EXPECT_EQ(app.frame->GetMessageText(), "ﾚﾃﾞｨ");
+}
+
+// The limit set in the window: the document takes it, [Check] keeps it, the pressure line
+// turns green, the status bar keeps only the undercut, the diagram's scale follows.
+TEST_F(CheckWindow, LimitSetInTheWindowIsSavedAndFollowed) {
+    SetUndercutCam();
+    app.frame->RouteCommand(ID_CHECK_WINDOW);
+    auto* limit = Window()->findChild<QDoubleSpinBox*>("pressureLimit");
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->value(), 30.0);
+    limit->setValue(70.0);
+    EXPECT_EQ(app.doc->CheckLimits.PressureLimit, 70.0);
+    EXPECT_EQ(platform::Profile(app.ProfilePath()).GetProfileString("Check", "PressureLimit"),
+              "70.000000");
+    const Line* pressure = Find(SummaryLines(Window()), "圧力角 最大");
+    ASSERT_NE(pressure, nullptr);
+    EXPECT_FALSE(pressure->problem);
+    EXPECT_EQ(app.frame->GetMessageText(), "アンダーカット 19.8°–29.1°");
+    CFigWnd* fig = app.frame->GetFigWnd();
+    fig->ToggleCurve(CFigWnd::Pressure);
+    EXPECT_DOUBLE_EQ(fig->GetRange(CFigWnd::Pressure), 70.0); // the limit lines stay inside
+}
+
+// An edit that mends the design clears the message; one that breaks it sets it again.
+TEST_F(CheckWindow, StatusMessageFollowsEveryEdit) {
+    SetUndercutCam();
+    EXPECT_EQ(app.frame->GetMessageText().rfind("アンダーカット", 0), 0u);
+    app.doc->Lobrix.Rg = 100;
+    app.doc->Lobrix.LiftTable.front().Angle = 120;
+    app.doc->Recalculate(false);
+    EXPECT_EQ(app.frame->GetMessageText(), "ﾚﾃﾞｨ");
+}
+
+// The new curves from both menus: the jerk's spikes and the pressure angle's rows.
+TEST_F(CheckWindow, DiagramCurvesFromBothMenus) {
+    SetUndercutCam();
+    CFigWnd* fig = app.frame->GetFigWnd();
+    EXPECT_FALSE(fig->IsCurveShown(CFigWnd::Jerk));
+    app.frame->RouteCommand(ID_FIGURE_JERK);
+    EXPECT_TRUE(fig->IsCurveShown(CFigWnd::Jerk));
+    fig->RouteCommand(ID_FIGURE_PRESSURE);
+    EXPECT_TRUE(fig->IsCurveShown(CFigWnd::Pressure));
+    EXPECT_EQ(fig->GetYTitle(), "y,v,a,j,ψ");
+    const std::vector<ProfilePoint>& rows = app.doc->Lobrix.ProfileTable;
+    ASSERT_EQ(fig->GetSeries(CFigWnd::Pressure).size(), rows.size());
+    EXPECT_EQ(fig->GetSeries(CFigWnd::Pressure)[7], rows[7].Pressure);
+    // The peaks of the curves as drawn. Cycloid jerk: 4 pi^2 h / beta^3 |cos 2 pi T|, half of
+    // it at the joints (the mean of the two sides), so the rows at 14 and 16 degrees give
+    // the largest value.
+    const double jerk = 4 * 3.141592653589793 * 3.141592653589793 * 40 / (30.0 * 30 * 30) *
+                        std::fabs(std::cos(2 * 3.141592653589793 * 14 / 30));
+    const std::vector<std::string> peaks = fig->PeakLines();
+    ASSERT_EQ(peaks.size(), 5u);
+    EXPECT_EQ(peaks[3], "j " + cnum::General(jerk, 4) + " mm/°³");
+    double pressure = 0;
+    for (const ProfilePoint& row : rows)
+        pressure = std::max(pressure, std::fabs(row.Pressure));
+    EXPECT_EQ(peaks[4], "ψ " + cnum::Fixed(pressure, 1) + "° (上限 ±30°)");
+}
+
+} // namespace
