@@ -39,7 +39,7 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
     CCheckWnd* GetCheckWnd() const { return checkWnd_.get(); }
     // After a design change: the check window shows the document's design check, and the
     // message pane names an undercut or a pressure angle over the limit until it is gone.
-    void ShowDesignCheck(CLobrixDoc* doc);
+    void ShowDesignCheck(CLobrixDoc* doc) override;
 
     platform::ToolBar& GetToolBar() { return toolBar_; }
     platform::StatusBar& GetStatusBar() { return statusBar_; }
@@ -48,9 +48,9 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
     static const std::vector<int>& ToolBarButtons();
     // Status bar indicators left to right, 0 for the message pane.
     static const std::vector<int>& StatusIndicators();
-    // The format's one "%f" conversion (flags, width, precision, "l") filled with the
-    // value as printf would, in the C locale whatever the user's locale.
-    static std::string FormatValue(std::string_view format, double value);
+    // A value pane's text: the label of its string (" θ=" of " θ=%5.1lf") and the value
+    // as "%5.1lf" writes it, in the C locale whatever the user's locale.
+    static std::string PaneText(std::string_view format, double value);
 
   private:
     platform::StatusBar statusBar_;

@@ -58,6 +58,22 @@ inline void AppendInt(std::string& out, int v) {
     out.append(buf.data(), r.ptr);
 }
 
+// "%*.*f": `precision` decimals, right-aligned in `width` characters, wider when the
+// number needs it. The status bar's values and the table editor's rows use it.
+inline void AppendFixedWidth(std::string& out, double v, int width, int precision) {
+    std::string digits;
+    if (!AppendFixed(digits, v, precision)) digits = "0";
+    if (width > 0 && digits.size() < static_cast<std::size_t>(width))
+        out.append(static_cast<std::size_t>(width) - digits.size(), ' ');
+    out += digits;
+}
+
+inline std::string FixedWidth(double v, int width, int precision) {
+    std::string s;
+    AppendFixedWidth(s, v, width, precision);
+    return s;
+}
+
 inline std::string Fixed(double v, int precision = 6) {
     std::string s;
     AppendFixed(s, v, precision);

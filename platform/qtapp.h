@@ -50,6 +50,7 @@ class Application : public CommandTarget {
     // ---- profile ----
     // ProfilePathBesideExecutable() unless set; setting it reopens the profile.
     void SetProfilePath(const std::string& path);
+    // Read by the tests, which check where the settings and the recent files went.
     const std::string& GetProfilePath() const { return profilePath_; }
     Profile& GetProfile();
     // Reads the recent-file list (up to maxRecent entries).

@@ -113,8 +113,5 @@ void DataExchange::ComboIndex(int id, int& index) {
     if (Active()) ExchangeSelection(dialog_.GetComboBox(id), saving_, index);
 }
 
-void DataExchange::ListIndex(int id, int& index) {
-    if (Active()) ExchangeSelection(dialog_.GetListBox(id), saving_, index);
-}
 
 } // namespace platform

@@ -51,8 +51,9 @@ class DataExchange {
     void Check(int id, int& value); // 0 or 1; loading ticks the box for any non-zero value
     // Index of the checked button of the radio group that starts at firstId, -1 for none.
     void Radio(int firstId, int& index);
-    void ComboIndex(int id, int& index); // selected row, -1 for none
-    void ListIndex(int id, int& index);  // selected row, -1 for none
+    // The selected row of a combo box, -1 for none. The sound dialog maps its rows to rates
+    // itself; the tests exchange a combo's row through this.
+    void ComboIndex(int id, int& index);
 
     // Ends the exchange with a message of the caller's own, focusing control id.
     void Fail(int id, std::string_view message);
@@ -83,6 +84,7 @@ class Dialog {
     // saveAndValidate: controls -> fields (false on a refused entry); else fields -> controls.
     bool UpdateData(bool saveAndValidate = true);
 
+    // Template, GetBaseUnits and IsDlgItemEnabled: the tests read layout and state with them.
     const DialogTemplate& Template() const { return template_; }
     QWidget* Widget() const; // the dialog window while it is open, else nullptr
     QWidget* GetDlgItem(int id) const;

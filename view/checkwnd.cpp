@@ -2,7 +2,7 @@
 // status bar's message, with a unit on every number.
 #include "view/checkwnd.h"
 
-#include "app/liftcurvedlg.h"
+#include "view/liftcurvedlg.h"
 #include "doc/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "model/lobrix.h"

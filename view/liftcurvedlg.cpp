@@ -17,13 +17,6 @@ const char* const kCurveNames[9] = {"等速度",   "等加速度", "単弦",    
                                     "変形台形", "変形正弦", "変形等速度",   "3-4-5次多項式",
                                     "4-5-6-7次多項式"};
 
-// "%<width>.1lf": one decimal, right-aligned in the width, C locale.
-void AppendFixed1(std::string& out, double v, std::size_t width) {
-    const std::string digits = cnum::Fixed(v, 1);
-    if (digits.size() < width) out.append(width - digits.size(), ' ');
-    out += digits;
-}
-
 } // namespace
 
 CLiftCurveDlg::CLiftCurveDlg(QWidget* owner)
@@ -39,9 +32,9 @@ std::string CLiftCurveDlg::CurveName(int kind) {
 
 std::string CLiftCurveDlg::RowText(double angle, double lift, const std::string& name) {
     std::string text;
-    AppendFixed1(text, angle, 6);
+    cnum::AppendFixedWidth(text, angle, 6, 1);
     text += ' ';
-    AppendFixed1(text, lift, 8);
+    cnum::AppendFixedWidth(text, lift, 8, 1);
     text += "  ";
     text += name;
     return text;
@@ -57,8 +50,8 @@ bool CLiftCurveDlg::ParseRowText(const std::string& text, double& angle, double&
 }
 
 void CLiftCurveDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Real(IDC_EDIT_1000, Angle, 0.0, 360.0);
-    dx.Real(IDC_EDIT_1001, Lift, 0.0, 500.0);
+    dx.Real(IDC_LIFT_ANGLE, Angle, 0.0, 360.0);
+    dx.Real(IDC_LIFT_VALUE, Lift, 0.0, 500.0);
     if (!dx.Failed()) {
         platform::ComboBoxRef combo = GetComboBox(IDC_CURVE_COMBO);
         if (!dx.IsSaving()) {
@@ -69,7 +62,7 @@ void CLiftCurveDlg::DoDataExchange(platform::DataExchange& dx) {
         // An empty selection (a row of an unknown law was picked) keeps that row's code,
         // so changing its lift does not change its law.
     }
-    dx.Real(IDC_EDIT_1002, Step);
+    dx.Real(IDC_LIFT_STEP, Step);
 }
 
 bool CLiftCurveDlg::OnInitDialog() {

@@ -219,8 +219,7 @@ void CLobrixView::OnDisplaySettings() {
     BuildWaveBuffers();
     // The check's per-second peaks follow the speed.
     GetDocument()->UpdateDesignCheck();
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
-        frame->ShowDesignCheck(GetDocument());
+    if (CLobrixViewHost* host = Host()) host->ShowDesignCheck(GetDocument());
     InvalidateRect(true);
     if (CFigWnd* fig = FigWnd()) fig->InvalidateRect(true);
 }
@@ -332,8 +331,7 @@ void CLobrixView::OnInitialUpdate() {
 
 void CLobrixView::OnUpdate(platform::View* /*sender*/, long /*hint*/, void* /*object*/) {
     if (CFigWnd* fig = FigWnd()) fig->SetDocument(GetDocument());
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
-        frame->ShowDesignCheck(GetDocument());
+    if (CLobrixViewHost* host = Host()) host->ShowDesignCheck(GetDocument());
     const platform::Rect rc = GetClientRect();
     ResetCentre(rc.Width(), rc.Height());
     InvalidateRect(true);

@@ -1,8 +1,9 @@
-// What the cam view asks of the frame around it: the status bar's value panes and the cam
-// curve diagram window. The main frame implements it, so the view knows no frame class.
+// What the cam view asks of the frame around it: the status bar's value panes, the cam
+// curve diagram window and the design check. The main frame implements it, so the view knows no frame class.
 #pragma once
 
 class CFigWnd;
+class CLobrixDoc;
 
 class CLobrixViewHost {
   public:
@@ -10,6 +11,8 @@ class CLobrixViewHost {
     virtual void SetStatusValues(double theta, double lift, double pressure) = 0;
     // The diagram window, or nullptr while there is none.
     virtual CFigWnd* GetFigWnd() const = 0;
+    // After a design change: the design check of the document shown wherever it is shown.
+    virtual void ShowDesignCheck(CLobrixDoc* doc) = 0;
 
   protected:
     ~CLobrixViewHost() = default;

@@ -100,4 +100,25 @@ TEST(ParseInt, RefusesFractionsOverflowAndJunk) {
     EXPECT_FALSE(ParseInt(""));
 }
 
+TEST(FixedWidth, RightAlignsAndWidensLikePrintf) {
+    struct Case {
+        double value;
+        int width, precision;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {90.0, 5, 1, " 90.0"},  {0.0, 5, 1, "  0.0"},    {-12.4, 5, 1, "-12.4"},
+        {0.25, 5, 1, "  0.2"},  {12.36, 5, 1, " 12.4"},  {1000.0, 5, 1, "1000.0"},
+        {-0.04, 5, 1, " -0.0"}, {180.0, 6, 1, " 180.0"}, {10.0, 8, 1, "    10.0"},
+        {1.5, 0, 2, "1.50"},    {-2.5, 3, 0, " -2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(cnum::FixedWidth(c.value, c.width, c.precision), c.expected);
+    }
+    std::string out = "y=";
+    cnum::AppendFixedWidth(out, 3.0, 4, 1);
+    EXPECT_EQ(out, "y= 3.0");
+}
+
 } // namespace
