@@ -74,8 +74,11 @@ std::string WarningText(const CheckWarning& w) {
     case CheckCode::ShortDwell:
         return "停留 " + Deg(w.from) + "–" + Deg(w.to) + " が計算ステップ " + Deg(w.value) +
                " より短い (" + Row(w.row) + ")";
+    case CheckCode::DynamicsBlock:
+        return "ファイルの [Dynamics] が壊れています: 動力学は未設定";
     case CheckCode::Undercut:
     case CheckCode::PressureAngle:
+    case CheckCode::Jump:
         break; // in their own summary lines
     }
     return {};
