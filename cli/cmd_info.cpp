@@ -19,11 +19,6 @@ struct InfoOptions {
     bool json = false;
 };
 
-const char* FollowerName(const CLobrix& m) {
-    if (m.Follower != RollerOrKnife) return "flat";
-    return m.Rr == 0.0 ? "knife" : "roller";
-}
-
 const char* DirectionName(const CLobrix& m) {
     return m.Direction < 0 ? "CCW" : "CW";
 }

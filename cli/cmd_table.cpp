@@ -2,6 +2,7 @@
 // the column names.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -16,6 +17,7 @@
 #include "cli/input.h"
 #include "cli/output.h"
 #include "doc/cnumbers.h"
+#include "model/analysis.h"
 
 namespace cli {
 namespace {
@@ -25,6 +27,10 @@ struct TableOptions {
     bool json = false;
     std::string output = "-";
 };
+
+double MarkerAsInfinity(double v) {
+    return IsInfinite(v) ? std::copysign(std::numeric_limits<double>::infinity(), v) : v;
+}
 
 // The columns in their order: a column is a value of one profile row of the model.
 struct Column {
@@ -40,6 +46,18 @@ constexpr Column kColumns[] = {
     {"x_mm", [](const CLobrix&, const ProfilePoint& p) { return p.X; }},
     {"y_mm", [](const CLobrix&, const ProfilePoint& p) { return p.Y; }},
     {"pressure_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Pressure; }},
+    // From the laws at the row's angle; markers (a jerk pulse, a straight or a cusp) as
+    // infinities, and no pitch curve (a flat face) as NaN.
+    {"jerk_mm_per_deg3",
+     [](const CLobrix& m, const ProfilePoint& p) { return MarkerAsInfinity(JerkAt(m, p.Theta)); }},
+    {"pitch_radius_mm",
+     [](const CLobrix& m, const ProfilePoint& p) {
+         return MarkerAsInfinity(PitchRadiusAt(m, p.Theta));
+     }},
+    {"contour_radius_mm",
+     [](const CLobrix& m, const ProfilePoint& p) {
+         return MarkerAsInfinity(ContourRadiusAt(m, p.Theta));
+     }},
 };
 
 void AppendRows(std::string& t, const CLobrix& m, const ProfilePoint* first,
@@ -118,8 +136,9 @@ Command AddTableCommand(CLI::App& app) {
     auto opt = std::make_shared<TableOptions>();
     CLI::App* sub = app.add_subcommand(
         "table", "The computed profile as CSV, one row per angle: theta_deg, lift_mm, "
-                 "velocity_mm_per_deg, acceleration_mm_per_deg2, x_mm, y_mm, pressure_deg "
-                 "(an infinite acceleration is written inf or -inf)");
+                 "velocity_mm_per_deg, acceleration_mm_per_deg2, x_mm, y_mm, pressure_deg, "
+                 "jerk_mm_per_deg3, pitch_radius_mm, contour_radius_mm (infinite values "
+                 "are written inf or -inf; a flat face has no pitch radius: nan)");
     AddInputOptions(*sub, opt->in);
     sub->add_flag("--json", opt->json,
                   "Write JSON instead of CSV (an infinite acceleration is the string inf or -inf)");

@@ -19,5 +19,6 @@ struct Command {
 Command AddInfoCommand(CLI::App& app);
 Command AddTableCommand(CLI::App& app);
 Command AddWavCommand(CLI::App& app);
+Command AddCheckCommand(CLI::App& app);
 
 } // namespace cli

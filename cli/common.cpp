@@ -47,6 +47,11 @@ const char* LawName(int kind) {
     }
 }
 
+const char* FollowerName(const CLobrix& m) {
+    if (m.Follower != RollerOrKnife) return "flat";
+    return m.Rr == 0.0 ? "knife" : "roller";
+}
+
 CLI::Validator RealRange(double lo, double hi) {
     const std::string range = Num(lo) + " to " + Num(hi);
     return CLI::Validator(

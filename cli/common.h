@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+class CLobrix;
+
 namespace cli {
 
 // The exit statuses a script can rely on.
@@ -31,6 +33,9 @@ double AccelerationPerDeg2(double acc);
 
 // English name of a motion law code; codes outside 0 to 8 act as constant velocity.
 const char* LawName(int kind);
+
+// "roller", "knife" or "flat".
+const char* FollowerName(const CLobrix& m);
 
 // A real option in [lo, hi]; NaN and infinities are refused (CLI::Range lets NaN through).
 CLI::Validator RealRange(double lo, double hi);

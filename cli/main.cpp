@@ -18,6 +18,7 @@ constexpr AddCommand kCommands[] = {
     cli::AddInfoCommand,
     cli::AddTableCommand,
     cli::AddWavCommand,
+    cli::AddCheckCommand,
 };
 
 int Run(int argc, char** argv) {

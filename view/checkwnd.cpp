@@ -294,6 +294,7 @@ void CCheckWnd::Refresh() {
         label->setObjectName("summaryLine");
         label->setProperty("problem", lines[i].problem);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setWordWrap(true); // long range lists stay inside a narrow window
         label->setStyleSheet(lines[i].problem ? "color: #c0262d;" : "color: #1b7a2e;");
         if (i == 0) {
             QFont bold = label->font();

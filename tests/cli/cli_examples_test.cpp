@@ -2,6 +2,7 @@
 // forms, the units of the columns against central differences, infinite accelerations,
 // standard input, a comma-decimal locale, help and version.
 #include "cli/cli_run.h"
+#include "model/analysis.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
 #include "support/comma_locale.h"
@@ -25,7 +26,8 @@ namespace {
 
 const std::string kExamples = std::string(LOBRIX_SOURCE_DIR) + "/examples/";
 const std::string kHeader = "theta_deg,lift_mm,velocity_mm_per_deg,acceleration_mm_per_deg2,"
-                            "x_mm,y_mm,pressure_deg";
+                            "x_mm,y_mm,pressure_deg,jerk_mm_per_deg3,pitch_radius_mm,"
+                            "contour_radius_mm";
 
 std::vector<std::string> ExampleNames() {
     std::vector<std::string> names;
@@ -60,12 +62,36 @@ std::vector<double> Cells(const std::string& line) {
     return cells;
 }
 
+double Infinite(double v) {
+    return IsInfinite(v) ? std::copysign(INFINITY, v) : v;
+}
+
 // The row as the columns name it: acceleration per degree squared, the model's infinite
-// markers as infinities.
-std::vector<double> Expected(const ProfilePoint& p) {
-    const double acc = IsInfinite(p.Acc) ? std::copysign(INFINITY, p.Acc)
-                                         : p.Acc * (std::numbers::pi / 180.0);
-    return {p.Theta, p.Lift, p.Vel, acc, p.X, p.Y, p.Pressure};
+// markers as infinities; then the jerk and the two radii of the row's angle.
+std::vector<double> Expected(const CLobrix& m, const ProfilePoint& p) {
+    const double acc = IsInfinite(p.Acc) ? p.Acc : p.Acc * (std::numbers::pi / 180.0);
+    return {p.Theta,
+            p.Lift,
+            p.Vel,
+            Infinite(acc),
+            p.X,
+            p.Y,
+            p.Pressure,
+            Infinite(JerkAt(m, p.Theta)),
+            Infinite(PitchRadiusAt(m, p.Theta)),
+            Infinite(ContourRadiusAt(m, p.Theta))};
+}
+
+// Equal cells, NaN matching NaN (a flat face has no pitch radius).
+void ExpectCells(const std::vector<double>& actual, const std::vector<double>& expected,
+                 const std::string& line) {
+    ASSERT_EQ(actual.size(), expected.size()) << line;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        if (std::isnan(expected[i]))
+            EXPECT_TRUE(std::isnan(actual[i])) << i << " in " << line;
+        else
+            EXPECT_EQ(actual[i], expected[i]) << i << " in " << line;
+    }
 }
 
 class CliExample : public ::testing::TestWithParam<std::string> {
@@ -106,8 +132,8 @@ TEST_P(CliExample, TableHasAHeaderAndOneRowPerComputedAngle) {
         ASSERT_EQ(lines.size(), m.ProfileTable.size() + 1) << step;
         EXPECT_EQ(lines.front(), kHeader);
         // Shortest round-trip text: the values come back exactly.
-        EXPECT_EQ(Cells(lines[1]), Expected(m.ProfileTable.front())) << lines[1];
-        EXPECT_EQ(Cells(lines.back()), Expected(m.ProfileTable.back())) << lines.back();
+        ExpectCells(Cells(lines[1]), Expected(m, m.ProfileTable.front()), lines[1]);
+        ExpectCells(Cells(lines.back()), Expected(m, m.ProfileTable.back()), lines.back());
         EXPECT_EQ(Cells(lines.back())[0], 360.0 - step);
     }
 }
@@ -215,7 +241,7 @@ TEST(Cli, HelpAndVersion) {
     EXPECT_EQ(version.out, "lobrix-cli " LOBRIX_VERSION_TEXT "\n");
     const auto help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* word : {"info", "table", "wav", "Exit status"})
+    for (const char* word : {"info", "table", "wav", "check", "Exit status"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     struct Case {
         const char* command;
@@ -226,6 +252,7 @@ TEST(Cli, HelpAndVersion) {
         {"table", {"--step DEG", "theta_deg", "inf", "--output FILE", "default: -"}},
         {"wav", {"--rate HZ", "default: 8000", "--bits 8|16", "default: 8", "--rpm N",
                  "revolutions per minute", "--output OUT.wav"}},
+        {"check", {"--step DEG", "--pressure-limit DEG", "degrees", "default: 30", "--json"}},
     };
     for (const Case& c : cases) {
         const auto r = RunCli({c.command, "--help"});

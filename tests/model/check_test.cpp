@@ -156,6 +156,23 @@ TEST(PressureTest, ExtremesAndRangesMatchADenseScan) {
     }
 }
 
+// Constant velocity of 10 in 10 degrees down into 0 and up out of it: the pressure angle is
+// atan((h / beta) / (Rg + Rr + y)) on both sides, beyond 30 degrees all along, so its range
+// runs on through 0; the ends of the motion, where the velocity drops to 0, are convex
+// corners (point undercuts), while the corner at 0, where it jumps up, is concave.
+TEST(PressureTest, RangesRunOnThroughZero) {
+    const CLobrix m = Cam({{10, 10, ConstVelocity}, {350, 10, 0}, {360, 0, ConstVelocity}}, 20, 5);
+    const CheckReport r = RunCheck(m, 30);
+    const double psi = std::atan((10 / (10 * Deg)) / 25) / Deg;
+    EXPECT_NEAR(r.pressureMax->value, psi, 1e-9);
+    EXPECT_EQ(r.pressureMax->at, 0);
+    EXPECT_NEAR(r.pressureMin->value, -psi, 1e-9);
+    ExpectRanges(r.pressureExceeded, {{350, 10}}, 1e-9);
+    ExpectRanges(r.undercut, {{10, 10}, {350, 350}}, 1e-9);
+    EXPECT_TRUE(r.joints[0].infinite);
+    EXPECT_NEAR(r.joints[0].velocityJump, 2.0, 1e-12); // from -1 to +1 mm/deg
+}
+
 // Peaks of the laws from their normalised peaks: v = Vmax h / beta, a = Amax h / beta^2,
 // j = Jmax h / beta^3, per degree with beta in degrees; per second times the speed's powers.
 TEST(SegmentTest, PeaksAreTheLawsKnownPeaks) {

@@ -1,0 +1,153 @@
+// lobrix-cli check: the JSON object and its fields against the model's own check of the same
+// file, the exit statuses (0 sound, 3 a warning, 1 no cam, 2 a bad limit), the limit option
+// and the text report.
+#include "cli/cli_run.h"
+#include "model/check.h"
+#include "model/lobrix.h"
+#include "platform/archive.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using testsupport::RunCli;
+
+namespace {
+
+const std::string kExamples = std::string(LOBRIX_SOURCE_DIR) + "/examples/";
+
+CheckReport ModelCheck(const std::string& name, double limit = 30) {
+    CLobrix m;
+    platform::Archive ar(kExamples + name, platform::Archive::Mode::Load);
+    EXPECT_TRUE(m.ReadText(ar));
+    m.Compute();
+    return RunCheck(m, limit);
+}
+
+nlohmann::json Check(const std::vector<std::string>& args, int status) {
+    std::vector<std::string> all = {"check", "--json"};
+    all.insert(all.end(), args.begin(), args.end());
+    const auto r = RunCli(all);
+    EXPECT_EQ(r.status, status) << r.err;
+    EXPECT_EQ(r.err, "");
+    return nlohmann::json::parse(r.out);
+}
+
+std::vector<std::string> Codes(const nlohmann::json& j) {
+    std::vector<std::string> codes;
+    for (const auto& w : j["warnings"]) {
+        codes.push_back(w["code"]);
+        EXPECT_FALSE(w["message"].get<std::string>().empty());
+    }
+    return codes;
+}
+
+TEST(CliCheck, UndercutRollerGivesEveryFieldAndExitThree) {
+    const nlohmann::json j = Check({kExamples + "undercut-roller.txt"}, 3);
+    const CheckReport r = ModelCheck("undercut-roller.txt");
+    EXPECT_EQ(j["follower"], "roller");
+    EXPECT_EQ(j["ok"], false);
+    const auto& p = j["pressure_angle"];
+    EXPECT_EQ(p["max"]["value"].get<double>(), r.pressureMax->value);
+    EXPECT_EQ(p["max"]["at"].get<double>(), r.pressureMax->at);
+    EXPECT_EQ(p["min"]["value"].get<double>(), r.pressureMin->value);
+    EXPECT_EQ(p["limit"].get<double>(), 30.0);
+    ASSERT_EQ(p["exceeded"].size(), 2u);
+    EXPECT_EQ(p["exceeded"][1]["to"].get<double>(), r.pressureExceeded[1].to);
+    ASSERT_EQ(j["undercut"].size(), 1u);
+    EXPECT_EQ(j["undercut"][0]["from"].get<double>(), r.undercut[0].from);
+    EXPECT_EQ(j["undercut"][0]["to"].get<double>(), r.undercut[0].to);
+    EXPECT_EQ(j["pitch_radius_min"]["value"].get<double>(), r.pitchRadiusMin->value);
+    EXPECT_EQ(j["contour_radius_min"]["at"].get<double>(), r.contourRadiusMin->at);
+    EXPECT_EQ(j["concave_radius_min"]["value"].get<double>(), r.concaveRadiusMin->value);
+    EXPECT_TRUE(j["face_width"].is_null());
+    ASSERT_EQ(j["segments"].size(), 4u);
+    const auto& rise = j["segments"][0];
+    EXPECT_EQ(rise["from"].get<double>(), 0);
+    EXPECT_EQ(rise["to"].get<double>(), 30);
+    EXPECT_EQ(rise["law"].get<int>(), Cycloid);
+    EXPECT_EQ(rise["lift_to"].get<double>(), 40);
+    EXPECT_NEAR(rise["peak_velocity"].get<double>(), 2 * 40 / 30.0, 1e-9); // 2 h / beta
+    for (const char* key : {"peak_acceleration", "peak_jerk"})
+        EXPECT_TRUE(rise[key].is_number()) << key;
+    ASSERT_EQ(j["joints"].size(), 4u);
+    EXPECT_EQ(j["joints"][0]["at"].get<double>(), 0);
+    EXPECT_EQ(j["joints"][0]["infinite"], false);
+    EXPECT_EQ(Codes(j), (std::vector<std::string>{"undercut", "pressure_angle"}));
+}
+
+struct ExampleCase {
+    const char* file;
+    int status;
+    std::vector<std::string> codes;
+    const char* follower;
+};
+
+TEST(CliCheck, EachExampleGivesItsWarningsAndStatus) {
+    const ExampleCase cases[] = {
+        {"cycloid-roller.txt", 0, {}, "roller"},
+        {"knife-edge-offset-ccw.txt", 0, {}, "knife"},
+        {"flat-faced-harmonic.txt", 0, {}, "flat"},
+        {"flat-faced-cusp.txt", 3, {"undercut"}, "flat"},
+        {"lift-step.txt", 3, {"lift_step"}, "roller"},
+    };
+    for (const ExampleCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const nlohmann::json j = Check({kExamples + c.file}, c.status);
+        EXPECT_EQ(j["ok"], c.status == 0);
+        EXPECT_EQ(Codes(j), c.codes);
+        EXPECT_EQ(j["follower"], c.follower);
+        if (std::string(c.follower) == "flat") {
+            EXPECT_TRUE(j["face_width"].is_object());
+            EXPECT_TRUE(j["pitch_radius_min"].is_null());
+        }
+    }
+    // A constant velocity's infinite acceleration: its peaks and its joints marked 1e30.
+    const nlohmann::json all = Check({kExamples + "all-seven-laws.txt"}, 3);
+    bool infiniteJoint = false, markedSegment = false;
+    for (const auto& p : all["joints"])
+        infiniteJoint |= p["infinite"].get<bool>() &&
+                         std::fabs(p["acceleration_jump"].get<double>()) == InfiniteMark;
+    for (const auto& s : all["segments"])
+        markedSegment |= s["law"] == ConstVelocity && s["peak_jerk"].get<double>() == InfiniteMark;
+    EXPECT_TRUE(infiniteJoint);
+    EXPECT_TRUE(markedSegment);
+}
+
+TEST(CliCheck, PressureLimitOption) {
+    const nlohmann::json j =
+        Check({"--pressure-limit", "70", kExamples + "undercut-roller.txt"}, 3);
+    EXPECT_EQ(j["pressure_angle"]["limit"].get<double>(), 70.0);
+    EXPECT_TRUE(j["pressure_angle"]["exceeded"].empty());
+    EXPECT_EQ(Codes(j), (std::vector<std::string>{"undercut"}));
+    // The cycloid roller peaks near 15.4 degrees: a limit of 10 is exceeded.
+    const nlohmann::json low =
+        Check({"--pressure-limit", "10", kExamples + "cycloid-roller.txt"}, 3);
+    EXPECT_EQ(Codes(low), (std::vector<std::string>{"pressure_angle"}));
+    for (const char* bad : {"0", "90", "-5", "nan", "steep", "30x"}) {
+        const auto r = RunCli({"check", "--pressure-limit", bad, kExamples + "cycloid-roller.txt"});
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_EQ(r.out, "") << bad;
+        EXPECT_NE(r.err.find("pressure-limit"), std::string::npos) << bad << ": " << r.err;
+    }
+}
+
+TEST(CliCheck, TextReportAndAMissingFile) {
+    const auto r = RunCli({"check", kExamples + "undercut-roller.txt"});
+    EXPECT_EQ(r.status, 3);
+    for (const char* part : {"undercut: 19.800-29.056 deg\n", "follower: roller\n",
+                             "warning (pressure_angle): ", "result: 2 warnings\n"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << " in\n" << r.out;
+    const auto ok = RunCli({"check", kExamples + "cycloid-roller.txt"});
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_NE(ok.out.find("result: ok\n"), std::string::npos);
+    const auto missing = RunCli({"check", kExamples + "no-such-cam.txt"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("no-such-cam.txt"), std::string::npos);
+}
+
+} // namespace
