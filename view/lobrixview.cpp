@@ -15,6 +15,7 @@
 #include "view/angledlg.h"
 #include "view/colordlg.h"
 #include "view/displaydlg.h"
+#include "view/dynamicsdlg.h"
 #include "view/viewhost.h"
 
 #include <cmath>
@@ -49,6 +50,7 @@ CLobrixView::CLobrixView() {
         ID_ANGLE_SETTINGS, [this] { OnAngleSettings(); }, needsTables);
     AddCommand(ID_CAM_NEW, [this] { OnCamNew(); });
     AddCommand(ID_LIFT_CURVE, [this] { OnLiftCurve(); });
+    AddCommand(ID_DYNAMICS_SETTINGS, [this] { OnDynamicsSettings(); });
     AddCommand(ID_DISPLAY_SETTINGS, [this] { OnDisplaySettings(); });
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
     AddCommand(ID_SOUND_SETTINGS, [this] { OnSoundSettings(); });
@@ -283,6 +285,25 @@ void CLobrixView::OnLiftCurve() {
         ShowMessage(kNoLiftData);
     else if (m->MaxLift == 0.0)
         ShowMessage(kZeroLift);
+}
+
+void CLobrixView::OnDynamicsSettings() {
+    CLobrix* m = Model();
+    if (m == nullptr) return;
+    CDynamicsDlg dlg(DialogOwner());
+    dlg.On = m->Dynamics ? 1 : 0;
+    // Switched on for the first time: a light follower on a soft spring to start from.
+    dlg.Values = m->Dynamics.value_or(FollowerDynamics{0.5, 10.0, 50.0, 0.0, 0.0});
+    if (dlg.DoModal() != platform::kIdOk) return;
+    if (dlg.On != 0)
+        m->Dynamics = dlg.Values;
+    else
+        m->Dynamics.reset();
+    m->DynamicsDamaged = false; // the values given here replace a damaged block
+    CLobrixDoc* doc = GetDocument();
+    doc->SetModifiedFlag(true);
+    doc->UpdateDesignCheck();
+    doc->UpdateAllViews(nullptr, 0, nullptr);
 }
 
 void CLobrixView::OnSoundSettings() {

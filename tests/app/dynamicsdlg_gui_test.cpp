@@ -1,0 +1,104 @@
+// The follower-dynamics command and its dialog on the real program: off at first with the
+// values greyed, values stored and checked on OK, refused entries, switching them off.
+#include "app/app_fixture.h"
+#include "res/resource.h"
+#include "support/modal.h"
+#include "view/dialog_driver.h"
+#include "view/dynamicsdlg.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using testsupport::Click;
+using testsupport::TypeInto;
+
+namespace {
+
+QLineEdit* Edit(QWidget* dlg, int id) {
+    return testsupport::DlgEdit(dlg, IDD_DYNAMICS, id);
+}
+QAbstractButton* Button(QWidget* dlg, int id) {
+    return testsupport::DlgButton(dlg, IDD_DYNAMICS, id);
+}
+
+const int kValueIds[] = {IDC_DYNAMICS_MASS, IDC_DYNAMICS_SPRING, IDC_DYNAMICS_PRELOAD,
+                         IDC_DYNAMICS_DAMPING, IDC_DYNAMICS_LOAD};
+
+class Dynamics : public testsupport::FourRowCamTest {
+  protected:
+    void Run(std::function<void(QWidget*)> action) {
+        app.RunDialog(ID_DYNAMICS_SETTINGS, std::move(action));
+    }
+    void Fill(QWidget* dlg, const std::vector<std::string>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            TypeInto(Edit(dlg, kValueIds[i]), values[i]);
+    }
+};
+
+TEST_F(Dynamics, SwitchedOnTheValuesReachTheDesignAndItsCheck) {
+    bool off = false, greyed = false, editable = false;
+    Run([&](QWidget* dlg) {
+        off = !Button(dlg, IDC_DYNAMICS_ON)->isChecked();
+        greyed = !Edit(dlg, IDC_DYNAMICS_MASS)->isEnabled() &&
+                 !Edit(dlg, IDC_DYNAMICS_LOAD)->isEnabled();
+        Click(Button(dlg, IDC_DYNAMICS_ON));
+        editable = Edit(dlg, IDC_DYNAMICS_MASS)->isEnabled() &&
+                   Edit(dlg, IDC_DYNAMICS_DAMPING)->isEnabled();
+        Fill(dlg, {"0.75", "12.5", "80", "0.05", "-4"});
+        Click(Button(dlg, IDOK));
+    });
+    EXPECT_TRUE(off);
+    EXPECT_TRUE(greyed);
+    EXPECT_TRUE(editable);
+    ASSERT_TRUE(Model().Dynamics);
+    EXPECT_EQ(Model().Dynamics->Mass, 0.75);
+    EXPECT_EQ(Model().Dynamics->Spring, 12.5);
+    EXPECT_EQ(Model().Dynamics->Preload, 80);
+    EXPECT_EQ(Model().Dynamics->Damping, 0.05);
+    EXPECT_EQ(Model().Dynamics->Load, -4);
+    EXPECT_TRUE(app.doc->IsModified());
+    EXPECT_TRUE(app.doc->DesignCheck.dynamics);
+    EXPECT_TRUE(app.shown.empty());
+
+    // Open again: the values are shown; switched off, the design loses them.
+    std::string mass;
+    Run([&](QWidget* dlg) {
+        mass = testsupport::TextOf(Edit(dlg, IDC_DYNAMICS_MASS));
+        EXPECT_TRUE(Button(dlg, IDC_DYNAMICS_ON)->isChecked());
+        Click(Button(dlg, IDC_DYNAMICS_ON));
+        Click(Button(dlg, IDOK));
+    });
+    EXPECT_EQ(mass, "0.75");
+    EXPECT_FALSE(Model().Dynamics);
+    EXPECT_FALSE(app.doc->DesignCheck.dynamics);
+}
+
+TEST_F(Dynamics, OutOfRangeEntriesKeepTheDialogOpen) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"0", "10", "50", "0", "0"},    {"-1", "10", "50", "0", "0"},
+        {"abc", "10", "50", "0", "0"},  {"1", "-0.5", "50", "0", "0"},
+        {"1", "10", "-2", "0", "0"},    {"1", "10", "50", "1", "0"},
+        {"1", "10", "50", "-0.1", "0"}, {"1", "10", "50", "0", "heavy"},
+    };
+    for (const auto& values : bad) {
+        SCOPED_TRACE(values[0] + " " + values[1] + " " + values[2] + " " + values[3] + " " +
+                     values[4]);
+        const std::size_t before = app.shown.size();
+        bool open = false;
+        Run([&](QWidget* dlg) {
+            Click(Button(dlg, IDC_DYNAMICS_ON));
+            Fill(dlg, values);
+            Click(Button(dlg, IDOK));
+            open = testsupport::StillOpen(dlg);
+            Click(Button(dlg, IDCANCEL));
+        });
+        EXPECT_TRUE(open);
+        EXPECT_EQ(app.shown.size(), before + 1) << "one message says what is wrong";
+        EXPECT_FALSE(Model().Dynamics);
+    }
+}
+
+} // namespace
