@@ -300,8 +300,9 @@ void CLobrixView::OnDynamicsSettings() {
     else
         m->Dynamics.reset();
     m->DynamicsDamaged = false; // the values given here replace a damaged block
+    // Like a table edit, a change of the design's data that the views and the check follow;
+    // like it, it sets no modified flag (the program never asks to save on exit).
     CLobrixDoc* doc = GetDocument();
-    doc->SetModifiedFlag(true);
     doc->UpdateDesignCheck();
     doc->UpdateAllViews(nullptr, 0, nullptr);
 }

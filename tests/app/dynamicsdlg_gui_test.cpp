@@ -59,7 +59,6 @@ TEST_F(Dynamics, SwitchedOnTheValuesReachTheDesignAndItsCheck) {
     EXPECT_EQ(Model().Dynamics->Preload, 80);
     EXPECT_EQ(Model().Dynamics->Damping, 0.05);
     EXPECT_EQ(Model().Dynamics->Load, -4);
-    EXPECT_TRUE(app.doc->IsModified());
     EXPECT_TRUE(app.doc->DesignCheck.dynamics);
     EXPECT_TRUE(app.shown.empty());
 
