@@ -89,7 +89,7 @@ class CLobrix {
     int Follower = RollerOrKnife;
     double c = 0.0;
     double Y0 = 100.0;
-    double Alpha0 = 1.5707963267948966;
+    double Alpha0 = std::numbers::pi / 2;
     double CalcStep = 2.0;
     double MaxRadius = 100.0;
     double MaxLift = 0.0;

@@ -14,17 +14,12 @@
 #include <QDropEvent>
 #include <QIcon>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPixmap>
-#include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <QUrl>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
