@@ -28,7 +28,8 @@ Command AddWavCommand(CLI::App& app) {
     CLI::App* sub = app.add_subcommand(
         "wav", "One revolution of the pressure-angle tone as a PCM WAV file, as Save As "
                "under a .wav name writes it (the other sound settings at their defaults: "
-               "amplitude 50 %, 1000 Hz, 300 rpm and 40 deg pitch scales)");
+               "amplitude 50 % of full scale, base frequency 1000 Hz at the reference speed "
+               "of 300 deg/s, 40 deg of pressure angle per octave)");
     AddInputOptions(*sub, opt->in);
     sub->add_option("-o,--output", opt->output, "The WAV file to write")
         ->required()
