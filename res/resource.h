@@ -37,9 +37,10 @@
 #define ID_CHECK_WINDOW 32801
 #define ID_FIGURE_JERK 32802
 #define ID_FIGURE_PRESSURE 32803
-// The follower's dynamics: their dialog and the diagram's contact-force curve.
-#define ID_DYNAMICS_SETTINGS 32804
-#define ID_FIGURE_CONTACT_FORCE 32805
+// The follower's dynamics: the diagram's contact-force curve (next to the other curves, so
+// their commands form one range) and their dialog.
+#define ID_FIGURE_CONTACT_FORCE 32804
+#define ID_DYNAMICS_SETTINGS 32805
 
 // Standard commands.
 #define ID_FILE_OPEN 57601

@@ -1,6 +1,9 @@
 // The follower-dynamics command and its dialog on the real program: off at first with the
-// values greyed, values stored and checked on OK, refused entries, switching them off.
+// values greyed, values stored and checked on OK, refused entries, switching them off; the
+// diagram's contact-force curve from both menus.
 #include "app/app_fixture.h"
+#include "app/mainfrm.h"
+#include "figure/figwnd.h"
 #include "res/resource.h"
 #include "support/modal.h"
 #include "view/dialog_driver.h"
@@ -98,6 +101,40 @@ TEST_F(Dynamics, OutOfRangeEntriesKeepTheDialogOpen) {
         EXPECT_EQ(app.shown.size(), before + 1) << "one message says what is wrong";
         EXPECT_FALSE(Model().Dynamics);
     }
+}
+
+// The curve's rows are the contact force at each row's angle: on the dwell at 10 mm,
+// k y + F0 + F_ext = 2 * 10 + 5 + 1 = 26 N whatever the speed.
+TEST_F(Dynamics, ContactForceCurveFromBothMenus) {
+    CFigWnd* fig = app.frame->GetFigWnd();
+    ASSERT_NE(fig, nullptr);
+    EXPECT_FALSE(fig->IsCurveShown(CFigWnd::ContactForce));
+    app.frame->RouteCommand(ID_FIGURE_CONTACT_FORCE);
+    EXPECT_TRUE(fig->IsCurveShown(CFigWnd::ContactForce));
+    EXPECT_TRUE(fig->GetSeries(CFigWnd::ContactForce).empty());
+    EXPECT_EQ(fig->PeakLines().back(), "Fc なし (動力学設定なし)");
+
+    Run([&](QWidget* dlg) {
+        Click(Button(dlg, IDC_DYNAMICS_ON));
+        Fill(dlg, {"0.5", "2", "5", "0", "1"});
+        Click(Button(dlg, IDOK));
+    });
+    const std::vector<ProfilePoint>& rows = Model().ProfileTable;
+    const std::vector<double>& force = fig->GetSeries(CFigWnd::ContactForce);
+    ASSERT_EQ(force.size(), rows.size());
+    int dwellRows = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].Theta > 90 && rows[r].Theta < 180) {
+            EXPECT_DOUBLE_EQ(force[r], 26.0) << rows[r].Theta;
+            ++dwellRows;
+        }
+    }
+    EXPECT_GT(dwellRows, 10);
+    EXPECT_EQ(fig->PeakLines().back().rfind("Fc ", 0), 0u);
+    EXPECT_NE(fig->PeakLines().back().find(" N、最小 "), std::string::npos);
+
+    fig->RouteCommand(ID_FIGURE_CONTACT_FORCE);
+    EXPECT_FALSE(fig->IsCurveShown(CFigWnd::ContactForce));
 }
 
 } // namespace
