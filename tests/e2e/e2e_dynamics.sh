@@ -1,7 +1,8 @@
 # Whole program: 編集 → 動力学設定 on a cycloid cam at 10 rpm with a weak preload and no
 # spring rate; the design check then shows the follower's jump in red (the cam alone is all
-# green), the file saved under a new name holds the [Dynamics] block and lobrix-cli finds
-# the jump and its speed in it; reopened, the design keeps its dynamics.
+# green) and the diagram draws the contact force; the file saved under a new name holds the
+# [Dynamics] block and lobrix-cli finds the jump and its speed in it; reopened, the design
+# keeps its dynamics.
 source "$(dirname "$0")/harness.sh"
 
 start_x
@@ -40,6 +41,20 @@ check "OK closes the dialog" wait_for 10 no_window "$DIALOG"
 red_shown() { [ "$(red_pixels "$C")" -gt 200 ]; }
 check "the check window shows the jump in red" wait_for 10 red_shown
 cp "$SHOT" "$E2E_TMP/check_dynamics.png"
+
+# The diagram's own 表示 menu shows the contact-force curve (blue) with its zero line.
+FIGURE="^Lobrix - ｶﾑ曲線図$"
+press "$W" alt+v c
+check "the diagram comes up" wait_for 10 has_window "$FIGURE"
+F=$(window_named "$FIGURE")
+FORCE='#0040C0'
+force_none() { screenshot "$SHOT" "$F" && [ "$(pixels_of "$SHOT" "$FORCE")" -eq 0 ]; }
+check "no contact-force curve at first" wait_for 10 force_none
+press "$F" alt+v f
+force_shown() { screenshot "$SHOT" "$F" && [ "$(pixels_of "$SHOT" "$FORCE")" -gt 150 ]; }
+check "表示 → 接触力 draws it" wait_for 10 force_shown
+cp "$SHOT" "$E2E_TMP/diagram_force.png"
+echo "contact-force pixels $(pixels_of "$SHOT" "$FORCE")"
 
 open_save_as "$W" S
 type_in "$S" "$E2E_TMP/cams/saved"
