@@ -6,6 +6,7 @@
 #include "figure/figwnd.h"
 #include "res/resource.h"
 #include "support/modal.h"
+#include "view/checkwnd.h"
 #include "view/dialog_driver.h"
 #include "view/dynamicsdlg.h"
 
@@ -135,6 +136,35 @@ TEST_F(Dynamics, ContactForceCurveFromBothMenus) {
 
     fig->RouteCommand(ID_FIGURE_CONTACT_FORCE);
     EXPECT_FALSE(fig->IsCurveShown(CFigWnd::ContactForce));
+}
+
+bool HasLine(const std::vector<CheckLine>& lines, const std::string& start, bool problem) {
+    for (const CheckLine& l : lines)
+        if (l.text.rfind(start, 0) == 0 && l.problem == problem) return true;
+    return false;
+}
+
+// The check window's lines: with a weak preload the jump and the jump speed in red; a
+// damaged block named in red, with no dynamics lines.
+TEST_F(Dynamics, DesignCheckLinesShowTheJumpOrADamagedBlock) {
+    Run([&](QWidget* dlg) {
+        Click(Button(dlg, IDC_DYNAMICS_ON));
+        Fill(dlg, {"5", "0", "0.01", "0", "0"});
+        Click(Button(dlg, IDOK));
+    });
+    std::vector<CheckLine> lines = CheckSummary(app.doc->DesignCheck, Model());
+    EXPECT_TRUE(HasLine(lines, "跳躍 (接触力 ≦ 0) ", true));
+    EXPECT_TRUE(HasLine(lines, "跳躍回転数 ", true));
+    EXPECT_TRUE(HasLine(lines, "最小接触力 ", true));
+    EXPECT_TRUE(HasLine(lines, "固有振動数 0.00 Hz", false));
+    EXPECT_NE(CheckStatusText(app.doc->DesignCheck).find("跳躍 "), std::string::npos);
+
+    Model().Dynamics.reset();
+    Model().DynamicsDamaged = true;
+    app.doc->UpdateDesignCheck();
+    lines = CheckSummary(app.doc->DesignCheck, Model());
+    EXPECT_TRUE(HasLine(lines, "ファイルの [Dynamics] が壊れています", true));
+    EXPECT_FALSE(HasLine(lines, "固有振動数", false));
 }
 
 } // namespace
