@@ -35,7 +35,7 @@ CMainFrame::CMainFrame() {
                 figWnd_ != nullptr && figWnd_->IsCurveShown(ui.GetID() - ID_FIGURE_LIFT) ? 1 : 0);
         });
     AddCommandRange(
-        ID_FIGURE_JERK, ID_FIGURE_PRESSURE, [this](int id) { OnCurveKind(id); },
+        ID_FIGURE_JERK, ID_FIGURE_CONTACT_FORCE, [this](int id) { OnCurveKind(id); },
         [this](platform::CmdUI& ui) {
             ui.SetCheck(figWnd_ != nullptr &&
                                 figWnd_->IsCurveShown(CFigWnd::CurveOfCommand(ui.GetID()))

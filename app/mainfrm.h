@@ -15,7 +15,7 @@ class CFigWnd;
 class CLobrixDoc;
 
 class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
-public:
+  public:
     CMainFrame();
     ~CMainFrame() override;
 

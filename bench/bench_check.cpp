@@ -3,6 +3,7 @@
 // follows every edit, so it must stay well below a visible pause (goal: 10 ms per call).
 #include "bench/bench_cam.h"
 #include "model/check.h"
+#include "bench/ratio_reporter.h"
 #include "model/lobrix.h"
 
 #include <benchmark/benchmark.h>
@@ -35,20 +36,6 @@ void BM_ComputeOnTheCheckGrid(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputeOnTheCheckGrid)->Unit(benchmark::kMillisecond);
-
-// Console output plus the milliseconds per call of each benchmark, for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            ms[run.benchmark_name()] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-        }
-    }
-};
 
 } // namespace
 

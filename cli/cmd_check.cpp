@@ -1,7 +1,10 @@
 // lobrix-cli check: the whole-turn design check of a cam as text or as one JSON object;
 // exit status 3 when any warning stands.
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -13,6 +16,7 @@
 #include "cli/output.h"
 #include "doc/cnumbers.h"
 #include "model/check.h"
+#include "model/dynamics.h"
 
 namespace cli {
 namespace {
@@ -23,7 +27,41 @@ struct CheckOptions {
     Input in;
     bool json = false;
     double limit = CheckSettings{}.PressureLimit;
+    // Set or override the file's dynamics, value by value.
+    std::optional<double> mass, spring, preload, damping, load;
 };
+
+// A real option for which `ok` holds, with `rule` saying what it must be.
+CLI::Validator RealWhere(std::function<bool(double)> ok, std::string rule) {
+    return CLI::Validator(
+        [ok, rule](std::string& text) -> std::string {
+            double v = 0;
+            cnum::Scanner s(text);
+            if (!s.Real(v) || !s.AtEnd()) return "'" + text + "' is not a number";
+            if (!std::isfinite(v) || !ok(v)) return "'" + text + "' is not " + rule;
+            return {};
+        },
+        std::string());
+}
+
+// The file's dynamics with the options laid over them. False when values are given but no
+// mass, neither in the file nor on the command line.
+bool ApplyDynamicsOptions(const CheckOptions& o, CLobrix& m) {
+    if (!o.mass && !o.spring && !o.preload && !o.damping && !o.load) return true;
+    FollowerDynamics d = m.Dynamics.value_or(FollowerDynamics{});
+    if (o.mass) d.Mass = *o.mass;
+    if (o.spring) d.Spring = *o.spring;
+    if (o.preload) d.Preload = *o.preload;
+    if (o.damping) d.Damping = *o.damping;
+    if (o.load) d.Load = *o.load;
+    if (!(d.Mass > 0)) {
+        std::fputs("lobrix-cli: check: the follower's dynamics need --mass KG\n", stderr);
+        return false;
+    }
+    m.Dynamics = d;
+    m.DynamicsDamaged = false; // the command line's values stand for the damaged block
+    return true;
+}
 
 const char* CodeName(CheckCode code) {
     switch (code) {
@@ -41,6 +79,10 @@ const char* CodeName(CheckCode code) {
         return "no_contour";
     case CheckCode::ShortDwell:
         return "short_dwell";
+    case CheckCode::Jump:
+        return "jump";
+    case CheckCode::DynamicsBlock:
+        return "dynamics_block";
     }
     return "";
 }
@@ -97,6 +139,13 @@ std::string Message(const CheckWarning& w, const CheckReport& r) {
     case CheckCode::ShortDwell:
         return "the dwell " + Num(w.from) + "-" + Num(w.to) + " deg (" + RowName(w.row) +
                ") is shorter than the calculation step " + Num(w.value) + " deg";
+    case CheckCode::Jump: {
+        std::string text = "the follower leaves the cam";
+        if (r.dynamics && !r.dynamics->jump.empty()) text += " at " + Ranges(r.dynamics->jump);
+        return text + ": jump speed " + Fix(w.value) + " rpm, cam speed " + Fix(w.to) + " rpm";
+    }
+    case CheckCode::DynamicsBlock:
+        return "the file's [Dynamics] block is damaged: no dynamics computed";
     }
     return {};
 }
@@ -149,6 +198,19 @@ std::string CheckJson(const CLobrix& m, const CheckReport& r, const Input& in) {
                           {"velocity_jump", p.velocityJump},
                           {"acceleration_jump", p.accelerationJump},
                           {"infinite", p.infinite}});
+    if (r.dynamics) {
+        const DynamicsReport& d = *r.dynamics;
+        j["dynamics"] = {
+            {"natural_frequency_hz", d.naturalFrequency},
+            {"min_contact_force", Value(d.minContactForce)},
+            {"jump", RangesJson(d.jump)},
+            {"jump_speed_rpm", d.jumpSpeedRpm ? Json(*d.jumpSpeedRpm) : Json(nullptr)},
+            {"max_torque", Value(d.maxTorque)},
+            {"mean_torque", d.meanTorque},
+            {"preload_needed", d.preloadNeeded}};
+    } else {
+        j["dynamics"] = nullptr;
+    }
     Json& warnings = j["warnings"] = Json::array();
     for (const CheckWarning& w : r.warnings)
         warnings.push_back({{"code", CodeName(w.code)}, {"message", Message(w, r)}});
@@ -197,6 +259,19 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
     for (const JointCheck& p : r.joints)
         t += "  " + Deg(p.at) + ": velocity " + Sig(p.velocityJump) + " mm/deg, acceleration " +
              Sig(p.accelerationJump) + " mm/deg^2\n";
+    if (r.dynamics) {
+        const DynamicsReport& d = *r.dynamics;
+        t += "follower dynamics at " + Num(r.speed / 6.0) + " rpm:\n";
+        t += "  natural frequency: " + Fix(d.naturalFrequency) + " Hz\n";
+        t += "  smallest contact force: " + Fix(d.minContactForce.value) + " N at " +
+             Deg(d.minContactForce.at) + "\n";
+        t += "  follower leaves the cam: " +
+             (d.jump.empty() ? std::string("nowhere") : Ranges(d.jump)) + "\n";
+        t += "  jump speed: " + (d.jumpSpeedRpm ? Fix(*d.jumpSpeedRpm) + " rpm" : "none") + "\n";
+        t += "  largest camshaft torque: " + Fix(d.maxTorque.value) + " N m at " +
+             Deg(d.maxTorque.at) + ", mean " + Fix(d.meanTorque) + " N m\n";
+        t += "  preload needed (safety factor 1.5): " + Fix(d.preloadNeeded) + " N\n";
+    }
     for (const CheckWarning& w : r.warnings)
         t += "warning (" + std::string(CodeName(w.code)) + "): " + Message(w, r) + "\n";
     t += r.ok() ? "result: ok\n"
@@ -229,9 +304,25 @@ Command AddCheckCommand(CLI::App& app) {
                 return {};
             },
             std::string()));
+    auto real = [&](const char* name, std::optional<double>& value, const char* type,
+                    const char* help, CLI::Validator check) {
+        sub->add_option(name, value, help)->type_name(type)->check(check);
+    };
+    real("--mass", opt->mass, "KG", "Follower mass, kg, more than 0 (sets the dynamics)",
+         RealWhere([](double v) { return v > 0; }, "more than 0"));
+    real("--spring", opt->spring, "N_PER_MM", "Spring rate, N/mm, 0 or more (default: 0)",
+         RealWhere([](double v) { return v >= 0; }, "0 or more"));
+    real("--preload", opt->preload, "N", "Spring preload at lift 0, N, 0 or more (default: 0)",
+         RealWhere([](double v) { return v >= 0; }, "0 or more"));
+    real("--damping", opt->damping, "Z",
+         "Damping ratio, at least 0 and less than 1 (default: 0)",
+         RealWhere([](double v) { return v >= 0 && v < 1; }, "at least 0 and less than 1"));
+    real("--load", opt->load, "N", "Constant external load on the follower, N (default: 0)",
+         RealWhere([](double) { return true; }, "a finite number"));
     return {sub, [opt] {
                 CLobrix m;
                 if (!LoadCam(opt->in, m)) return kExitFile;
+                if (!ApplyDynamicsOptions(*opt, m)) return kExitUsage;
                 const CheckReport r = RunCheck(m, opt->limit);
                 const std::string out =
                     opt->json ? CheckJson(m, r, opt->in) : CheckText(m, r, opt->in);

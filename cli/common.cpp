@@ -34,6 +34,8 @@ const char* LawName(int kind) {
     case ModTrapezoid: return "modified trapezoid";
     case ModSine: return "modified sine";
     case ModConstVelocity: return "modified constant velocity";
+    case Poly345: return "3-4-5 polynomial";
+    case Poly4567: return "4-5-6-7 polynomial";
     default: return "constant velocity";
     }
 }

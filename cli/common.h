@@ -27,7 +27,7 @@ std::string DisplayName(std::string_view file);
 // The shortest text that reads back as the same number, in the C locale.
 std::string Num(double v);
 
-// English name of a motion law code; codes outside 0 to 6 act as constant velocity.
+// English name of a motion law code; codes outside 0 to 8 act as constant velocity.
 const char* LawName(int kind);
 
 // "roller", "knife" or "flat".

@@ -1,11 +1,17 @@
 // The cam text file: header "Lobrix 1.6", the parameter line, the displacement table
-// and, for the reader's eyes only, the computed profile listing.
+// and, for the reader's eyes only, the computed profile listing; after it, when the design
+// has them, the follower's dynamics as a block "[Dynamics]" of Key=value lines, which a
+// reader that stops after the rows never sees.
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "doc/camfile.h"
 #include "doc/cnumbers.h"
+#include "model/dynamics.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
 
@@ -31,6 +37,60 @@ void AppendFixedFields(std::string& line, std::initializer_list<double> values) 
         line += ' ';
         cnum::AppendFixed(line, v);
     }
+}
+
+constexpr std::string_view kDynamicsHeader = "[Dynamics]";
+
+struct DynamicsKey {
+    const char* name;
+    double FollowerDynamics::*field;
+    bool required;
+};
+// Damping and load have defaults of 0; the block the program writes has all five.
+constexpr DynamicsKey kDynamicsKeys[] = {{"Mass", &FollowerDynamics::Mass, true},
+                                         {"Spring", &FollowerDynamics::Spring, true},
+                                         {"Preload", &FollowerDynamics::Preload, true},
+                                         {"Damping", &FollowerDynamics::Damping, false},
+                                         {"Load", &FollowerDynamics::Load, false}};
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The block's lines up to the end of the file, a blank line or another section. Every key
+// once, each a finite number the dynamics accept: anything else is a damaged block.
+std::optional<FollowerDynamics> ReadDynamicsBlock(platform::Archive& ar) {
+    FollowerDynamics d;
+    bool seen[std::size(kDynamicsKeys)] = {};
+    bool damaged = false;
+    std::string line;
+    while (ar.ReadString(line)) {
+        const std::string_view text = Trimmed(line);
+        if (text.empty() || text.front() == '[') break;
+        const std::size_t eq = text.find('=');
+        if (eq == std::string_view::npos) {
+            damaged = true;
+            continue;
+        }
+        const std::string_view key = Trimmed(text.substr(0, eq));
+        const std::string value(Trimmed(text.substr(eq + 1)));
+        for (std::size_t i = 0; i < std::size(kDynamicsKeys); ++i) {
+            if (key != kDynamicsKeys[i].name) continue;
+            cnum::Scanner s(value);
+            double v = 0.0;
+            if (seen[i] || !s.Real(v) || !s.AtEnd()) damaged = true;
+            seen[i] = true;
+            d.*kDynamicsKeys[i].field = v;
+        }
+        // Keys of a later version are passed over.
+    }
+    for (std::size_t i = 0; i < std::size(kDynamicsKeys); ++i)
+        if (kDynamicsKeys[i].required && !seen[i]) damaged = true;
+    if (damaged || !ValidDynamics(d)) return std::nullopt;
+    return d;
 }
 
 } // namespace
@@ -85,6 +145,18 @@ void CLobrix::WriteText(platform::Archive& ar) const {
         line += kCrLf;
         ar.WriteString(line);
     }
+
+    if (Dynamics) {
+        line = kDynamicsHeader;
+        line += kCrLf;
+        for (const DynamicsKey& key : kDynamicsKeys) {
+            line += key.name;
+            line += '=';
+            cnum::AppendShortest(line, (*Dynamics).*key.field);
+            line += kCrLf;
+        }
+        ar.WriteString(line);
+    }
 }
 
 bool CLobrix::ReadText(platform::Archive& ar) {
@@ -107,6 +179,8 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
         if (!std::isfinite(v)) note(Problem::NotFinite, value);
     };
     std::string line;
+    m.Dynamics.reset();
+    m.DynamicsDamaged = false;
 
     // Any version is accepted, and so is text glued to the word.
     ++lineNo;
@@ -189,6 +263,13 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
         }
         m.LiftTable.push_back(p);
     }
-    // The empty line and the profile listing are not read: the profile is recomputed.
+    // The empty line and the profile listing are passed over (the profile is recomputed)
+    // to the dynamics block, if there is one.
+    while (ar.ReadString(line)) {
+        if (Trimmed(line) != kDynamicsHeader) continue;
+        m.Dynamics = ReadDynamicsBlock(ar);
+        m.DynamicsDamaged = !m.Dynamics;
+        break;
+    }
     return true;
 }

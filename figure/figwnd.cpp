@@ -6,6 +6,7 @@
 #include "doc/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "model/analysis.h"
+#include "model/dynamics.h"
 #include "model/lobrix.h"
 #include "platform/qtapp.h"
 #include "platform/qtdocument.h"
@@ -29,6 +30,7 @@ constexpr int kLinkSlot = 3;
 // profile's Option keys): fixed colours apart from the default slots.
 constexpr platform::ColorRef kJerkColour = platform::RGB(170, 85, 0);
 constexpr platform::ColorRef kPressureColour = platform::RGB(0, 128, 128);
+constexpr platform::ColorRef kForceColour = platform::RGB(0, 64, 192);
 constexpr platform::ColorRef kPeakTextColour = platform::RGB(80, 80, 80);
 
 // Largest magnitude of the finite values; `infinite` tells whether a marker was among them.
@@ -74,7 +76,8 @@ CFigWnd::CFigWnd() : font_(SystemFont()) {
             ui.SetCheck(IsCurveShown(ui.GetID() - ID_FIGURE_LIFT) ? 1 : 0);
         });
     AddCommandRange(
-        ID_FIGURE_JERK, ID_FIGURE_PRESSURE, [this](int id) { ToggleCurve(CurveOfCommand(id)); },
+        ID_FIGURE_JERK, ID_FIGURE_CONTACT_FORCE,
+        [this](int id) { ToggleCurve(CurveOfCommand(id)); },
         [this](platform::CmdUI& ui) {
             ui.SetCheck(IsCurveShown(CurveOfCommand(ui.GetID())) ? 1 : 0);
         });
@@ -84,6 +87,7 @@ int CFigWnd::CurveOfCommand(int id) {
     if (id >= ID_FIGURE_LIFT && id <= ID_FIGURE_ACCEL) return id - ID_FIGURE_LIFT;
     if (id == ID_FIGURE_JERK) return Jerk;
     if (id == ID_FIGURE_PRESSURE) return Pressure;
+    if (id == ID_FIGURE_CONTACT_FORCE) return ContactForce;
     return -1;
 }
 
@@ -136,7 +140,7 @@ double CFigWnd::GetYScale(int column) const {
 
 const std::vector<double>& CFigWnd::GetSeries(int curve) const {
     static const std::vector<double> none;
-    return curve == Jerk || curve == Pressure ? series_[curve] : none;
+    return curve >= Columns && curve < Curves ? series_[curve] : none;
 }
 
 double CFigWnd::PressureLimit() const {
@@ -144,10 +148,12 @@ double CFigWnd::PressureLimit() const {
                                 : CheckSettings{}.PressureLimit;
 }
 
-// The jerk comes from the laws at each row's angle; the pressure angle is the row's own.
+// The jerk and the contact force come from the laws at each row's angle; the pressure
+// angle is the row's own. Without dynamics the force has no rows.
 void CFigWnd::UpdateSeries() {
     series_[Jerk].clear();
     series_[Pressure].clear();
+    series_[ContactForce].clear();
     if (document_ == nullptr) return;
     const CLobrix& cam = document_->Lobrix;
     series_[Jerk].reserve(cam.ProfileTable.size());
@@ -156,6 +162,12 @@ void CFigWnd::UpdateSeries() {
         series_[Jerk].push_back(JerkAt(cam, row.Theta));
         series_[Pressure].push_back(row.Pressure);
     }
+    if (!cam.Dynamics || !ValidDynamics(*cam.Dynamics)) return;
+    const double omega = AngularSpeed(cam.Speed);
+    series_[ContactForce].reserve(cam.ProfileTable.size());
+    for (const ProfilePoint& row : cam.ProfileTable)
+        series_[ContactForce].push_back(
+            ::ContactForce(*cam.Dynamics, cam.MotionAt(row.Theta), omega));
 }
 
 void CFigWnd::OnSize(platform::SizeType type, int cx, int cy) {
@@ -182,7 +194,9 @@ void CFigWnd::OnSize(platform::SizeType type, int cx, int cy) {
 void CFigWnd::UpdateScales() {
     if (document_ == nullptr) return;
     const CLobrix& cam = document_->Lobrix;
-    if (series_[Jerk].size() != cam.ProfileTable.size()) UpdateSeries();
+    if (series_[Jerk].size() != cam.ProfileTable.size() ||
+        series_[ContactForce].empty() != !cam.Dynamics)
+        UpdateSeries();
     xScale_ = (right_ - left_) / xRange_;
     yTitle_.clear();
     for (int i = 0; i < Curves; ++i) {
@@ -238,7 +252,18 @@ std::vector<std::string> CFigWnd::PeakLines() const {
         case Jerk:
             line += cnum::General(peak, 4) + " mm/°³";
             break;
-        default:
+        case ContactForce:
+            if (series_[ContactForce].empty()) {
+                line += "なし (動力学設定なし)";
+            } else {
+                const double lowest =
+                    *std::min_element(series_[ContactForce].begin(), series_[ContactForce].end());
+                line += cnum::General(peak, 4) + " N、最小 " +
+                        (IsInfinite(lowest) ? std::string("-∞") : cnum::General(lowest, 4)) +
+                        " N";
+            }
+            break;
+        case Pressure:
             line += cnum::Fixed(peak, 1) + "° (上限 ±" + cnum::General(PressureLimit(), 4) + "°)";
             break;
         }
@@ -313,21 +338,30 @@ void CFigWnd::DrawCurves(platform::Surface& dc) const {
         cam.DrawValues(dc, series_[Pressure], kPressureColour, left_, y0, xScale_,
                        yScales_[Pressure]);
     }
+    if (shown_[ContactForce] != 0 && !series_[ContactForce].empty()) {
+        // Where the curve falls below its zero line the follower leaves the cam.
+        DrawDottedLine(dc, y0, kForceColour);
+        cam.DrawValues(dc, series_[ContactForce], kForceColour, left_, y0, xScale_,
+                       yScales_[ContactForce]);
+    }
+}
+
+void CFigWnd::DrawDottedLine(platform::Surface& dc, int y, platform::ColorRef colour) const {
+    if (y < top_ || y > bottom_) return;
+    platform::SurfaceStateGuard guard(dc);
+    dc.SelectPen(platform::Pen::Solid(1, colour));
+    for (int x = left_; x < right_; x += 6) {
+        dc.MoveTo(x, y);
+        dc.LineTo(std::min(x + 3, right_), y);
+    }
 }
 
 // +limit and -limit as dotted lines across the plot, in the pressure curve's colour.
 void CFigWnd::DrawLimitLines(platform::Surface& dc) const {
-    platform::SurfaceStateGuard guard(dc);
-    dc.SelectPen(platform::Pen::Solid(1, kPressureColour));
     const int y0 = (top_ + bottom_) / 2;
     const int dy = RoundInt(PressureLimit() * yScales_[Pressure]);
-    for (int y : {y0 - dy, y0 + dy}) {
-        if (y < top_ || y > bottom_) continue;
-        for (int x = left_; x < right_; x += 6) {
-            dc.MoveTo(x, y);
-            dc.LineTo(std::min(x + 3, right_), y);
-        }
-    }
+    for (int y : {y0 - dy, y0 + dy})
+        DrawDottedLine(dc, y, kPressureColour);
 }
 
 // Beside the plot where the window leaves room for them, else inside the corner of the plot
@@ -379,7 +413,7 @@ int CFigWnd::CurvePointsIn(const platform::Rect& box) const {
         const int x = left_ + RoundInt(rows[r].Theta * xScale_);
         if (x < box.left || x >= box.right) continue;
         for (int i = 0; i < Curves; ++i) {
-            if (shown_[i] == 0) continue;
+            if (shown_[i] == 0 || (i >= Columns && r >= series_[i].size())) continue;
             const double v = i == 0   ? rows[r].Lift
                              : i == 1 ? rows[r].Vel
                              : i == 2 ? rows[r].Acc

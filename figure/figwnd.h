@@ -1,5 +1,6 @@
 // The cam curve diagram window: lift, velocity and acceleration against the cam angle, and
-// on request the jerk and the pressure angle with its limit, each on its own scale, with
+// on request the jerk, the pressure angle with its limit and the contact force with its zero
+// line, each on its own scale, with
 // the peak of each shown curve and an angle cursor drawn by inversion.
 #pragma once
 
@@ -24,7 +25,8 @@ class CFigWnd : public platform::FrameWindow {
     CLobrixDoc* GetDocument() const { return document_; }
     // Toggles the angle cursor at the model's current angle (call before and after a change).
     void MarkAngle();
-    // Shows or hides curve 0 to 4 (lift, velocity, acceleration, jerk, pressure angle),
+    // Shows or hides curve 0 to 5 (lift, velocity, acceleration, jerk, pressure angle,
+    // contact force),
     // then updates the scales and repaints with erase. The main frame's menu uses it too.
     void ToggleCurve(int column);
     bool IsCurveShown(int column) const;
@@ -34,8 +36,8 @@ class CFigWnd : public platform::FrameWindow {
     void UpdateScales();
 
     static constexpr int Columns = 3; // the profile's columns: lift, velocity, acceleration
-    static constexpr int Jerk = 3, Pressure = 4;
-    static constexpr int Curves = 5;
+    static constexpr int Jerk = 3, Pressure = 4, ContactForce = 5;
+    static constexpr int Curves = 6;
 
     // The plot square in client pixels. Unlike platform::Rect its right and bottom are
     // inclusive: the frame of the plot runs through all four rows and columns.
@@ -46,7 +48,8 @@ class CFigWnd : public platform::FrameWindow {
     double GetXScale() const { return xScale_; } // pixels per degree
     double GetRange(int column) const;           // value at half the plot height
     double GetYScale(int column) const;          // pixels per unit of the value
-    // Per profile row: the jerk in mm/deg^3 (markers kept) and the pressure angle in degrees.
+    // Per profile row: the jerk in mm/deg^3 (markers kept), the pressure angle in degrees and
+    // the contact force in N (no rows without dynamics).
     const std::vector<double>& GetSeries(int curve) const;
     // The lines beside the plot: each shown curve's letter, peak and unit.
     std::vector<std::string> PeakLines() const;
@@ -69,6 +72,8 @@ class CFigWnd : public platform::FrameWindow {
     void DrawCurves(platform::Surface& dc) const;
     void DrawMarker(platform::Surface& dc) const;
     void DrawLimitLines(platform::Surface& dc) const;
+    // A dotted line across the plot at pixel row y.
+    void DrawDottedLine(platform::Surface& dc, int y, platform::ColorRef colour) const;
     void DrawPeaks(platform::Surface& dc) const;
     int CurvePointsIn(const platform::Rect& box) const;
     void UpdateSeries();
@@ -79,12 +84,12 @@ class CFigWnd : public platform::FrameWindow {
     const double xRange_ = 360.0; // degrees across the plot
     const double xTick_ = 90.0;   // degrees between angle ticks
     double xScale_ = 0.0;
-    double ranges_[Curves] = {200.0, 200.0, 200.0, 200.0, 200.0};
-    double yScales_[Curves] = {0.0, 0.0, 0.0, 0.0, 0.0};
-    int shown_[Curves] = {1, 1, 1, 0, 0}; // kept only while the program runs
-    std::vector<double> series_[Curves];  // rows of the jerk and the pressure angle
+    double ranges_[Curves] = {200.0, 200.0, 200.0, 200.0, 200.0, 200.0};
+    double yScales_[Curves] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    int shown_[Curves] = {1, 1, 1, 0, 0, 0}; // kept only while the program runs
+    std::vector<double> series_[Curves];     // rows of the jerk, pressure angle and force
     const std::string xTitle_ = "θ";
     std::string yTitle_;
-    const char* const letters_[Curves] = {"y", "v", "a", "j", "ψ"};
+    const char* const letters_[Curves] = {"y", "v", "a", "j", "ψ", "Fc"};
     platform::Font font_; // a copy of the system font; every text of the window uses it
 };

@@ -44,6 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         for (int i = 0; i < 6; ++i)
             if (back.Color[i] != m.Color[i]) std::abort();
+        // The dynamics block, when read, is written and read back exactly.
+        if (back.Dynamics.has_value() != m.Dynamics.has_value()) std::abort();
+        if (m.Dynamics && (back.Dynamics->Mass != m.Dynamics->Mass ||
+                           back.Dynamics->Spring != m.Dynamics->Spring ||
+                           back.Dynamics->Preload != m.Dynamics->Preload ||
+                           back.Dynamics->Damping != m.Dynamics->Damping ||
+                           back.Dynamics->Load != m.Dynamics->Load))
+            std::abort();
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 // between their neighbours and range ends by bisection.
 #include "model/check.h"
 #include "model/analysis.h"
+#include "model/dynamics.h"
 #include "model/turn_start.h"
 
 #include <algorithm>
@@ -201,7 +202,7 @@ void TableWarnings(const CLobrix& cam, CheckReport& report) {
         const int row = static_cast<int>(i);
         if (!(p.Angle > before))
             report.warnings.push_back({CheckCode::Unsorted, row, before, p.Angle, 0.0});
-        if (p.Kind < ConstVelocity || p.Kind > ModConstVelocity)
+        if (p.Kind < ConstVelocity || p.Kind > Poly4567)
             report.warnings.push_back({CheckCode::UnknownLaw, row, 0.0, 0.0, double(p.Kind)});
         before = p.Angle;
     }
@@ -394,5 +395,117 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         report.warnings.push_back({CheckCode::Undercut, -1, 0.0, 0.0, pressureLimitDeg});
     if (!report.pressureExceeded.empty())
         report.warnings.push_back({CheckCode::PressureAngle, -1, 0.0, 0.0, pressureLimitDeg});
+
+    if (cam.DynamicsDamaged) {
+        report.warnings.push_back({CheckCode::DynamicsBlock, -1, 0.0, 0.0, 0.0});
+    } else if (cam.Dynamics && ValidDynamics(*cam.Dynamics)) {
+        report.dynamics = RunDynamics(cam, *cam.Dynamics);
+        const double camRpm = RadPerSecToRpm(AngularSpeed(cam.Speed));
+        const std::optional<double> jumpRpm = report.dynamics->jumpSpeedRpm;
+        if (!report.dynamics->jump.empty() || (jumpRpm && *jumpRpm < camRpm))
+            report.warnings.push_back(
+                {CheckCode::Jump, -1, 0.0, camRpm, jumpRpm.value_or(InfiniteMark)});
+    }
+    return report;
+}
+
+DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
+    DynamicsReport report;
+    report.naturalFrequency = NaturalFrequencyHz(d);
+    const double omega = AngularSpeed(cam.Speed);
+    const std::vector<Piece> pieces = Pieces(cam.LiftTable);
+    if (pieces.empty()) {
+        // No table: the follower rests on the base circle.
+        const double rest = StaticForce(d, 0.0);
+        report.minContactForce = {rest, 0.0};
+        if (!(rest > 0)) {
+            report.jump.push_back({0.0, 360.0});
+            report.jumpSpeedRpm = 0.0;
+        }
+        report.preloadNeeded = std::max(0.0, -d.Load);
+        return report;
+    }
+
+    auto force = [&](const Motion& m) { return ContactForce(d, m, omega); };
+    auto motionIn = [&](int k, double t) {
+        const MotionJerk m = Inside(pieces[k], t);
+        return Motion{m.y, m.v, m.a};
+    };
+    std::vector<MotionSample> samples;
+    Extreme minForce, maxTorque;
+    RangeTracker jumps;
+    double torqueSign = 1.0; // of the largest torque so far
+    // The torque's integral over the turn (N m rad). The spring, the constant forces and the
+    // inertia are conservative: per piece their work is the change of k y^2/2 + (F0 + F_ext) y
+    // + m w^2 y'^2/2, exact where the grid would blur an acceleration step. Only the damping,
+    // c w y'^2, is summed on the grid.
+    double work = 0.0;
+    const double c = DampingCoefficient(d);
+    auto potential = [&](const Motion& m) {
+        return (0.5 * d.Spring * m.y * m.y + (d.Preload + d.Load) * m.y) * 1e-3 +
+               0.5 * d.Mass * omega * omega * m.v * m.v * 1e-6;
+    };
+
+    auto offer = [&](const Motion& m, double t, int k, double lo, double hi) {
+        const double f = force(m);
+        samples.push_back({t, m});
+        minForce.Offer(-f, t, k, lo, hi);
+        const double torque = CamTorque(f, m.v);
+        const double largest = maxTorque.best.value;
+        maxTorque.Offer(std::fabs(torque), t, k, lo, hi);
+        if (maxTorque.best.value != largest) torqueSign = torque < 0 ? -1.0 : 1.0;
+        auto holds = [&, k](double u) { return !(force(motionIn(k, u)) > 0); };
+        jumps.Add(!(f > 0), t, k, holds);
+    };
+    // A velocity step: an infinite acceleration of its sign, and the work of the inertia
+    // across it, m w^2 (v_r^2 - v_l^2) / 2, which the grid cannot see.
+    auto corner = [&](const Piece& left, const Piece& right, double t) {
+        const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
+        if (!Jumps(l.v, r.v)) return;
+        offer({r.y, 0.5 * (l.v + r.v), r.v > l.v ? InfiniteMark : -InfiniteMark}, t, -1, t, t);
+        work += d.Mass * omega * omega * 0.5 * (r.v * r.v - l.v * l.v) * 1e-6;
+    };
+
+    for (int k = 0; k < static_cast<int>(pieces.size()); ++k) {
+        const Piece& p = pieces[k];
+        if (k > 0) corner(pieces[k - 1], p, p.from);
+        const int n = std::max(1, static_cast<int>(std::ceil((p.to - p.from) / Grid - 1e-9)));
+        const double h = (p.to - p.from) / n;
+        double before = 0.0;
+        for (int i = 0; i <= n; ++i) {
+            const double t = i == n ? p.to : p.from + h * i;
+            const Motion m = motionIn(k, t);
+            offer(m, t, k, std::max(p.from, t - h), std::min(p.to, t + h));
+            const double damping = c * omega * m.v * m.v * 1e-6;
+            if (i > 0) work += 0.5 * (before + damping) * h * DegToRad;
+            before = damping;
+        }
+        work += potential(motionIn(k, p.to)) - potential(motionIn(k, p.from));
+    }
+    corner(pieces.back(), pieces.front(), pieces.back().to);
+
+    auto refine = [&](Extreme& e, auto score) {
+        if (!e.found || e.piece < 0 || !(e.hi > e.lo)) return;
+        const int k = e.piece;
+        e.best = GoldenMax([&](double t) { return score(motionIn(k, t)); }, e.lo, e.hi, e.best);
+    };
+    refine(minForce, [&](const Motion& m) { return -force(m); });
+    refine(maxTorque, [&](const Motion& m) { return std::fabs(CamTorque(force(m), m.v)); });
+
+    report.minContactForce = {-minForce.best.value, OnTurn(minForce.best.at)};
+    const double torqueAt = maxTorque.best.at;
+    if (maxTorque.piece >= 0) {
+        const Motion m = motionIn(maxTorque.piece, torqueAt);
+        torqueSign = CamTorque(force(m), m.v) < 0 ? -1.0 : 1.0;
+    }
+    report.maxTorque = {torqueSign * maxTorque.best.value, OnTurn(torqueAt)};
+    const double span = (pieces.back().to - pieces.front().from) * DegToRad;
+    report.meanTorque = span > 0 ? work / span : 0.0;
+    report.jump = jumps.Finish();
+    const std::optional<double> jumpSpeed = d.Damping == 0.0
+                                                ? JumpSpeedClosedForm(d, samples)
+                                                : JumpSpeedBisection(d, samples);
+    if (jumpSpeed) report.jumpSpeedRpm = RadPerSecToRpm(*jumpSpeed);
+    report.preloadNeeded = PreloadNeeded(d, samples, omega);
     return report;
 }

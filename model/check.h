@@ -38,7 +38,9 @@ enum class CheckCode {
     Unsorted,
     UnknownLaw,
     NoContour,
-    ShortDwell
+    ShortDwell,
+    Jump,
+    DynamicsBlock
 };
 
 // What each code fills in (row: index into LiftTable):
@@ -48,6 +50,9 @@ enum class CheckCode {
 //   UnknownLaw: row; value = the law code.
 //   NoContour: value = |c|, to = Rg + Rr.
 //   ShortDwell: row (the dwell's end point); from, to = the dwell's angles; value = step.
+//   Jump: the report's dynamics name the ranges; value = the jump speed in rpm, to = the
+//     cam's speed in rpm.
+//   DynamicsBlock: the file's dynamics could not be read; none are computed.
 struct CheckWarning {
     CheckCode code;
     int row = -1;
@@ -73,6 +78,23 @@ struct JointCheck {
     bool infinite;
 };
 
+// The follower's dynamics over the turn at the cam's speed: forces in N, torques in N m,
+// speeds in rpm. Infinite values (a velocity step, the pulses of a constant velocity) are
+// +-InfiniteMark.
+struct DynamicsReport {
+    double naturalFrequency = 0.0; // Hz
+    AngleValue minContactForce{0.0, 0.0};
+    std::vector<AngleRange> jump; // where the contact force is <= 0
+    std::optional<double> jumpSpeedRpm; // empty: no speed makes the follower jump
+    AngleValue maxTorque{0.0, 0.0};     // the torque of largest magnitude, with its sign
+    double meanTorque = 0.0;
+    double preloadNeeded = 0.0; // for no jump at this speed with a safety factor of 1.5
+};
+
+// The dynamics of the cam as Compute left it with the given values (which must be valid),
+// on the design check's grid.
+DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d);
+
 struct CheckReport {
     int follower = RollerOrKnife;
     bool knife = false;
@@ -90,6 +112,7 @@ struct CheckReport {
     std::optional<Range> faceWidth; // flat face: smallest and largest y' in mm
     std::vector<SegmentCheck> segments;
     std::vector<JointCheck> joints;
+    std::optional<DynamicsReport> dynamics; // with the design's dynamics only
     std::vector<CheckWarning> warnings;
 
     bool ok() const { return warnings.empty(); }

@@ -28,4 +28,6 @@ void CLobrix::Clear() {
     ProfileTable.clear();
     MaxRadius = Rg;
     MaxLift = 0.0;
+    Dynamics.reset();
+    DynamicsDamaged = false;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@ enum CurveKind {
     Cycloid,
     ModTrapezoid,
     ModSine,
-    ModConstVelocity
+    ModConstVelocity,
+    Poly345,
+    Poly4567
 };
 enum FollowerKind { RollerOrKnife = 0, FlatFaced = 1 };
 
@@ -55,6 +58,17 @@ struct ContourPoint {
 };
 struct Range {
     double min, max;
+};
+
+// The follower's dynamics (translating, spring-closed, one degree of freedom) as the design
+// stores them: mass m [kg], spring rate k [N/mm], preload F0 [N] at lift 0, damping ratio
+// zeta and a constant external load [N] along the line of motion.
+struct FollowerDynamics {
+    double Mass = 0.0;
+    double Spring = 0.0;
+    double Preload = 0.0;
+    double Damping = 0.0;
+    double Load = 0.0;
 };
 
 // Magnitudes from here on stand for an infinite acceleration.
@@ -93,6 +107,9 @@ class CLobrix {
     double CurveScale = 1.0;
     int Color[6] = {0x000000, 0x0000FF, 0x008000, 0xFF0000, 0x00C600, 0xFF00FF};
     int Fill[6] = {0, 0, 0, 0, 0, 0};
+    // Empty: no dynamics are computed. DynamicsDamaged: the file's block could not be read.
+    std::optional<FollowerDynamics> Dynamics;
+    bool DynamicsDamaged = false;
 
     // Smallest calculation step Compute uses, so a turn never exceeds 36 000 rows.
     static constexpr double MinCalcStep = 0.01;

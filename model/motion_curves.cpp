@@ -1,4 +1,4 @@
-// The seven normalised motion-curve laws and their evaluation inside one interval of the
+// The nine normalised motion-curve laws and their evaluation inside one interval of the
 // displacement table. Angles arrive in degrees; the laws work on the normalised position T.
 #include "model/analysis.h"
 #include "model/lobrix.h"
@@ -109,6 +109,30 @@ Normalised CycloidLaw(double T) {
             false};
 }
 
+// 3-4-5 polynomial: S = 10T^3 - 15T^4 + 6T^5, V = 30T^2(1 - T)^2, A = 60T(1 - T)(1 - 2T),
+// J = 60 - 360T + 360T^2. Velocity and acceleration are zero at both ends, the jerk is not.
+Normalised Poly345Law(double T) {
+    return {T * T * T * (10.0 + T * (-15.0 + T * 6.0)),
+            T * T * (30.0 + T * (-60.0 + T * 30.0)),
+            T * (60.0 + T * (-180.0 + T * 120.0)),
+            60.0 + T * (-360.0 + T * 360.0),
+            false,
+            false};
+}
+
+// 4-5-6-7 polynomial: S = 35T^4 - 84T^5 + 70T^6 - 20T^7, V = 140T^3(1 - T)^3,
+// A = 420T^2(1 - T)^2(1 - 2T), J = 840T - 5040T^2 + 8400T^3 - 4200T^4: the jerk too is zero
+// at both ends.
+Normalised Poly4567Law(double T) {
+    const double T2 = T * T;
+    return {T2 * T2 * (35.0 + T * (-84.0 + T * (70.0 + T * -20.0))),
+            T2 * T * (140.0 + T * (-420.0 + T * (420.0 + T * -140.0))),
+            T2 * (420.0 + T * (-1680.0 + T * (2100.0 + T * -840.0))),
+            T * (840.0 + T * (-5040.0 + T * (8400.0 + T * -4200.0))),
+            false,
+            false};
+}
+
 // First half of a symmetric law, as functions of u in [0, 1/2], before scaling by Am;
 // q is dr/du.
 struct HalfCurve {
@@ -185,6 +209,10 @@ Normalised EvaluateLaw(int kind, double T, double h) {
         return Symmetric<ModSineHalf>(T, kMsPeak);
     case ModConstVelocity:
         return Symmetric<ModConstVelocityHalf>(T, kMcvPeak);
+    case Poly345:
+        return Poly345Law(T);
+    case Poly4567:
+        return Poly4567Law(T);
     default:
         return ConstVelocityLaw(T, h); // codes from damaged files included
     }

@@ -228,13 +228,43 @@ DialogTemplate Export() {
             }};
 }
 
+// The follower's dynamics: the switch, then each value with its symbol and unit.
+DialogTemplate Dynamics() {
+    return {"動力学設定",
+            180,
+            134,
+            kPGothic,
+            9,
+            {
+                Check(IDC_DYNAMICS_ON, "従節の動力学を計算する", 10, 8, 160, 10),
+                Label("質量 m", 15, 26, 60, 10),
+                Edit(IDC_DYNAMICS_MASS, 80, 24, 50, 12),
+                Label("kg", 135, 26, 35, 10),
+                Label("ばね定数 k", 15, 42, 60, 10),
+                Edit(IDC_DYNAMICS_SPRING, 80, 40, 50, 12),
+                Label("N/mm", 135, 42, 35, 10),
+                Label("初期荷重 F0", 15, 58, 60, 10),
+                Edit(IDC_DYNAMICS_PRELOAD, 80, 56, 50, 12),
+                Label("N", 135, 58, 35, 10),
+                Label("減衰比 ζ", 15, 74, 60, 10),
+                Edit(IDC_DYNAMICS_DAMPING, 80, 72, 50, 12),
+                Label("(0 ≦ ζ < 1)", 135, 74, 40, 10),
+                Label("外力 Fext", 15, 90, 60, 10),
+                Edit(IDC_DYNAMICS_LOAD, 80, 88, 50, 12),
+                Label("N", 135, 90, 35, 10),
+                Button(IDOK, "OK", 30, 112, 50, 14, st::Default),
+                Button(IDCANCEL, kCancel, 100, 112, 50, 14),
+            }};
+}
+
 } // namespace
 
 const platform::DialogTemplate* LoadDialogTemplate(int id) {
     static const DialogTemplate about = About(), help = Help(), camParam = CamParam(),
                                 liftCurve = LiftCurve(), display = Display(), color = Color(),
                                 angle = Angle(), sound = Sound(),
-                                exportOptions = Export();
+                                exportOptions = Export(),
+                                dynamics = Dynamics();
     switch (id) {
     case IDD_ABOUTBOX:
         return &about;
@@ -254,6 +284,8 @@ const platform::DialogTemplate* LoadDialogTemplate(int id) {
         return &sound;
     case IDD_EXPORT:
         return &exportOptions;
+    case IDD_DYNAMICS:
+        return &dynamics;
     default:
         return nullptr;
     }

@@ -16,6 +16,7 @@
 #define IDD_ANGLE 136
 #define IDD_SOUND 138
 #define IDD_EXPORT 139
+#define IDD_DYNAMICS 140
 
 // Commands of the program.
 #define ID_CAM_NEW 32771
@@ -39,6 +40,10 @@
 #define ID_CHECK_WINDOW 32801
 #define ID_FIGURE_JERK 32802
 #define ID_FIGURE_PRESSURE 32803
+// The follower's dynamics: the diagram's contact-force curve (next to the other curves, so
+// their commands form one range) and their dialog.
+#define ID_FIGURE_CONTACT_FORCE 32804
+#define ID_DYNAMICS_SETTINGS 32805
 
 // Standard commands.
 #define ID_FILE_OPEN 57601
@@ -100,6 +105,14 @@
 #define IDC_COLOR_FILL0 1008
 #define IDC_COLOR_BUTTON0 1020
 #define IDC_COLOR_SWATCH0 1030
+
+// Follower dynamics (IDD_DYNAMICS).
+#define IDC_DYNAMICS_MASS 1000
+#define IDC_DYNAMICS_SPRING 1001
+#define IDC_DYNAMICS_PRELOAD 1002
+#define IDC_DYNAMICS_DAMPING 1003
+#define IDC_DYNAMICS_LOAD 1004
+#define IDC_DYNAMICS_ON 1008
 
 // Angle (IDD_ANGLE).
 #define IDC_ANGLE_THETA 1000

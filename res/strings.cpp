@@ -45,6 +45,8 @@ constexpr Entry kStrings[] = {
     {ID_FIGURE_JERK, "躍度線図の表示または非表示\n躍度線図"},
     {ID_FIGURE_PRESSURE, "圧力角線図と上限の表示または非表示\n圧力角線図"},
     {ID_CHECK_WINDOW, "設計チェックの表示または非表示\n設計チェック"},
+    {ID_FIGURE_CONTACT_FORCE, "接触力線図の表示または非表示\n接触力線図"},
+    {ID_DYNAMICS_SETTINGS, "従節の質量,ばね,減衰,外力の設定\n動力学設定"},
     {ID_HELP_OPERATION, "操作の簡単な説明\n操作説明"},
     {ID_APP_ABOUT, "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、版権を表示\nﾊﾞｰｼﾞｮﾝ情報"},
     {ID_INDICATOR_THETA, " θ=%5.1lf"},

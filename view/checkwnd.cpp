@@ -74,8 +74,11 @@ std::string WarningText(const CheckWarning& w) {
     case CheckCode::ShortDwell:
         return "停留 " + Deg(w.from) + "–" + Deg(w.to) + " が計算ステップ " + Deg(w.value) +
                " より短い (" + Row(w.row) + ")";
+    case CheckCode::DynamicsBlock:
+        return "ファイルの [Dynamics] が壊れています: 動力学は未設定";
     case CheckCode::Undercut:
     case CheckCode::PressureAngle:
+    case CheckCode::Jump:
         break; // in their own summary lines
     }
     return {};
@@ -168,6 +171,24 @@ std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
         lines.push_back(a.empty() ? CheckLine{"加速度の跳びなし", false}
                                   : CheckLine{"加速度の跳び (躍度 ∞) " + a, true});
     }
+    if (r.dynamics) {
+        const DynamicsReport& d = *r.dynamics;
+        const double rpm = std::fabs(r.speed) / 6.0;
+        const bool jumps = r.Has(CheckCode::Jump);
+        lines.push_back({"固有振動数 " + cnum::Fixed(d.naturalFrequency, 2) + " Hz", false});
+        lines.push_back({"最小接触力 " + At(d.minContactForce, Value(d.minContactForce.value) + " N"),
+                         !(d.minContactForce.value > 0)});
+        lines.push_back(d.jump.empty()
+                            ? CheckLine{"跳躍なし (" + cnum::General(rpm, 4) + " rpm)", false}
+                            : CheckLine{"跳躍 (接触力 ≦ 0) " + Ranges(d.jump), true});
+        lines.push_back({d.jumpSpeedRpm ? "跳躍回転数 " + cnum::Fixed(*d.jumpSpeedRpm, 1) + " rpm"
+                                        : std::string("跳躍回転数 なし (どの回転数でも離れない)"),
+                         jumps});
+        lines.push_back({"最大トルク " + At(d.maxTorque, Value(d.maxTorque.value) + " N·m") +
+                             "、平均 " + Value(d.meanTorque) + " N·m",
+                         false});
+        lines.push_back({"必要な初期荷重 (安全率 1.5) " + Value(d.preloadNeeded) + " N", jumps});
+    }
     for (const CheckWarning& w : r.warnings) {
         const std::string text = WarningText(w);
         if (!text.empty()) lines.push_back({text, true});
@@ -182,6 +203,10 @@ std::string CheckStatusText(const CheckReport& r) {
         if (!text.empty()) text += "　";
         text += "圧力角が上限 ±" + cnum::General(r.pressureLimit, 4) + "° を超える " +
                 Ranges(r.pressureExceeded);
+    }
+    if (r.dynamics && !r.dynamics->jump.empty()) {
+        if (!text.empty()) text += "　";
+        text += "跳躍 " + Ranges(r.dynamics->jump);
     }
     return text;
 }

@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
-const char* const kCurveNames[7] = {"等速度",   "等加速度", "単弦",      "ｻｲｸﾛｲﾄﾞ",
-                                    "変形台形", "変形正弦", "変形等速度"};
+const char* const kCurveNames[9] = {"等速度",   "等加速度", "単弦",         "ｻｲｸﾛｲﾄﾞ",
+                                    "変形台形", "変形正弦", "変形等速度",   "3-4-5次多項式",
+                                    "4-5-6-7次多項式"};
 
 } // namespace
 
@@ -22,7 +24,7 @@ CLiftCurveDlg::CLiftCurveDlg(QWidget* owner)
     : platform::Dialog(res::DialogTemplateFor(IDD_LIFTCURVE), owner) {}
 
 std::string CLiftCurveDlg::CurveName(int kind) {
-    if (kind >= 0 && kind < 7) return kCurveNames[kind];
+    if (kind >= 0 && kind < static_cast<int>(std::size(kCurveNames))) return kCurveNames[kind];
     std::string name = "(種類 ";
     cnum::AppendInt(name, kind);
     name += ")";

@@ -24,7 +24,7 @@ class CLiftCurveDlg : public platform::Dialog {
 
     // The name of a row that does not rise or fall.
     static constexpr const char* DwellName = "停留";
-    // The display name of a curve law; codes outside 0 to 6 get a neutral "(種類 N)".
+    // The display name of a curve law; codes outside 0 to 8 get a neutral "(種類 N)".
     static std::string CurveName(int kind);
     // "%6.1lf %8.1lf  %s" in the C locale.
     static std::string RowText(double angle, double lift, const std::string& name);

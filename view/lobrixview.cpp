@@ -18,6 +18,7 @@
 #include "view/colordlg.h"
 #include "view/displaydlg.h"
 #include "view/exportdlg.h"
+#include "view/dynamicsdlg.h"
 #include "view/viewhost.h"
 
 #include <algorithm>
@@ -55,6 +56,7 @@ CLobrixView::CLobrixView() {
         ID_ANGLE_SETTINGS, [this] { OnAngleSettings(); }, needsTables);
     AddCommand(ID_CAM_NEW, [this] { OnCamNew(); });
     AddCommand(ID_LIFT_CURVE, [this] { OnLiftCurve(); });
+    AddCommand(ID_DYNAMICS_SETTINGS, [this] { OnDynamicsSettings(); });
     AddCommand(ID_DISPLAY_SETTINGS, [this] { OnDisplaySettings(); });
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
     AddCommand(ID_SOUND_SETTINGS, [this] { OnSoundSettings(); });
@@ -310,6 +312,26 @@ void CLobrixView::OnLiftCurve() {
         ShowMessage(kNoLiftData);
     else if (m->MaxLift == 0.0)
         ShowMessage(kZeroLift);
+}
+
+void CLobrixView::OnDynamicsSettings() {
+    CLobrix* m = Model();
+    if (m == nullptr) return;
+    CDynamicsDlg dlg(DialogOwner());
+    dlg.On = m->Dynamics ? 1 : 0;
+    // Switched on for the first time: a light follower on a soft spring to start from.
+    dlg.Values = m->Dynamics.value_or(FollowerDynamics{0.5, 10.0, 50.0, 0.0, 0.0});
+    if (dlg.DoModal() != platform::kIdOk) return;
+    if (dlg.On != 0)
+        m->Dynamics = dlg.Values;
+    else
+        m->Dynamics.reset();
+    m->DynamicsDamaged = false; // the values given here replace a damaged block
+    // Like a table edit, a change of the design's data that the views and the check follow;
+    // like it, it sets no modified flag (the program never asks to save on exit).
+    CLobrixDoc* doc = GetDocument();
+    doc->UpdateDesignCheck();
+    doc->UpdateAllViews(nullptr, 0, nullptr);
 }
 
 void CLobrixView::OnSoundSettings() {

@@ -56,6 +56,7 @@ class CLobrixView : public platform::View {
     // ---- the editing commands ----
     void OnCamNew();          // 32771
     void OnLiftCurve();       // 32775
+    void OnDynamicsSettings(); // 32804
     void OnDisplaySettings(); // 32776
     void OnColorSettings();   // 32777
     void OnAngleSettings();   // 32781

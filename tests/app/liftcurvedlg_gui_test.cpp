@@ -87,8 +87,9 @@ TEST_F(Editor, ListsTheExampleTable) {
         " 270.0      0.0  変形正弦", " 360.0      0.0  停留",
     };
     EXPECT_EQ(rows, expected);
-    const std::vector<std::string> names = {"等速度",   "等加速度", "単弦",      "ｻｲｸﾛｲﾄﾞ",
-                                            "変形台形", "変形正弦", "変形等速度"};
+    const std::vector<std::string> names = {
+        "等速度",   "等加速度", "単弦",       "ｻｲｸﾛｲﾄﾞ",       "変形台形",
+        "変形正弦", "変形等速度", "3-4-5次多項式", "4-5-6-7次多項式"};
     EXPECT_EQ(curves, names);
     EXPECT_EQ(curve, 0);
     EXPECT_EQ(angle, "0");

@@ -5,6 +5,7 @@
 #include "model/check.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
+#include "support/temp_dir.h"
 
 #include <cmath>
 #include <string>
@@ -148,6 +149,86 @@ TEST(CliCheck, TextReportAndAMissingFile) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("no-such-cam.txt"), std::string::npos);
+}
+
+// The dynamics object against the model's own on the same design; null without a mass.
+TEST(CliCheck, DynamicsFromTheOptions) {
+    const nlohmann::json none = Check({kExamples + "cycloid-roller.txt"}, 0);
+    ASSERT_TRUE(none.contains("dynamics"));
+    EXPECT_TRUE(none["dynamics"].is_null());
+
+    CLobrix m;
+    platform::Archive ar(kExamples + "cycloid-roller.txt", platform::Archive::Mode::Load);
+    ASSERT_TRUE(m.ReadText(ar));
+    m.Compute();
+    const FollowerDynamics d{2.0, 0.1, 1.0, 0.2, 0.5};
+    const DynamicsReport r = RunDynamics(m, d);
+    const nlohmann::json j = Check({"--mass", "2", "--spring", "0.1", "--preload", "1",
+                                    "--damping", "0.2", "--load", "0.5",
+                                    kExamples + "cycloid-roller.txt"},
+                                   0);
+    const auto& y = j["dynamics"];
+    EXPECT_EQ(y["natural_frequency_hz"].get<double>(), r.naturalFrequency);
+    EXPECT_EQ(y["min_contact_force"]["value"].get<double>(), r.minContactForce.value);
+    EXPECT_EQ(y["min_contact_force"]["at"].get<double>(), r.minContactForce.at);
+    EXPECT_TRUE(y["jump"].empty());
+    EXPECT_EQ(y["jump_speed_rpm"].get<double>(), *r.jumpSpeedRpm);
+    EXPECT_EQ(y["max_torque"]["value"].get<double>(), r.maxTorque.value);
+    EXPECT_EQ(y["max_torque"]["at"].get<double>(), r.maxTorque.at);
+    EXPECT_EQ(y["mean_torque"].get<double>(), r.meanTorque);
+    EXPECT_EQ(y["preload_needed"].get<double>(), r.preloadNeeded);
+
+    // A weak preload at 10 rpm: the follower jumps, exit status 3.
+    const nlohmann::json weak =
+        Check({"--mass", "2", "--preload", "0.05", kExamples + "cycloid-roller.txt"}, 3);
+    EXPECT_EQ(Codes(weak), (std::vector<std::string>{"jump"}));
+    EXPECT_FALSE(weak["dynamics"]["jump"].empty());
+    EXPECT_LT(weak["dynamics"]["jump_speed_rpm"].get<double>(), 10.0);
+    const auto text = RunCli({"check", "--mass", "2", "--preload", "0.05",
+                              kExamples + "cycloid-roller.txt"});
+    for (const char* part : {"follower dynamics at 10 rpm:\n", "  jump speed: ", " rpm\n",
+                             "warning (jump): the follower leaves the cam at "})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part << " in\n" << text.out;
+}
+
+TEST(CliCheck, DynamicsOptionsAreValidated) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--mass", "0"},          {"--mass", "-1"},          {"--mass", "heavy"},
+        {"--mass", "1", "--spring", "-0.1"}, {"--mass", "1", "--preload", "-2"},
+        {"--mass", "1", "--damping", "1"},  {"--mass", "1", "--damping", "-0.1"},
+        {"--mass", "1", "--load", "nan"},   {"--spring", "1"},
+    };
+    for (std::vector<std::string> args : bad) {
+        SCOPED_TRACE(args[0] + " " + args[1] + (args.size() > 2 ? " " + args[2] : ""));
+        args.insert(args.begin(), "check");
+        args.push_back(kExamples + "cycloid-roller.txt");
+        const auto r = RunCli(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(r.err.empty());
+    }
+}
+
+// The file's own block is used, and an option overrides one value of it.
+TEST(CliCheck, DynamicsFromTheFileAndOverridden) {
+    testsupport::TempDir dir;
+    const std::string path = dir / "dyn.txt";
+    {
+        CLobrix m;
+        platform::Archive in(kExamples + "cycloid-roller.txt", platform::Archive::Mode::Load);
+        ASSERT_TRUE(m.ReadText(in));
+        m.Compute();
+        m.Dynamics = FollowerDynamics{2.0, 0.1, 0.05, 0.0, 0.0};
+        platform::Archive out(path, platform::Archive::Mode::Store);
+        m.WriteText(out);
+        ASSERT_TRUE(out.Close());
+    }
+    const nlohmann::json fromFile = Check({path}, 0);
+    ASSERT_TRUE(fromFile["dynamics"].is_object());
+    EXPECT_TRUE(fromFile["dynamics"]["jump"].empty());
+    // Without the spring rate the small preload alone cannot hold the follower.
+    const nlohmann::json overridden = Check({"--spring", "0", path}, 3);
+    EXPECT_EQ(Codes(overridden), (std::vector<std::string>{"jump"}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "doc/camfile.h"
+#include "model/check.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
 #include "support/comma_locale.h"
@@ -436,5 +437,113 @@ TEST(CamFileReadLimits, ExtremeNumbersAreStoredAsTheCLibraryScansThem) {
     EXPECT_EQ(m.Color[0], 2147483647);
     EXPECT_EQ(m.Color[1], -2147483647 - 1);
 }
+
+// ---- The dynamics block ------------------------------------------------------------
+
+const std::string kListing = "\r\n0.000000 0.000000 0.000000 0 0.000000 100.000000 0.000000\r\n";
+
+// After the listing, in the C locale, every value exact; the file without the block is the
+// file of a design without dynamics, byte for byte.
+TEST(CamFileDynamics, WrittenAfterTheListingAndReadBack) {
+    testsupport::RestoreCLocale restore;
+    testsupport::UseCommaLocale(); // where there is one: the block ignores it
+    CLobrix m = ExampleCam();
+    m.ProfileTable = {{0.0, 0.0, 0.0, 0.0, 0.0, 100.0, 0.0}};
+    const std::string without = WriteToBytes(m);
+    EXPECT_EQ(without, kExampleHead + kListing);
+    m.Dynamics = FollowerDynamics{0.35, 12.5, 80, 0.05, -7.25};
+    const std::string with = WriteToBytes(m);
+    EXPECT_EQ(with, kExampleHead + kListing +
+                        "[Dynamics]\r\nMass=0.35\r\nSpring=12.5\r\nPreload=80\r\n"
+                        "Damping=0.05\r\nLoad=-7.25\r\n");
+
+    CLobrix back;
+    ASSERT_TRUE(ReadFromBytes(back, with));
+    ASSERT_TRUE(back.Dynamics);
+    EXPECT_FALSE(back.DynamicsDamaged);
+    EXPECT_EQ(back.Dynamics->Mass, 0.35);
+    EXPECT_EQ(back.Dynamics->Spring, 12.5);
+    EXPECT_EQ(back.Dynamics->Preload, 80);
+    EXPECT_EQ(back.Dynamics->Damping, 0.05);
+    EXPECT_EQ(back.Dynamics->Load, -7.25);
+    ASSERT_EQ(back.LiftTable.size(), 2u);
+    const std::string again = WriteToBytes(back);
+    EXPECT_EQ(again.substr(again.find("[Dynamics]")), with.substr(with.find("[Dynamics]")))
+        << "what was read is written again";
+
+    // Digits that "%f" would lose survive; reading a file without the block clears them.
+    m.Dynamics = FollowerDynamics{1.0 / 3, 0.1 + 0.2, 1e-7, 0.999, 12345.678901234};
+    ASSERT_TRUE(ReadFromBytes(back, WriteToBytes(m)));
+    ASSERT_TRUE(back.Dynamics);
+    EXPECT_EQ(back.Dynamics->Mass, 1.0 / 3);
+    EXPECT_EQ(back.Dynamics->Spring, 0.1 + 0.2);
+    EXPECT_EQ(back.Dynamics->Load, 12345.678901234);
+    ASSERT_TRUE(ReadFromBytes(back, without));
+    EXPECT_FALSE(back.Dynamics);
+    EXPECT_FALSE(back.DynamicsDamaged);
+}
+
+struct BlockCase {
+    const char* name;
+    const char* block; // after the listing
+    bool damaged;      // else read, with the mass given
+    double mass;
+};
+
+class CamFileDynamicsBlock : public testing::TestWithParam<BlockCase> {};
+
+// A damaged block leaves the dynamics unset and says so in the design check; the design
+// itself reads as ever.
+TEST_P(CamFileDynamicsBlock, ReadOrDamaged) {
+    const BlockCase& c = GetParam();
+    CLobrix m;
+    ASSERT_TRUE(ReadFromBytes(m, kExampleHead + kListing + c.block));
+    ASSERT_EQ(m.LiftTable.size(), 2u);
+    EXPECT_EQ(m.LiftTable[0].Lift, 20.0);
+    EXPECT_EQ(m.DynamicsDamaged, c.damaged);
+    EXPECT_EQ(m.Dynamics.has_value(), !c.damaged);
+    if (m.Dynamics) {
+        EXPECT_EQ(m.Dynamics->Mass, c.mass);
+    }
+    m.Compute();
+    const CheckReport r = RunCheck(m, 30);
+    EXPECT_EQ(r.Has(CheckCode::DynamicsBlock), c.damaged);
+    EXPECT_EQ(r.dynamics.has_value(), !c.damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, CamFileDynamicsBlock,
+    testing::Values(
+        BlockCase{"AllFive", "[Dynamics]\r\nMass=2\r\nSpring=1\r\nPreload=3\r\nDamping=0.1\r\n"
+                             "Load=0\r\n",
+                  false, 2},
+        BlockCase{"LfOnlyAndBlanksAroundTheSign", "[Dynamics]\nMass = 2\nSpring= 1\nPreload =3\n",
+                  false, 2},
+        BlockCase{"DampingAndLoadDefaultToZero", "[Dynamics]\r\nMass=0.5\r\nSpring=0\r\n"
+                                                 "Preload=0\r\n",
+                  false, 0.5},
+        BlockCase{"ALaterKeyIsPassedOver", "[Dynamics]\r\nMass=2\r\nSpring=1\r\nPreload=3\r\n"
+                                           "Friction=0.2\r\n",
+                  false, 2},
+        BlockCase{"EndsAtABlankLine", "[Dynamics]\r\nMass=2\r\nSpring=1\r\nPreload=3\r\n\r\n"
+                                      "Mass=oops\r\n",
+                  false, 2},
+        BlockCase{"NotANumber", "[Dynamics]\r\nMass=abc\r\nSpring=1\r\nPreload=3\r\n", true, 0},
+        BlockCase{"TrailingText", "[Dynamics]\r\nMass=2kg\r\nSpring=1\r\nPreload=3\r\n", true, 0},
+        BlockCase{"DecimalComma", "[Dynamics]\r\nMass=0,5\r\nSpring=1\r\nPreload=3\r\n", true, 0},
+        BlockCase{"MassMissing", "[Dynamics]\r\nSpring=1\r\nPreload=3\r\n", true, 0},
+        BlockCase{"PreloadMissing", "[Dynamics]\r\nMass=1\r\nSpring=1\r\n", true, 0},
+        BlockCase{"Empty", "[Dynamics]\r\n", true, 0},
+        BlockCase{"KeyTwice", "[Dynamics]\r\nMass=1\r\nMass=2\r\nSpring=1\r\nPreload=3\r\n",
+                  true, 0},
+        BlockCase{"NoEqualsSign", "[Dynamics]\r\nMass 1\r\nSpring=1\r\nPreload=3\r\n", true, 0},
+        BlockCase{"ZeroMass", "[Dynamics]\r\nMass=0\r\nSpring=1\r\nPreload=3\r\n", true, 0},
+        BlockCase{"DampingOfOne", "[Dynamics]\r\nMass=1\r\nSpring=1\r\nPreload=3\r\nDamping=1\r\n",
+                  true, 0},
+        BlockCase{"NegativeSpring", "[Dynamics]\r\nMass=1\r\nSpring=-1\r\nPreload=3\r\n", true,
+                  0},
+        BlockCase{"InfiniteLoad", "[Dynamics]\r\nMass=1\r\nSpring=1\r\nPreload=3\r\nLoad=inf\r\n",
+                  true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -30,7 +30,8 @@ const LawCase Laws[] = {
     {"ConstVelocity", ConstVelocity},       {"ConstAccel", ConstAccel},
     {"SimpleHarmonic", SimpleHarmonic},     {"Cycloid", Cycloid},
     {"ModTrapezoid", ModTrapezoid},         {"ModSine", ModSine},
-    {"ModConstVelocity", ModConstVelocity},
+    {"ModConstVelocity", ModConstVelocity}, {"Poly345", Poly345},
+    {"Poly4567", Poly4567},
 };
 
 class JerkLawTest : public testing::TestWithParam<LawCase> {};

@@ -255,7 +255,7 @@ TEST(TableWarningTest, EachFaultIsNamed) {
         {"a table ending with a step", Cam({{90, 10, Cycloid}, {360, 10, 0}}, 50, 10),
          CheckCode::LiftStep, -1},
         {"angles going back", unsorted, CheckCode::Unsorted, 1},
-        {"a law code beyond 6", Cam({{90, 10, 9}, {270, 0, Cycloid}}, 50, 10),
+        {"a law code beyond 8", Cam({{90, 10, 9}, {270, 0, Cycloid}}, 50, 10),
          CheckCode::UnknownLaw, 0},
         {"an offset beyond Rg + Rr", Cam({{90, 10, Cycloid}, {270, 0, Cycloid}}, 50, 10, 70),
          CheckCode::NoContour, -1},
@@ -282,6 +282,8 @@ TEST(TableWarningTest, EachFaultIsNamed) {
     EXPECT_TRUE(RunCheck(Cam({{90, 10, Cycloid}, {360, 0, Cycloid}}, 50, 10), 30).ok());
     EXPECT_FALSE(RunCheck(Cam({{90, 10, Cycloid}, {92, 10, 0}, {270, 0, Cycloid}}, 50, 10), 30)
                      .Has(CheckCode::ShortDwell));
+    EXPECT_FALSE(RunCheck(Cam({{90, 10, Poly345}, {270, 0, Poly4567}}, 50, 10), 30)
+                     .Has(CheckCode::UnknownLaw));
 }
 
 // No contour: the lift and joint checks still run; the geometry has nothing to report.

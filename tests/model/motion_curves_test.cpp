@@ -1,5 +1,6 @@
-// The seven motion-curve laws through EvalInterval, the dwell and zero-length rules, the
+// The nine motion-curve laws through EvalInterval, the dwell and zero-length rules, the
 // infinite markers of the constant-velocity law and the joint rule.
+#include "model/analysis.h"
 #include "model/lobrix.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,16 @@ const LawCase Laws[] = {
      8.012683414843,
      0.0625,
      {0.0625, 0.25, 0.5, 0.75, 0.9375}},
+    // Peak A where dA/dT = 0: T = 1/2 - sqrt(3)/6 gives 10/sqrt(3); for 4-5-6-7,
+    // 5T^2 - 5T + 1 = 0, so T(1 - T) = 1/5 and A = 420 (1/25) (sqrt(5)/5).
+    {"Poly345", Poly345, 1.875, 0.5, 10 / 1.7320508075688772, 0.5 - 1.7320508075688772 / 6, {}},
+    {"Poly4567",
+     Poly4567,
+     2.1875,
+     0.5,
+     16.8 * 2.23606797749979 / 5,
+     (5 - 2.23606797749979) / 10,
+     {}},
 };
 
 class LawTest : public testing::TestWithParam<LawCase> {};
@@ -143,6 +154,95 @@ TEST_P(LawTest, ReturnStrokeMirrorsTheRise) {
 
 INSTANTIATE_TEST_SUITE_P(Laws, LawTest, testing::ValuesIn(Laws), LawName);
 
+// The polynomial laws at their ends, their middle and their peaks, jerk included, from the
+// polynomials worked by hand: S = 10T^3 - 15T^4 + 6T^5 and S = 35T^4 - 84T^5 + 70T^6 - 20T^7.
+struct PolyPoint {
+    const char* name;
+    int kind;
+    double T, S, V, A, J;
+};
+
+const PolyPoint PolyPoints[] = {
+    {"345 start", Poly345, 0.0, 0.0, 0.0, 0.0, 60.0},
+    {"345 middle", Poly345, 0.5, 0.5, 1.875, 0.0, -30.0},
+    {"345 end", Poly345, 1.0, 1.0, 0.0, 0.0, 60.0},
+    // 1/4: S = 10/64 - 15/256 + 6/1024, V = 30 (1/16)(9/16), A = 60 (1/4)(3/4)(1/2).
+    {"345 quarter", Poly345, 0.25, 0.103515625, 1.0546875, 5.625, -7.5},
+    {"4567 start", Poly4567, 0.0, 0.0, 0.0, 0.0, 0.0},
+    {"4567 middle", Poly4567, 0.5, 0.5, 2.1875, 0.0, -52.5},
+    {"4567 end", Poly4567, 1.0, 1.0, 0.0, 0.0, 0.0},
+    // 1/4: S = 289/4096, V = 140 (1/64)(27/64), A = 420 (1/16)(9/16)(1/2),
+    // J = 840 (3/16)(1 - 5/4 + 5/16).
+    {"4567 quarter", Poly4567, 0.25, 0.070556640625, 0.9228515625, 7.3828125, 9.84375},
+};
+
+TEST(PolynomialLawTest, ValuesAtEndsMiddleAndQuarter) {
+    for (const PolyPoint& p : PolyPoints) {
+        SCOPED_TRACE(p.name);
+        const MotionJerk m = EvalIntervalJerk(p.T * UnitAngle, {0.0, 0.0, SimpleHarmonic},
+                                              {UnitAngle, 1.0, p.kind});
+        EXPECT_NEAR(m.y, p.S, 1e-9);
+        EXPECT_NEAR(m.v, p.V, 1e-9);
+        EXPECT_NEAR(m.a, p.A, 1e-9);
+        EXPECT_NEAR(m.j, p.J, 1e-9);
+    }
+}
+
+// Jerk peaks: 60 at the ends of 3-4-5 (the parabola J = 60 - 360T + 360T^2 is largest there),
+// 52.5 in magnitude at the middle of 4-5-6-7; jerk is the slope of the acceleration.
+TEST(PolynomialLawTest, JerkPeaksAndIsTheSlopeOfTheAcceleration) {
+    const struct {
+        int kind;
+        double peak;
+    } laws[] = {{Poly345, 60.0}, {Poly4567, 52.5}};
+    const LiftPoint p0{0.0, 0.0, SimpleHarmonic};
+    for (const auto& law : laws) {
+        const LiftPoint p1{UnitAngle, 1.0, law.kind};
+        double peak = 0.0;
+        for (int i = 0; i <= 10000; ++i)
+            peak = std::max(peak, std::fabs(EvalIntervalJerk(i / 10000.0 * UnitAngle, p0, p1).j));
+        EXPECT_NEAR(peak, law.peak, 1e-9) << law.kind;
+        const double d = 1e-5;
+        for (double T = 0.013; T < 1.0; T += 0.0517) {
+            const double lo = EvalIntervalJerk((T - d) * UnitAngle, p0, p1).a;
+            const double hi = EvalIntervalJerk((T + d) * UnitAngle, p0, p1).a;
+            EXPECT_NEAR((hi - lo) / (2 * d), EvalIntervalJerk(T * UnitAngle, p0, p1).j, 1e-6)
+                << law.kind << " T = " << T;
+        }
+    }
+}
+
+// Between two dwells: lift, velocity and acceleration run on smoothly at both joints; the jerk
+// of 3-4-5 steps from 0 to 60 h/beta^3 (finite, no marker), that of 4-5-6-7 stays 0. A
+// descending lift mirrors it.
+TEST(PolynomialLawTest, MeetsADwellWithoutAStep) {
+    const double beta = Pi / 2, h = 8.0;
+    const double endJerk = 60 * h / (beta * beta * beta);
+    for (int kind : {Poly345, Poly4567}) {
+        for (double sign : {1.0, -1.0}) {
+            SCOPED_TRACE(std::to_string(kind) + (sign > 0 ? " rise" : " return"));
+            const LiftPoint dwell{60, 10, ConstVelocity};
+            const LiftPoint moved{150, 10 + sign * h, kind};
+            const LiftPoint after{200, 10 + sign * h, ConstVelocity};
+            const MotionJerk startDwell = EvalIntervalJerk(60, {0, 10, 0}, dwell);
+            const MotionJerk start = EvalIntervalJerk(60, dwell, moved);
+            const MotionJerk end = EvalIntervalJerk(150, dwell, moved);
+            const MotionJerk endDwell = EvalIntervalJerk(150, moved, after);
+            EXPECT_EQ(start.y, startDwell.y);
+            EXPECT_NEAR(end.y, endDwell.y, 1e-12);
+            for (const MotionJerk& m : {start, end}) {
+                EXPECT_NEAR(m.v, 0.0, 1e-12);
+                EXPECT_NEAR(m.a, 0.0, 1e-12);
+            }
+            EXPECT_EQ(startDwell.j, 0.0);
+            EXPECT_EQ(endDwell.j, 0.0);
+            const double expected = kind == Poly345 ? sign * endJerk : 0.0;
+            EXPECT_NEAR(start.j, expected, 1e-12);
+            EXPECT_NEAR(end.j, expected, 1e-12);
+        }
+    }
+}
+
 struct IntervalCase {
     const char* name;
     LiftPoint p0, p1;
@@ -164,6 +264,12 @@ const IntervalCase Intervals[] = {
     {"ConstVelocityReturnEnd", {90, 10, 0}, {180, 0, ConstVelocity}, 180, 0, -CvSpeed, 1e30},
     {"ConstVelocityReturnMiddle", {90, 10, 0}, {180, 0, ConstVelocity}, 135, 5, -CvSpeed, 0},
     {"UnknownKindIsConstVelocity", {0, 0, 0}, {90, 10, 9}, 45, 5, CvSpeed, 0},
+    {"CodeSevenIsThe345Polynomial", {0, 0, 0}, {90, 10, 7}, 45, 5, 1.875 * 10 / (Pi / 2), 0},
+    {"CodeEightIsThe4567Polynomial", {0, 0, 0}, {90, 10, 8}, 0, 0, 0, 0},
+    {"Poly345ReturnQuarter", {90, 10, 0}, {180, 2, Poly345}, 112.5, 10 - 8 * 0.103515625,
+     -8 * 1.0546875 / (Pi / 2), -8 * 5.625 / (Pi / 2 * Pi / 2)},
+    {"Poly4567Dwell", {90, 10, 0}, {180, 10.0009, Poly4567}, 135, 10, 0, 0},
+    {"Poly345ZeroLength", {90, 0, 0}, {90, 10, Poly345}, 90, 0, 0, 0},
     {"UnknownKindStartMarker", {0, 0, 0}, {90, 10, 9}, 0, 0, CvSpeed, 1e30},
     {"UnknownKindEndMarker", {0, 0, 0}, {90, 10, 9}, 90, 10, CvSpeed, -1e30},
     {"NegativeKindIsConstVelocity", {0, 0, 0}, {90, 10, -1}, 45, 5, CvSpeed, 0},

@@ -1,0 +1,54 @@
+// The follower's dynamics at the cam's speed: contact force, camshaft torque, natural
+// frequency and the speed at which the follower leaves the cam. SI inside: the lift and its
+// derivatives arrive in mm and per radian, the speed in radians per second.
+#pragma once
+
+#include "model/lobrix.h"
+
+#include <optional>
+#include <vector>
+
+// Why a set of values cannot be used, or nullptr: mass > 0, k >= 0, F0 >= 0, 0 <= zeta < 1,
+// every value finite.
+const char* DynamicsProblem(const FollowerDynamics& d);
+inline bool ValidDynamics(const FollowerDynamics& d) {
+    return DynamicsProblem(d) == nullptr;
+}
+
+// sqrt(k/m) / 2 pi, in Hz.
+double NaturalFrequencyHz(const FollowerDynamics& d);
+// c = 2 zeta sqrt(k m), in N s/m.
+double DampingCoefficient(const FollowerDynamics& d);
+// The cam's speed in radians per second from degrees per second; the sense of rotation plays
+// no part.
+double AngularSpeed(double degreesPerSecond);
+double RadPerSecToRpm(double omega);
+
+// Fc = m y'' w^2 + c y' w + k y + F0 + F_ext in N (y in mm, y' per radian, y'' per radian
+// squared). An infinite acceleration marker gives +-InfiniteMark.
+double ContactForce(const FollowerDynamics& d, const Motion& m, double omega);
+// The spring side alone, k y + F0 + F_ext: the force at rest.
+double StaticForce(const FollowerDynamics& d, double liftMm);
+// Camshaft torque Fc dy/dtheta in N m (friction ignored); InfiniteMark with the sign of the
+// product where the force is infinite and the follower moves.
+double CamTorque(double contactForce, double velocityPerRad);
+
+// The motion at one angle of the turn, as the design check samples it.
+struct MotionSample {
+    double theta; // degrees
+    Motion m;     // per radian; a may be a marker (a corner where the velocity steps)
+};
+
+// The lowest speed (rad/s) at which the contact force is <= 0 somewhere; 0 when it is so at
+// rest, empty when no speed makes the follower leave the cam.
+// Undamped, in closed form: w^2 = min over y'' < 0 of (k y + F0 + F_ext) / (m (-y'')).
+std::optional<double> JumpSpeedClosedForm(const FollowerDynamics& d,
+                                          const std::vector<MotionSample>& samples);
+// Any damping: bisection on the speed between a speed found safe and one found not.
+std::optional<double> JumpSpeedBisection(const FollowerDynamics& d,
+                                         const std::vector<MotionSample>& samples);
+// The preload for which the spring side stays 1.5 times the pull of inertia and damping
+// (-(m y'' w^2 + c y' w)) wherever that pulls the follower off; at least 0. InfiniteMark where
+// an infinite deceleration makes every preload too small.
+double PreloadNeeded(const FollowerDynamics& d, const std::vector<MotionSample>& samples,
+                     double omega);

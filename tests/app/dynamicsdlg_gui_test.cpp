@@ -1,0 +1,170 @@
+// The follower-dynamics command and its dialog on the real program: off at first with the
+// values greyed, values stored and checked on OK, refused entries, switching them off; the
+// diagram's contact-force curve from both menus.
+#include "app/app_fixture.h"
+#include "app/mainfrm.h"
+#include "figure/figwnd.h"
+#include "res/resource.h"
+#include "support/modal.h"
+#include "view/checkwnd.h"
+#include "view/dialog_driver.h"
+#include "view/dynamicsdlg.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using testsupport::Click;
+using testsupport::TypeInto;
+
+namespace {
+
+QLineEdit* Edit(QWidget* dlg, int id) {
+    return testsupport::DlgEdit(dlg, IDD_DYNAMICS, id);
+}
+QAbstractButton* Button(QWidget* dlg, int id) {
+    return testsupport::DlgButton(dlg, IDD_DYNAMICS, id);
+}
+
+const int kValueIds[] = {IDC_DYNAMICS_MASS, IDC_DYNAMICS_SPRING, IDC_DYNAMICS_PRELOAD,
+                         IDC_DYNAMICS_DAMPING, IDC_DYNAMICS_LOAD};
+
+class Dynamics : public testsupport::FourRowCamTest {
+  protected:
+    void Run(std::function<void(QWidget*)> action) {
+        app.RunDialog(ID_DYNAMICS_SETTINGS, std::move(action));
+    }
+    void Fill(QWidget* dlg, const std::vector<std::string>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            TypeInto(Edit(dlg, kValueIds[i]), values[i]);
+    }
+};
+
+TEST_F(Dynamics, SwitchedOnTheValuesReachTheDesignAndItsCheck) {
+    bool off = false, greyed = false, editable = false;
+    Run([&](QWidget* dlg) {
+        off = !Button(dlg, IDC_DYNAMICS_ON)->isChecked();
+        greyed = !Edit(dlg, IDC_DYNAMICS_MASS)->isEnabled() &&
+                 !Edit(dlg, IDC_DYNAMICS_LOAD)->isEnabled();
+        Click(Button(dlg, IDC_DYNAMICS_ON));
+        editable = Edit(dlg, IDC_DYNAMICS_MASS)->isEnabled() &&
+                   Edit(dlg, IDC_DYNAMICS_DAMPING)->isEnabled();
+        Fill(dlg, {"0.75", "12.5", "80", "0.05", "-4"});
+        Click(Button(dlg, IDOK));
+    });
+    EXPECT_TRUE(off);
+    EXPECT_TRUE(greyed);
+    EXPECT_TRUE(editable);
+    ASSERT_TRUE(Model().Dynamics);
+    EXPECT_EQ(Model().Dynamics->Mass, 0.75);
+    EXPECT_EQ(Model().Dynamics->Spring, 12.5);
+    EXPECT_EQ(Model().Dynamics->Preload, 80);
+    EXPECT_EQ(Model().Dynamics->Damping, 0.05);
+    EXPECT_EQ(Model().Dynamics->Load, -4);
+    EXPECT_TRUE(app.doc->DesignCheck.dynamics);
+    EXPECT_TRUE(app.shown.empty());
+
+    // Open again: the values are shown; switched off, the design loses them.
+    std::string mass;
+    Run([&](QWidget* dlg) {
+        mass = testsupport::TextOf(Edit(dlg, IDC_DYNAMICS_MASS));
+        EXPECT_TRUE(Button(dlg, IDC_DYNAMICS_ON)->isChecked());
+        Click(Button(dlg, IDC_DYNAMICS_ON));
+        Click(Button(dlg, IDOK));
+    });
+    EXPECT_EQ(mass, "0.75");
+    EXPECT_FALSE(Model().Dynamics);
+    EXPECT_FALSE(app.doc->DesignCheck.dynamics);
+}
+
+TEST_F(Dynamics, OutOfRangeEntriesKeepTheDialogOpen) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"0", "10", "50", "0", "0"},    {"-1", "10", "50", "0", "0"},
+        {"abc", "10", "50", "0", "0"},  {"1", "-0.5", "50", "0", "0"},
+        {"1", "10", "-2", "0", "0"},    {"1", "10", "50", "1", "0"},
+        {"1", "10", "50", "-0.1", "0"}, {"1", "10", "50", "0", "heavy"},
+    };
+    for (const auto& values : bad) {
+        SCOPED_TRACE(values[0] + " " + values[1] + " " + values[2] + " " + values[3] + " " +
+                     values[4]);
+        const std::size_t before = app.shown.size();
+        bool open = false;
+        Run([&](QWidget* dlg) {
+            Click(Button(dlg, IDC_DYNAMICS_ON));
+            Fill(dlg, values);
+            Click(Button(dlg, IDOK));
+            open = testsupport::StillOpen(dlg);
+            Click(Button(dlg, IDCANCEL));
+        });
+        EXPECT_TRUE(open);
+        EXPECT_EQ(app.shown.size(), before + 1) << "one message says what is wrong";
+        EXPECT_FALSE(Model().Dynamics);
+    }
+}
+
+// The curve's rows are the contact force at each row's angle: on the dwell at 10 mm,
+// k y + F0 + F_ext = 2 * 10 + 5 + 1 = 26 N whatever the speed.
+TEST_F(Dynamics, ContactForceCurveFromBothMenus) {
+    CFigWnd* fig = app.frame->GetFigWnd();
+    ASSERT_NE(fig, nullptr);
+    EXPECT_FALSE(fig->IsCurveShown(CFigWnd::ContactForce));
+    app.frame->RouteCommand(ID_FIGURE_CONTACT_FORCE);
+    EXPECT_TRUE(fig->IsCurveShown(CFigWnd::ContactForce));
+    EXPECT_TRUE(fig->GetSeries(CFigWnd::ContactForce).empty());
+    EXPECT_EQ(fig->PeakLines().back(), "Fc なし (動力学設定なし)");
+
+    Run([&](QWidget* dlg) {
+        Click(Button(dlg, IDC_DYNAMICS_ON));
+        Fill(dlg, {"0.5", "2", "5", "0", "1"});
+        Click(Button(dlg, IDOK));
+    });
+    const std::vector<ProfilePoint>& rows = Model().ProfileTable;
+    const std::vector<double>& force = fig->GetSeries(CFigWnd::ContactForce);
+    ASSERT_EQ(force.size(), rows.size());
+    int dwellRows = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].Theta > 90 && rows[r].Theta < 180) {
+            EXPECT_DOUBLE_EQ(force[r], 26.0) << rows[r].Theta;
+            ++dwellRows;
+        }
+    }
+    EXPECT_GT(dwellRows, 10);
+    EXPECT_EQ(fig->PeakLines().back().rfind("Fc ", 0), 0u);
+    EXPECT_NE(fig->PeakLines().back().find(" N、最小 "), std::string::npos);
+
+    fig->RouteCommand(ID_FIGURE_CONTACT_FORCE);
+    EXPECT_FALSE(fig->IsCurveShown(CFigWnd::ContactForce));
+}
+
+bool HasLine(const std::vector<CheckLine>& lines, const std::string& start, bool problem) {
+    for (const CheckLine& l : lines)
+        if (l.text.rfind(start, 0) == 0 && l.problem == problem) return true;
+    return false;
+}
+
+// The check window's lines: with a weak preload the jump and the jump speed in red; a
+// damaged block named in red, with no dynamics lines.
+TEST_F(Dynamics, DesignCheckLinesShowTheJumpOrADamagedBlock) {
+    Run([&](QWidget* dlg) {
+        Click(Button(dlg, IDC_DYNAMICS_ON));
+        Fill(dlg, {"5", "0", "0.01", "0", "0"});
+        Click(Button(dlg, IDOK));
+    });
+    std::vector<CheckLine> lines = CheckSummary(app.doc->DesignCheck, Model());
+    EXPECT_TRUE(HasLine(lines, "跳躍 (接触力 ≦ 0) ", true));
+    EXPECT_TRUE(HasLine(lines, "跳躍回転数 ", true));
+    EXPECT_TRUE(HasLine(lines, "最小接触力 ", true));
+    EXPECT_TRUE(HasLine(lines, "固有振動数 0.00 Hz", false));
+    EXPECT_NE(CheckStatusText(app.doc->DesignCheck).find("跳躍 "), std::string::npos);
+
+    Model().Dynamics.reset();
+    Model().DynamicsDamaged = true;
+    app.doc->UpdateDesignCheck();
+    lines = CheckSummary(app.doc->DesignCheck, Model());
+    EXPECT_TRUE(HasLine(lines, "ファイルの [Dynamics] が壊れています", true));
+    EXPECT_FALSE(HasLine(lines, "固有振動数", false));
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+// The follower-dynamics dialog (template 139): whether the design has dynamics, and its
+// mass, spring rate, preload, damping ratio and external load.
+#pragma once
+
+#include "model/lobrix.h"
+#include "platform/qtdialog.h"
+
+class CDynamicsDlg : public platform::Dialog {
+  public:
+    explicit CDynamicsDlg(QWidget* owner = nullptr);
+
+    int On = 0; // 1: the design has the dynamics below
+    FollowerDynamics Values;
+
+  protected:
+    // Checked on OK while On: mass > 0, k >= 0, F0 >= 0, 0 <= zeta < 1, a finite load.
+    void DoDataExchange(platform::DataExchange& dx) override;
+    bool OnInitDialog() override;
+    void OnCommand(int id, platform::Notify code) override;
+
+  private:
+    // The values are editable only while the switch is on.
+    void EnableValueFields();
+};
