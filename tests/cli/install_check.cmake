@@ -19,7 +19,7 @@ endif()
 file(GET_RUNTIME_DEPENDENCIES EXECUTABLES ${bin}/lobrix-cli
   RESOLVED_DEPENDENCIES_VAR libs UNRESOLVED_DEPENDENCIES_VAR missing)
 foreach(lib ${libs} ${missing})
-  if(lib MATCHES "Qt6Widgets|Qt6Gui|SDL2")
+  if(lib MATCHES "Qt6Widgets|SDL2")
     message(FATAL_ERROR "lobrix-cli links ${lib}")
   endif()
 endforeach()

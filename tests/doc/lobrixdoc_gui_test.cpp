@@ -288,6 +288,11 @@ std::uint64_t AddressSpaceBytes() {
 // a line without end, and more table rows than the address space allows. The design that
 // was open stays.
 TEST_F(LobrixDocTest, AFileTooLargeForMemoryIsAReadError) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's shadow memory takes terabytes of address space: no address-space
+    // limit can be set under it.
+    GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+#endif
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
     ASSERT_EQ(Doc().Lobrix.LiftTable.size(), 2u);

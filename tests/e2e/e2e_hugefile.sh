@@ -4,6 +4,14 @@
 # the small file's run, as the reader never gathers the line.
 source "$(dirname "$0")/harness.sh"
 
+# AddressSanitizer's shadow memory takes terabytes of address space: its build cannot run
+# under an address-space limit (the sanitizer tree sets LSAN_OPTIONS).
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    echo "skipped: no address-space limit under AddressSanitizer"
+    finish
+    exit
+fi
+
 start_x
 install_app
 mkdir -p "$E2E_TMP/cams"

@@ -147,7 +147,8 @@ TEST_F(CheckWindow, LimitSetInTheWindowIsSavedAndFollowed) {
     EXPECT_EQ(app.doc->CheckLimits.PressureLimit, 70.0);
     EXPECT_EQ(platform::Profile(app.ProfilePath()).GetProfileString("Check", "PressureLimit"),
               "70.000000");
-    const Line* pressure = Find(SummaryLines(Window()), "圧力角 最大");
+    const std::vector<Line> summary = SummaryLines(Window());
+    const Line* pressure = Find(summary, "圧力角 最大");
     ASSERT_NE(pressure, nullptr);
     EXPECT_FALSE(pressure->problem);
     EXPECT_EQ(app.frame->GetMessageText(), "アンダーカット 19.8°–29.1°");
