@@ -156,6 +156,7 @@ void BM_OpenWithSound(benchmark::State& state) {
     }
     p.view->Tone.WaveBit = 8;
     p.view->Tone.WaveSample = 44100;
+    p.view->GetDocument()->Lobrix.Speed = 6.0; // 1 rpm: a revolution of 60 s
     auto open = [&](int sound) {
         p.view->Tone.Sound = sound;
         const double t = Seconds([&] { p.app->OpenDocumentFile(path); });
