@@ -145,6 +145,7 @@ void BM_OpenWithSound(benchmark::State& state) {
     platform::ScopedMessageBoxHandler quiet([](const std::string&, const std::string&) {});
     Program p;
     p.LoadCam(0.01);
+    p.view->GetDocument()->Lobrix.Speed = 6.0; // 1 rpm: a revolution of 60 s
     const std::string path = std::filesystem::path(p.profile).parent_path() / "cam.txt";
     {
         platform::Archive ar(path, platform::Archive::Mode::Store);
@@ -156,7 +157,6 @@ void BM_OpenWithSound(benchmark::State& state) {
     }
     p.view->Tone.WaveBit = 8;
     p.view->Tone.WaveSample = 44100;
-    p.view->GetDocument()->Lobrix.Speed = 6.0; // 1 rpm: a revolution of 60 s
     auto open = [&](int sound) {
         p.view->Tone.Sound = sound;
         const double t = Seconds([&] { p.app->OpenDocumentFile(path); });
