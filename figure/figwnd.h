@@ -20,7 +20,8 @@ class CFigWnd : public platform::FrameWindow {
     // Stores the document, updates the scales and repaints with erase.
     void SetDocument(CLobrixDoc* doc);
     CLobrixDoc* GetDocument() const { return document_; }
-    // Toggles the angle cursor at the model's current angle (call before and after a change).
+    // Toggles the angle cursor at the model's current angle (call before and after a
+    // change); nothing while the window is hidden.
     void MarkAngle();
     // Shows or hides column 0, 1 or 2 (lift, velocity, acceleration), then updates the
     // scales and repaints with erase. The main frame's menu uses it too.
