@@ -16,12 +16,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -160,11 +158,7 @@ void BM_OpenWithSound(benchmark::State& state) {
     auto open = [&](int sound) {
         p.view->Tone.Sound = sound;
         const double t = Seconds([&] { p.app->OpenDocumentFile(path); });
-        if (sound != 0) {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (!p.view->Engine.HasBuffers() && std::chrono::steady_clock::now() < deadline)
-                QThread::msleep(1);
-        }
+        p.view->Engine.WaitForBuffers();
         return t;
     };
     MeasureAgainst(state, [&] { return open(1); }, [&] { return open(0); });

@@ -79,15 +79,26 @@ CWaveEngine::~CWaveEngine() {
 void CWaveEngine::BuildWaveBuffers(const CLobrix& model) {
     if (settings_.Sound == 0 || !HasToneProfile(model)) return;
     if (IsOpen()) CloseWave();
-    FreeWaveBuffers();
+    StopRendering();
+    Impl& d = *impl_;
+    {
+        std::lock_guard lock(d.mutex);
+        d.haveBuffers = false;
+        d.rendered = 0;
+    }
     Phase = 0.0;
 
     const std::size_t bytes = RevolutionBytes(settings_, model.Speed);
-    if (bytes == 0) return;
-    Impl& d = *impl_;
+    if (bytes == 0) {
+        FreeWaveBuffers();
+        return;
+    }
+    // The memory of the last build is used again when it fits without wasting much (the
+    // rendering writes every byte): an open then neither allocates nor clears it.
+    if (d.buffers[0].capacity() > 2 * bytes) FreeWaveBuffers();
     try {
-        d.buffers[0].assign(bytes, 0);
-        d.buffers[1].assign(bytes, 0);
+        d.buffers[0].resize(bytes);
+        d.buffers[1].resize(bytes);
         d.builtTable = model.ProfileTable;
     } catch (const std::bad_alloc&) {
         FreeWaveBuffers();
