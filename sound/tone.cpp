@@ -2,7 +2,9 @@
 // pressure angle of the profile row nearest to the cam angle of each sample.
 #include "sound/tone.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 
@@ -101,9 +103,13 @@ Oscillator::Pitch RenderSamples(Oscillator& o, Oscillator::Pitch p, double dt, d
             int x = RoundInt(v);
             if (x < -32768) x = -32768;
             if (x > 32767) x = 32767;
-            const auto u = static_cast<unsigned>(x);
-            buffer[2 * i] = static_cast<unsigned char>(u & 0xFFu);
-            buffer[2 * i + 1] = static_cast<unsigned char>((u >> 8) & 0xFFu);
+            const auto u = static_cast<std::uint16_t>(x);
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(buffer + 2 * i, &u, 2); // one store
+            } else {
+                buffer[2 * i] = static_cast<unsigned char>(u & 0xFFu);
+                buffer[2 * i + 1] = static_cast<unsigned char>(u >> 8);
+            }
         } else {
             int x = RoundInt(v + h);
             if (x < 0) x = 0;
