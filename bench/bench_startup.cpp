@@ -3,6 +3,7 @@
 // manager): the time runs from the spawn until the server reports the first top-level
 // window mapped; then the process is killed.
 #include "bench/bench_ratio.h"
+#include "bench/bench_spawn.h"
 
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
@@ -36,10 +37,7 @@ class XServer {
         const std::string fd = std::to_string(fds[1]);
         std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x800x24",
                                          "-nolisten", "tcp", "-noreset"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = SpawnVector(args);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
@@ -140,10 +138,7 @@ double StartOnce(const fs::path& program, const fs::path& folder) {
                                     "SDL_AUDIODRIVER=dummy", "HOME=" + folder.string(),
                                     "XDG_CONFIG_HOME=" + folder.string(), "LANG=C.UTF-8"};
     if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
-    std::vector<char*> envp;
-    for (std::string& v : env)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
+    std::vector<char*> envp = SpawnVector(env);
     std::string name = program.string();
     char* argv[] = {name.data(), nullptr};
     posix_spawn_file_actions_t actions;
