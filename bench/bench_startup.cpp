@@ -56,7 +56,8 @@ class XServer {
         }
         ::close(fds[0]);
         if (number.empty()) return;
-        display_ = ":" + number.substr(0, number.find('\n'));
+        display_ = number.substr(0, number.find('\n'));
+        display_.insert(display_.begin(), ':');
         conn_ = xcb_connect(display_.c_str(), nullptr);
         if (xcb_connection_has_error(conn_)) return;
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
