@@ -3,6 +3,7 @@
 // exit (--version) plus the model's own Compute of that cam, measured in the same run.
 // Counters: cli_ms, reference_ms (start_ms + compute_ms) and their ratio.
 #include "bench/bench_cam.h"
+#include "bench/bench_spawn.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
 
@@ -28,10 +29,7 @@ using Clock = std::chrono::steady_clock;
 // Runs lobrix-cli with `args`, standard output to /dev/null; seconds from spawn to exit.
 double RunCli(std::vector<std::string> args, bool& ok) {
     args.insert(args.begin(), LOBRIX_CLI);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = SpawnVector(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);

@@ -1,10 +1,15 @@
-// Speed of the cam view: one OnDraw of a 748 x 488 view for a coarse and the finest
-// profile, and start-up (application, frame, view, document) to the first paint.
+// Speed of the cam view, each figure beside its reference in the same run: one OnDraw of
+// a 748 x 488 view (reference: a fill and a block copy of that size), one animation tick
+// at 36 000 rows (reference: one frame of a plain widget of the view's size), opening a
+// cam with sound on (reference: the same open with sound off), and in-process start-up
+// to the first paint.
 #include "app/lobrixapp.h"
 #include "bench/bench_gui_main.h"
+#include "bench/bench_ratio.h"
 #include "app/mainfrm.h"
 #include "doc/lobrixdoc.h"
 #include "platform/qtdialog.h"
+#include "platform/archive.h"
 #include "platform/qtsurface.h"
 #include "view/lobrixview.h"
 
@@ -74,14 +79,91 @@ void OnDrawFor(benchmark::State& state, double step) {
     Program p;
     p.LoadCam(step);
     const platform::Rect rc = p.view->GetClientRect();
-    platform::QtSurface window(rc.Width(), rc.Height());
-    for (auto _ : state) {
-        p.view->OnDraw(window);
-        benchmark::DoNotOptimize(window.Image().constBits());
-    }
+    const int w = rc.Width(), h = rc.Height();
+    platform::QtSurface window(w, h);
+    const std::unique_ptr<platform::Surface> mem = window.CreateCompatibleSurface(w, h);
+    const platform::Brush background = platform::Brush::Solid(p.view->GetWindowColor());
+    MeasureAgainst(
+        state,
+        [&] {
+            return Seconds([&] {
+                p.view->OnDraw(window);
+                benchmark::DoNotOptimize(window.Image().constBits());
+            });
+        },
+        [&] {
+            return Seconds([&] {
+                mem->FillRect({0, 0, w, h}, background);
+                window.BitBlt(0, 0, w, h, *mem, 0, 0);
+                benchmark::DoNotOptimize(window.Image().constBits());
+            });
+        });
     state.counters["rows"] = static_cast<double>(p.view->GetDocument()->Lobrix.ProfileTable.size());
-    state.counters["width"] = rc.Width();
-    state.counters["height"] = rc.Height();
+    state.counters["width"] = w;
+    state.counters["height"] = h;
+}
+
+// One tick of the running animation at 36 000 rows with the status bar shown and the
+// diagram hidden: the timer's work and the paint it asks for. The reference is one frame
+// of a plain widget of the view's size.
+void BM_AnimationTick_36000Rows(benchmark::State& state) {
+    platform::ScopedMessageBoxHandler quiet([](const std::string&, const std::string&) {});
+    Program p;
+    p.LoadCam(0.01);
+    p.view->InvalidateRect(true);
+    QCoreApplication::processEvents();
+    p.view->Start();
+    const platform::Rect rc = p.view->GetClientRect();
+    QWidget plain;
+    plain.resize(rc.Width(), rc.Height());
+    plain.show();
+    QCoreApplication::processEvents();
+    MeasureAgainst(
+        state,
+        [&] {
+            return Seconds([&] {
+                p.view->OnTimer(CLobrixView::AnimationTimer);
+                QCoreApplication::processEvents();
+            });
+        },
+        [&] {
+            return Seconds([&] {
+                plain.update();
+                QCoreApplication::processEvents();
+            });
+        });
+    p.view->Stop();
+    state.counters["rows"] = static_cast<double>(p.view->GetDocument()->Lobrix.ProfileTable.size());
+}
+
+// Opening a cam file (the finest step) with sound on at 8 bits, 44.1 kHz and 1 rpm, beside
+// the same open with sound off. Only the open is timed: a tone still being made after it
+// returns is waited for outside the timing, so every open starts alike.
+void BM_OpenWithSound(benchmark::State& state) {
+    platform::ScopedMessageBoxHandler quiet([](const std::string&, const std::string&) {});
+    Program p;
+    p.LoadCam(0.01);
+    p.view->GetDocument()->Lobrix.Speed = 6.0; // 1 rpm: a revolution of 60 s
+    const std::string path = std::filesystem::path(p.profile).parent_path() / "cam.txt";
+    {
+        platform::Archive ar(path, platform::Archive::Mode::Store);
+        p.view->GetDocument()->Lobrix.WriteText(ar);
+        if (!ar.Close()) {
+            state.SkipWithError("cannot write the cam file");
+            return;
+        }
+    }
+    p.view->Tone.WaveBit = 8;
+    p.view->Tone.WaveSample = 44100;
+    auto open = [&](int sound) {
+        p.view->Tone.Sound = sound;
+        const double t = Seconds([&] { p.app->OpenDocumentFile(path); });
+        p.view->Engine.WaitForBuffers();
+        return t;
+    };
+    MeasureAgainst(state, [&] { return open(1); }, [&] { return open(0); });
+    state.counters["rpm"] = p.view->GetDocument()->Lobrix.Speed / 6.0;
+    state.counters["tone_bytes"] = p.view->Engine.Length();
 }
 
 void BM_OnDraw_180Rows(benchmark::State& state) { OnDrawFor(state, 2.0); }
@@ -107,8 +189,10 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
 
 // The first start-up of the process meets Qt's own first-time work (fonts, styles).
 BENCHMARK(BM_StartupToFirstPaint)->Name("BM_StartupToFirstPaint_Cold")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_OnDraw_180Rows)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OnDraw_36000Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OnDraw_180Rows)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OnDraw_36000Rows)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimationTick_36000Rows)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenWithSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

@@ -113,9 +113,12 @@ void CFigWnd::SetDocument(CLobrixDoc* doc) {
 }
 
 void CFigWnd::MarkAngle() {
-    if (document_ == nullptr) return;
+    // Hidden, the marker is drawn by the paint that shows the window. The scales are the
+    // ones the last design change, resize or curve toggle set (SetDocument, OnSize,
+    // ToggleCurve): the angle alone changes none of them, and the ranges take a pass over
+    // the whole table.
+    if (document_ == nullptr || !IsCreated() || !IsWindowVisible()) return;
     platform::ClientSurface dc(*this);
-    UpdateScales();
     DrawMarker(dc);
 }
 

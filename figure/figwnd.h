@@ -23,7 +23,8 @@ class CFigWnd : public platform::FrameWindow {
     // Stores the document, updates the scales and repaints with erase.
     void SetDocument(CLobrixDoc* doc);
     CLobrixDoc* GetDocument() const { return document_; }
-    // Toggles the angle cursor at the model's current angle (call before and after a change).
+    // Toggles the angle cursor at the model's current angle (call before and after a
+    // change); nothing while the window is hidden.
     void MarkAngle();
     // Shows or hides curve 0 to 5 (lift, velocity, acceleration, jerk, pressure angle,
     // contact force),

@@ -27,6 +27,14 @@ int SubPx(int a, int b) {
     return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
+// Appends p unless it is the pixel the last vertex already names. The thin pen draws
+// nothing for a segment of no length and the fill skips edges of no height, so the pixels
+// stay the same while most rows of a fine table (many per pixel) cost nothing.
+void PushNewPixel(std::vector<Point>& points, Point p) {
+    if (!points.empty() && points.back().x == p.x && points.back().y == p.y) return;
+    points.push_back(p);
+}
+
 ColorRef SlotColour(int value) {
     return static_cast<ColorRef>(value) & 0xFFFFFF;
 }
@@ -63,12 +71,12 @@ void CLobrix::DrawCam(Surface& dc) const {
     for (const ProfilePoint& row : ProfileTable) {
         const double u = row.X * C + row.Y * S;
         const double v = row.X * S - row.Y * C;
-        vertices.push_back({AddPx(CentreX, RoundInt(u * s)), AddPx(CentreY, RoundInt(v * s))});
+        PushNewPixel(vertices, {AddPx(CentreX, RoundInt(u * s)), AddPx(CentreY, RoundInt(v * s))});
     }
     SurfaceStateGuard guard(dc);
     dc.SelectPen(Pen::Solid(1, SlotColour(Color[1])));
     dc.SelectBrush(Fill[1] != 0 ? Brush::Solid(SlotColour(Color[1])) : Brush::None());
-    dc.Polygon(vertices.data(), static_cast<int>(n));
+    dc.Polygon(vertices.data(), static_cast<int>(vertices.size()));
 }
 
 void CLobrix::DrawCentreMark(Surface& dc) const {
@@ -146,7 +154,7 @@ void CLobrix::PlotRows(Surface& dc, Value value, ColorRef colour, int x0, int y0
                 } else {
                     const int y = SubPx(y0, RoundInt(v * yScale));
                     if (wasInfinite) points.push_back({points.back().x, y});
-                    points.push_back({x, y});
+                    PushNewPixel(points, {x, y});
                     wasInfinite = false;
                 }
             }

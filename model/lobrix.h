@@ -77,8 +77,20 @@ inline bool IsInfinite(double v) {
     return v >= InfiniteMark || v <= -InfiniteMark;
 }
 
-// Real to 32-bit int, half away from zero; NaN gives 0, out-of-range values wrap.
-int RoundInt(double r);
+// Real to 32-bit int, half away from zero; NaN gives 0, out-of-range values wrap. Inline:
+// the tone and the paint call it for every sample and vertex.
+inline int RoundInt(double r) {
+    // Below 2^30 in size the conversion itself truncates, as std::trunc would.
+    if (r >= 0 && r < 0x1p30) return static_cast<int>(r + 0.5);
+    if (r < 0 && r > -0x1p30) return static_cast<int>(r - 0.5);
+    if (std::isnan(r)) return 0;
+    const double t = r >= 0 ? std::trunc(r + 0.5) : std::trunc(r - 0.5);
+    // Converting a double outside the 64-bit range is undefined: test it first.
+    if (!(t >= -0x1p63 && t < 0x1p63)) return 0;
+    const auto wide = static_cast<std::int64_t>(t);
+    // Keep the low 32 bits (integral conversions are modular since C++20).
+    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
+}
 // Velocity or acceleration where two intervals meet.
 double JoinValues(double left, double right);
 

@@ -172,7 +172,15 @@ bool StatusBar::SetIndicators(const std::vector<int>& ids) {
 }
 
 void StatusBar::SetPaneText(int index, const std::string& text) {
-    if (QLabel* pane = GetPane(index)) pane->setText(ToQ(text));
+    QLabel* pane = GetPane(index);
+    if (pane == nullptr) return;
+    // A value pane's width is fixed; once laid out, its height is pinned to what the bar
+    // gave it, so that a new text (many per second while the cam turns) asks for no new
+    // layout of the whole bar.
+    if (index != messagePane_ && pane->testAttribute(Qt::WA_WState_Visible) &&
+        pane->minimumHeight() != pane->maximumHeight())
+        pane->setFixedHeight(pane->height());
+    pane->setText(ToQ(text));
 }
 
 std::string StatusBar::GetPaneText(int index) const {

@@ -1,16 +1,56 @@
 // SDL2 wave output. SDL's callback only copies queued bytes and moves finished buffers
 // to a list; a worker thread of ours calls the completion function, so that function may
-// take locks, render and queue again without ever running inside SDL's callback.
+// take locks, render and queue again without ever running inside SDL's callback. SDL is
+// loaded on the first Open: sound is off by default, and a start-up without it does not
+// load the library and the many it depends on.
 #include "platform/sdlwaveout.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+
+#include <dlfcn.h>
 
 namespace platform {
 
 namespace {
+
+// The SDL functions the output calls, from the library loaded at first use; all null when
+// it cannot be loaded, and Open then finds no device.
+struct Sdl {
+    decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&::SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&::SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+    decltype(&::SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+
+    bool Loaded() const { return InitSubSystem != nullptr; }
+};
+
+template <class F> bool Resolve(void* library, const char* name, F& f) {
+    f = reinterpret_cast<F>(::dlsym(library, name));
+    return f != nullptr;
+}
+
+const Sdl& TheSdl() {
+    static Sdl sdl;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Kept loaded for the rest of the run: SDL's threads may outlive a device.
+        void* library = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) return;
+        Sdl found;
+        if (Resolve(library, "SDL_InitSubSystem", found.InitSubSystem) &&
+            Resolve(library, "SDL_QuitSubSystem", found.QuitSubSystem) &&
+            Resolve(library, "SDL_OpenAudioDevice", found.OpenAudioDevice) &&
+            Resolve(library, "SDL_CloseAudioDevice", found.CloseAudioDevice) &&
+            Resolve(library, "SDL_PauseAudioDevice", found.PauseAudioDevice))
+            sdl = found;
+    });
+    return sdl;
+}
 
 // About 20 ms per device period: short enough that a reset is heard at once, long
 // enough that the callback is not woken needlessly often.
@@ -30,7 +70,8 @@ WaveOut::~WaveOut() {
 bool WaveOut::Open(int bitsPerSample, int samplesPerSec, DoneHandler done) {
     Close();
     if ((bitsPerSample != 8 && bitsPerSample != 16) || !IsSupportedRate(samplesPerSec)) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    const Sdl& sdl = TheSdl();
+    if (!sdl.Loaded() || sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
 
     SDL_AudioSpec want{};
     want.freq = samplesPerSec;
@@ -41,9 +82,9 @@ bool WaveOut::Open(int bitsPerSample, int samplesPerSec, DoneHandler done) {
     want.userdata = this;
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts our format to whatever the device plays.
-    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    const SDL_AudioDeviceID id = sdl.OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (id == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
 
@@ -60,7 +101,7 @@ bool WaveOut::Open(int bitsPerSample, int samplesPerSec, DoneHandler done) {
     }
     worker_ = std::thread([this] { Work(); });
     device_ = id;
-    SDL_PauseAudioDevice(id, 0);
+    sdl.PauseAudioDevice(id, 0);
     return true;
 }
 
@@ -91,7 +132,8 @@ void WaveOut::Close() {
     Reset();
     // After this SDL's callback runs no more; what the completion function queued
     // meanwhile comes back as finished too, and the worker delivers it before it ends.
-    SDL_CloseAudioDevice(device_);
+    const Sdl& sdl = TheSdl(); // loaded: the device was opened through it
+    sdl.CloseAudioDevice(device_);
     device_ = 0;
     {
         std::lock_guard lock(mutex_);
@@ -106,7 +148,7 @@ void WaveOut::Close() {
     wake_.notify_one();
     if (worker_.joinable()) worker_.join();
     done_ = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void WaveOut::Callback(void* self, std::uint8_t* stream, int len) {

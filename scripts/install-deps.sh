@@ -26,6 +26,8 @@ PACKAGES=(
   locales
   # whole-program tests
   xvfb xauth xdotool x11-utils imagemagick
+  # the start-up benchmark watches its private X server for the mapped window
+  libxcb1-dev
   # installing, the Debian package and their checks: desktop entry, MIME database
   # (update-mime-database, xmllint, GIO's content types), package tools
   desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin dpkg-dev lintian file

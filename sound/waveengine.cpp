@@ -1,5 +1,6 @@
-// The sound engine: renders two revolutions, queues them from the cam's current angle,
-// and on the audio worker refills and requeues each buffer as it finishes.
+// The sound engine: renders two revolutions on a thread of its own, queues them from the
+// cam's current angle as they become ready, and on the audio worker refills and requeues
+// each buffer as it finishes.
 #include "sound/waveengine.h"
 
 #include "model/lobrix.h"
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -52,6 +55,17 @@ struct CWaveEngine::Impl {
     mutable std::mutex mutex;
     mutable std::condition_variable revolution;
     std::uint64_t revolutions = 0;
+
+    // The rendering of a build runs on `renderer`: buffer 0, then buffer 1. `rendered`
+    // counts the buffers done (under the mutex, announced by `renderedChanged`); `queued`
+    // counts the two first headers the device has; a header that finishes before buffer 1
+    // exists waits in `held` until it does.
+    std::thread renderer;
+    std::atomic<bool> cancel{false};
+    int rendered = 0;
+    int queued = 0;
+    platform::WaveBuffer* held = nullptr;
+    mutable std::condition_variable renderedChanged;
 };
 
 CWaveEngine::CWaveEngine(SoundSettings& settings)
@@ -65,37 +79,97 @@ CWaveEngine::~CWaveEngine() {
 void CWaveEngine::BuildWaveBuffers(const CLobrix& model) {
     if (settings_.Sound == 0 || !HasToneProfile(model)) return;
     if (IsOpen()) CloseWave();
-    FreeWaveBuffers();
+    StopRendering();
+    Impl& d = *impl_;
+    {
+        std::lock_guard lock(d.mutex);
+        d.haveBuffers = false;
+        d.rendered = 0;
+    }
     Phase = 0.0;
 
     const std::size_t bytes = RevolutionBytes(settings_, model.Speed);
-    if (bytes == 0) return;
-    Impl& d = *impl_;
+    if (bytes == 0) {
+        FreeWaveBuffers();
+        return;
+    }
+    // The memory of the last build is used again when it fits without wasting much (the
+    // rendering writes every byte): an open then neither allocates nor clears it.
+    if (d.buffers[0].capacity() > 2 * bytes) FreeWaveBuffers();
     try {
-        d.buffers[0].assign(bytes, 0);
-        d.buffers[1].assign(bytes, 0);
+        d.buffers[0].resize(bytes);
+        d.buffers[1].resize(bytes);
         d.builtTable = model.ProfileTable;
     } catch (const std::bad_alloc&) {
         FreeWaveBuffers();
         return;
     }
-    // Buffer 1 continues buffer 0's waveform from the phase the first rendering left.
-    RenderRevolution(settings_, model.Speed, model.ProfileTable, Phase, d.buffers[0].data(), bytes);
-    RenderRevolution(settings_, model.Speed, model.ProfileTable, Phase, d.buffers[1].data(), bytes);
     d.length = bytes;
     d.haveBuffers = true;
     d.builtSettings = settings_;
     d.builtSpeed = model.Speed;
     d.format = MakeWavFormat(settings_);
+    d.rendered = 0;
+    d.cancel = false;
+    try {
+        d.renderer = std::thread([this] { RenderBuffers(); });
+    } catch (const std::system_error&) {
+        RenderBuffers(); // no thread to be had: render here, as the open must have its tone
+    }
+}
+
+void CWaveEngine::RenderBuffers() {
+    Impl& d = *impl_;
+    // Buffer 1 continues buffer 0's waveform from the phase the first rendering left.
+    double phase = 0.0;
+    for (int b = 0; b < 2; ++b) {
+        if (d.cancel) return;
+        RenderRevolution(d.builtSettings, d.builtSpeed, d.builtTable, phase, d.buffers[b].data(),
+                         d.length);
+        std::lock_guard lock(d.mutex);
+        d.rendered = b + 1;
+        Phase = phase;
+        d.renderedChanged.notify_all();
+        // A start that came first queues what exists now, in order.
+        if (!Playing) continue;
+        if (d.queued == b) {
+            d.device.Write(&d.headers[b]);
+            d.queued = b + 1;
+        }
+        if (d.queued == 2 && d.held != nullptr) {
+            platform::WaveBuffer* finished = d.held;
+            d.held = nullptr;
+            Requeue(finished);
+        }
+    }
+}
+
+void CWaveEngine::StopRendering() {
+    Impl& d = *impl_;
+    if (!d.renderer.joinable()) return;
+    d.cancel = true;
+    d.renderer.join();
+}
+
+void CWaveEngine::WaitForBuffers() const {
+    const Impl& d = *impl_;
+    std::unique_lock lock(d.mutex);
+    d.renderedChanged.wait(lock, [&] { return !d.haveBuffers || d.rendered == 2; });
 }
 
 void CWaveEngine::FreeWaveBuffers() {
     if (IsOpen()) CloseWave(); // the device may still read them
+    StopRendering();
     Impl& d = *impl_;
+    {
+        std::lock_guard lock(d.mutex);
+        d.haveBuffers = false;
+        d.rendered = 0;
+        d.renderedChanged.notify_all();
+    }
     for (auto& b : d.buffers)
         std::vector<unsigned char>().swap(b);
     std::vector<ProfilePoint>().swap(d.builtTable);
-    d.haveBuffers = false;
     d.length = 0;
 }
 
@@ -125,16 +199,19 @@ void CWaveEngine::StartWave(const CLobrix& model) {
     const std::size_t offset = static_cast<std::size_t>(first) * perSample;
 
     // Held while both are queued: a header 0 with nothing left to play finishes at once,
-    // and its requeue must go behind header 1.
+    // and its requeue must go behind header 1. A buffer still being rendered is queued by
+    // the rendering as soon as it is done.
     std::lock_guard lock(d.mutex);
     d.headers[0] = {d.buffers[0].data() + offset, d.length - offset};
     d.headers[1] = {d.buffers[1].data(), d.length};
     d.haveHeaders = true;
     d.nextBuffer = 0;
     d.waveCalc = settings_.WaveCalc != 0;
+    d.queued = 0;
+    d.held = nullptr;
     Playing = true;
-    d.device.Write(&d.headers[0]);
-    d.device.Write(&d.headers[1]);
+    for (; d.queued < d.rendered; ++d.queued)
+        d.device.Write(&d.headers[d.queued]);
 }
 
 void CWaveEngine::OnBufferDone(platform::WaveBuffer* finished) {
@@ -146,7 +223,17 @@ void CWaveEngine::OnBufferDone(platform::WaveBuffer* finished) {
     RevolutionDone = true;
     ++d.revolutions;
     d.revolution.notify_all();
+    // Header 0 ended before buffer 1 was rendered: it goes behind header 1 once that is
+    // queued.
+    if (d.queued < 2) {
+        d.held = finished;
+        return;
+    }
+    Requeue(finished);
+}
 
+void CWaveEngine::Requeue(platform::WaveBuffer* finished) {
+    Impl& d = *impl_;
     std::vector<unsigned char>& next = d.buffers[d.nextBuffer];
     finished->data = next.data();
     finished->length = d.length;
@@ -171,6 +258,8 @@ void CWaveEngine::CloseWave() {
         std::lock_guard lock(d.mutex);
         d.headers[0] = d.headers[1] = {};
         d.haveHeaders = false;
+        d.queued = 0;
+        d.held = nullptr;
     }
     d.device.Close();
 }
@@ -205,6 +294,7 @@ bool CWaveEngine::WriteWav(platform::Archive& ar, const CLobrix& model) {
     }
     // No revolution of this cam could be built: the export says why it has none.
     if (!d.haveBuffers || (!open && !BuiltFrom(model))) return WriteToneWav(ar, settings_, model);
+    WaitForBuffers();
     // Without WaveCalc the worker only requeues the buffers and never writes into them.
     if (!open || !d.waveCalc) return WriteWavFile(ar, d.format, d.buffers[0].data(), d.length);
 
@@ -228,7 +318,8 @@ WavFormat CWaveEngine::Format() const {
 std::vector<unsigned char> CWaveEngine::CopyBuffer(int index) const {
     const Impl& d = *impl_;
     if (index < 0 || index > 1) return {};
-    std::lock_guard lock(d.mutex);
+    std::unique_lock lock(d.mutex);
+    d.renderedChanged.wait(lock, [&] { return !d.haveBuffers || d.rendered == 2; });
     return d.buffers[index];
 }
 

@@ -33,16 +33,20 @@ class CWaveEngine {
     // allocation.
     static constexpr std::size_t MaxBufferBytes = kMaxRevolutionBytes;
 
-    // Renders both buffers for the model's profile and Speed; nothing when Sound is 0
-    // or the tables are too short (earlier buffers then stay). Closes a device first.
-    // A Speed or WaveSample not above 0, a WaveBit below 8 or a revolution above
-    // MaxBufferBytes leaves no buffers.
+    // Makes both buffers for the model's profile and Speed and returns at once: they are
+    // rendered on a thread of the engine's own, buffer 0 first, from copies of the table
+    // and the settings. Nothing when Sound is 0 or the tables are too short (earlier
+    // buffers then stay). Closes a device first. A Speed or WaveSample not above 0, a
+    // WaveBit below 8 or a revolution above MaxBufferBytes leaves no buffers.
     void BuildWaveBuffers(const CLobrix& model);
+    // Returns once both buffers are rendered (at once without buffers).
+    void WaitForBuffers() const;
     // Closes a device that still plays them first.
     void FreeWaveBuffers();
     // Opens the output for the current format (closing it first); false leaves none.
     bool OpenWave();
-    // Queues both buffers, the first from the model's current angle.
+    // Queues both buffers, the first from the model's current angle; a buffer still being
+    // rendered is queued as soon as it is done, so the tone starts with buffer 0.
     void StartWave(const CLobrix& model);
     // Stops at once; no buffer is queued again and RevolutionDone is not set by the
     // buffers the stop returns.
@@ -63,15 +67,17 @@ class CWaveEngine {
     // on a failed write.
     bool WriteWav(platform::Archive& ar, const CLobrix& model);
 
-    // The oscillator's phase at the start of the next revolution to render. The audio
-    // worker advances it while playing with WaveCalc on: read it only while closed.
+    // The oscillator's phase at the start of the next revolution to render. The rendering
+    // and the audio worker (while playing with WaveCalc on) advance it: read it only while
+    // closed, after WaitForBuffers or CopyBuffer.
     double Phase = 0.0;
 
     // ---- Read access, for the export and for tests ----------------------------------
 
     // The format record filled by the last successful BuildWaveBuffers.
     WavFormat Format() const;
-    // A copy of buffer 0 or 1 (empty without buffers), taken while nobody renders it.
+    // A copy of buffer 0 or 1 (empty without buffers), taken while nobody renders it:
+    // waits for the rendering of a build.
     std::vector<unsigned char> CopyBuffer(int index) const;
     // Where header 0 or 1 points while the device is open: its buffer (-1 for none), the
     // byte it starts at and its length.
@@ -88,6 +94,10 @@ class CWaveEngine {
   private:
     struct Impl;
     void OnBufferDone(platform::WaveBuffer* finished);
+    // Refills a finished header with the next buffer and queues it; the mutex is held.
+    void Requeue(platform::WaveBuffer* finished);
+    void RenderBuffers();   // on the rendering thread
+    void StopRendering();   // waits for the rendering thread to end
     bool BuiltFrom(const CLobrix& model) const;
 
     std::unique_ptr<Impl> impl_;

@@ -419,9 +419,15 @@ void CLobrixView::OnDraw(platform::Surface& dc) {
     if (m == nullptr) return;
     const platform::Rect rc = GetClientRect();
     const int w = rc.Width(), h = rc.Height();
-    // A surface that cannot be had leaves this paint undone; the next one starts afresh.
-    std::unique_ptr<platform::Surface> mem = dc.CreateCompatibleSurface(w, h);
-    if (mem == nullptr) return;
+    if (paintBuffer_ == nullptr || paintBuffer_->Width() != w || paintBuffer_->Height() != h ||
+        paintBufferFor_ != &typeid(dc)) {
+        paintBuffer_.reset();
+        // A surface that cannot be had leaves this paint undone; the next one starts afresh.
+        paintBuffer_ = dc.CreateCompatibleSurface(w, h);
+        if (paintBuffer_ == nullptr) return;
+        paintBufferFor_ = &typeid(dc);
+    }
+    platform::Surface* mem = paintBuffer_.get();
     mem->FillRect({0, 0, w, h}, platform::Brush::Solid(GetWindowColor()));
     m->Draw(*mem);
     dc.BitBlt(0, 0, w, h, *mem, 0, 0);

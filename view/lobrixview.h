@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <memory>
+#include <typeinfo>
 
 class CFigWnd;
 class CLobrixViewHost;
@@ -108,4 +110,9 @@ class CLobrixView : public platform::View {
     // A tick count of 0 would read as "stopped".
     static std::uint32_t NonZeroTick(std::uint32_t tick) { return tick != 0 ? tick : 1u; }
     bool HasCapture() const { return platform::Window::GetCapture() == this; }
+
+    // The memory surface of the last paint, kept for the next one of the same size and
+    // kind of window surface: a paint then allocates and fills no image of its own.
+    std::unique_ptr<platform::Surface> paintBuffer_;
+    const std::type_info* paintBufferFor_ = nullptr;
 };

@@ -161,6 +161,42 @@ class Hosting : public ::testing::Test {
     CFigWnd* fig = nullptr;
 };
 
+// The marker takes the scales a design change set, whether the diagram was shown or hidden
+// at the change, and moving it equals a fresh paint; the angle alone rescales nothing.
+TEST_F(Hosting, MarkerAfterDesignChangesUsesTheNewScales) {
+    ShowDiagram();
+    const CFigWnd::PlotRect plot = fig->GetPlotRect();
+    const double height = plot.bottom - plot.top;
+    struct Step {
+        double lift;
+        bool hiddenAtTheChange;
+    } steps[] = {{20, false}, {40, true}, {5, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.lift);
+        if (step.hiddenAtTheChange) {
+            ASSERT_TRUE(app.frame->RouteCommand(ID_FIGURE_WINDOW));
+        }
+        // A rise to `lift` and a return, so the largest lift is `lift` itself.
+        app.doc->Lobrix.LiftTable = {{180, step.lift, Cycloid}, {360, 0, Cycloid}};
+        app.doc->Recalculate(false);
+        if (step.hiddenAtTheChange) {
+            ShowDiagram();
+        }
+        EXPECT_DOUBLE_EQ(fig->GetRange(0), step.lift);
+        EXPECT_DOUBLE_EQ(fig->GetYScale(0), height / (2 * step.lift));
+        fig->UpdateWindow();
+        for (double angle : {30.0, 200.0}) {
+            fig->MarkAngle();
+            app.doc->Lobrix.SetAngle(angle);
+            fig->MarkAngle();
+            const QImage marked = fig->GetBackingImage().copy();
+            fig->InvalidateRect(true);
+            fig->UpdateWindow();
+            EXPECT_EQ(fig->GetBackingImage(), marked) << angle;
+        }
+    }
+}
+
 TEST_F(Hosting, StartsHiddenWithTheIconOwnedByTheMainWindow) {
     EXPECT_TRUE(fig->IsCreated());
     EXPECT_FALSE(fig->IsWindowVisible());

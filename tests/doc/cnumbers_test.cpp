@@ -1,5 +1,6 @@
-// C-locale number text: the exact form the table editor shows, the dialogs' shortest form
-// that reads back, and whole-text parsing of reals and integers, whatever the user's locale.
+// The program's number text in any locale: the shortest form that reads back (dialogs),
+// the exact form the table editor shows, whole-text parsing of reals and integers, and the
+// status bar's fixed widths.
 #include "doc/cnumbers.h"
 
 #include "support/comma_locale.h"

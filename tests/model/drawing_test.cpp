@@ -92,6 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
         Scene{"flat_ccw_90", FlatFaced, 0, -1, 90, 0, {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The finest step: 36 000 rows, most of them on a pixel the row before already took. The
+// references were drawn before such rows were skipped; outline and fill must not change.
+TEST(DrawReferenceFine, ThirtySixThousandRows) {
+    const struct {
+        const char* name;
+        double theta;
+        int fill;
+    } scenes[] = {{"roller_fine_cw_37", 37, 0}, {"roller_fine_filled_cw_37", 37, 1}};
+    for (const auto& sc : scenes) {
+        CLobrix cam = MakeCam(RollerOrKnife, 10, +1, 0);
+        cam.CalcStep = CLobrix::MinCalcStep;
+        cam.Compute();
+        ASSERT_EQ(cam.ProfileTable.size(), 36000u);
+        cam.SetAngle(sc.theta);
+        cam.Fill[0] = cam.Fill[1] = cam.Fill[2] = sc.fill;
+        PixelSurface dc = WhiteSurface();
+        cam.Draw(dc);
+        ExpectMatchesReference(dc, sc.name);
+    }
+}
+
 TEST(DrawReferenceCurves, ConstantVelocityDiagram) {
     // The diagram window's use: three columns, no fill, no closing, with the spikes of the
     // infinite accelerations.

@@ -419,6 +419,29 @@ std::uint64_t Fingerprint(const std::vector<unsigned char>& bytes) {
     return h;
 }
 
+// The fingerprint of two turns of an example cam (at its own step, or at `step` when above
+// 0): the second turn starts from the phase the first left.
+std::uint64_t TwoTurns(const char* file, double step, int bits, int rate, double rpm) {
+    CLobrix cam;
+    platform::Archive ar(std::string(LOBRIX_SOURCE_DIR) + "/examples/" + file,
+                         platform::Archive::Mode::Load);
+    if (!cam.ReadText(ar)) return 0;
+    if (step > 0) cam.CalcStep = step;
+    cam.Compute();
+    SoundSettings s;
+    s.WaveBit = bits;
+    s.WaveSample = rate;
+    const double speed = rpm * 6.0;
+    const auto samples = static_cast<std::size_t>(std::lround(rate * 360.0 / speed));
+    std::vector<unsigned char> b(samples * static_cast<std::size_t>(bits / 8));
+    double phase = 0;
+    RenderRevolution(s, speed, cam.ProfileTable, phase, b.data(), b.size());
+    std::vector<unsigned char> second(b.size());
+    RenderRevolution(s, speed, cam.ProfileTable, phase, second.data(), second.size());
+    b.insert(b.end(), second.begin(), second.end());
+    return Fingerprint(b);
+}
+
 TEST(Tone, DefaultStepRenderingsKeepTheirBytes) {
     // The example cams at the default 2-degree step never pass more than one row per
     // sample, so their tone must stay byte for byte what it was before rows could be
@@ -438,27 +461,35 @@ TEST(Tone, DefaultStepRenderingsKeepTheirBytes) {
         {"all-seven-laws.txt", 8, 44100, 200, 3932225343727581332ull},
         {"all-seven-laws.txt", 16, 8000, 10, 8391513248421929275ull},
     };
-    for (const Case& c : cases) {
-        CLobrix cam;
-        platform::Archive ar(std::string(LOBRIX_SOURCE_DIR) + "/examples/" + c.file,
-                             platform::Archive::Mode::Load);
-        ASSERT_TRUE(cam.ReadText(ar)) << c.file;
-        cam.Compute();
-        SoundSettings s;
-        s.WaveBit = c.bits;
-        s.WaveSample = c.rate;
-        const double speed = c.rpm * 6.0;
-        const auto samples = static_cast<std::size_t>(std::lround(c.rate * 360.0 / speed));
-        std::vector<unsigned char> b(samples * static_cast<std::size_t>(c.bits / 8));
-        double phase = 0;
-        // Two turns: the second starts from the phase the first left.
-        RenderRevolution(s, speed, cam.ProfileTable, phase, b.data(), b.size());
-        std::vector<unsigned char> second(b.size());
-        RenderRevolution(s, speed, cam.ProfileTable, phase, second.data(), second.size());
-        b.insert(b.end(), second.begin(), second.end());
-        EXPECT_EQ(Fingerprint(b), c.fingerprint)
+    for (const Case& c : cases)
+        EXPECT_EQ(TwoTurns(c.file, 0.0, c.bits, c.rate, c.rpm), c.fingerprint)
             << c.file << " " << c.bits << " bits " << c.rate << " Hz " << c.rpm << " rpm";
-    }
+}
+
+TEST(Tone, FineStepRenderingsKeepTheirBytes) {
+    // Fine tables pass several rows per sample; both formats, the four rates and speeds
+    // from 1 to 200 rpm. The fingerprints were taken from the renderer before its sample
+    // loop was reworked for speed: the bytes must not change with it.
+    struct Case {
+        const char* file;
+        double step;
+        int bits, rate;
+        double rpm;
+        std::uint64_t fingerprint;
+    } cases[] = {
+        {"all-seven-laws.txt", 0.01, 8, 44100, 1, 15702374493297482313ull}, // 36000 rows
+        {"all-seven-laws.txt", 0.01, 16, 44100, 1, 16399237939155512100ull}, // 36000 rows
+        {"cycloid-roller.txt", 0.01, 16, 8000, 10, 4634748465331906823ull}, // 36000 rows
+        {"cycloid-roller.txt", 0.1, 8, 22050, 60, 13872095477518477282ull}, // 3600 rows
+        {"flat-faced-harmonic.txt", 0.05, 16, 11025, 200, 16711256163197419360ull}, // 7200 rows
+        {"flat-faced-harmonic.txt", 0.5, 8, 8000, 1, 3645277164948747494ull}, // 720 rows
+        {"knife-edge-offset-ccw.txt", 0.01, 8, 22050, 200, 16688159339630135010ull}, // 36000 rows
+        {"knife-edge-offset-ccw.txt", 0.2, 16, 44100, 10, 12452947059754767099ull}, // 1800 rows
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TwoTurns(c.file, c.step, c.bits, c.rate, c.rpm), c.fingerprint)
+            << c.file << " step " << c.step << ", " << c.bits << " bits " << c.rate << " Hz "
+            << c.rpm << " rpm";
 }
 
 } // namespace

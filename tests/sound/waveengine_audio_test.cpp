@@ -264,7 +264,9 @@ struct Played {
     std::string bytes;
 };
 
-void PlayFour(SoundSettings& s, const CLobrix& m, Played& out) {
+// With startAtOnce the tone is started right after the build, while the buffers may still
+// be rendering (as an open with sound on does), and the buffers are read after the stop.
+void PlayFour(SoundSettings& s, const CLobrix& m, Played& out, bool startAtOnce = false) {
     testsupport::TempDir dir;
     ASSERT_TRUE(dir.ok());
     const std::string file = dir / "played.raw";
@@ -273,14 +275,20 @@ void PlayFour(SoundSettings& s, const CLobrix& m, Played& out) {
         CWaveEngine engine(s);
         engine.BuildWaveBuffers(m);
         out.length = engine.Length();
-        out.b0 = engine.CopyBuffer(0);
-        out.b1 = engine.CopyBuffer(1);
-        out.phase = engine.Phase; // where buffer 1 ends
+        if (!startAtOnce) {
+            out.b0 = engine.CopyBuffer(0);
+            out.b1 = engine.CopyBuffer(1);
+            out.phase = engine.Phase; // where buffer 1 ends
+        }
         ASSERT_TRUE(engine.OpenWave());
         engine.StartWave(m);
         out.fourRevolutions = engine.WaitRevolutions(4, 10s);
         out.revolutionDone = engine.RevolutionDone;
         engine.CloseWave();
+        if (startAtOnce) {
+            out.b0 = engine.CopyBuffer(0);
+            out.b1 = engine.CopyBuffer(1);
+        }
     }
     out.bytes = testsupport::ReadFile(file);
 }
@@ -314,6 +322,33 @@ TEST(WaveEngine, EmptyFirstHeaderFinishesAtOnceAndGoesBehindTheSecond) {
     const std::size_t at = played.find(Str(p.b1) + Str(p.b0) + Str(p.b1));
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(played.substr(0, at), std::string(at, char(128)));
+}
+
+// Started while the buffers are still being rendered, the device plays the very order it
+// plays when they were ready first: from the angle, and an empty first header behind the
+// second; the fine table makes the rendering take longest.
+TEST(WaveEngine, StartedDuringTheRenderingPlaysTheSameOrder) {
+    struct Case {
+        double speed, theta;
+        std::size_t skip; // bytes of buffer 0 before the angle
+    } cases[] = {{kFast, 90, 200}, {2880000 / 800.4, 359.9999, 800}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theta);
+        SoundSettings s = On();
+        CLobrix m = Cam(c.speed);
+        m.CalcStep = CLobrix::MinCalcStep;
+        m.Compute();
+        m.Theta = c.theta;
+        Played p;
+        ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p, true));
+        ASSERT_EQ(p.length, 800);
+        ASSERT_TRUE(p.fourRevolutions);
+        const std::string expected = Str(p.b0, c.skip) + Str(p.b1) + Str(p.b0) + Str(p.b1);
+        const std::size_t at = p.bytes.find(expected);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(p.bytes.substr(0, at), std::string(at, char(128)));
+        EXPECT_EQ(p.b0, Continue(s, m, 0.0, 1, 800)[0]);
+    }
 }
 
 TEST(WaveEngine, RecomputingEveryRevolutionContinuesTheTone) {
@@ -427,6 +462,29 @@ TEST(WaveEngine, ExportWithSoundOffBuildsOneRevolution) {
     ASSERT_TRUE(engine.HasBuffers()); // and the buffers stay
     EXPECT_EQ(file.substr(44), Str(engine.CopyBuffer(0)));
     EXPECT_EQ(static_cast<unsigned char>(file[44]), 128);
+}
+
+// An export right after a build, while its rendering may still run, writes the finished
+// tone of the cam it names: of that cam, or of another one it asks for meanwhile.
+TEST(WaveEngine, ExportDuringTheRenderingWritesTheCamItNames) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    SoundSettings s = On();
+    s.WaveSample = 44100;
+    CWaveEngine engine(s);
+    CLobrix a = Cam(6); // 1 rpm: 60 s of tone, the longest rendering
+    a.CalcStep = CLobrix::MinCalcStep;
+    a.Compute();
+    const CLobrix b = Cam(600);
+    for (const CLobrix* named : {static_cast<const CLobrix*>(&a), &b}) {
+        engine.BuildWaveBuffers(a);
+        bool ok = false;
+        const std::string file = WriteWav(engine, *named, dir / "tone.wav", &ok);
+        EXPECT_TRUE(ok);
+        const Bytes expected = Continue(s, *named, 0.0, 1, RevolutionBytes(s, named->Speed))[0];
+        ASSERT_EQ(file.size(), 44 + expected.size());
+        EXPECT_TRUE(file.substr(44) == Str(expected)) << "speed " << named->Speed;
+    }
 }
 
 TEST(WaveEngine, ExportFollowsTheCamChangedWhileSoundWasOff) {

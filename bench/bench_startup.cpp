@@ -1,0 +1,188 @@
+// Start-up of the program from exec to its mapped main window, beside a minimal Qt 6
+// QMainWindow started the same way. Each start runs in a private X server (Xvfb, no window
+// manager): the time runs from the spawn until the server reports the first top-level
+// window mapped; then the process is killed.
+#include "bench/bench_ratio.h"
+#include "bench/bench_spawn.h"
+
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private X server for the whole run, and a connection that watches the root window.
+class XServer {
+  public:
+    XServer() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        const std::string fd = std::to_string(fds[1]);
+        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x800x24",
+                                         "-nolisten", "tcp", "-noreset"};
+        std::vector<char*> argv = SpawnVector(args);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        char buf[32] = {};
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (pid_ != 0 && ::poll(&p, 1, 10000) > 0) {
+            const ssize_t got = ::read(fds[0], buf, sizeof buf);
+            if (got <= 0) break;
+            number.append(buf, static_cast<std::size_t>(got));
+            if (number.find('\n') != std::string::npos) break;
+        }
+        ::close(fds[0]);
+        if (number.empty()) return;
+        display_ = number.substr(0, number.find('\n'));
+        display_.insert(display_.begin(), ':');
+        conn_ = xcb_connect(display_.c_str(), nullptr);
+        if (xcb_connection_has_error(conn_)) return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(conn_, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(conn_);
+        ok_ = true;
+    }
+    ~XServer() {
+        if (conn_ != nullptr) xcb_disconnect(conn_);
+        if (pid_ != 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool Ok() const { return ok_; }
+    const std::string& Display() const { return display_; }
+
+    // Drops what earlier starts left queued.
+    void Drain() {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(conn_))
+            std::free(e);
+    }
+
+    // Waits for the next top-level window to be mapped; false after `timeout`.
+    bool WaitForMap(std::chrono::milliseconds timeout) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
+                const bool mapped = (e->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                std::free(e);
+                if (mapped) return true;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || xcb_connection_has_error(conn_)) return false;
+            pollfd p{xcb_get_file_descriptor(conn_), POLLIN, 0};
+            ::poll(&p, 1, static_cast<int>(left.count()));
+        }
+    }
+
+  private:
+    pid_t pid_ = 0;
+    std::string display_;
+    xcb_connection_t* conn_ = nullptr;
+    bool ok_ = false;
+};
+
+XServer& Server() {
+    static XServer server;
+    return server;
+}
+
+// The program runs from a copy in a folder of its own, so the profile it keeps beside
+// itself is a fresh one every time and never the build's.
+struct Copy {
+    explicit Copy(const fs::path& program) {
+        char tmpl[] = "/tmp/lobrix-startup-XXXXXX";
+        if (::mkdtemp(tmpl) == nullptr) return;
+        dir = tmpl;
+        std::error_code ec;
+        fs::copy_file(program, dir / program.filename(), ec);
+        if (!ec) path = dir / program.filename();
+    }
+    ~Copy() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir, path;
+};
+
+// Seconds from the spawn to the first mapped window; a negative value on failure.
+double StartOnce(const fs::path& program, const fs::path& folder) {
+    XServer& x = Server();
+    x.Drain();
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        if (e.path().extension() == ".ini") fs::remove(e.path());
+    std::vector<std::string> env = {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
+                                    "SDL_AUDIODRIVER=dummy", "HOME=" + folder.string(),
+                                    "XDG_CONFIG_HOME=" + folder.string(), "LANG=C.UTF-8"};
+    if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
+    std::vector<char*> envp = SpawnVector(env);
+    std::string name = program.string();
+    char* argv[] = {name.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&pid, name.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1.0;
+    const bool mapped = x.WaitForMap(std::chrono::seconds(20));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return mapped ? seconds : -1.0;
+}
+
+void BM_StartupToMappedWindow(benchmark::State& state) {
+    if (!Server().Ok()) {
+        state.SkipWithError("no Xvfb");
+        return;
+    }
+    const Copy program{fs::path(LOBRIX_BIN)};
+    const Copy reference{fs::path(LOBRIX_STARTUP_WINDOW)};
+    if (program.path.empty() || reference.path.empty()) {
+        state.SkipWithError("cannot copy the programs");
+        return;
+    }
+    bool failed = false;
+    auto start = [&](const Copy& c) {
+        const double t = StartOnce(c.path, c.dir);
+        if (t < 0.0) failed = true;
+        return t < 0.0 ? 0.0 : t;
+    };
+    // One start of each first: the disk cache and the font cache warm up.
+    start(program);
+    start(reference);
+    MeasureAgainst(state, [&] { return start(program); }, [&] { return start(reference); });
+    if (failed) state.SkipWithError("a start did not map its window");
+}
+BENCHMARK(BM_StartupToMappedWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+BENCHMARK_MAIN();

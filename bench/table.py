@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Prints the performance table from the JSON files Google Benchmark wrote (bench.sh)."""
+import json
+import sys
+
+# (benchmark name, figure, reference, unit, goal as the highest ratio)
+ROWS = [
+    ("BM_RenderRevolution/bits8_step2", "RenderRevolution, 8 bit, 44.1 kHz",
+     "bare loop, one std::sin and one store per sample", "ms", 1.25),
+    ("BM_RenderRevolution/bits16_step2", "RenderRevolution, 16 bit, 44.1 kHz",
+     "bare loop, one std::sin and one store per sample", "ms", 1.25),
+    ("BM_RenderRevolution/bits16_step0_01", "RenderRevolution, 16 bit, 36 000 rows",
+     "bare loop, one std::sin and one store per sample", "ms", 1.25),
+    ("BM_AnimationTick_36000Rows", "one animation tick at 36 000 rows",
+     "a plain widget frame", "ms", None),
+    ("BM_OnDraw_36000Rows", "OnDraw at 36 000 rows", "fill + blit of the same size", "ms", None),
+    ("BM_OpenWithSound", "opening a cam with sound on (8 bit, 44.1 kHz, 1 rpm)",
+     "the same open with sound off", "ms", 2.0),
+    ("BM_StartupToMappedWindow", "start-up, exec to mapped window",
+     "a minimal Qt 6 QMainWindow", "ms", 1.3),
+]
+# Goals stated as a time rather than a ratio.
+TIME_GOALS = {"BM_AnimationTick_36000Rows": 1.0, "BM_OnDraw_36000Rows": 0.8}
+
+
+def main(paths):
+    found = {}
+    for path in paths:
+        try:
+            with open(path, encoding="utf-8") as f:
+                data = json.load(f)
+        except (OSError, ValueError):
+            continue
+        for b in data.get("benchmarks", []):
+            if "ratio" in b:
+                found[b["name"].split("/iterations")[0].split("/manual_time")[0]] = b
+    print("| figure | now | floor or reference | ratio now | goal | met |")
+    print("|---|---|---|---|---|---|")
+    for name, figure, reference, unit, goal in ROWS:
+        b = found.get(name)
+        if b is None:
+            print(f"| {figure} | not run | {reference} | | | |")
+            continue
+        now, ref, ratio = b["figure_ms"], b["reference_ms"], b["ratio"]
+        if name in TIME_GOALS:
+            limit = TIME_GOALS[name]
+            goal_text, met = f"<= {limit} ms", now <= limit
+        else:
+            goal_text, met = f"<= {goal}x", ratio <= goal
+        print(f"| {figure} | {now:.3f} {unit} | {reference}: {ref:.3f} {unit} | "
+              f"{ratio:.2f}x | {goal_text} | {'yes' if met else 'no'} |")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
