@@ -111,80 +111,13 @@ void CMainFrame::SetStatusValues(double theta, double lift, double pressure) {
     const std::vector<int>& ids = StatusIndicators();
     for (int pane = 1; pane <= 3; ++pane) {
         const std::string format = platform::LoadString(ids[static_cast<std::size_t>(pane)]);
-        statusBar_.SetPaneText(pane, FormatValue(format, values[static_cast<std::size_t>(pane - 1)]));
+        statusBar_.SetPaneText(pane, PaneText(format, values[static_cast<std::size_t>(pane - 1)]));
     }
 }
 
-std::string CMainFrame::FormatValue(std::string_view format, double value) {
-    std::string out;
-    std::size_t i = 0;
-    bool used = false;
-    while (i < format.size()) {
-        const char ch = format[i];
-        if (ch != '%') {
-            out += ch;
-            ++i;
-            continue;
-        }
-        if (i + 1 < format.size() && format[i + 1] == '%') {
-            out += '%';
-            i += 2;
-            continue;
-        }
-        // %[flags][width][.precision][l]f
-        std::size_t j = i + 1;
-        bool left = false, plus = false, space = false, zero = false;
-        for (; j < format.size(); ++j) {
-            const char f = format[j];
-            if (f == '-') left = true;
-            else if (f == '+') plus = true;
-            else if (f == ' ') space = true;
-            else if (f == '0') zero = true;
-            else break;
-        }
-        int width = 0;
-        while (j < format.size() && format[j] >= '0' && format[j] <= '9' && width < 1000)
-            width = width * 10 + (format[j++] - '0');
-        int precision = 6;
-        if (j < format.size() && format[j] == '.') {
-            precision = 0;
-            ++j;
-            while (j < format.size() && format[j] >= '0' && format[j] <= '9' && precision < 100)
-                precision = precision * 10 + (format[j++] - '0');
-        }
-        while (j < format.size() && (format[j] == 'l' || format[j] == 'L')) ++j;
-        if (j >= format.size() || (format[j] != 'f' && format[j] != 'F') || used) {
-            // Not a conversion this pane format has: keep the text as it stands.
-            out.append(format.substr(i, j - i));
-            i = j;
-            continue;
-        }
-        used = true;
-        i = j + 1;
-
-        std::string digits;
-        if (!cnum::AppendFixed(digits, value, precision)) digits = "0";
-        std::string sign;
-        if (!digits.empty() && digits[0] == '-') {
-            sign = "-";
-            digits.erase(0, 1);
-        } else if (plus) {
-            sign = "+";
-        } else if (space) {
-            sign = " ";
-        }
-        const bool finite = std::isfinite(value);
-        const std::size_t len = sign.size() + digits.size();
-        const std::size_t pad = static_cast<std::size_t>(width) > len
-                                    ? static_cast<std::size_t>(width) - len
-                                    : 0;
-        if (left) {
-            out += sign + digits + std::string(pad, ' ');
-        } else if (zero && finite) {
-            out += sign + std::string(pad, '0') + digits;
-        } else {
-            out += std::string(pad, ' ') + sign + digits;
-        }
-    }
-    return out;
+std::string CMainFrame::PaneText(std::string_view format, double value) {
+    // The pane strings (" θ=%5.1lf" ...) are a label and one "%5.1lf".
+    std::string text(format.substr(0, format.find('%')));
+    cnum::AppendFixedWidth(text, value, 5, 1);
+    return text;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/qtframe.h"
+#include "view/viewhost.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 
 class CFigWnd;
 
-class CMainFrame : public platform::FrameWindow {
+class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
 public:
     CMainFrame();
     ~CMainFrame() override;
@@ -26,12 +27,12 @@ public:
     void OnDestroy() override;
 
     // Panes 1 to 3: their format strings (" θ=%5.1lf" ...) filled with the values.
-    void SetStatusValues(double theta, double lift, double pressure);
+    void SetStatusValues(double theta, double lift, double pressure) override;
 
     // The cam curve diagram window, created hidden with the frame. Its window is
     // destroyed with the frame's; the object lives as long as the frame, so the pointer
     // stays valid for the frame's whole life.
-    CFigWnd* GetFigWnd() const { return figWnd_.get(); }
+    CFigWnd* GetFigWnd() const override { return figWnd_.get(); }
 
     platform::ToolBar& GetToolBar() { return toolBar_; }
     platform::StatusBar& GetStatusBar() { return statusBar_; }
@@ -40,9 +41,9 @@ public:
     static const std::vector<int>& ToolBarButtons();
     // Status bar indicators left to right, 0 for the message pane.
     static const std::vector<int>& StatusIndicators();
-    // The format's one "%f" conversion (flags, width, precision, "l") filled with the
-    // value as printf would, in the C locale whatever the user's locale.
-    static std::string FormatValue(std::string_view format, double value);
+    // A value pane's text: the label of its string (" θ=" of " θ=%5.1lf") and the value
+    // as "%5.1lf" writes it, in the C locale whatever the user's locale.
+    static std::string PaneText(std::string_view format, double value);
 
 private:
     platform::StatusBar statusBar_;

@@ -2,7 +2,7 @@
 // built, its list filled and shown, then closed at once. The reference, measured in the
 // same run, is the least a one-step fill can cost: sorting the same row texts and adding
 // them to a bare list widget in one call. The ratio says how far the editor is from it.
-#include "app/liftcurvedlg.h"
+#include "view/liftcurvedlg.h"
 #include "bench/bench_gui_main.h"
 
 #include <QApplication>

@@ -1,11 +1,14 @@
-// C-locale number text for the cam file and the settings profile: printf's "%f", "%g"
-// and "%d", and scanf's rules for reals and integers, whatever the user's locale.
+// C-locale number text for the cam file, the settings profile and the dialogs: printf's
+// "%f", "%g" and "%d", scanf's rules for reals and integers, and the dialogs' own real and
+// integer text, whatever the user's locale.
 #pragma once
 
 #include <array>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -18,8 +21,8 @@ namespace cnum {
 // not fit, which only a precision far beyond what printf would use can cause.
 inline bool AppendFixed(std::string& out, double v, int precision = 6) {
     std::array<char, 512> buf; // DBL_MAX has 309 digits before the point
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v,
-                                 std::chars_format::fixed, precision);
+    const auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, precision);
     if (r.ec != std::errc()) return false;
     out.append(buf.data(), r.ptr);
     return true;
@@ -28,8 +31,8 @@ inline bool AppendFixed(std::string& out, double v, int precision = 6) {
 // "%.*g" (six significant digits by default): the shorter of fixed and exponent form.
 inline bool AppendGeneral(std::string& out, double v, int precision = 6) {
     std::array<char, 512> buf;
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v,
-                                 std::chars_format::general, precision);
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general,
+                                 precision);
     if (r.ec != std::errc()) return false;
     out.append(buf.data(), r.ptr);
     return true;
@@ -55,6 +58,22 @@ inline void AppendInt(std::string& out, int v) {
     out.append(buf.data(), r.ptr);
 }
 
+// "%*.*f": `precision` decimals, right-aligned in `width` characters, wider when the
+// number needs it. The status bar's values and the table editor's rows use it.
+inline void AppendFixedWidth(std::string& out, double v, int width, int precision) {
+    std::string digits;
+    if (!AppendFixed(digits, v, precision)) digits = "0";
+    if (width > 0 && digits.size() < static_cast<std::size_t>(width))
+        out.append(static_cast<std::size_t>(width) - digits.size(), ' ');
+    out += digits;
+}
+
+inline std::string FixedWidth(double v, int width, int precision) {
+    std::string s;
+    AppendFixedWidth(s, v, width, precision);
+    return s;
+}
+
 inline std::string Fixed(double v, int precision = 6) {
     std::string s;
     AppendFixed(s, v, precision);
@@ -65,6 +84,58 @@ inline std::string General(double v, int precision = 6) {
     std::string s;
     AppendGeneral(s, v, precision);
     return s;
+}
+
+// Real numbers as a dialog shows them: the shortest form with at most 15 significant
+// digits that reads back as the same double, else the 15-digit rounding; exponents as
+// "%g" writes them (2 -> "2", 0.1 -> "0.1", 1e-20 -> "1e-20").
+inline std::string FormatReal(double value) {
+    // The 15-digit rounding (trailing zeros dropped) is the shortest form that reads back
+    // whenever one with at most 15 digits exists; fewer digits would also switch "%g" to
+    // exponents too early (200 as "2e+02").
+    return General(value, 15);
+}
+
+namespace detail {
+
+inline std::string_view TrimBlanks(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(kBlanks);
+    return text.substr(first, last - first + 1);
+}
+
+// from_chars takes no '+'; people type one.
+inline std::string_view SkipPlus(std::string_view text) {
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+')
+        return text.substr(1);
+    return text;
+}
+
+} // namespace detail
+
+// What a dialog's edit box may hold: the whole text one finite number, blanks around it
+// allowed.
+inline std::optional<double> ParseReal(std::string_view text) {
+    text = detail::SkipPlus(detail::TrimBlanks(text));
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value, std::chars_format::general);
+    // Infinities and NaN would pass every range check and poison the model.
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+inline std::optional<int> ParseInt(std::string_view text) {
+    text = detail::SkipPlus(detail::TrimBlanks(text));
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value, 10);
+    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    return value;
 }
 
 // The "C" locale object, for the *_l conversions; glibc hands out a static one.

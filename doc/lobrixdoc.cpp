@@ -3,6 +3,7 @@
 
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
+#include "platform/paths.h"
 
 #include <cctype>
 #include <utility>
@@ -12,18 +13,6 @@ namespace {
 constexpr const char* kReadError = "データ読み込みエラー";
 constexpr const char* kNoWavWriter =
     "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。";
-
-void ShowMessage(const std::string& text) {
-    if (platform::Application* app = platform::Application::Get())
-        app->MessageBox(text);
-    else
-        platform::MessageBox(text);
-}
-
-std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 } // namespace
 
@@ -65,7 +54,7 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
     CLobrix staged = Lobrix;
     staged.Clear();
     if (!staged.ReadText(ar)) {
-        ShowMessage(kReadError);
+        platform::AppMessageBox(kReadError);
         return false;
     }
     DeleteContents();
@@ -74,7 +63,7 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
 }
 
 bool CLobrixDoc::DoSave(const std::string& path) {
-    if (!IsWavFileName(FileNameOf(path))) return Document::DoSave(path);
+    if (!IsWavFileName(platform::FileNameOf(path))) return Document::DoSave(path);
     // An export: the design is neither saved nor renamed by it.
     const bool modified = IsModified();
     const bool written = OnSaveDocument(path);
@@ -89,8 +78,8 @@ bool CLobrixDoc::WriteWav(platform::Archive& ar) {
 
 bool CLobrixDoc::OnSaveDocument(const std::string& path) {
     // Without the tone's writer a WAV save could only leave an empty file behind.
-    if (IsWavFileName(FileNameOf(path)) && !wavWriter_) {
-        ShowMessage(kNoWavWriter);
+    if (IsWavFileName(platform::FileNameOf(path)) && !wavWriter_) {
+        platform::AppMessageBox(kNoWavWriter);
         return false;
     }
     return Document::OnSaveDocument(path);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <numbers>
 #include <vector>
 
 using platform::Brush;
@@ -29,9 +30,6 @@ int SubPx(int a, int b) {
 ColorRef SlotColour(int value) {
     return static_cast<ColorRef>(value) & 0xFFFFFF;
 }
-
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kPi = 3.141592653589793;
 
 } // namespace
 
@@ -58,8 +56,8 @@ void CLobrix::DrawCam(Surface& dc) const {
     }
     // Rotation of the cam frame to the window: clockwise on screen as Theta grows with
     // Direction +1; the window's y points down, hence v = X S - Y C.
-    double a = (Theta * kDegToRad - Alpha0) * Direction;
-    if (Direction < 0) a += kPi;
+    double a = (Theta * DegToRad - Alpha0) * Direction;
+    if (Direction < 0) a += std::numbers::pi;
     const double S = std::sin(a), C = std::cos(a);
     const double s = CamScale;
     for (const ProfilePoint& row : ProfileTable) {

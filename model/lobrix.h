@@ -2,6 +2,8 @@
 // Angles are degrees in every interface, radians only inside the formulas.
 #pragma once
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,16 @@ class Archive;
 class Profile;
 class Surface;
 } // namespace platform
+
+// Degrees to radians and back, for the formulas.
+inline constexpr double DegToRad = std::numbers::pi / 180.0;
+inline constexpr double RadToDeg = 180.0 / std::numbers::pi;
+
+// Two successive rows of the displacement table whose lifts differ by less than 0.001
+// bound a dwell, whatever law the later row names.
+inline bool IsDwell(double lift, double previousLift) {
+    return std::fabs(lift - previousLift) < 0.001;
+}
 
 struct LiftPoint {
     double Angle; // degrees
@@ -59,7 +71,7 @@ public:
     int Follower = RollerOrKnife;
     double c = 0.0;
     double Y0 = 100.0;
-    double Alpha0 = 1.5707963267948966;
+    double Alpha0 = std::numbers::pi / 2;
     double CalcStep = 2.0;
     double MaxRadius = 100.0;
     double MaxLift = 0.0;

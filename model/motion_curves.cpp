@@ -3,10 +3,54 @@
 #include "model/lobrix.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double DegToRad = 0.017453292519943295;
+using std::numbers::pi;
+
+// Simple harmonic: S = (1 - cos πT)/2, so V = (π/2) sin πT and A = (π²/2) cos πT.
+constexpr double kHalfPi = pi / 2;
+constexpr double kHalfPiSquared = pi * pi / 2;
+// Cycloid: S = (2πT - sin 2πT)/(2π), V = 1 - cos 2πT, A = 2π sin 2πT.
+constexpr double kTwoPi = 2 * pi;
+constexpr double kInvTwoPi = 1 / (2 * pi);
+
+// The sine start of the modified trapezoid and the modified sine (u < 1/8): phase 4πu,
+// amplitude 1/(4π).
+constexpr double kFourPi = 4 * pi;
+constexpr double kInvFourPi = 1 / (4 * pi);
+// Modified trapezoid. The start's displacement at u = 1/8, where constant acceleration
+// takes over.
+constexpr double kMtStartEnd = (1.0 / 8 - 1 / (4 * pi)) / (4 * pi);
+// The velocity at u = 3/8, where the sine end begins.
+constexpr double kMtEndVelocity = 0.25 + 1 / (4 * pi);
+// The end's sine amplitude, (1/(4π))², and its constant, chosen so it meets the middle.
+constexpr double kMtEndSine = (1 / (4 * pi)) * (1 / (4 * pi));
+constexpr double kMtEndOffset = 3.0 / 8 * (0.25 + 1 / (4 * pi)) - 1.0 / 16;
+// The peak acceleration that makes S(1/2) = 1/2.
+constexpr double kMtPeak = 8 * pi / (pi + 2);
+
+// Modified sine after u = 1/8: phase (4π/3)(u - 1/8), cosine amplitude 9/(16π²), velocity
+// amplitude 3/(4π), the constant that meets the start, and the peak for S(1/2) = 1/2.
+constexpr double kMsPhase = 4 * pi / 3;
+constexpr double kMsCos = 9 / (16 * pi * pi);
+constexpr double kMsVelocity = 3 / (4 * pi);
+constexpr double kMsOffset = 1 / (32 * pi) + 1 / (2 * pi * pi);
+constexpr double kMsPeak = 4 * pi * pi / (pi + 4);
+
+// Modified constant velocity: a sine start (u < 1/16) of phase 8πu and amplitude 1/(8π);
+// then phase (8π/3)(u - 1/16) with cosine amplitude 9/(64π²), velocity amplitude 3/(8π)
+// and the constant that meets the start; from u = 1/4 the constant velocity 1/(2π) from
+// the displacement (π + 4)/(32π²); the peak for S(1/2) = 1/2.
+constexpr double kEightPi = 8 * pi;
+constexpr double kInvEightPi = 1 / (8 * pi);
+constexpr double kMcvPhase = 8 * pi / 3;
+constexpr double kMcvCos = 9 / (64 * pi * pi);
+constexpr double kMcvVelocity = 3 / (8 * pi);
+constexpr double kMcvOffset = 1 / (128 * pi) + 1 / (8 * pi * pi);
+constexpr double kMcvEndOffset = (pi + 4) / (32 * pi * pi);
+constexpr double kMcvPeak = 16 * pi * pi / (5 * pi + 4);
 
 // Normalised displacement, velocity and acceleration; `marker` when A is an infinite marker
 // that must not be scaled.
@@ -34,15 +78,14 @@ Normalised ConstAccelLaw(double T) {
 }
 
 Normalised SimpleHarmonicLaw(double T) {
-    const double phi = 3.141592653589793 * T;
-    return {(1.0 - std::cos(phi)) * 0.5, 1.5707963267948966 * std::sin(phi),
-            4.934802200544679 * std::cos(phi), false};
+    const double phi = pi * T;
+    return {(1.0 - std::cos(phi)) * 0.5, kHalfPi * std::sin(phi), kHalfPiSquared * std::cos(phi),
+            false};
 }
 
 Normalised CycloidLaw(double T) {
-    const double phi = 6.283185307179586 * T;
-    return {(phi - std::sin(phi)) * 0.15915494309189535, 1.0 - std::cos(phi),
-            6.283185307179586 * std::sin(phi), false};
+    const double phi = kTwoPi * T;
+    return {(phi - std::sin(phi)) * kInvTwoPi, 1.0 - std::cos(phi), kTwoPi * std::sin(phi), false};
 }
 
 // First half of a symmetric law, as functions of u in [0, 1/2], before scaling by Am.
@@ -52,46 +95,43 @@ struct HalfCurve {
 
 // Sine-shaped start shared by the modified trapezoid and the modified sine (u < 1/8).
 HalfCurve QuarterPiStart(double u) {
-    const double phi = 12.566370614359172 * u;
-    return {(u - 0.07957747154594767 * std::sin(phi)) * 0.07957747154594767,
-            (1.0 - std::cos(phi)) * 0.07957747154594767, std::sin(phi)};
+    const double phi = kFourPi * u;
+    return {(u - kInvFourPi * std::sin(phi)) * kInvFourPi, (1.0 - std::cos(phi)) * kInvFourPi,
+            std::sin(phi)};
 }
 
 HalfCurve ModTrapezoidHalf(double u) {
     if (u < 0.125) return QuarterPiStart(u);
     if (u < 0.375) {
         const double g = u - 0.125;
-        return {(0.5 * g + 0.07957747154594767) * g + 0.0036146099655973477,
-                g + 0.07957747154594767, 1.0};
+        return {(0.5 * g + kInvFourPi) * g + kMtStartEnd, g + kInvFourPi, 1.0};
     }
-    const double phi = 12.566370614359172 * (u - 0.5);
-    return {0.3295774715459477 * (u - 0.375) + 0.006332573977646112 * std::sin(phi) +
-                0.06109155182973039,
-            0.07957747154594767 * std::cos(phi) + 0.3295774715459477, -std::sin(phi)};
+    const double phi = kFourPi * (u - 0.5);
+    return {kMtEndVelocity * (u - 0.375) + kMtEndSine * std::sin(phi) + kMtEndOffset,
+            kInvFourPi * std::cos(phi) + kMtEndVelocity, -std::sin(phi)};
 }
 
 HalfCurve ModSineHalf(double u) {
     if (u < 0.125) return QuarterPiStart(u);
     const double g = u - 0.125;
-    const double phi = 4.1887902047863905 * g;
-    return {0.07957747154594767 * g - 0.056993165798815 * std::cos(phi) + 0.06060777576441235,
-            0.238732414637843 * std::sin(phi) + 0.07957747154594767, std::cos(phi)};
+    const double phi = kMsPhase * g;
+    return {kInvFourPi * g - kMsCos * std::cos(phi) + kMsOffset,
+            kMsVelocity * std::sin(phi) + kInvFourPi, std::cos(phi)};
 }
 
 HalfCurve ModConstVelocityHalf(double u) {
     if (u < 0.0625) {
-        const double phi = 25.132741228718345 * u;
-        return {(u - 0.039788735772973836 * std::sin(phi)) * 0.039788735772973836,
-                (1.0 - std::cos(phi)) * 0.039788735772973836, std::sin(phi)};
+        const double phi = kEightPi * u;
+        return {(u - kInvEightPi * std::sin(phi)) * kInvEightPi,
+                (1.0 - std::cos(phi)) * kInvEightPi, std::sin(phi)};
     }
     if (u < 0.25) {
         const double g = u - 0.0625;
-        const double phi = 8.377580409572781 * g;
-        return {0.039788735772973836 * g - 0.01424829144970375 * std::cos(phi) +
-                    0.015151943941103087,
-                0.1193662073189215 * std::sin(phi) + 0.039788735772973836, std::cos(phi)};
+        const double phi = kMcvPhase * g;
+        return {kInvEightPi * g - kMcvCos * std::cos(phi) + kMcvOffset,
+                kMcvVelocity * std::sin(phi) + kInvEightPi, std::cos(phi)};
     }
-    return {0.15915494309189535 * (u - 0.25) + 0.02261233189853568, 0.15915494309189535, 0.0};
+    return {kInvTwoPi * (u - 0.25) + kMcvEndOffset, kInvTwoPi, 0.0};
 }
 
 // Evaluates the first half and mirrors it onto the second (point symmetry about T = 1/2).
@@ -115,11 +155,11 @@ Normalised EvaluateLaw(int kind, double T, double h) {
     case Cycloid:
         return CycloidLaw(T);
     case ModTrapezoid:
-        return Symmetric<ModTrapezoidHalf>(T, 4.888123762813258);
+        return Symmetric<ModTrapezoidHalf>(T, kMtPeak);
     case ModSine:
-        return Symmetric<ModSineHalf>(T, 5.52795707054409);
+        return Symmetric<ModSineHalf>(T, kMsPeak);
     case ModConstVelocity:
-        return Symmetric<ModConstVelocityHalf>(T, 8.012683414843);
+        return Symmetric<ModConstVelocityHalf>(T, kMcvPeak);
     default:
         return ConstVelocityLaw(T, h); // codes from damaged files included
     }
@@ -130,7 +170,7 @@ Normalised EvaluateLaw(int kind, double T, double h) {
 Motion CLobrix::EvalInterval(double angle, const LiftPoint& p0, const LiftPoint& p1) {
     Motion m{p0.Lift, 0.0, 0.0};
     const double h = p1.Lift - p0.Lift;
-    if (std::fabs(h) < 0.001) return m; // dwell, whatever the law
+    if (IsDwell(p1.Lift, p0.Lift)) return m;
     const double beta = (p1.Angle - p0.Angle) * DegToRad;
     if (std::fabs(beta) < 0.001) return m; // no length to move over
     const double T = ((angle - p0.Angle) * DegToRad) / beta;

@@ -6,13 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-
-namespace {
-
-constexpr double DegToRad = 0.017453292519943295;
-constexpr double RadToDeg = 57.29577951308232;
-
-} // namespace
+#include <numbers>
 
 ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double a) const {
     const double x = Direction * c; // the offset mirrors with the direction of rotation
@@ -57,7 +51,7 @@ void CLobrix::Compute() {
         Alpha0 = std::atan2(Y0, Direction * c);
     } else {
         Y0 = Rg;
-        Alpha0 = 1.5707963267948966;
+        Alpha0 = std::numbers::pi / 2;
     }
     ProfileTable.clear();
     if (LiftTable.empty()) return;

@@ -2,6 +2,8 @@
 // (temporary file beside the target, renamed over it only when all was written).
 #include "platform/archive.h"
 
+#include "platform/paths.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -23,11 +25,6 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 namespace {
-
-std::string BaseOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // A symbolic link is saved through to the file it names, so the link survives.
 std::string ResolveTarget(const std::string& path) {
@@ -65,7 +62,7 @@ Archive::Archive(const std::string& path, Mode mode) : path_(path), mode_(mode) 
     // user may not write, as opening it for writing would fail.
     if (exists && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) return;
 
-    const std::string stem = DirectoryOf(target) + "/." + BaseOf(target) + ".tmp";
+    const std::string stem = DirectoryOf(target) + "/." + FileNameOf(target) + ".tmp";
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         tempPath_ = stem + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++);
@@ -146,7 +143,7 @@ bool Archive::ReadString(std::string& line) {
 }
 
 std::string Archive::GetFileName() const {
-    return BaseOf(path_);
+    return FileNameOf(path_);
 }
 
 bool Archive::Close() {

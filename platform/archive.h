@@ -42,7 +42,7 @@ class Archive {
 
     // File name without its directory.
     std::string GetFileName() const;
-    const std::string& GetPath() const { return path_; }
+    const std::string& GetPath() const { return path_; } // read by the tests
 
     // Storing: flushes, and renames the temporary file over the target when every
     // write succeeded. Returns whether the file now holds what was written.

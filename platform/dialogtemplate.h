@@ -63,6 +63,7 @@ struct DialogTemplate {
     std::vector<Control> controls;
 };
 
+// The tests find a control's rectangle in the template with it.
 inline const Control* FindControl(const DialogTemplate& tmpl, int id) {
     if (id == kNoId) return nullptr;
     for (const Control& c : tmpl.controls)

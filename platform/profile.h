@@ -17,7 +17,7 @@ public:
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
 
-    const std::string& GetPath() const { return path_; }
+    const std::string& GetPath() const { return path_; } // read by the tests
 
     // Missing section or key gives `def` (empty by default).
     std::string GetProfileString(const std::string& section, const std::string& key,

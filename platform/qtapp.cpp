@@ -3,6 +3,7 @@
 #include "platform/qtapp.h"
 
 #include "platform/qtdialog.h"
+#include "platform/paths.h"
 #include "platform/resources.h"
 
 #include <QApplication>
@@ -44,10 +45,7 @@ std::string ProfilePathBesideExecutable() {
     if (exe.empty() && QCoreApplication::instance() != nullptr)
         exe = QCoreApplication::applicationFilePath().toStdString();
     if (exe.empty()) return "lobrix.ini";
-    const std::size_t slash = exe.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? exe : exe.substr(slash + 1);
-    return dir + name + ".ini";
+    return exe + ".ini"; // beside the executable, named after it
 }
 
 ProfileLocation DefaultProfileLocation() {
@@ -118,9 +116,7 @@ int Application::Run(std::vector<std::string> args) {
 std::string Application::GetAppTitle() const {
     std::string title = LoadString(kIdsAppTitle);
     if (!title.empty()) return title;
-    const std::string exe = ExecutablePath();
-    const std::size_t slash = exe.find_last_of('/');
-    return slash == std::string::npos ? exe : exe.substr(slash + 1);
+    return FileNameOf(ExecutablePath());
 }
 
 void Application::SetProfilePath(const std::string& path) {
@@ -228,6 +224,13 @@ void Application::CloseAllDocuments() {
 
 FrameWindow* Application::GetMainWnd() const {
     return template_ != nullptr ? template_->GetFrame() : nullptr;
+}
+
+void AppMessageBox(std::string_view text, QWidget* owner) {
+    if (Application* app = Application::Get())
+        app->MessageBox(text);
+    else
+        MessageBox(text, owner);
 }
 
 void Application::MessageBox(std::string_view text) {

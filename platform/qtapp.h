@@ -24,6 +24,10 @@ std::string ProfilePathBesideExecutable();
 // environment's XDG_CONFIG_HOME and HOME).
 ProfileLocation DefaultProfileLocation();
 
+// The application's message box while there is an application object, else the plain
+// one over owner.
+void AppMessageBox(std::string_view text, QWidget* owner = nullptr);
+
 // Section and keys of the recent-file list in the profile.
 inline constexpr const char* kRecentFileSection = "Recent File List";
 inline constexpr const char* kRecentFileKey = "File%d"; // File1 .. File4
@@ -54,6 +58,7 @@ class Application : public CommandTarget {
     // by itself must lie in an existing folder.
     void SetProfilePath(const std::string& path);
     void SetProfileLocation(const ProfileLocation& location);
+    // Read by the tests, which check where the settings and the recent files went.
     const std::string& GetProfilePath() const { return profilePath_; }
     Profile& GetProfile();
     // Reads the recent-file list (up to maxRecent entries).

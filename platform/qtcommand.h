@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// The framework's standard command and string numbers.
-inline constexpr int kIdFileNew = 57600;
+// The framework's standard command and string numbers (res/resources.cpp checks that the
+// program's resource numbers agree).
 inline constexpr int kIdFileOpen = 57601;
 inline constexpr int kIdFileSave = 57603;
 inline constexpr int kIdFileSaveAs = 57604;
@@ -55,7 +55,8 @@ class CommandTarget {
     void AddCommand(int id, CommandHandler handler, UpdateHandler update = {});
     // One handler for the ids first..last, told which one arrived.
     void AddCommandRange(int first, int last, RangeHandler handler, UpdateHandler update = {});
-    // An update handler without a command handler in this target.
+    // An update handler without a command handler in this target (the routing tests use
+    // it; the program pairs every update handler with its command).
     void AddUpdateHandler(int id, UpdateHandler update);
 
     // Routes a command from this target along its route. True when a handler ran.

@@ -3,6 +3,7 @@
 
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,11 +16,6 @@ namespace platform {
 namespace {
 
 SaveChangesHandler g_saveChanges;
-
-std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string AbsolutePath(const std::string& path) {
     std::error_code ec;
@@ -121,10 +117,7 @@ void Document::DeleteContents() {}
 void Document::Serialize(Archive&) {}
 
 void Document::ReportError(const std::string& text) const {
-    if (Application* app = Application::Get())
-        app->MessageBox(text);
-    else
-        MessageBox(text);
+    AppMessageBox(text);
 }
 
 bool Document::OnNewDocument() {

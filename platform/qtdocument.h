@@ -68,6 +68,7 @@ class Document : public CommandTarget {
     Document();
     ~Document() override;
 
+    // GetTitle and GetPathName: the tests read what a document was opened or saved as.
     const std::string& GetTitle() const { return title_; }
     // Also updates the caption of the frames of its views: "title - window title".
     void SetTitle(const std::string& title);
@@ -172,7 +173,6 @@ class SingleDocTemplate {
 
     Document* GetDocument() const { return document_.get(); }
     FrameWindow* GetFrame() const { return frame_.get(); }
-    int GetResourceId() const { return resourceId_; }
     const DocString& GetDocString() const { return docString_; }
     // The document's file type for the file dialogs.
     std::string GetFilterName() const { return docString_.filterName; }

@@ -83,7 +83,8 @@ class ToolBar {
     void UpdateButtons();
 
     QToolBar* GetWidget() const { return bar_; }
-    QToolButton* GetButton(int command) const; // nullptr if none
+    // The button of a command, nullptr if none; the tests click and inspect it.
+    QToolButton* GetButton(int command) const;
     QAction* GetAction(int command) const;
 
   private:
@@ -107,7 +108,7 @@ class StatusBar {
     bool Create(FrameWindow& frame, int barId = kIdViewStatusBar);
     // String ids of the panes, left to right; 0 is the message pane (stretches).
     bool SetIndicators(const std::vector<int>& ids);
-    int GetPaneCount() const { return static_cast<int>(panes_.size()); }
+    int GetPaneCount() const { return static_cast<int>(panes_.size()); } // read by the tests
     void SetPaneText(int index, const std::string& text);
     std::string GetPaneText(int index) const;
     int GetBarId() const { return barId_; }
@@ -143,11 +144,11 @@ class FrameWindow : public Window {
     virtual int OnCreate();
 
     View* GetActiveView() const { return view_.get(); }
-    Document* GetActiveDocument() const;
+    Document* GetActiveDocument() const; // read by the tests
 
     // The owner window (kept above it by the window manager).
     void SetOwner(Window* owner);
-    Window* GetOwner() const { return owner_; }
+    Window* GetOwner() const { return owner_; } // read by the tests
     // The large icon of the window, from the icon resource.
     void SetIcon(int iconId);
 
@@ -156,7 +157,7 @@ class FrameWindow : public Window {
     bool RouteCommand(int id);
     // The message pane shows text; an empty text shows the idle string.
     void SetMessageText(const std::string& text);
-    std::string GetMessageText() const;
+    std::string GetMessageText() const; // read by the tests
 
     // Tool bar buttons are brought up to date when the program goes idle; this does it
     // now.
@@ -179,6 +180,7 @@ class FrameWindow : public Window {
     void OnClose() override;
 
     FrameWidget* GetFrameWidget() const;
+    // The menu as built, for the tests that open and click it.
     QMenuBar* GetMenuBar() const;
     QMenu* GetPopup(int index) const;    // top-level pop-ups of the menu, in order
     QAction* FindMenuItem(int id) const; // first item with this command

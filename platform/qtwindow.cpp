@@ -21,7 +21,7 @@ namespace platform {
 
 namespace {
 
-std::optional<int> g_metricOverride[6];
+std::optional<int> g_metricOverride[static_cast<int>(Metric::CXScreen) + 1];
 
 int MenuBarHeight() {
     static int height = 0;
@@ -38,10 +38,6 @@ Qt::CursorShape ToQtCursor(CursorShape shape) {
     switch (shape) {
     case CursorShape::SizeAll:
         return Qt::SizeAllCursor;
-    case CursorShape::Cross:
-        return Qt::CrossCursor;
-    case CursorShape::Wait:
-        return Qt::WaitCursor;
     case CursorShape::Arrow:
         break;
     }
@@ -71,7 +67,8 @@ void WatchActivation() {
 
 int GetSystemMetrics(Metric metric) {
     const auto index = static_cast<std::size_t>(metric);
-    if (index < 6 && g_metricOverride[index]) return *g_metricOverride[index];
+    if (index < std::size(g_metricOverride) && g_metricOverride[index])
+        return *g_metricOverride[index];
     switch (metric) {
     case Metric::CXBorder:
     case Metric::CYBorder:
@@ -79,13 +76,10 @@ int GetSystemMetrics(Metric metric) {
         return 0;
     case Metric::CYMenu:
         return MenuBarHeight();
-    case Metric::CXScreen:
-    case Metric::CYScreen: {
+    case Metric::CXScreen: {
         const QScreen* screen =
             QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr;
-        if (screen == nullptr) return metric == Metric::CXScreen ? 1024 : 768;
-        return metric == Metric::CXScreen ? screen->geometry().width()
-                                          : screen->geometry().height();
+        return screen != nullptr ? screen->geometry().width() : 1024;
     }
     }
     return 0;
@@ -93,7 +87,7 @@ int GetSystemMetrics(Metric metric) {
 
 void OverrideSystemMetric(Metric metric, std::optional<int> value) {
     const auto index = static_cast<std::size_t>(metric);
-    if (index < 6) g_metricOverride[index] = value;
+    if (index < std::size(g_metricOverride)) g_metricOverride[index] = value;
 }
 
 // ---- ClientWidget ----------------------------------------------------------------
@@ -306,15 +300,8 @@ void Window::ShowWindow(ShowCmd cmd) {
     case ShowCmd::ShowNormal:
         outer_->showNormal();
         break;
-    case ShowCmd::ShowNoActivate:
-        outer_->setAttribute(Qt::WA_ShowWithoutActivating);
-        outer_->show();
-        break;
     case ShowCmd::Minimize:
         outer_->showMinimized();
-        break;
-    case ShowCmd::Maximize:
-        outer_->showMaximized();
         break;
     }
 }
@@ -333,18 +320,6 @@ void Window::SetWindowText(const std::string& text) {
 
 std::string Window::GetWindowText() const {
     return outer_ != nullptr ? outer_->windowTitle().toStdString() : std::string();
-}
-
-Point Window::ClientToScreen(Point p) const {
-    if (client_ == nullptr) return p;
-    const QPoint g = client_->mapToGlobal(QPoint(p.x, p.y));
-    return {g.x(), g.y()};
-}
-
-Point Window::ScreenToClient(Point p) const {
-    if (client_ == nullptr) return p;
-    const QPoint c = client_->mapFromGlobal(QPoint(p.x, p.y));
-    return {c.x(), c.y()};
 }
 
 void Window::SyncImage() {
@@ -472,12 +447,6 @@ Window* Window::GetCapture() {
 void Window::SetCursor(CursorShape shape) {
     cursor_ = shape;
     if (client_ != nullptr) client_->setCursor(ToQtCursor(shape));
-}
-
-Point Window::GetCursorPos() const {
-    if (client_ == nullptr) return {0, 0};
-    const QPoint p = client_->mapFromGlobal(QCursor::pos());
-    return {p.x(), p.y()};
 }
 
 void Window::OnPaint(Surface&) {}

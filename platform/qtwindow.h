@@ -25,16 +25,18 @@ class Window;
 // GetSystemMetrics. On Linux the window manager draws border and caption outside the
 // area a program sizes and places, so our window rectangles exclude them: the border
 // and caption metrics are 0 and the only non-client part inside a frame is its menu bar
-// (CYMenu: a menu bar's height in the current style and font). CXScreen/CYScreen are
-// the primary screen's size.
-enum class Metric { CXBorder, CYBorder, CYMenu, CYCaption, CXScreen, CYScreen };
+// (CYMenu: a menu bar's height in the current style and font). CXScreen is the primary
+// screen's width.
+enum class Metric { CXBorder, CYBorder, CYMenu, CYCaption, CXScreen };
 int GetSystemMetrics(Metric metric);
 // Test seam: a fixed value for one metric until reset with std::nullopt.
 void OverrideSystemMetric(Metric metric, std::optional<int> value);
 
-enum class ShowCmd { Hide, Show, ShowNormal, ShowNoActivate, Minimize, Maximize };
+// The program hides and shows; ShowNormal and Minimize are what a user does to a window,
+// and the tests do it with them.
+enum class ShowCmd { Hide, Show, ShowNormal, Minimize };
 enum class SizeType { Restored, Minimized, Maximized };
-enum class CursorShape { Arrow, SizeAll, Cross, Wait };
+enum class CursorShape { Arrow, SizeAll };
 
 // The client widget of a Window: shows the backing image, forwards input to its Window.
 class ClientWidget : public QWidget {
@@ -93,15 +95,14 @@ class Window : public CommandTarget {
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
     void ShowWindow(ShowCmd cmd);
     bool IsWindowVisible() const; // true also while minimised
-    bool IsIconic() const;
+    bool IsIconic() const; // read by the tests
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
-    Point ClientToScreen(Point p) const;
-    Point ScreenToClient(Point p) const;
 
     // ---- painting ----
     // Background of the client area: the system window colour unless set.
     ColorRef GetWindowColor() const { return windowColor_; }
+    // Tests paint on a colour of their own to tell the erase from the paint.
     void SetWindowColor(ColorRef color) { windowColor_ = color; }
     // Schedules a paint of the whole client area; with erase the image is filled with
     // the window colour before OnPaint draws. Several requests before the paint merge
@@ -109,7 +110,7 @@ class Window : public CommandTarget {
     void InvalidateRect(bool erase);
     // Runs a scheduled paint now, visible or not, then schedules the copy to the screen.
     void UpdateWindow();
-    bool IsPaintPending() const { return paintPending_; }
+    bool IsPaintPending() const { return paintPending_; } // read by the tests
     // What the screen shows of the client area (tests read pixels back from it).
     const QImage& GetBackingImage() const;
 
@@ -119,7 +120,7 @@ class Window : public CommandTarget {
     // period, the ticks that fell due meanwhile arrive as one, not as a backlog.
     bool SetTimer(int id, int periodMs);
     bool KillTimer(int id); // false when no such timer runs
-    bool HasTimer(int id) const;
+    bool HasTimer(int id) const; // read by the tests
 
     // ---- mouse ----
     // The window that has the capture gets every mouse event, wherever the pointer
@@ -130,8 +131,6 @@ class Window : public CommandTarget {
     static Window* GetCapture();
     // Shape shown over the client area; call it from OnSetCursor.
     void SetCursor(CursorShape shape);
-    // The pointer's position in client coordinates.
-    Point GetCursorPos() const;
 
     QWidget* GetWidget() const { return outer_; }             // the window as a whole
     ClientWidget* GetClientWidget() const { return client_; } // its client area

@@ -81,18 +81,18 @@ DialogTemplate CamParam() {
                 Button(IDCANCEL, kCancel, 70, 95, 50, 14),
                 Label("基礎円半径", 20, 12, 40, 10),
                 Label("Rg", 60, 12, 15, 10),
-                Edit(IDC_EDIT_1000, 80, 10, 25, 12),
-                Radio(IDC_RADIO_1012, "ﾛｰﾗ付き・刃状従節", 10, 30, 70, 10, st::Group),
-                Radio(IDC_RADIO_1013, "平板従節", 80, 30, 40, 10),
+                Edit(IDC_CAM_BASE_RADIUS, 80, 10, 25, 12),
+                Radio(IDC_CAM_ROLLER_OR_KNIFE, "ﾛｰﾗ付き・刃状従節", 10, 30, 70, 10, st::Group),
+                Radio(IDC_CAM_FLAT_FACED, "平板従節", 80, 30, 40, 10),
                 Label("ローラ半径", 20, 47, 40, 10),
                 Label("Rr", 60, 47, 15, 10),
-                Edit(IDC_EDIT_1001, 80, 45, 25, 12),
+                Edit(IDC_CAM_ROLLER_RADIUS, 80, 45, 25, 12),
                 Label("オフセット", 20, 61, 40, 10),
                 Label("c", 60, 61, 15, 10),
-                Edit(IDC_EDIT_1002, 80, 59, 25, 12),
+                Edit(IDC_CAM_OFFSET, 80, 59, 25, 12),
                 Label("回転方向", 20, 77, 40, 10),
-                Radio(IDC_RADIO_1014, "CW", 60, 77, 30, 10, st::Group),
-                Radio(IDC_RADIO_1015, "CCW", 90, 77, 30, 10),
+                Radio(IDC_CAM_CW, "CW", 60, 77, 30, 10, st::Group),
+                Radio(IDC_CAM_CCW, "CCW", 90, 77, 30, 10),
             }};
 }
 
@@ -104,15 +104,15 @@ DialogTemplate LiftCurve() {
             9,
             {
                 Label("角度[deg]", 135, 16, 40, 10),
-                Edit(IDC_EDIT_1000, 175, 13, 25, 12),
+                Edit(IDC_LIFT_ANGLE, 175, 13, 25, 12),
                 Label("ﾘﾌﾄ", 135, 31, 25, 10),
-                Edit(IDC_EDIT_1001, 175, 28, 25, 12),
+                Edit(IDC_LIFT_VALUE, 175, 28, 25, 12),
                 Label("曲線", 135, 48, 20, 10),
                 {ControlKind::ComboBox, IDC_CURVE_COMBO, "", {155, 46, 50, 60}, st::None},
                 Button(IDC_ADD_CHANGE, "追加/変更", 130, 68, 40, 15, st::Default),
                 Button(IDC_DELETE, "削除", 175, 68, 30, 15),
                 Label("計算刻み", 135, 96, 35, 10),
-                Edit(IDC_EDIT_1002, 175, 93, 25, 12),
+                Edit(IDC_LIFT_STEP, 175, 93, 25, 12),
                 Label("角度", 10, 10, 35, 11, st::Center | st::Sunken),
                 Label("ﾘﾌﾄ ", 45, 10, 30, 11, st::Right | st::Sunken),
                 Label(" 曲線", 75, 10, 49, 11, st::Sunken),
@@ -139,11 +139,11 @@ DialogTemplate Display() {
                 Label("ﾘﾝｸ長", 20, 28, 50, 10),
                 Label("ｶﾑ表示ｽｹｰﾙ", 20, 42, 50, 10),
                 Label("変位曲線ｽｹｰﾙ", 20, 58, 50, 10),
-                Edit(IDC_EDIT_1000, 80, 10, 25, 12),
-                Edit(IDC_EDIT_1001, 80, 25, 25, 12),
-                Edit(IDC_EDIT_1002, 80, 40, 25, 12),
-                Edit(IDC_EDIT_1003, 80, 55, 25, 12),
-                Check(IDC_CHECK_1008, "圧力角の変化を音で表現", 20, 75, 95, 10),
+                Edit(IDC_DISPLAY_RPM, 80, 10, 25, 12),
+                Edit(IDC_DISPLAY_LINK_LENGTH, 80, 25, 25, 12),
+                Edit(IDC_DISPLAY_CAM_SCALE, 80, 40, 25, 12),
+                Edit(IDC_DISPLAY_CURVE_SCALE, 80, 55, 25, 12),
+                Check(IDC_DISPLAY_SOUND, "圧力角の変化を音で表現", 20, 75, 95, 10),
             }};
 }
 
@@ -160,7 +160,7 @@ DialogTemplate Color() {
             {ControlKind::Frame, IDC_COLOR_SWATCH0 + i, "", {55, kRowY[i], 20, 10}, st::None});
         t.controls.push_back(Button(IDC_COLOR_BUTTON0 + i, "設定...", 80, kButtonY[i], 30, 13));
         if (i < 3)
-            t.controls.push_back(Check(IDC_CHECK_1008 + i, "Check1", 115, kCheckY[i], 10, 10));
+            t.controls.push_back(Check(IDC_COLOR_FILL0 + i, "Check1", 115, kCheckY[i], 10, 10));
     }
     t.controls.push_back(Label("塗りつぶし", 126, 12, 8, 45));
     t.controls.push_back(Button(IDOK, "OK", 15, 105, 50, 14, st::Default));
@@ -176,7 +176,7 @@ DialogTemplate Angle() {
             9,
             {
                 Label("角度θ [deg]", 20, 12, 45, 10),
-                Edit(IDC_EDIT_1000, 80, 10, 25, 12),
+                Edit(IDC_ANGLE_THETA, 80, 10, 25, 12),
                 Button(IDOK, "OK", 10, 35, 50, 14, st::Default),
                 Button(IDCANCEL, kCancel, 70, 35, 50, 14),
             }};
@@ -191,23 +191,23 @@ DialogTemplate Sound() {
             {
                 Button(IDOK, "OK", 20, 127, 50, 14, st::Default),
                 Button(IDCANCEL, kCancel, 85, 127, 50, 14),
-                Check(IDC_CHECK_1008, "圧力角の変化を音で表現", 30, 10, 95, 10),
-                Check(IDC_CHECK_1009, "1回転毎に再計算", 30, 25, 95, 10),
+                Check(IDC_SOUND_ON, "圧力角の変化を音で表現", 30, 10, 95, 10),
+                Check(IDC_SOUND_RECALC, "1回転毎に再計算", 30, 25, 95, 10),
                 Group("音質", 5, 40, 145, 40),
                 Label("ﾋﾞｯﾄ数", 20, 50, 25, 10),
-                Radio(IDC_RADIO_1012, "8 bit", 55, 46, 30, 15, st::Group),
-                Radio(IDC_RADIO_1013, "16 bit", 85, 46, 30, 15),
+                Radio(IDC_SOUND_8BIT, "8 bit", 55, 46, 30, 15, st::Group),
+                Radio(IDC_SOUND_16BIT, "16 bit", 85, 46, 30, 15),
                 Label("ｻﾝﾌﾟﾘﾝｸﾞ", 20, 65, 30, 10),
                 {ControlKind::ComboBox, IDC_RATE_COMBO, "", {55, 62, 55, 45}, st::None},
                 Group("音色", 5, 80, 145, 40),
                 Label("大きさ[%]", 10, 90, 30, 10, st::Center),
-                Edit(IDC_EDIT_1000, 15, 100, 20, 12),
+                Edit(IDC_SOUND_AMPLITUDE, 15, 100, 20, 12),
                 Label("周波数[Hz]", 40, 90, 40, 10, st::Center),
-                Edit(IDC_EDIT_1001, 50, 100, 20, 12),
+                Edit(IDC_SOUND_FREQUENCY, 50, 100, 20, 12),
                 Label("回転係数", 80, 90, 30, 10, st::Center),
-                Edit(IDC_EDIT_1002, 85, 100, 20, 12),
+                Edit(IDC_SOUND_ROTATION_SCALE, 85, 100, 20, 12),
                 Label("圧力角係数", 113, 90, 35, 10, st::Center),
-                Edit(IDC_EDIT_1003, 120, 100, 20, 12),
+                Edit(IDC_SOUND_ANGLE_SCALE, 120, 100, 20, 12),
             }};
 }
 

@@ -60,21 +60,50 @@
 #ifndef IDCANCEL
 #define IDCANCEL 2
 #endif
-#define IDC_EDIT_1000 1000
-#define IDC_EDIT_1001 1001
-#define IDC_EDIT_1002 1002
-#define IDC_EDIT_1003 1003
+
+// Dialog controls. The numbers are the templates' own, and dialogs share them; each dialog
+// names its controls after what they hold.
+
+// Cam parameters (IDD_CAMPARAM); the radio buttons form two groups.
+#define IDC_CAM_BASE_RADIUS 1000   // Rg
+#define IDC_CAM_ROLLER_RADIUS 1001 // Rr
+#define IDC_CAM_OFFSET 1002        // c
+#define IDC_CAM_ROLLER_OR_KNIFE 1012
+#define IDC_CAM_FLAT_FACED 1013
+#define IDC_CAM_CW 1014
+#define IDC_CAM_CCW 1015
+
+// Displacement table (IDD_LIFTCURVE).
+#define IDC_LIFT_ANGLE 1000
+#define IDC_LIFT_VALUE 1001
+#define IDC_LIFT_STEP 1002 // CalcStep
 #define IDC_LIFT_LIST 1004
 #define IDC_CURVE_COMBO 1005
 #define IDC_ADD_CHANGE 1006
 #define IDC_DELETE 1007
-#define IDC_CHECK_1008 1008
-#define IDC_CHECK_1009 1009
-#define IDC_CHECK_1010 1010
-#define IDC_RADIO_1012 1012
-#define IDC_RADIO_1013 1013
-#define IDC_RADIO_1014 1014
-#define IDC_RADIO_1015 1015
-#define IDC_RATE_COMBO 1018
+
+// Display settings (IDD_DISPLAY).
+#define IDC_DISPLAY_RPM 1000
+#define IDC_DISPLAY_LINK_LENGTH 1001
+#define IDC_DISPLAY_CAM_SCALE 1002
+#define IDC_DISPLAY_CURVE_SCALE 1003
+#define IDC_DISPLAY_SOUND 1008
+
+// Colours (IDD_COLOR): slot i has its fill check box, button and swatch at base + i.
+#define IDC_COLOR_FILL0 1008
 #define IDC_COLOR_BUTTON0 1020
 #define IDC_COLOR_SWATCH0 1030
+
+// Angle (IDD_ANGLE).
+#define IDC_ANGLE_THETA 1000
+
+// Sound settings (IDD_SOUND).
+#define IDC_SOUND_AMPLITUDE 1000      // WaveAmp
+#define IDC_SOUND_FREQUENCY 1001      // WaveFreq
+#define IDC_SOUND_ROTATION_SCALE 1002 // WaveRotSc
+#define IDC_SOUND_ANGLE_SCALE 1003    // WaveAngSc
+#define IDC_SOUND_ON 1008             // Sound
+#define IDC_SOUND_RECALC 1009         // WaveCalc
+#define IDC_SOUND_8BIT 1012
+#define IDC_SOUND_16BIT 1013
+#define IDC_RATE_COMBO 1018

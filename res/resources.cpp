@@ -3,8 +3,20 @@
 
 #include <QtCore/QtGlobal>
 
+#include "platform/qtcommand.h"
 #include "res/resource.h"
 #include "res/strings.h"
+
+// The menus, strings and tool bar name the framework's standard commands and strings by
+// the numbers of res/resource.h; the framework's handlers listen on its own constants.
+static_assert(ID_FILE_OPEN == platform::kIdFileOpen);
+static_assert(ID_FILE_SAVE_AS == platform::kIdFileSaveAs);
+static_assert(ID_APP_ABOUT == platform::kIdAppAbout);
+static_assert(ID_APP_EXIT == platform::kIdAppExit);
+static_assert(ID_VIEW_TOOLBAR == platform::kIdViewToolBar);
+static_assert(ID_VIEW_STATUS_BAR == platform::kIdViewStatusBar);
+static_assert(AFX_IDS_APP_TITLE == platform::kIdsAppTitle);
+static_assert(AFX_IDS_IDLEMESSAGE == platform::kIdsIdleMessage);
 
 static void InitQtResources() {
     Q_INIT_RESOURCE(lobrix);

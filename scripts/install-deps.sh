@@ -18,6 +18,8 @@ PACKAGES=(
   fonts-ipafont-gothic
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # reference images of the pixel tests
+  libpng-dev
   # a comma-decimal locale is built from these sources to test C-locale numbers
   locales
   # whole-program tests

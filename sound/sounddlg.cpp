@@ -13,13 +13,13 @@ CSoundDlg::CSoundDlg(QWidget* owner)
     : platform::Dialog(res::DialogTemplateFor(IDD_SOUND), owner) {}
 
 void CSoundDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Check(IDC_CHECK_1008, Sound);
-    dx.Radio(IDC_RADIO_1012, BitsChoice);
-    dx.Check(IDC_CHECK_1009, WaveCalc);
-    dx.Real(IDC_EDIT_1000, WaveAmp);
-    dx.Real(IDC_EDIT_1001, WaveFreq);
-    dx.Real(IDC_EDIT_1002, WaveRotSc);
-    dx.Real(IDC_EDIT_1003, WaveAngSc);
+    dx.Check(IDC_SOUND_ON, Sound);
+    dx.Radio(IDC_SOUND_8BIT, BitsChoice);
+    dx.Check(IDC_SOUND_RECALC, WaveCalc);
+    dx.Real(IDC_SOUND_AMPLITUDE, WaveAmp);
+    dx.Real(IDC_SOUND_FREQUENCY, WaveFreq);
+    dx.Real(IDC_SOUND_ROTATION_SCALE, WaveRotSc);
+    dx.Real(IDC_SOUND_ANGLE_SCALE, WaveAngSc);
 }
 
 bool CSoundDlg::OnInitDialog() {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace {
 
@@ -56,10 +57,10 @@ void RenderRevolution(const SoundSettings& s, double speed, const std::vector<Pr
     const double r = s.WaveSample;
     const double dt = 1.0 / r;
     const double k = std::pow(2.0, std::log10(speed / s.WaveRotSc));
-    const double w = k * s.WaveFreq * 6.283185307179586;
+    const double w = k * s.WaveFreq * (2 * std::numbers::pi);
     const double h = wide ? 32768.0 : 128.0;
     const double a = std::fabs(s.WaveAmp) < 100.0 ? h * s.WaveAmp * 0.01 : h - 1.0;
-    const double wmax = r * 2.748893571891069; // 7/8 pi per sample: 7/16 of the rate
+    const double wmax = r * (7 * std::numbers::pi / 8); // 7/16 of the rate
 
     Row p0{table[0].Theta, table[0].Pressure};
     Row p1{table[1].Theta, table[1].Pressure};

@@ -7,5 +7,5 @@
 CAngleDlg::CAngleDlg(QWidget* owner) : platform::Dialog(res::DialogTemplateFor(IDD_ANGLE), owner) {}
 
 void CAngleDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Real(IDC_EDIT_1000, Angle);
+    dx.Real(IDC_ANGLE_THETA, Angle);
 }

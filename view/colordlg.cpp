@@ -8,7 +8,7 @@ CColorDlg::CColorDlg(QWidget* owner) : platform::Dialog(res::DialogTemplateFor(I
 
 void CColorDlg::DoDataExchange(platform::DataExchange& dx) {
     for (int i = 0; i < 3; ++i)
-        dx.Check(IDC_CHECK_1008 + i, Fill[i]);
+        dx.Check(IDC_COLOR_FILL0 + i, Fill[i]);
 }
 
 void CColorDlg::OnCommand(int id, platform::Notify code) {

@@ -8,9 +8,9 @@ CDisplayDlg::CDisplayDlg(QWidget* owner)
     : platform::Dialog(res::DialogTemplateFor(IDD_DISPLAY), owner) {}
 
 void CDisplayDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Real(IDC_EDIT_1000, rpm, 1.0, 200.0);
-    dx.Real(IDC_EDIT_1001, LinkLen, 0.0, 1000.0);
-    dx.Real(IDC_EDIT_1002, CamScale);
-    dx.Real(IDC_EDIT_1003, CurveScale);
-    dx.Check(IDC_CHECK_1008, Sound);
+    dx.Real(IDC_DISPLAY_RPM, rpm, 1.0, 200.0);
+    dx.Real(IDC_DISPLAY_LINK_LENGTH, LinkLen, 0.0, 1000.0);
+    dx.Real(IDC_DISPLAY_CAM_SCALE, CamScale);
+    dx.Real(IDC_DISPLAY_CURVE_SCALE, CurveScale);
+    dx.Check(IDC_DISPLAY_SOUND, Sound);
 }

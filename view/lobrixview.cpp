@@ -3,9 +3,8 @@
 // operations on the document's model, and the sound keys the view keeps in the profile.
 #include "view/lobrixview.h"
 
-#include "app/camparamdlg.h"
-#include "app/liftcurvedlg.h"
-#include "app/mainfrm.h"
+#include "view/camparamdlg.h"
+#include "view/liftcurvedlg.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/clock.h"
@@ -16,6 +15,7 @@
 #include "view/angledlg.h"
 #include "view/colordlg.h"
 #include "view/displaydlg.h"
+#include "view/viewhost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,9 +74,13 @@ CLobrix* CLobrixView::Model() const {
     return doc != nullptr ? &doc->Lobrix : nullptr;
 }
 
+CLobrixViewHost* CLobrixView::Host() const {
+    return dynamic_cast<CLobrixViewHost*>(GetParentFrame());
+}
+
 CFigWnd* CLobrixView::FigWnd() const {
-    auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame());
-    return frame != nullptr ? frame->GetFigWnd() : nullptr;
+    CLobrixViewHost* host = Host();
+    return host != nullptr ? host->GetFigWnd() : nullptr;
 }
 
 QWidget* CLobrixView::DialogOwner() const {
@@ -89,10 +93,7 @@ void CLobrixView::MarkAngle() {
 }
 
 void CLobrixView::ShowMessage(const char* text) {
-    if (platform::Application* app = platform::Application::Get())
-        app->MessageBox(text);
-    else
-        platform::MessageBox(text, DialogOwner());
+    platform::AppMessageBox(text, DialogOwner());
 }
 
 // ---- geometry ---------------------------------------------------------------------
@@ -359,8 +360,7 @@ void CLobrixView::OnDraw(platform::Surface& dc) {
     mem->FillRect({0, 0, w, h}, platform::Brush::Solid(GetWindowColor()));
     m->Draw(*mem);
     dc.BitBlt(0, 0, w, h, *mem, 0, 0);
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
-        frame->SetStatusValues(m->Theta, m->CurLift, m->CurPressure);
+    if (CLobrixViewHost* host = Host()) host->SetStatusValues(m->Theta, m->CurLift, m->CurPressure);
 }
 
 // ---- mouse ------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class CFigWnd;
+class CLobrixViewHost;
 class CLobrixDoc;
 class CLobrix;
 class QWidget;
@@ -90,6 +91,8 @@ class CLobrixView : public platform::View {
 
   private:
     CLobrix* Model() const;
+    // The frame around the view, when it is a host of ours (nullptr in a bare frame).
+    CLobrixViewHost* Host() const;
     CFigWnd* FigWnd() const;
     QWidget* DialogOwner() const;
     void MarkAngle();

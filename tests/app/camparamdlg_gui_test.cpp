@@ -2,7 +2,7 @@
 // the greyed fields of a flat-faced follower, the untitled document after OK, cancel,
 // and the direction buttons.
 #include "app/app_fixture.h"
-#include "app/camparamdlg.h"
+#include "view/camparamdlg.h"
 #include "res/resource.h"
 #include "support/modal.h"
 #include "view/dialog_driver.h"
@@ -36,14 +36,14 @@ TEST_F(CamParam, OpensWithTheModelAndStoresAbsoluteRadiiAndASignedOffset) {
     std::string rg, rr, c;
     bool roller = false, cw = false;
     Run([&](QWidget* dlg) {
-        rg = testsupport::TextOf(Edit(dlg, IDC_EDIT_1000));
-        rr = testsupport::TextOf(Edit(dlg, IDC_EDIT_1001));
-        c = testsupport::TextOf(Edit(dlg, IDC_EDIT_1002));
-        roller = Button(dlg, IDC_RADIO_1012)->isChecked();
-        cw = Button(dlg, IDC_RADIO_1014)->isChecked();
-        TypeInto(Edit(dlg, IDC_EDIT_1000), "-50");
-        TypeInto(Edit(dlg, IDC_EDIT_1001), "-5");
-        TypeInto(Edit(dlg, IDC_EDIT_1002), "-10");
+        rg = testsupport::TextOf(Edit(dlg, IDC_CAM_BASE_RADIUS));
+        rr = testsupport::TextOf(Edit(dlg, IDC_CAM_ROLLER_RADIUS));
+        c = testsupport::TextOf(Edit(dlg, IDC_CAM_OFFSET));
+        roller = Button(dlg, IDC_CAM_ROLLER_OR_KNIFE)->isChecked();
+        cw = Button(dlg, IDC_CAM_CW)->isChecked();
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "-50");
+        TypeInto(Edit(dlg, IDC_CAM_ROLLER_RADIUS), "-5");
+        TypeInto(Edit(dlg, IDC_CAM_OFFSET), "-10");
         Click(Button(dlg, IDOK));
     });
     EXPECT_EQ(rg, "80");
@@ -63,14 +63,14 @@ TEST_F(CamParam, AFlatFaceGreysRadiusAndOffsetButStoresThem) {
     Model().c = 2;
     bool greyed = false, enabledAgain = false;
     Run([&](QWidget* dlg) {
-        EXPECT_TRUE(Edit(dlg, IDC_EDIT_1001)->isEnabled());
-        EXPECT_TRUE(Edit(dlg, IDC_EDIT_1002)->isEnabled());
-        TypeInto(Edit(dlg, IDC_EDIT_1001), "7");
-        Click(Button(dlg, IDC_RADIO_1013));
-        greyed = !Edit(dlg, IDC_EDIT_1001)->isEnabled() && !Edit(dlg, IDC_EDIT_1002)->isEnabled();
-        Click(Button(dlg, IDC_RADIO_1012));
-        enabledAgain = Edit(dlg, IDC_EDIT_1001)->isEnabled();
-        Click(Button(dlg, IDC_RADIO_1013));
+        EXPECT_TRUE(Edit(dlg, IDC_CAM_ROLLER_RADIUS)->isEnabled());
+        EXPECT_TRUE(Edit(dlg, IDC_CAM_OFFSET)->isEnabled());
+        TypeInto(Edit(dlg, IDC_CAM_ROLLER_RADIUS), "7");
+        Click(Button(dlg, IDC_CAM_FLAT_FACED));
+        greyed = !Edit(dlg, IDC_CAM_ROLLER_RADIUS)->isEnabled() && !Edit(dlg, IDC_CAM_OFFSET)->isEnabled();
+        Click(Button(dlg, IDC_CAM_ROLLER_OR_KNIFE));
+        enabledAgain = Edit(dlg, IDC_CAM_ROLLER_RADIUS)->isEnabled();
+        Click(Button(dlg, IDC_CAM_FLAT_FACED));
         Click(Button(dlg, IDOK));
     });
     EXPECT_TRUE(greyed);
@@ -84,8 +84,8 @@ TEST_F(CamParam, AFlatFacedCamOpensGreyed) {
     Model().Follower = FlatFaced;
     bool flat = false, greyed = false;
     Run([&](QWidget* dlg) {
-        flat = Button(dlg, IDC_RADIO_1013)->isChecked();
-        greyed = !Edit(dlg, IDC_EDIT_1001)->isEnabled() && !Edit(dlg, IDC_EDIT_1002)->isEnabled();
+        flat = Button(dlg, IDC_CAM_FLAT_FACED)->isChecked();
+        greyed = !Edit(dlg, IDC_CAM_ROLLER_RADIUS)->isEnabled() && !Edit(dlg, IDC_CAM_OFFSET)->isEnabled();
         Click(Button(dlg, IDCANCEL));
     });
     EXPECT_TRUE(flat);
@@ -100,7 +100,7 @@ TEST_F(CamParam, OkMakesANewUntitledDesignThatKeepsTheTable) {
     const std::vector<LiftPoint> table = Model().LiftTable;
     ASSERT_FALSE(table.empty());
     Run([&](QWidget* dlg) {
-        TypeInto(Edit(dlg, IDC_EDIT_1000), "60");
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "60");
         Click(Button(dlg, IDOK));
     });
     EXPECT_EQ(app.frame->GetWindowText(), "無題 - Lobrix");
@@ -129,9 +129,9 @@ TEST_F(CamParam, CancelLeavesEverythingButTheAnimationStopped) {
     bool stopped = false;
     Run([&](QWidget* dlg) {
         stopped = !app.view->IsRunning();
-        TypeInto(Edit(dlg, IDC_EDIT_1000), "5");
-        Click(Button(dlg, IDC_RADIO_1013));
-        Click(Button(dlg, IDC_RADIO_1015));
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "5");
+        Click(Button(dlg, IDC_CAM_FLAT_FACED));
+        Click(Button(dlg, IDC_CAM_CCW));
         Click(Button(dlg, IDCANCEL));
     });
     EXPECT_TRUE(stopped);
@@ -149,9 +149,9 @@ TEST_F(CamParam, ACounterClockwiseCamShowsCcwAndCwIsStoredAsPlusOne) {
     Model().Direction = -1;
     bool ccw = false, cw = true;
     Run([&](QWidget* dlg) {
-        ccw = Button(dlg, IDC_RADIO_1015)->isChecked();
-        cw = Button(dlg, IDC_RADIO_1014)->isChecked();
-        Click(Button(dlg, IDC_RADIO_1014));
+        ccw = Button(dlg, IDC_CAM_CCW)->isChecked();
+        cw = Button(dlg, IDC_CAM_CW)->isChecked();
+        Click(Button(dlg, IDC_CAM_CW));
         Click(Button(dlg, IDOK));
     });
     EXPECT_TRUE(ccw);
@@ -159,7 +159,7 @@ TEST_F(CamParam, ACounterClockwiseCamShowsCcwAndCwIsStoredAsPlusOne) {
     EXPECT_EQ(Model().Direction, +1);
 
     Run([&](QWidget* dlg) {
-        Click(Button(dlg, IDC_RADIO_1015));
+        Click(Button(dlg, IDC_CAM_CCW));
         Click(Button(dlg, IDOK));
     });
     EXPECT_EQ(Model().Direction, -1);
@@ -169,11 +169,11 @@ TEST_F(CamParam, LettersAreRefusedOnOkAndOnAFollowerClick) {
     bool openAfterOk = false, stillEnabled = false;
     std::size_t messagesAfterClick = 0;
     Run([&](QWidget* dlg) {
-        TypeInto(Edit(dlg, IDC_EDIT_1000), "abc");
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "abc");
         // The click's exchange stops at the bad radius: Follower keeps 0, nothing greys.
-        Click(Button(dlg, IDC_RADIO_1013));
+        Click(Button(dlg, IDC_CAM_FLAT_FACED));
         messagesAfterClick = app.shown.size();
-        stillEnabled = Edit(dlg, IDC_EDIT_1001)->isEnabled();
+        stillEnabled = Edit(dlg, IDC_CAM_ROLLER_RADIUS)->isEnabled();
         Click(Button(dlg, IDOK));
         openAfterOk = testsupport::StillOpen(dlg);
         Click(Button(dlg, IDCANCEL));

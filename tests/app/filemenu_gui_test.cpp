@@ -189,7 +189,7 @@ TEST_F(FileMenu, OnlyTheTwoDesignDialogsCountAsChanges) {
     });
     EXPECT_FALSE(app.doc->IsModified());
     app.RunDialog(ID_LIFT_CURVE, [](QWidget* dlg) {
-        testsupport::TypeInto(testsupport::DlgEdit(dlg, IDD_LIFTCURVE, IDC_EDIT_1002), "1");
+        testsupport::TypeInto(testsupport::DlgEdit(dlg, IDD_LIFTCURVE, IDC_LIFT_STEP), "1");
         testsupport::Click(testsupport::DlgButton(dlg, IDD_LIFTCURVE, IDOK));
     });
     EXPECT_TRUE(app.doc->IsModified());

@@ -2,7 +2,7 @@
 // the one-decimal write-back, add, change and delete, dwell names, the step, the reports
 // after OK, Enter in the angle field, cancel, and codes outside the seven laws.
 #include "app/app_fixture.h"
-#include "app/liftcurvedlg.h"
+#include "view/liftcurvedlg.h"
 #include "res/resource.h"
 #include "support/modal.h"
 #include "view/dialog_driver.h"
@@ -39,8 +39,8 @@ QComboBox* Combo(QWidget* dlg) {
 
 // Types a point into the fields and presses add/change.
 void AddPoint(QWidget* dlg, const char* angle, const char* lift, int curve) {
-    TypeInto(Edit(dlg, IDC_EDIT_1000), angle);
-    TypeInto(Edit(dlg, IDC_EDIT_1001), lift);
+    TypeInto(Edit(dlg, IDC_LIFT_ANGLE), angle);
+    TypeInto(Edit(dlg, IDC_LIFT_VALUE), lift);
     Combo(dlg)->setCurrentIndex(curve);
     Click(Button(dlg, IDC_ADD_CHANGE));
 }
@@ -77,9 +77,9 @@ TEST_F(Editor, ListsTheExampleTable) {
         for (int i = 0; i < Combo(dlg)->count(); ++i)
             curves.push_back(Combo(dlg)->itemText(i).toStdString());
         curve = Combo(dlg)->currentIndex();
-        angle = testsupport::TextOf(Edit(dlg, IDC_EDIT_1000));
-        lift = testsupport::TextOf(Edit(dlg, IDC_EDIT_1001));
-        step = testsupport::TextOf(Edit(dlg, IDC_EDIT_1002));
+        angle = testsupport::TextOf(Edit(dlg, IDC_LIFT_ANGLE));
+        lift = testsupport::TextOf(Edit(dlg, IDC_LIFT_VALUE));
+        step = testsupport::TextOf(Edit(dlg, IDC_LIFT_STEP));
         Click(Button(dlg, IDCANCEL));
     });
     const std::vector<std::string> expected = {
@@ -157,15 +157,15 @@ TEST_F(Editor, APickedRowShowsItsExactValuesAndAddChangeKeepsThemOrTakesTheTyped
     int rows = 0;
     Run([&](QWidget* dlg) {
         testsupport::ClickRow(List(dlg), 0);
-        fields.push_back(testsupport::TextOf(Edit(dlg, IDC_EDIT_1000)));
-        fields.push_back(testsupport::TextOf(Edit(dlg, IDC_EDIT_1001)));
+        fields.push_back(testsupport::TextOf(Edit(dlg, IDC_LIFT_ANGLE)));
+        fields.push_back(testsupport::TextOf(Edit(dlg, IDC_LIFT_VALUE)));
         // Unchanged: the row replaces itself.
         Click(Button(dlg, IDC_ADD_CHANGE));
         testsupport::ClickRow(List(dlg), 1);
-        fields.push_back(testsupport::TextOf(Edit(dlg, IDC_EDIT_1000)));
-        fields.push_back(testsupport::TextOf(Edit(dlg, IDC_EDIT_1001)));
+        fields.push_back(testsupport::TextOf(Edit(dlg, IDC_LIFT_ANGLE)));
+        fields.push_back(testsupport::TextOf(Edit(dlg, IDC_LIFT_VALUE)));
         // A typed lift is taken exactly; the angle stays the row's own.
-        TypeInto(Edit(dlg, IDC_EDIT_1001), "12.3456789");
+        TypeInto(Edit(dlg, IDC_LIFT_VALUE), "12.3456789");
         Click(Button(dlg, IDC_ADD_CHANGE));
         rows = List(dlg)->count();
         Click(Button(dlg, IDOK));
@@ -249,12 +249,12 @@ TEST_F(Editor, SelectingARowFillsTheFields) {
     std::string angle, lift, step;
     int curve = -1;
     Run([&](QWidget* dlg) {
-        TypeInto(Edit(dlg, IDC_EDIT_1002), "4");
+        TypeInto(Edit(dlg, IDC_LIFT_STEP), "4");
         testsupport::ClickRow(List(dlg), 1);
-        angle = testsupport::TextOf(Edit(dlg, IDC_EDIT_1000));
-        lift = testsupport::TextOf(Edit(dlg, IDC_EDIT_1001));
+        angle = testsupport::TextOf(Edit(dlg, IDC_LIFT_ANGLE));
+        lift = testsupport::TextOf(Edit(dlg, IDC_LIFT_VALUE));
         curve = Combo(dlg)->currentIndex();
-        step = testsupport::TextOf(Edit(dlg, IDC_EDIT_1002));
+        step = testsupport::TextOf(Edit(dlg, IDC_LIFT_STEP));
         Click(Button(dlg, IDCANCEL));
     });
     EXPECT_EQ(angle, "200");
@@ -316,7 +316,7 @@ TEST_F(Editor, TheStepIsMendedAfterOk) {
         Model().LiftTable = {{180, 10, Cycloid}, {360, 0, Cycloid}};
         Model().CalcStep = 2.0;
         Run([&](QWidget* dlg) {
-            TypeInto(Edit(dlg, IDC_EDIT_1002), c.typed);
+            TypeInto(Edit(dlg, IDC_LIFT_STEP), c.typed);
             Click(Button(dlg, IDOK));
         });
         EXPECT_EQ(Model().CalcStep, c.stored);
@@ -329,9 +329,9 @@ TEST_F(Editor, EnterInTheAngleFieldAddsAndKeepsTheDialogOpen) {
     bool open = false;
     std::vector<std::string> rows;
     Run([&](QWidget* dlg) {
-        TypeInto(Edit(dlg, IDC_EDIT_1001), "15");
-        TypeInto(Edit(dlg, IDC_EDIT_1000), "120");
-        QTest::keyClick(Edit(dlg, IDC_EDIT_1000), Qt::Key_Return);
+        TypeInto(Edit(dlg, IDC_LIFT_VALUE), "15");
+        TypeInto(Edit(dlg, IDC_LIFT_ANGLE), "120");
+        QTest::keyClick(Edit(dlg, IDC_LIFT_ANGLE), Qt::Key_Return);
         open = testsupport::StillOpen(dlg);
         rows = testsupport::Rows(List(dlg));
         Click(Button(dlg, IDCANCEL));
@@ -351,8 +351,8 @@ TEST_F(Editor, RefusedOrIgnoredEntriesAddNothing) {
         AddPoint(dlg, "90", "500.5", Cycloid); // refused by the exchange
         AddPoint(dlg, "90", "x", Cycloid);     // no number
         rows = testsupport::Rows(List(dlg));
-        TypeInto(Edit(dlg, IDC_EDIT_1001), "1");
-        TypeInto(Edit(dlg, IDC_EDIT_1002), "x");
+        TypeInto(Edit(dlg, IDC_LIFT_VALUE), "1");
+        TypeInto(Edit(dlg, IDC_LIFT_STEP), "x");
         Click(Button(dlg, IDOK));
         open = testsupport::StillOpen(dlg);
         Click(Button(dlg, IDCANCEL));
@@ -374,7 +374,7 @@ TEST_F(Editor, CancelLeavesTableStepAndAngle) {
         AddPoint(dlg, "200", "30", ModSine);
         testsupport::ClickRow(List(dlg), 0);
         Click(Button(dlg, IDC_DELETE));
-        TypeInto(Edit(dlg, IDC_EDIT_1002), "0.5");
+        TypeInto(Edit(dlg, IDC_LIFT_STEP), "0.5");
         Click(Button(dlg, IDCANCEL));
     });
     EXPECT_TRUE(stopped);
@@ -416,7 +416,7 @@ TEST_F(Editor, AnUnknownLawKeepsItsCode) {
         // Selecting the row shows no law; changing its lift keeps its code.
         testsupport::ClickRow(List(dlg), 0);
         curve = Combo(dlg)->currentIndex();
-        TypeInto(Edit(dlg, IDC_EDIT_1001), "12");
+        TypeInto(Edit(dlg, IDC_LIFT_VALUE), "12");
         Click(Button(dlg, IDC_ADD_CHANGE));
         Click(Button(dlg, IDOK));
     });

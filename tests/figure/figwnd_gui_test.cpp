@@ -16,6 +16,7 @@
 #include "res/resource.h"
 #include "res/resources.h"
 #include "support/doc_template.h"
+#include "support/image_pixels.h"
 #include "support/reference_image.h"
 #include "support/temp_dir.h"
 #include "support/wait_until.h"
@@ -605,7 +606,7 @@ TEST(FigureColourCommand, GoesToTheMainWindowsActiveView) {
 // --- Reference picture -------------------------------------------------------------------------
 
 void ExpectMatchesReference(const QImage& actual, const std::string& name) {
-    testsupport::ExpectMatchesReference(actual, "figure", name);
+    testsupport::ExpectMatchesReference(testsupport::PictureOf(actual), "figure", name);
 }
 
 TEST_F(Figure, ExampleTableMatchesItsReferencePicture) {

@@ -1,7 +1,7 @@
 // Windows with a backing image on real widgets: paints, client-surface XOR marks,
 // erase, timers, capture with real mouse events, cursor hook, sizes and metrics.
 #include "platform/qtwindow.h"
-#include "support/pixels.h"
+#include "support/image_pixels.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -54,15 +54,15 @@ TEST(SoundDlg, ShowsTheDefaults) {
     SoundSettings s;
     const bool ok = RunDialog(s, [](QWidget* d) {
         EXPECT_EQ(d->windowTitle().toStdString(), "音の設定");
-        ASSERT_NE(Button(d, IDC_CHECK_1008), nullptr);
-        EXPECT_FALSE(Button(d, IDC_CHECK_1008)->isChecked());
-        EXPECT_FALSE(Button(d, IDC_CHECK_1009)->isChecked());
-        EXPECT_TRUE(Button(d, IDC_RADIO_1012)->isChecked());
-        EXPECT_FALSE(Button(d, IDC_RADIO_1013)->isChecked());
-        EXPECT_EQ(TextOf(EditBox(d, IDC_EDIT_1000)), "50");
-        EXPECT_EQ(TextOf(EditBox(d, IDC_EDIT_1001)), "1000");
-        EXPECT_EQ(TextOf(EditBox(d, IDC_EDIT_1002)), "300");
-        EXPECT_EQ(TextOf(EditBox(d, IDC_EDIT_1003)), "40");
+        ASSERT_NE(Button(d, IDC_SOUND_ON), nullptr);
+        EXPECT_FALSE(Button(d, IDC_SOUND_ON)->isChecked());
+        EXPECT_FALSE(Button(d, IDC_SOUND_RECALC)->isChecked());
+        EXPECT_TRUE(Button(d, IDC_SOUND_8BIT)->isChecked());
+        EXPECT_FALSE(Button(d, IDC_SOUND_16BIT)->isChecked());
+        EXPECT_EQ(TextOf(EditBox(d, IDC_SOUND_AMPLITUDE)), "50");
+        EXPECT_EQ(TextOf(EditBox(d, IDC_SOUND_FREQUENCY)), "1000");
+        EXPECT_EQ(TextOf(EditBox(d, IDC_SOUND_ROTATION_SCALE)), "300");
+        EXPECT_EQ(TextOf(EditBox(d, IDC_SOUND_ANGLE_SCALE)), "40");
         QComboBox* rates = Rates(d);
         ASSERT_NE(rates, nullptr);
         const int expected[] = {8000, 11025, 16000, 22050, 32000, 44100};
@@ -80,17 +80,17 @@ TEST(SoundDlg, ShowsTheDefaults) {
 TEST(SoundDlg, OkHandsBackWhatWasChosen) {
     SoundSettings s;
     const bool ok = RunDialog(s, [](QWidget* d) {
-        Click(Button(d, IDC_CHECK_1008));
-        Click(Button(d, IDC_CHECK_1009));
-        Click(Button(d, IDC_RADIO_1013));
+        Click(Button(d, IDC_SOUND_ON));
+        Click(Button(d, IDC_SOUND_RECALC));
+        Click(Button(d, IDC_SOUND_16BIT));
         QComboBox* rates = Rates(d);
         ASSERT_NE(rates, nullptr);
         rates->setFocus();
         QTest::keyClick(rates, Qt::Key_End); // the last entry, 44100
-        TypeInto(EditBox(d, IDC_EDIT_1000), "37.6");
-        TypeInto(EditBox(d, IDC_EDIT_1001), "440");
-        TypeInto(EditBox(d, IDC_EDIT_1002), "-5");
-        TypeInto(EditBox(d, IDC_EDIT_1003), "0");
+        TypeInto(EditBox(d, IDC_SOUND_AMPLITUDE), "37.6");
+        TypeInto(EditBox(d, IDC_SOUND_FREQUENCY), "440");
+        TypeInto(EditBox(d, IDC_SOUND_ROTATION_SCALE), "-5");
+        TypeInto(EditBox(d, IDC_SOUND_ANGLE_SCALE), "0");
         Click(Button(d, IDOK));
     });
     EXPECT_TRUE(ok);
@@ -112,10 +112,10 @@ TEST(SoundDlg, ShowsOtherSettingsAndReturnsThemUnchangedOnOk) {
     s.WaveAmp = 2.5;
     const SoundSettings before = s;
     const bool ok = RunDialog(s, [](QWidget* d) {
-        EXPECT_TRUE(Button(d, IDC_CHECK_1008)->isChecked());
-        EXPECT_TRUE(Button(d, IDC_RADIO_1013)->isChecked());
+        EXPECT_TRUE(Button(d, IDC_SOUND_ON)->isChecked());
+        EXPECT_TRUE(Button(d, IDC_SOUND_16BIT)->isChecked());
         EXPECT_EQ(Rates(d)->currentIndex(), 3);
-        EXPECT_EQ(TextOf(EditBox(d, IDC_EDIT_1000)), "2.5");
+        EXPECT_EQ(TextOf(EditBox(d, IDC_SOUND_AMPLITUDE)), "2.5");
         Click(Button(d, IDOK));
     });
     EXPECT_TRUE(ok);
@@ -127,9 +127,9 @@ TEST(SoundDlg, CancelAndEscapeChangeNothing) {
         SoundSettings s;
         const SoundSettings before = s;
         const bool ok = RunDialog(s, [escape](QWidget* d) {
-            Click(Button(d, IDC_CHECK_1008));
-            Click(Button(d, IDC_RADIO_1013));
-            TypeInto(EditBox(d, IDC_EDIT_1001), "2000");
+            Click(Button(d, IDC_SOUND_ON));
+            Click(Button(d, IDC_SOUND_16BIT));
+            TypeInto(EditBox(d, IDC_SOUND_FREQUENCY), "2000");
             if (escape)
                 QTest::keyClick(d, Qt::Key_Escape);
             else
@@ -145,8 +145,8 @@ TEST(SoundDlg, LettersAreRefusedAndTheDialogStaysOpen) {
     SoundSettings s;
     const SoundSettings before = s;
     const bool ok = RunDialog(s, [&messages](QWidget* d) {
-        Click(Button(d, IDC_CHECK_1008));
-        TypeInto(EditBox(d, IDC_EDIT_1002), "abc");
+        Click(Button(d, IDC_SOUND_ON));
+        TypeInto(EditBox(d, IDC_SOUND_ROTATION_SCALE), "abc");
         Click(Button(d, IDOK));
         EXPECT_EQ(messages.shown, std::vector<std::string>{"数値を入力してください。"});
         EXPECT_TRUE(StillOpen(d));
@@ -171,15 +171,15 @@ TEST(SoundDlg, WidthNotOfferedSelectsNoButtonAndOkStoresZero) {
     SoundSettings s;
     s.WaveBit = 12;
     bool ok = RunDialog(s, [](QWidget* d) {
-        EXPECT_FALSE(Button(d, IDC_RADIO_1012)->isChecked());
-        EXPECT_FALSE(Button(d, IDC_RADIO_1013)->isChecked());
+        EXPECT_FALSE(Button(d, IDC_SOUND_8BIT)->isChecked());
+        EXPECT_FALSE(Button(d, IDC_SOUND_16BIT)->isChecked());
         Click(Button(d, IDOK));
     });
     EXPECT_TRUE(ok);
     EXPECT_EQ(s.WaveBit, 0);
     // Choosing a button mends it.
     ok = RunDialog(s, [](QWidget* d) {
-        Click(Button(d, IDC_RADIO_1012));
+        Click(Button(d, IDC_SOUND_8BIT));
         Click(Button(d, IDOK));
     });
     EXPECT_TRUE(ok);

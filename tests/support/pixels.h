@@ -1,10 +1,8 @@
-// Test helpers for pixel checks: the pure colours the pictures use, a pixel of an image as
-// a colour value, the set of pixels of one colour and its bounding box.
+// Test helpers for pixel checks: the pure colours the pictures use, the set of pixels of one
+// colour on a surface and its bounding box.
 #pragma once
 
 #include "platform/surface.h"
-
-#include <QImage>
 
 #include <algorithm>
 #include <climits>
@@ -21,12 +19,6 @@ inline constexpr platform::ColorRef kDarkGreen = platform::RGB(0, 128, 0);
 inline constexpr platform::ColorRef kBlue = platform::RGB(0, 0, 255);
 inline constexpr platform::ColorRef kCyan = platform::RGB(0, 255, 255);
 inline constexpr platform::ColorRef kMagenta = platform::RGB(255, 0, 255);
-
-// A pixel of an image (a window's backing image, a copy of one) as 0x00BBGGRR.
-inline platform::ColorRef PixelAt(const QImage& image, int x, int y) {
-    const QRgb p = image.pixel(x, y);
-    return platform::RGB(qRed(p), qGreen(p), qBlue(p));
-}
 
 using PixelSet = std::set<std::pair<int, int>>;
 

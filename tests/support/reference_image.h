@@ -4,63 +4,65 @@
 // rewrites the reference instead.
 #pragma once
 
-#include <QDir>
-#include <QImage>
-#include <QString>
+#include "support/png.h"
+
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace testsupport {
 
-inline QString ReferenceOutputDir(const std::string& folder) {
+inline std::string ReferenceOutputDir(const std::string& folder) {
     const char* env = std::getenv("LOBRIX_TEST_OUTPUT_DIR");
-    const QString dir =
+    const std::filesystem::path dir =
         env != nullptr && *env != '\0'
-            ? QString::fromLocal8Bit(env)
-            : QDir::current().filePath(QString::fromStdString(folder + "_test_output"));
-    QDir().mkpath(dir);
-    return dir;
+            ? std::filesystem::path(env)
+            : std::filesystem::current_path() / (folder + "_test_output");
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir.string();
 }
 
-inline void ExpectMatchesReference(const QImage& actual, const std::string& folder,
+inline void ExpectMatchesReference(const Picture& actual, const std::string& folder,
                                    const std::string& name) {
-    const QString dataDir = QStringLiteral(LOBRIX_TEST_DIR "/") + QString::fromStdString(folder) +
-                            QStringLiteral("/data");
-    const QString ref = dataDir + "/" + QString::fromStdString(name) + QStringLiteral(".png");
+    const std::string dataDir = std::string(LOBRIX_TEST_DIR "/") + folder + "/data";
+    const std::string ref = dataDir + "/" + name + ".png";
     const char* update = std::getenv("LOBRIX_UPDATE_REFERENCES");
     if (update != nullptr && std::string(update) == "1") {
-        QDir().mkpath(dataDir);
-        ASSERT_TRUE(actual.save(ref, "PNG")) << ref.toStdString();
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        ASSERT_TRUE(WritePng(ref, actual)) << ref;
         return;
     }
-    const QImage expected = QImage(ref).convertToFormat(QImage::Format_RGB32);
+    const Picture expected = ReadPng(ref);
+    const bool haveReference = !expected.pixels.empty();
     int differing = 0;
-    QImage diff = actual.copy();
-    if (!expected.isNull() && expected.size() == actual.size()) {
-        for (int y = 0; y < actual.height(); ++y)
-            for (int x = 0; x < actual.width(); ++x) {
-                const QRgb a = actual.pixel(x, y);
-                if ((a & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF)) {
-                    ++differing;
-                    diff.setPixel(x, y, qRgb(255, 0, 0));
-                } else {
-                    diff.setPixel(x, y,
-                                  qRgb(128 + qRed(a) / 2, 128 + qGreen(a) / 2, 128 + qBlue(a) / 2));
-                }
+    Picture diff = actual;
+    if (haveReference && expected.width == actual.width && expected.height == actual.height) {
+        for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+            const std::uint32_t a = actual.pixels[i];
+            if ((a & 0xFFFFFF) != (expected.pixels[i] & 0xFFFFFF)) {
+                ++differing;
+                diff.pixels[i] = 0xFFFF0000u;
+            } else {
+                // Faded: each channel halfway to white.
+                diff.pixels[i] = 0xFF000000u | (0x808080u + ((a >> 1) & 0x7F7F7Fu));
             }
+        }
         if (differing == 0) return;
     }
-    const QString dir = ReferenceOutputDir(folder);
-    const QString actualPath = dir + "/" + QString::fromStdString(name) + "_actual.png";
-    const QString diffPath = dir + "/" + QString::fromStdString(name) + "_diff.png";
-    actual.save(actualPath, "PNG");
-    if (!expected.isNull()) diff.save(diffPath, "PNG");
+    const std::string dir = ReferenceOutputDir(folder);
+    const std::string actualPath = dir + "/" + name + "_actual.png";
+    const std::string diffPath = dir + "/" + name + "_diff.png";
+    WritePng(actualPath, actual);
+    if (haveReference) WritePng(diffPath, diff);
     ADD_FAILURE() << name << ": "
-                  << (expected.isNull() ? std::string("reference missing")
-                                        : std::to_string(differing) + " pixels differ")
-                  << "\n  reference " << ref.toStdString() << "\n  actual    "
-                  << actualPath.toStdString() << "\n  diff      " << diffPath.toStdString();
+                  << (haveReference ? std::to_string(differing) + " pixels differ"
+                                    : std::string("reference missing"))
+                  << "\n  reference " << ref << "\n  actual    " << actualPath << "\n  diff      "
+                  << diffPath;
 }
 
 } // namespace testsupport

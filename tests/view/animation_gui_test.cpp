@@ -304,7 +304,7 @@ TEST_F(Animation, AngleDialogOpensAtZeroAndNormalisesWhatIsTyped) {
         Model().CentreX = 3; // a dragged centre; the update after OK resets it
         std::string shown;
         testsupport::WhenModalShown([&](QWidget* dlg) {
-            QLineEdit* edit = testsupport::DlgEdit(dlg, IDD_ANGLE, IDC_EDIT_1000);
+            QLineEdit* edit = testsupport::DlgEdit(dlg, IDD_ANGLE, IDC_ANGLE_THETA);
             shown = testsupport::TextOf(edit);
             testsupport::TypeInto(edit, c.typed);
             testsupport::Click(testsupport::DlgButton(dlg, IDD_ANGLE, IDOK));
@@ -324,7 +324,7 @@ TEST_F(Animation, AngleDialogRefusesLettersAndCancelKeepsTheAngle) {
     bool stayedOpen = false, stoppedBehind = false;
     testsupport::WhenModalShown([&](QWidget* dlg) {
         stoppedBehind = !View().IsRunning();
-        testsupport::TypeInto(testsupport::DlgEdit(dlg, IDD_ANGLE, IDC_EDIT_1000), "abc");
+        testsupport::TypeInto(testsupport::DlgEdit(dlg, IDD_ANGLE, IDC_ANGLE_THETA), "abc");
         testsupport::Click(testsupport::DlgButton(dlg, IDD_ANGLE, IDOK));
         stayedOpen = testsupport::StillOpen(dlg);
         testsupport::Click(testsupport::DlgButton(dlg, IDD_ANGLE, IDCANCEL));

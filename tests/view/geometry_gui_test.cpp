@@ -3,7 +3,7 @@
 #include "app/app_fixture.h"
 
 #include "platform/clock.h"
-#include "support/pixels.h"
+#include "support/image_pixels.h"
 
 #include <QCursor>
 #include <QImage>

@@ -41,11 +41,11 @@ TEST_F(Settings, DisplayDialogOpensWithTheDefaults) {
     std::string rpm, link, cam, curve;
     bool sound = true;
     Run(ID_DISPLAY_SETTINGS, [&](QWidget* dlg) {
-        rpm = testsupport::TextOf(DisplayEdit(dlg, IDC_EDIT_1000));
-        link = testsupport::TextOf(DisplayEdit(dlg, IDC_EDIT_1001));
-        cam = testsupport::TextOf(DisplayEdit(dlg, IDC_EDIT_1002));
-        curve = testsupport::TextOf(DisplayEdit(dlg, IDC_EDIT_1003));
-        sound = DlgButton(dlg, IDD_DISPLAY, IDC_CHECK_1008)->isChecked();
+        rpm = testsupport::TextOf(DisplayEdit(dlg, IDC_DISPLAY_RPM));
+        link = testsupport::TextOf(DisplayEdit(dlg, IDC_DISPLAY_LINK_LENGTH));
+        cam = testsupport::TextOf(DisplayEdit(dlg, IDC_DISPLAY_CAM_SCALE));
+        curve = testsupport::TextOf(DisplayEdit(dlg, IDC_DISPLAY_CURVE_SCALE));
+        sound = DlgButton(dlg, IDD_DISPLAY, IDC_DISPLAY_SOUND)->isChecked();
         Click(DlgButton(dlg, IDD_DISPLAY, IDCANCEL));
     });
     EXPECT_EQ(rpm, "10");
@@ -63,11 +63,11 @@ struct EntryCase {
 };
 
 const EntryCase kEntries[] = {
-    {"rpm_0.5", IDC_EDIT_1000, "0.5", false},     {"rpm_250", IDC_EDIT_1000, "250", false},
-    {"rpm_1", IDC_EDIT_1000, "1", true},          {"rpm_200", IDC_EDIT_1000, "200", true},
-    {"link_-1", IDC_EDIT_1001, "-1", false},      {"link_1001", IDC_EDIT_1001, "1001", false},
-    {"link_0", IDC_EDIT_1001, "0", true},         {"link_1000", IDC_EDIT_1001, "1000", true},
-    {"scale_letters", IDC_EDIT_1002, "x", false},
+    {"rpm_0.5", IDC_DISPLAY_RPM, "0.5", false},     {"rpm_250", IDC_DISPLAY_RPM, "250", false},
+    {"rpm_1", IDC_DISPLAY_RPM, "1", true},          {"rpm_200", IDC_DISPLAY_RPM, "200", true},
+    {"link_-1", IDC_DISPLAY_LINK_LENGTH, "-1", false},      {"link_1001", IDC_DISPLAY_LINK_LENGTH, "1001", false},
+    {"link_0", IDC_DISPLAY_LINK_LENGTH, "0", true},         {"link_1000", IDC_DISPLAY_LINK_LENGTH, "1000", true},
+    {"scale_letters", IDC_DISPLAY_CAM_SCALE, "x", false},
 };
 
 TEST_F(Settings, DisplayDialogRangeChecks) {
@@ -87,9 +87,9 @@ TEST_F(Settings, DisplayDialogRangeChecks) {
         EXPECT_EQ(app.shown.size(), c.accepted ? 0u : 1u);
         if (c.accepted) {
             const double value = std::stod(c.typed);
-            if (c.field == IDC_EDIT_1000) {
+            if (c.field == IDC_DISPLAY_RPM) {
                 EXPECT_DOUBLE_EQ(Model().Speed, value * 6);
-            } else if (c.field == IDC_EDIT_1001) {
+            } else if (c.field == IDC_DISPLAY_LINK_LENGTH) {
                 EXPECT_DOUBLE_EQ(Model().LinkLen, value);
             }
         } else {
@@ -112,8 +112,8 @@ TEST_F(Settings, DisplayDialogMendsBothScales) {
     for (const ScaleCase& c : kScales) {
         SCOPED_TRACE(c.typed);
         Run(ID_DISPLAY_SETTINGS, [&](QWidget* dlg) {
-            TypeInto(DisplayEdit(dlg, IDC_EDIT_1002), c.typed);
-            TypeInto(DisplayEdit(dlg, IDC_EDIT_1003), c.typed);
+            TypeInto(DisplayEdit(dlg, IDC_DISPLAY_CAM_SCALE), c.typed);
+            TypeInto(DisplayEdit(dlg, IDC_DISPLAY_CURVE_SCALE), c.typed);
             Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
         });
         EXPECT_DOUBLE_EQ(Model().CamScale, c.stored);
@@ -139,8 +139,8 @@ TEST_F(Settings, DisplayDialogOkWithoutChangeStopsAndTurnsToZero) {
 
 TEST_F(Settings, DisplayDialogSetsTheSoundSwitchAndCancelChangesNothing) {
     Run(ID_DISPLAY_SETTINGS, [&](QWidget* dlg) {
-        Click(DlgButton(dlg, IDD_DISPLAY, IDC_CHECK_1008));
-        TypeInto(DisplayEdit(dlg, IDC_EDIT_1000), "20");
+        Click(DlgButton(dlg, IDD_DISPLAY, IDC_DISPLAY_SOUND));
+        TypeInto(DisplayEdit(dlg, IDC_DISPLAY_RPM), "20");
         Click(DlgButton(dlg, IDD_DISPLAY, IDCANCEL));
     });
     EXPECT_EQ(app.view->Tone.Sound, 0);
@@ -148,7 +148,7 @@ TEST_F(Settings, DisplayDialogSetsTheSoundSwitchAndCancelChangesNothing) {
 
     Model().SetAngle(50);
     Run(ID_DISPLAY_SETTINGS, [&](QWidget* dlg) {
-        Click(DlgButton(dlg, IDD_DISPLAY, IDC_CHECK_1008));
+        Click(DlgButton(dlg, IDD_DISPLAY, IDC_DISPLAY_SOUND));
         Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
     });
     EXPECT_EQ(app.view->Tone.Sound, 1);
@@ -187,7 +187,7 @@ TEST_F(Settings, ColourDialogShowsTheSlotsAndTheFillSwitches) {
         for (int i = 0; i < 6; ++i)
             swatches[i] = SwatchColour(dlg, i);
         for (int i = 0; i < 3; ++i)
-            ticks[i] = Checked(dlg, IDC_CHECK_1008 + i);
+            ticks[i] = Checked(dlg, IDC_COLOR_FILL0 + i);
         Click(DlgButton(dlg, IDD_COLOR, IDOK));
     });
     const platform::ColorRef defaults[6] = {platform::RGB(0, 0, 0),   platform::RGB(255, 0, 0),
@@ -212,7 +212,7 @@ TEST_F(Settings, ColourPickedThenConfirmedIsStored) {
     Run(ID_COLOR_SETTINGS, [&](QWidget* dlg) {
         Click(DlgButton(dlg, IDD_COLOR, IDC_COLOR_BUTTON0 + 4));
         after = SwatchColour(dlg, 4);
-        Click(DlgButton(dlg, IDD_COLOR, IDC_CHECK_1008));
+        Click(DlgButton(dlg, IDD_COLOR, IDC_COLOR_FILL0));
         Click(DlgButton(dlg, IDD_COLOR, IDOK));
     });
     ASSERT_EQ(initials.size(), 1u);
@@ -232,7 +232,7 @@ TEST_F(Settings, PickThenCancelChangesNothing) {
     Run(ID_COLOR_SETTINGS, [&](QWidget* dlg) {
         for (int i = 0; i < 6; ++i)
             Click(DlgButton(dlg, IDD_COLOR, IDC_COLOR_BUTTON0 + i));
-        Click(DlgButton(dlg, IDD_COLOR, IDC_CHECK_1009));
+        Click(DlgButton(dlg, IDD_COLOR, (IDC_COLOR_FILL0 + 1)));
         Click(DlgButton(dlg, IDD_COLOR, IDCANCEL));
     });
     for (int i = 0; i < 6; ++i)

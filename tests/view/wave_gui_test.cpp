@@ -52,8 +52,8 @@ TEST_F(ViewWave, WithSoundOffNothingIsRendered) {
 TEST_F(ViewWave, TheDisplayDialogRendersForTheNewSpeed) {
     ASSERT_NE(app.app->OpenDocumentFile(kExample), nullptr);
     Run(ID_DISPLAY_SETTINGS, [&](QWidget* dlg) {
-        testsupport::TypeInto(testsupport::DlgEdit(dlg, IDD_DISPLAY, IDC_EDIT_1000), "20");
-        Click(testsupport::DlgButton(dlg, IDD_DISPLAY, IDC_CHECK_1008));
+        testsupport::TypeInto(testsupport::DlgEdit(dlg, IDD_DISPLAY, IDC_DISPLAY_RPM), "20");
+        Click(testsupport::DlgButton(dlg, IDD_DISPLAY, IDC_DISPLAY_SOUND));
         Click(testsupport::DlgButton(dlg, IDD_DISPLAY, IDOK));
     });
     EXPECT_EQ(View().Tone.Sound, 1);
@@ -68,7 +68,7 @@ TEST_F(ViewWave, TheSoundCommandStopsWhateverTheOutcomeAndRendersOnOk) {
     bool stopped = false;
     Run(ID_SOUND_SETTINGS, [&](QWidget* dlg) {
         stopped = !View().IsRunning();
-        Click(testsupport::DlgButton(dlg, IDD_SOUND, IDC_CHECK_1008));
+        Click(testsupport::DlgButton(dlg, IDD_SOUND, IDC_SOUND_ON));
         Click(testsupport::DlgButton(dlg, IDD_SOUND, IDCANCEL));
     });
     EXPECT_TRUE(stopped);
@@ -78,8 +78,8 @@ TEST_F(ViewWave, TheSoundCommandStopsWhateverTheOutcomeAndRendersOnOk) {
 
     app.Settle();
     Run(ID_SOUND_SETTINGS, [&](QWidget* dlg) {
-        Click(testsupport::DlgButton(dlg, IDD_SOUND, IDC_CHECK_1008));
-        Click(testsupport::DlgButton(dlg, IDD_SOUND, IDC_RADIO_1013)); // 16 bit
+        Click(testsupport::DlgButton(dlg, IDD_SOUND, IDC_SOUND_ON));
+        Click(testsupport::DlgButton(dlg, IDD_SOUND, IDC_SOUND_16BIT)); // 16 bit
         Click(testsupport::DlgButton(dlg, IDD_SOUND, IDOK));
     });
     EXPECT_EQ(View().Tone.Sound, 1);

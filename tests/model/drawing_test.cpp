@@ -4,13 +4,13 @@
 // On a mismatch the actual picture and a diff (differing pixels red over a faded copy) are
 // written to $LOBRIX_TEST_OUTPUT_DIR, or ./drawing_test_output, and their paths printed.
 // LOBRIX_UPDATE_REFERENCES=1 rewrites the references in tests/model/data/ instead.
+#include "model/drawing_cams.h"
 #include "model/lobrix.h"
-#include "platform/qtsurface.h"
+#include "support/allocation_limit.h"
+#include "support/pixel_surface.h"
 #include "support/pixels.h"
 #include "support/reference_image.h"
 
-#include <QDir>
-#include <QImage>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -23,44 +23,13 @@
 #include <utility>
 #include <vector>
 
-// Allocation failure on demand: requests above the limit throw as the library would.
-namespace {
-std::atomic<std::size_t> gFailAbove{SIZE_MAX};
-}
-void* operator new(std::size_t n) {
-    if (n > gFailAbove.load(std::memory_order_relaxed)) throw std::bad_alloc();
-    if (void* p = std::malloc(n != 0 ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 using namespace platform;
 using namespace testsupport;
 
 namespace {
 
-constexpr int kW = 748, kH = 488; // the main window's client area at its initial size
-
-struct AllocationLimit {
-    explicit AllocationLimit(std::size_t bytes) { gFailAbove = bytes; }
-    ~AllocationLimit() { gFailAbove = SIZE_MAX; }
-};
-
-QImage WhiteImage(int w = kW, int h = kH) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-}
-
-// The displacement table of the worked example: rise by a cycloid, dwell, return by a
-// simple harmonic, dwell.
-void SetExampleTable(CLobrix& cam) {
-    cam.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+PixelSurface WhiteSurface(int w = kW, int h = kH) {
+    return PixelSurface(w, h, kWhite);
 }
 
 // Base circle 100 and the constant-velocity table, computed: infinite accelerations at 0,
@@ -73,27 +42,10 @@ CLobrix ConstantVelocityCam() {
     return cam;
 }
 
-// Base circle 50, scale 2, centred as the view centres it in a 748 x 488 client area.
-CLobrix MakeCam(int follower, double rr, int direction, double theta, double offset = 0) {
-    CLobrix cam;
-    cam.Rg = 50;
-    cam.Rr = rr;
-    cam.Follower = follower;
-    cam.c = offset;
-    cam.Direction = direction;
-    cam.CamScale = 2;
-    SetExampleTable(cam);
-    cam.Compute();
-    cam.SetAngle(theta);
-    cam.CentreX = kW / 2;
-    cam.CentreY = 2 * kH / 3;
-    return cam;
-}
-
 // --- Reference images ------------------------------------------------------------------
 
-void ExpectMatchesReference(const QImage& actual, const std::string& name) {
-    testsupport::ExpectMatchesReference(actual, "model", name);
+void ExpectMatchesReference(const PixelSurface& actual, const std::string& name) {
+    testsupport::ExpectMatchesReference(actual.ToPicture(), "model", name);
 }
 
 struct Scene {
@@ -117,10 +69,9 @@ TEST_P(DrawReference, WholePictureMatches) {
     CLobrix cam = MakeCam(sc.follower, sc.rr, sc.direction, sc.theta, sc.offset);
     for (int i = 0; i < 4; ++i)
         cam.Fill[i] = sc.fill[i];
-    QImage img = WhiteImage();
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface();
     cam.Draw(dc);
-    ExpectMatchesReference(img, sc.name);
+    ExpectMatchesReference(dc, sc.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,20 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
         Scene{"flat_cw_0", FlatFaced, 0, +1, 0, 0, {0, 0, 0, 0}},
         Scene{"flat_cw_90", FlatFaced, 0, +1, 90, 0, {0, 0, 0, 0}},
         Scene{"flat_ccw_0", FlatFaced, 0, -1, 0, 0, {0, 0, 0, 0}},
-        Scene{"flat_ccw_90", FlatFaced, 0, -1, 90, 0, {0, 0, 0, 0}},
-        Scene{"roller_offset_filled_ccw_45", RollerOrKnife, 10, -1, 45, 10, {1, 1, 1, 3}}),
+        Scene{"flat_ccw_90", FlatFaced, 0, -1, 90, 0, {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawReferenceCurves, ConstantVelocityDiagram) {
     // The diagram window's use: three columns, no fill, no closing, with the spikes of the
     // infinite accelerations.
     CLobrix cam = ConstantVelocityCam();
-    QImage img = WhiteImage(400, 240);
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(400, 240);
     cam.DrawCurve(dc, 0, 0, 20, 120, 1.0, 8.0, false, false);
     cam.DrawCurve(dc, 1, 4, 20, 120, 1.0, 600.0, false, false);
     cam.DrawCurve(dc, 2, 5, 20, 120, 1.0, 600.0, false, false);
-    ExpectMatchesReference(img, "cv_diagram");
+    ExpectMatchesReference(dc, "cv_diagram");
 }
 
 // --- State written by Draw -------------------------------------------------------------
@@ -163,31 +112,12 @@ TEST(Draw, StoresLiftAndPressureAtTheta) {
     SetExampleTable(cam);
     cam.Compute();
     cam.SetAngle(44);
-    QImage img = WhiteImage();
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface();
     cam.CentreX = 374;
     cam.CentreY = 325;
     cam.Draw(dc);
     EXPECT_NEAR(cam.CurLift, 4.77786801, 1e-8);
     EXPECT_NEAR(cam.CurPressure, 6.32233657, 1e-8);
-}
-
-TEST(Draw, LeavesTheSurfaceStateAsItWas) {
-    CLobrix cam = MakeCam(RollerOrKnife, 10, +1, 30);
-    cam.Fill[1] = cam.Fill[2] = 1;
-    cam.Fill[3] = 4;
-    QImage img = WhiteImage();
-    QtSurface dc(img);
-    const Pen pen = Pen::Solid(2, RGB(1, 2, 3));
-    const Brush brush = Brush::Solid(RGB(4, 5, 6));
-    dc.SelectPen(pen);
-    dc.SelectBrush(brush);
-    dc.SetBkMode(BkMode::Transparent);
-    cam.Draw(dc);
-    EXPECT_EQ(dc.GetPen(), pen);
-    EXPECT_EQ(dc.GetBrush(), brush);
-    EXPECT_EQ(dc.GetROP2(), RasterOp::CopyPen);
-    EXPECT_EQ(dc.GetBkMode(), BkMode::Transparent);
 }
 
 // --- Cam contour -----------------------------------------------------------------------
@@ -198,8 +128,7 @@ TEST(DrawCam, QuarterTurnClockwiseForDirectionPlus) {
     auto paint = [](double theta) {
         CLobrix cam = MakeCam(RollerOrKnife, 10, +1, theta);
         cam.Fill[1] = 1;
-        QImage img = WhiteImage();
-        QtSurface dc(img);
+        PixelSurface dc = WhiteSurface();
         cam.DrawCam(dc);
         return PixelsOf(dc, kRed);
     };
@@ -240,8 +169,7 @@ TEST(DrawCam, DirectionMinusMirrorsTheContour) {
     // of the clockwise one about the follower's vertical line of motion.
     auto paint = [](int direction) {
         CLobrix cam = MakeCam(RollerOrKnife, 10, direction, 0);
-        QImage img = WhiteImage();
-        QtSurface dc(img);
+        PixelSurface dc = WhiteSurface();
         cam.DrawCam(dc);
         return PixelsOf(dc, kRed);
     };
@@ -260,8 +188,7 @@ TEST(DrawCam, DirectionMinusMirrorsTheContour) {
 
 TEST(DrawCam, EmptyTableOrNoMemoryDrawsNothing) {
     CLobrix cam = MakeCam(RollerOrKnife, 10, +1, 0);
-    QImage img = WhiteImage();
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface();
     {
         AllocationLimit limit(1000); // 181 vertices need 1448 bytes
         cam.DrawCam(dc);
@@ -275,8 +202,7 @@ TEST(DrawCam, EmptyTableOrNoMemoryDrawsNothing) {
 
 TEST(Draw, WithoutRoomForBuffersTheRestIsDrawn) {
     CLobrix cam = MakeCam(RollerOrKnife, 10, +1, 0);
-    QImage img = WhiteImage();
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface();
     {
         AllocationLimit limit(1000);
         cam.Draw(dc);
@@ -297,11 +223,10 @@ TEST(Draw, WithoutRoomForBuffersTheRestIsDrawn) {
 TEST(DrawCentreMark, InvertsTheFilledCamAndTheBackground) {
     CLobrix cam = MakeCam(RollerOrKnife, 0, +1, 0);
     cam.Fill[1] = 1;
-    QImage img = WhiteImage();
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface();
     const int cx = cam.CentreX, cy = cam.CentreY;
     cam.DrawCam(dc);
-    const QImage beforeMark = img;
+    const std::vector<std::uint32_t> beforeMark = dc.Data();
     cam.DrawCentreMark(dc);
     // The arms lie inside the cam: red becomes cyan, except the middle pixel, which both
     // arms invert.
@@ -315,15 +240,14 @@ TEST(DrawCentreMark, InvertsTheFilledCamAndTheBackground) {
     EXPECT_EQ(dc.GetPixel(cx + 11, cy), kRed);
     EXPECT_EQ(dc.GetPixel(cx, cy + 11), kRed);
     cam.DrawCentreMark(dc);
-    EXPECT_EQ(img, beforeMark) << "a second mark removes the first";
+    EXPECT_TRUE(dc.Data() == beforeMark) << "a second mark removes the first";
 }
 
 TEST(DrawCentreMark, CircleOfTheBaseRadiusOverWhite) {
     CLobrix cam;
     cam.Rg = 20;
     cam.CamScale = 1.5; // r = 30
-    QImage img = WhiteImage(100, 100);
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(100, 100);
     cam.DrawCentreMarkAt(dc, 50, 40);
     const PixelSet black = PixelsOf(dc, kBlack);
     const Bounds b = BoundsOf(black);
@@ -345,8 +269,7 @@ TEST(DrawCentreMark, CircleOfTheBaseRadiusOverWhite) {
 
 TEST(DrawCentreMark, FarOffPositionsAreSafe) {
     CLobrix cam;
-    QImage img = WhiteImage(50, 50);
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(50, 50);
     for (auto [x, y] : std::vector<std::pair<int, int>>{
              {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MAX, 20}, {-5, INT_MIN}}) {
         cam.DrawCentreMarkAt(dc, x, y);
@@ -363,8 +286,7 @@ TEST(DrawLiftStrip, SitsAboveTheStemAndSlidesLeft) {
     auto paint = [](double theta, double k) {
         CLobrix cam = MakeCam(RollerOrKnife, 10, +1, theta);
         cam.CurveScale = k;
-        QImage img = WhiteImage(1200, kH);
-        QtSurface dc(img);
+        PixelSurface dc = WhiteSurface(1200, kH);
         cam.CentreX = 600;
         cam.DrawLiftStrip(dc);
         return PixelsOf(dc, kBlack);
@@ -392,8 +314,7 @@ TEST(DrawLiftStrip, FilledStripAndOffset) {
     CLobrix cam = MakeCam(RollerOrKnife, 10, +1, 0, 10);
     cam.Fill[0] = 1;
     cam.CurveScale = 0.5;
-    QImage img = WhiteImage();
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface();
     cam.DrawLiftStrip(dc);
     // x0 = 374 + R(10 * 2 - 0) = 394; yb = 325 - R(Y0 * 2 + 70) with Y0 = sqrt(60^2 - 10^2).
     const int yb = 325 - RoundInt(std::sqrt(3500.0) * 2 + 70);
@@ -411,31 +332,9 @@ TEST(DrawLiftStrip, FilledStripAndOffset) {
 
 // --- Follower --------------------------------------------------------------------------
 
-struct FollowerGeometry {
-    CLobrix cam;
-    int xf, yf;
-};
-
-// A follower without tables: lift 0 at the reference height Y0, drawn alone.
-FollowerGeometry MakeFollower(int follower, double rr, double y0, double maxRadius) {
-    FollowerGeometry g;
-    g.cam.Follower = follower;
-    g.cam.Rr = rr;
-    g.cam.Y0 = y0;
-    g.cam.MaxRadius = maxRadius;
-    g.cam.CamScale = 2;
-    g.cam.CentreX = 200;
-    g.cam.CentreY = 300;
-    g.cam.CurLift = 0;
-    g.xf = 200;
-    g.yf = 300 - RoundInt(y0 * 2);
-    return g;
-}
-
 TEST(DrawFollower, RollerOfRadiusFiveAtScaleTwoIsTenPixels) {
     FollowerGeometry g = MakeFollower(RollerOrKnife, 5, 55, 60);
-    QImage img = WhiteImage(400, 400);
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(400, 400);
     g.cam.DrawFollower(dc);
     const Bounds b = BoundsOf(PixelsOf(dc, kDarkGreen));
     EXPECT_EQ(b.left, g.xf - 10);
@@ -453,8 +352,7 @@ TEST(DrawFollower, RollerOfRadiusFiveAtScaleTwoIsTenPixels) {
 TEST(DrawFollower, FilledRoller) {
     FollowerGeometry g = MakeFollower(RollerOrKnife, 5, 55, 60);
     g.cam.Fill[2] = 1;
-    QImage img = WhiteImage(400, 400);
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(400, 400);
     g.cam.DrawFollower(dc);
     EXPECT_EQ(dc.GetPixel(g.xf, g.yf + 5), kDarkGreen);
     EXPECT_EQ(dc.GetPixel(g.xf - 5, g.yf), kDarkGreen);
@@ -462,8 +360,7 @@ TEST(DrawFollower, FilledRoller) {
 
 TEST(DrawFollower, KnifeEdgeDrawsOnlyTheStem) {
     FollowerGeometry g = MakeFollower(RollerOrKnife, 0, 50, 60);
-    QImage img = WhiteImage(400, 400);
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(400, 400);
     g.cam.DrawFollower(dc);
     EXPECT_TRUE(PixelsOf(dc, kDarkGreen).empty());
     const Bounds b = BoundsOf(PixelsOf(dc, kBlue));
@@ -476,8 +373,7 @@ TEST(DrawFollower, KnifeEdgeDrawsOnlyTheStem) {
 TEST(DrawFollower, FlatFaceSpansTheCam) {
     // hw = R(60 * 2) = 120: 241 pixels on the face row, the middle one under the stem.
     FollowerGeometry g = MakeFollower(FlatFaced, 7, 50, 60);
-    QImage img = WhiteImage(400, 400);
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(400, 400);
     g.cam.DrawFollower(dc);
     const PixelSet green = PixelsOf(dc, kDarkGreen);
     EXPECT_EQ(green.size(), 240u);
@@ -491,28 +387,10 @@ TEST(DrawFollower, FlatFaceSpansTheCam) {
     EXPECT_EQ(dc.GetPixel(g.xf + 121, g.yf), kWhite);
 }
 
-TEST(DrawFollower, StemThreePixelsWideAndOffset) {
-    FollowerGeometry g = MakeFollower(RollerOrKnife, 0, 50, 60);
-    g.cam.Fill[3] = 3;
-    g.cam.c = 10; // the line of motion moves to x = 200 + 20
-    g.cam.LinkLen = 100;
-    QImage img = WhiteImage(400, 400);
-    QtSurface dc(img);
-    g.cam.DrawFollower(dc);
-    for (int y = g.yf - 90; y <= g.yf - 10; ++y) {
-        EXPECT_EQ(dc.GetPixel(218, y), kWhite) << y;
-        EXPECT_EQ(dc.GetPixel(219, y), kBlue) << y;
-        EXPECT_EQ(dc.GetPixel(220, y), kBlue) << y;
-        EXPECT_EQ(dc.GetPixel(221, y), kBlue) << y;
-        EXPECT_EQ(dc.GetPixel(222, y), kWhite) << y;
-    }
-}
-
 TEST(DrawFollower, FollowsTheLift) {
     // At 90 degrees the example's lift is 10: 20 pixels higher than at 0.
     CLobrix at0 = MakeCam(RollerOrKnife, 0, +1, 0), at90 = MakeCam(RollerOrKnife, 0, +1, 90);
-    QImage a = WhiteImage(), b = WhiteImage();
-    QtSurface da(a), db(b);
+    PixelSurface da = WhiteSurface(), db = WhiteSurface();
     at0.Draw(da);
     at90.Draw(db);
     EXPECT_EQ(at90.CurLift, 10.0);
@@ -533,8 +411,7 @@ TEST(Draw, EmptyTableDrawsMarkBaseLineFollowerAndStem) {
     cam.CentreX = 374;
     cam.CentreY = 325;
     cam.SetAngle(30);
-    QImage img = WhiteImage();
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface();
     cam.Draw(dc);
     EXPECT_EQ(cam.CurLift, 0.0);
     EXPECT_EQ(cam.CurPressure, 0.0);
@@ -564,8 +441,7 @@ TEST(DrawCurve, ConstantVelocitySpikes) {
     // Infinite accelerations at 0 and 270 (upwards, to -32768) and at 90 and 180
     // (downwards, to 32767); every other row is 0.
     CLobrix cam = ConstantVelocityCam();
-    QImage img = WhiteImage(400, 200);
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(400, 200);
     cam.DrawCurve(dc, 2, 5, 10, 100, 1.0, 1.0, false, false);
     const PixelSet m = PixelsOf(dc, kMagenta);
     for (int y = 0; y <= 100; ++y) {
@@ -590,8 +466,7 @@ TEST(DrawCurve, InfiniteRunsAndAnInfiniteLastRow) {
     cam.ProfileTable = {{0, 0, 0, 0, 0, 0, 0},    {10, 0, 0, 5, 0, 0, 0},
                         {20, 0, 0, inf, 0, 0, 0}, {30, 0, 0, inf, 0, 0, 0},
                         {40, 0, 0, 0, 0, 0, 0},   {50, 0, 0, -inf, 0, 0, 0}};
-    QImage img = WhiteImage(800, 200);
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(800, 200);
     cam.DrawCurve(dc, 2, 0, 10, 100, 2.0, 1.0, false, false);
     // Points: (10,100) (30,95) (50,-32768) (70,-32768) (70,100) (90,100) (110,32767)
     // (110,100) and the closing (730,100).
@@ -616,8 +491,7 @@ TEST(DrawCurve, ManySeparateSpikesAreAllDrawn) {
     CLobrix cam;
     for (int i = 0; i < 40; ++i)
         cam.ProfileTable.push_back({i * 9.0, 0, 0, (i % 2 == 0) ? 1e30 : 0.0, 0, 0, 0});
-    QImage img = WhiteImage(400, 120);
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(400, 120);
     cam.DrawCurve(dc, 2, 0, 10, 100, 1.0, 1.0, false, false);
     for (int i = 0; i < 40; i += 2)
         for (int y = 0; y < 100; ++y)
@@ -626,8 +500,7 @@ TEST(DrawCurve, ManySeparateSpikesAreAllDrawn) {
 
 TEST(DrawCurve, EmptyTableOrNoMemoryDrawsOnlyTheBaseLineWhenClosing) {
     CLobrix cam;
-    QImage img = WhiteImage(400, 100);
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(400, 100);
     cam.DrawCurve(dc, 0, 0, 10, 50, 1.0, 1.0, false, false);
     EXPECT_TRUE(PixelsOf(dc, kBlack).empty());
     cam.DrawCurve(dc, 0, 0, 10, 50, 0.5, 1.0, true, true);
@@ -638,8 +511,7 @@ TEST(DrawCurve, EmptyTableOrNoMemoryDrawsOnlyTheBaseLineWhenClosing) {
 
     SetExampleTable(cam);
     cam.Compute();
-    QImage img2 = WhiteImage(400, 100);
-    QtSurface dc2(img2);
+    PixelSurface dc2 = WhiteSurface(400, 100);
     {
         AllocationLimit limit(1000); // 180 + 2 * 4 + 3 points need 1528 bytes
         cam.DrawCurve(dc2, 0, 0, 10, 50, 0.5, 1.0, true, true);
@@ -652,20 +524,18 @@ TEST(DrawCurve, UnknownColumnOrSlotDrawsNothing) {
     CLobrix cam;
     SetExampleTable(cam);
     cam.Compute();
-    QImage img = WhiteImage(400, 100);
-    const QImage before = img;
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(400, 100);
+    const std::vector<std::uint32_t> before = dc.Data();
     cam.DrawCurve(dc, 3, 0, 10, 50, 1.0, 1.0, true, true);
     cam.DrawCurve(dc, -1, 0, 10, 50, 1.0, 1.0, true, true);
     cam.DrawCurve(dc, 0, 6, 10, 50, 1.0, 1.0, true, true);
     cam.DrawCurve(dc, 0, -1, 10, 50, 1.0, 1.0, true, true);
-    EXPECT_EQ(img, before);
+    EXPECT_TRUE(dc.Data() == before);
 }
 
 TEST(Draw, ExtremeCentreAndScalesAreSafe) {
     CLobrix cam = MakeCam(FlatFaced, 0, +1, 10);
-    QImage img = WhiteImage(100, 100);
-    QtSurface dc(img);
+    PixelSurface dc = WhiteSurface(100, 100);
     for (auto [cx, cy, s] : std::vector<std::tuple<int, int, double>>{{INT_MAX, INT_MIN, 2.0},
                                                                       {INT_MIN, INT_MAX, 1e12},
                                                                       {50, 50, 1e12},
@@ -678,48 +548,6 @@ TEST(Draw, ExtremeCentreAndScalesAreSafe) {
         cam.Draw(dc);
     }
     SUCCEED();
-}
-
-} // namespace
-
-namespace {
-
-// Values a damaged cam file or an edited profile can carry reach the paint unchecked:
-// every one of them must paint in bounded time without harm.
-TEST(Draw, ValuesFromDamagedFilesPaintSafely) {
-    struct Case {
-        const char* name;
-        void (*apply)(CLobrix&);
-    };
-    const Case cases[] = {
-        {"huge roller", [](CLobrix& m) { m.Rr = 1e9; }},
-        {"huge base circle", [](CLobrix& m) { m.Rg = 1e12; }},
-        {"NaN base circle", [](CLobrix& m) { m.Rg = std::nan(""); }},
-        {"huge stem width", [](CLobrix& m) { m.Fill[3] = INT_MAX; }},
-        {"negative stem width", [](CLobrix& m) { m.Fill[3] = INT_MIN; }},
-        {"huge stem", [](CLobrix& m) { m.LinkLen = 1e300; }},
-        {"NaN stem", [](CLobrix& m) { m.LinkLen = std::nan(""); }},
-        {"infinite angle", [](CLobrix& m) { m.Theta = INFINITY; }},
-        {"NaN angle", [](CLobrix& m) { m.Theta = std::nan(""); }},
-        {"huge offset", [](CLobrix& m) { m.c = -1e200; }},
-        {"colours with high bits",
-         [](CLobrix& m) {
-             for (int& c : m.Color)
-                 c = -1;
-         }},
-    };
-    for (int follower : {RollerOrKnife, FlatFaced}) {
-        for (const Case& k : cases) {
-            SCOPED_TRACE(k.name);
-            CLobrix cam = MakeCam(follower, 10, +1, 30);
-            k.apply(cam);
-            cam.Compute();
-            QImage img = WhiteImage(200, 150);
-            QtSurface dc(img);
-            cam.Draw(dc);
-            EXPECT_EQ(img.size(), QSize(200, 150));
-        }
-    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The cam parameter dialog: its exchange, and the greying of the roller radius and
 // offset while a flat-faced follower is chosen.
-#include "app/camparamdlg.h"
+#include "view/camparamdlg.h"
 
 #include "res/dialogs.h"
 #include "res/resource.h"
@@ -9,11 +9,11 @@ CCamParamDlg::CCamParamDlg(QWidget* owner)
     : platform::Dialog(res::DialogTemplateFor(IDD_CAMPARAM), owner) {}
 
 void CCamParamDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Real(IDC_EDIT_1000, Rg);
-    dx.Real(IDC_EDIT_1001, Rr);
-    dx.Real(IDC_EDIT_1002, c);
-    dx.Radio(IDC_RADIO_1012, Follower);
-    dx.Radio(IDC_RADIO_1014, Direction);
+    dx.Real(IDC_CAM_BASE_RADIUS, Rg);
+    dx.Real(IDC_CAM_ROLLER_RADIUS, Rr);
+    dx.Real(IDC_CAM_OFFSET, c);
+    dx.Radio(IDC_CAM_ROLLER_OR_KNIFE, Follower);
+    dx.Radio(IDC_CAM_CW, Direction);
 }
 
 bool CCamParamDlg::OnInitDialog() {
@@ -24,7 +24,7 @@ bool CCamParamDlg::OnInitDialog() {
 
 void CCamParamDlg::OnCommand(int id, platform::Notify code) {
     if (code != platform::Notify::Clicked) return;
-    if (id != IDC_RADIO_1012 && id != IDC_RADIO_1013) return;
+    if (id != IDC_CAM_ROLLER_OR_KNIFE && id != IDC_CAM_FLAT_FACED) return;
     // A refused edit stops the exchange before Follower, which then keeps its value.
     UpdateData(true);
     EnableFollowerFields();
@@ -32,6 +32,6 @@ void CCamParamDlg::OnCommand(int id, platform::Notify code) {
 
 void CCamParamDlg::EnableFollowerFields() {
     const bool roller = Follower == 0;
-    EnableDlgItem(IDC_EDIT_1001, roller);
-    EnableDlgItem(IDC_EDIT_1002, roller);
+    EnableDlgItem(IDC_CAM_ROLLER_RADIUS, roller);
+    EnableDlgItem(IDC_CAM_OFFSET, roller);
 }

@@ -1,7 +1,7 @@
 // The displacement-table editor: the working copy with exact values behind the list's
 // one-decimal rows, filled in one step, add/change and delete on it, dwell names kept up
 // to date, and the write-back on OK.
-#include "app/liftcurvedlg.h"
+#include "view/liftcurvedlg.h"
 
 #include "doc/cnumbers.h"
 #include "res/dialogs.h"
@@ -15,17 +15,6 @@ namespace {
 
 const char* const kCurveNames[7] = {"等速度",   "等加速度", "単弦",      "ｻｲｸﾛｲﾄﾞ",
                                     "変形台形", "変形正弦", "変形等速度"};
-
-// "%<width>.1lf": one decimal, right-aligned in the width, C locale.
-void AppendFixed1(std::string& out, double v, std::size_t width) {
-    const std::string digits = cnum::Fixed(v, 1);
-    if (digits.size() < width) out.append(width - digits.size(), ' ');
-    out += digits;
-}
-
-bool IsDwell(double lift, double previous) {
-    return std::fabs(lift - previous) < 0.001;
-}
 
 } // namespace
 
@@ -42,9 +31,9 @@ std::string CLiftCurveDlg::CurveName(int kind) {
 
 std::string CLiftCurveDlg::RowNumbers(double angle, double lift) {
     std::string text;
-    AppendFixed1(text, angle, 6);
+    cnum::AppendFixedWidth(text, angle, 6, 1);
     text += ' ';
-    AppendFixed1(text, lift, 8);
+    cnum::AppendFixedWidth(text, lift, 8, 1);
     return text;
 }
 
@@ -74,13 +63,13 @@ bool CLiftCurveDlg::Before(const Row& a, const Row& b) {
 }
 
 void CLiftCurveDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Real(IDC_EDIT_1000, Angle, 0.0, 360.0);
-    dx.Real(IDC_EDIT_1001, Lift, 0.0, 500.0);
+    dx.Real(IDC_LIFT_ANGLE, Angle, 0.0, 360.0);
+    dx.Real(IDC_LIFT_VALUE, Lift, 0.0, 500.0);
     if (!dx.IsSaving() && !dx.Failed()) {
         // Exact values: the shortest text that reads back as the same number, so that
         // add/change of a picked row finds that row and keeps its values.
-        SetDlgItemText(IDC_EDIT_1000, cnum::Exact(Angle));
-        SetDlgItemText(IDC_EDIT_1001, cnum::Exact(Lift));
+        SetDlgItemText(IDC_LIFT_ANGLE, cnum::Exact(Angle));
+        SetDlgItemText(IDC_LIFT_VALUE, cnum::Exact(Lift));
     }
     if (!dx.Failed()) {
         platform::ComboBoxRef combo = GetComboBox(IDC_CURVE_COMBO);
@@ -92,7 +81,7 @@ void CLiftCurveDlg::DoDataExchange(platform::DataExchange& dx) {
         // An empty selection (a row of an unknown law was picked) keeps that row's code,
         // so changing its lift does not change its law.
     }
-    dx.Real(IDC_EDIT_1002, Step);
+    dx.Real(IDC_LIFT_STEP, Step);
 }
 
 bool CLiftCurveDlg::OnInitDialog() {

@@ -1,0 +1,192 @@
+// The tool bar and the status bar of a frame window: buttons from a bitmap strip with
+// prompts and tool tips from the command strings, and the status panes.
+#include "platform/qtframe.h"
+
+#include "platform/qtstring.h"
+#include "platform/resources.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace platform {
+
+namespace {
+
+constexpr int kImageWidth = 16;
+constexpr int kImageHeight = 15;
+
+} // namespace
+
+// ---- ToolBar ---------------------------------------------------------------------
+
+ToolBar::~ToolBar() {
+    if (frame_ != nullptr) {
+        auto& bars = frame_->toolBars_;
+        bars.erase(std::remove(bars.begin(), bars.end(), this), bars.end());
+    }
+    delete bar_.data();
+}
+
+bool ToolBar::Create(FrameWindow& frame, int barId) {
+    FrameWidget* w = frame.GetFrameWidget();
+    if (w == nullptr || bar_ != nullptr) return false;
+    frame_ = &frame;
+    barId_ = barId;
+    bar_ = new QToolBar(w);
+    bar_->setObjectName(QStringLiteral("ToolBar%1").arg(barId));
+    bar_->setIconSize(QSize(kImageWidth, kImageHeight));
+    bar_->setMovable(true);
+    bar_->setFloatable(true);
+    bar_->setAllowedAreas(Qt::AllToolBarAreas);
+    bar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    w->addToolBar(Qt::TopToolBarArea, bar_);
+    frame.toolBars_.push_back(this);
+    return true;
+}
+
+bool ToolBar::LoadBitmap(int bitmapId) {
+    const std::string path = FindBitmapPath(bitmapId);
+    if (path.empty()) return false;
+    return LoadBitmap(QImage(ToQ(path)));
+}
+
+bool ToolBar::LoadBitmap(const QImage& strip) {
+    if (strip.isNull() || strip.width() < kImageWidth || strip.height() < kImageHeight)
+        return false;
+    strip_ = strip;
+    return true;
+}
+
+bool ToolBar::SetButtons(const std::vector<int>& commands) {
+    if (bar_ == nullptr) return false;
+    bar_->clear();
+    buttons_.clear();
+    int image = 0;
+    for (int id : commands) {
+        if (id == 0) {
+            bar_->addSeparator();
+            continue;
+        }
+        const CommandStrings strings = SplitCommandString(LoadString(id));
+        auto* action = new QAction(bar_);
+        const int x = image * kImageWidth;
+        if (!strip_.isNull() && x + kImageWidth <= strip_.width())
+            action->setIcon(
+                QIcon(QPixmap::fromImage(strip_.copy(x, 0, kImageWidth, kImageHeight))));
+        ++image;
+        action->setText(ToQ(strings.toolTip.empty() ? strings.prompt : strings.toolTip));
+        action->setToolTip(ToQ(strings.toolTip));
+        action->setStatusTip(ToQ(strings.prompt));
+        FrameWindow* frame = frame_;
+        QObject::connect(action, &QAction::triggered, bar_,
+                         [frame, id] { frame->RouteCommand(id); });
+        bar_->addAction(action);
+        buttons_.emplace_back(id, action);
+    }
+    UpdateButtons();
+    return true;
+}
+
+void ToolBar::SetWindowText(const std::string& caption) {
+    if (bar_ != nullptr) bar_->setWindowTitle(ToQ(caption));
+}
+
+std::string ToolBar::GetWindowText() const {
+    return bar_ != nullptr ? bar_->windowTitle().toStdString() : std::string();
+}
+
+void ToolBar::UpdateButtons() {
+    if (frame_ == nullptr || bar_ == nullptr) return;
+    for (const auto& [id, action] : buttons_) {
+        CmdUI ui(id);
+        frame_->UpdateCommand(ui);
+        action->setEnabled(ui.IsEnabled());
+        const bool checked = ui.GetCheck() != 0;
+        if (checked || action->isCheckable()) {
+            action->setCheckable(true);
+            action->setChecked(checked);
+        }
+    }
+}
+
+QAction* ToolBar::GetAction(int command) const {
+    for (const auto& [id, action] : buttons_)
+        if (id == command) return action;
+    return nullptr;
+}
+
+QToolButton* ToolBar::GetButton(int command) const {
+    QAction* action = GetAction(command);
+    if (action == nullptr || bar_ == nullptr) return nullptr;
+    return qobject_cast<QToolButton*>(bar_->widgetForAction(action));
+}
+
+// ---- StatusBar -------------------------------------------------------------------
+
+StatusBar::~StatusBar() {
+    if (frame_ != nullptr && frame_->statusBar_ == this) frame_->statusBar_ = nullptr;
+    delete bar_.data();
+}
+
+bool StatusBar::Create(FrameWindow& frame, int barId) {
+    FrameWidget* w = frame.GetFrameWidget();
+    if (w == nullptr || bar_ != nullptr) return false;
+    frame_ = &frame;
+    barId_ = barId;
+    bar_ = new QStatusBar(w);
+    bar_->setObjectName(QStringLiteral("StatusBar%1").arg(barId));
+    w->setStatusBar(bar_);
+    frame.statusBar_ = this;
+    return true;
+}
+
+bool StatusBar::SetIndicators(const std::vector<int>& ids) {
+    if (bar_ == nullptr) return false;
+    for (auto& pane : panes_)
+        delete pane.data();
+    panes_.clear();
+    messagePane_ = -1;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto* label = new QLabel(bar_);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (ids[i] == 0 && messagePane_ < 0) {
+            messagePane_ = static_cast<int>(i);
+            label->setText(ToQ(LoadString(kIdsIdleMessage)));
+            bar_->addWidget(label, 1);
+        } else {
+            // A value pane is as wide as its indicator string, which it shows at first.
+            const QString text = ToQ(LoadString(ids[i]));
+            label->setText(text);
+            const int margins = 2 * label->frameWidth() + 2 * label->margin() + 6;
+            label->setFixedWidth(label->fontMetrics().horizontalAdvance(text) + margins);
+            bar_->addPermanentWidget(label);
+        }
+        panes_.emplace_back(label);
+    }
+    if (frame_ != nullptr) SetMessage(frame_->message_);
+    return true;
+}
+
+void StatusBar::SetPaneText(int index, const std::string& text) {
+    if (QLabel* pane = GetPane(index)) pane->setText(ToQ(text));
+}
+
+std::string StatusBar::GetPaneText(int index) const {
+    const QLabel* pane = GetPane(index);
+    return pane != nullptr ? pane->text().toStdString() : std::string();
+}
+
+QLabel* StatusBar::GetPane(int index) const {
+    if (index < 0 || index >= static_cast<int>(panes_.size())) return nullptr;
+    return panes_[static_cast<std::size_t>(index)].data();
+}
+
+void StatusBar::SetMessage(const std::string& text) {
+    if (QLabel* pane = GetPane(messagePane_)) pane->setText(ToQ(text));
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+// The cams the drawing tests paint: the worked example's table, the mechanism centred as
+// the view centres it, and a follower drawn alone.
+#pragma once
+
+#include "model/lobrix.h"
+
+namespace testsupport {
+
+inline constexpr int kW = 748, kH = 488; // the main window's client area at its initial size
+
+// The displacement table of the worked example: rise by a cycloid, dwell, return by a
+// simple harmonic, dwell.
+inline void SetExampleTable(CLobrix& cam) {
+    cam.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+}
+
+// Base circle 50, scale 2, centred as the view centres it in a 748 x 488 client area.
+inline CLobrix MakeCam(int follower, double rr, int direction, double theta, double offset = 0) {
+    CLobrix cam;
+    cam.Rg = 50;
+    cam.Rr = rr;
+    cam.Follower = follower;
+    cam.c = offset;
+    cam.Direction = direction;
+    cam.CamScale = 2;
+    SetExampleTable(cam);
+    cam.Compute();
+    cam.SetAngle(theta);
+    cam.CentreX = kW / 2;
+    cam.CentreY = 2 * kH / 3;
+    return cam;
+}
+
+struct FollowerGeometry {
+    CLobrix cam;
+    int xf, yf;
+};
+
+// A follower without tables: lift 0 at the reference height Y0, drawn alone.
+inline FollowerGeometry MakeFollower(int follower, double rr, double y0, double maxRadius) {
+    FollowerGeometry g;
+    g.cam.Follower = follower;
+    g.cam.Rr = rr;
+    g.cam.Y0 = y0;
+    g.cam.MaxRadius = maxRadius;
+    g.cam.CamScale = 2;
+    g.cam.CentreX = 200;
+    g.cam.CentreY = 300;
+    g.cam.CurLift = 0;
+    g.xf = 200;
+    g.yf = 300 - RoundInt(y0 * 2);
+    return g;
+}
+
+} // namespace testsupport
