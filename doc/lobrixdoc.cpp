@@ -1,18 +1,19 @@
 // The document: model ownership, cam text files and WAV saves, the Option settings.
 #include "doc/lobrixdoc.h"
 
+#include "platform/paths.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
-#include "platform/paths.h"
+#include "platform/translation.h"
 
 #include <cctype>
 #include <utility>
 
 namespace {
 
-constexpr const char* kReadError = "データ読み込みエラー";
-constexpr const char* kNoWavWriter =
-    "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。";
+constexpr const char* kReadError = QT_TRANSLATE_NOOP("Message", "データ読み込みエラー");
+constexpr const char* kNoWavWriter = QT_TRANSLATE_NOOP(
+    "Message", "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。");
 
 } // namespace
 
@@ -54,7 +55,7 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
     CLobrix staged = Lobrix;
     staged.Clear();
     if (!staged.ReadText(ar)) {
-        platform::AppMessageBox(kReadError);
+        platform::AppMessageBox(platform::Tr("Message", kReadError));
         return false;
     }
     DeleteContents();
@@ -79,7 +80,7 @@ bool CLobrixDoc::WriteWav(platform::Archive& ar) {
 bool CLobrixDoc::OnSaveDocument(const std::string& path) {
     // Without the tone's writer a WAV save could only leave an empty file behind.
     if (IsWavFileName(platform::FileNameOf(path)) && !wavWriter_) {
-        platform::AppMessageBox(kNoWavWriter);
+        platform::AppMessageBox(platform::Tr("Message", kNoWavWriter));
         return false;
     }
     return Document::OnSaveDocument(path);
@@ -95,7 +96,7 @@ void CLobrixDoc::DeleteContents() {
 
 void CLobrixDoc::Recalculate(bool asUntitled) {
     if (asUntitled) {
-        SetTitle(platform::kUntitled);
+        SetTitle(platform::Tr("Document", platform::kUntitled));
         ClearPathName();
         SetModifiedFlag(false);
     }

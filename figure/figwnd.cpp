@@ -8,6 +8,7 @@
 #include "platform/qtapp.h"
 #include "platform/qtdocument.h"
 #include "platform/qtwindow.h"
+#include "platform/translation.h"
 #include "res/resource.h"
 
 #include <QFont>
@@ -61,7 +62,7 @@ bool CFigWnd::PreCreateWindow(platform::CreateStruct& cs) {
 }
 
 bool CFigWnd::CreateFigure() {
-    return Create("Lobrix - ｶﾑ曲線図", IDR_FIGURE);
+    return Create(platform::Tr("Window", "Lobrix - ｶﾑ曲線図"), IDR_FIGURE);
 }
 
 void CFigWnd::SetDocument(CLobrixDoc* doc) {

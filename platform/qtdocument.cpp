@@ -1,9 +1,10 @@
 // Documents and views, the Open and Save As flows, and the single-document template.
 #include "platform/qtdocument.h"
 
+#include "platform/paths.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
-#include "platform/paths.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,7 +61,7 @@ bool View::OnCmdMsg(int id, CmdMsg& msg) {
 
 // ---- Document --------------------------------------------------------------------
 
-Document::Document() : title_(kUntitled) {
+Document::Document() : title_(Tr("Document", kUntitled)) {
     AddCommand(kIdFileSave, [this] { DoFileSave(); });
     AddCommand(kIdFileSaveAs, [this] { DoSaveAs(); });
 }
@@ -144,7 +145,7 @@ bool Document::OnOpenDocument(const std::string& path) {
         readable = ar->IsOpen();
     }
     if (!readable) {
-        ReportError("ファイルを開けません。\n" + path);
+        ReportError(Tr("Message", "ファイルを開けません。") + "\n" + path);
         return false;
     }
 
@@ -171,12 +172,13 @@ bool Document::ReadDocument(Archive& ar) {
 bool Document::OnSaveDocument(const std::string& path) {
     Archive ar(path, Archive::Mode::Store);
     if (!ar.IsOpen()) {
-        ReportError("ファイルを作成できません。\n" + path);
+        ReportError(Tr("Message", "ファイルを作成できません。") + "\n" + path);
         return false;
     }
     Serialize(ar);
     if (!ar.Close()) {
-        ReportError("ファイルに書き込めません。元のファイルは変更されていません。\n" + path);
+        ReportError(Tr("Message", "ファイルに書き込めません。元のファイルは変更されていません。") +
+                    "\n" + path);
         return false;
     }
     SetModifiedFlag(false);
@@ -192,7 +194,8 @@ bool Document::SaveModified() {
         QWidget* owner = nullptr;
         if (View* v = GetFirstView(); v != nullptr && v->GetParentFrame() != nullptr)
             owner = v->GetParentFrame()->GetWidget();
-        switch (AskYesNoCancel(title_ + " への変更を保存しますか?", owner)) {
+        switch (
+            AskYesNoCancel(Format(Tr("Message", "%1 への変更を保存しますか?"), {title_}), owner)) {
         case Answer::Yes:
             choice = SaveChoice::Save;
             break;
@@ -295,7 +298,7 @@ Document* SingleDocTemplate::OpenNewDocument() {
     } else if (!document_->SaveModified()) {
         return nullptr;
     }
-    document_->SetTitle(kUntitled);
+    document_->SetTitle(Tr("Document", kUntitled));
     if (!document_->OnNewDocument()) {
         if (created) CloseAllDocuments();
         return nullptr;
@@ -316,7 +319,7 @@ Document* SingleDocTemplate::OpenDocumentFile(const std::string& path, bool askT
         // A refused file leaves an existing document exactly as it was; a first document
         // goes on untitled after a file it could open but not read.
         if (created && document_->refused_ && document_->OnNewDocument()) {
-            document_->SetTitle(kUntitled);
+            document_->SetTitle(Tr("Document", kUntitled));
             for (View* v : std::vector<View*>(document_->GetViews()))
                 v->OnInitialUpdate();
         } else if (created) {

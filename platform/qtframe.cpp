@@ -378,12 +378,12 @@ void FrameWindow::AddItems(QMenu* menu, const std::vector<MenuItem>& items) {
             menu->addSeparator();
             break;
         case MenuItem::Kind::Popup: {
-            QMenu* sub = menu->addMenu(ToQ(item.text));
+            QMenu* sub = menu->addMenu(ToQ(TranslateText("Menu", item.text)));
             AddItems(sub, item.items);
             break;
         }
         case MenuItem::Kind::Command: {
-            QAction* a = menu->addAction(ToQ(item.text));
+            QAction* a = menu->addAction(ToQ(TranslateText("Menu", item.text)));
             a->setData(item.id);
             a->setStatusTip(ToQ(SplitCommandString(LoadString(item.id)).prompt));
             const int id = item.id;

@@ -3,18 +3,19 @@
 // operations on the document's model, and the sound keys the view keeps in the profile.
 #include "view/lobrixview.h"
 
-#include "view/camparamdlg.h"
-#include "view/liftcurvedlg.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/clock.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
+#include "platform/translation.h"
 #include "res/resource.h"
 #include "sound/sounddlg.h"
 #include "view/angledlg.h"
+#include "view/camparamdlg.h"
 #include "view/colordlg.h"
 #include "view/displaydlg.h"
+#include "view/liftcurvedlg.h"
 #include "view/viewhost.h"
 
 #include <algorithm>
@@ -26,8 +27,8 @@ using platform::Point;
 
 namespace {
 
-constexpr const char* kNoLiftData = "変位曲線データがありません。";
-constexpr const char* kZeroLift = "リフト量が 0 です。";
+constexpr const char* kNoLiftData = QT_TRANSLATE_NOOP("Message", "変位曲線データがありません。");
+constexpr const char* kZeroLift = QT_TRANSLATE_NOOP("Message", "リフト量が 0 です。");
 
 platform::Profile* AppProfile() {
     platform::Application* app = platform::Application::Get();
@@ -293,9 +294,9 @@ void CLobrixView::OnLiftCurve() {
     if (changed) GetDocument()->SetModifiedFlag(true);
     BuildWaveBuffers();
     if (m->LiftTable.empty() || m->ProfileTable.empty())
-        ShowMessage(kNoLiftData);
+        ShowMessage(platform::Tr("Message", kNoLiftData).c_str());
     else if (m->MaxLift == 0.0)
-        ShowMessage(kZeroLift);
+        ShowMessage(platform::Tr("Message", kZeroLift).c_str());
 }
 
 void CLobrixView::OnSoundSettings() {
