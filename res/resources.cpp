@@ -68,6 +68,9 @@ platform::Resources Build() {
                 {Item(ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Menu", "ﾂｰﾙ ﾊﾞｰ(&T)")),
                  Item(ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Menu", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)")),
                  Item(ID_FIGURE_WINDOW, QT_TRANSLATE_NOOP("Menu", "ｶﾑ曲線図(&C)")), Sep(),
+                 Item(ID_VIEW_FIT, QT_TRANSLATE_NOOP("Menu", "全体表示")),
+                 Item(ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Menu", "拡大")),
+                 Item(ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Menu", "縮小")), Sep(),
                  Popup(QT_TRANSLATE_NOOP("Menu", "ｶﾑ曲線図の種類"),
                        {Item(ID_FIGURE_LIFT, QT_TRANSLATE_NOOP("Menu", "変位(&D)")),
                         Item(ID_FIGURE_VELOCITY, QT_TRANSLATE_NOOP("Menu", "速度(&V)")),
@@ -91,7 +94,11 @@ platform::Resources Build() {
                         {"Ctrl+O", ID_FILE_OPEN},
                         {"Ctrl+S", ID_FILE_SAVE},
                         {"Ctrl+Q", ID_APP_EXIT},
-                        {"F1", ID_HELP_OPERATION}}},
+                        {"F1", ID_HELP_OPERATION},
+                        {"Ctrl+0", ID_VIEW_FIT},
+                        {"Ctrl++", ID_VIEW_ZOOM_IN},
+                        {"Ctrl+=", ID_VIEW_ZOOM_IN}, // the + key without Shift
+                        {"Ctrl+-", ID_VIEW_ZOOM_OUT}}},
                       {IDR_FIGURE, {{"F1", ID_HELP_OPERATION}}}};
     r.bitmaps = {{IDR_MAINFRAME, ":/res/toolbar.xpm"}};
     r.icons = {{IDR_MAINFRAME, ":/res/lobrix.xpm"}};

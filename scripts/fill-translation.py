@@ -115,6 +115,9 @@ EN = {
         "変位(&D)": "&Displacement",
         "速度(&V)": "&Velocity",
         "加速度(&A)": "&Acceleration",
+        "全体表示": "&Fit to window",
+        "拡大": "Zoom &in",
+        "縮小": "Zoom &out",
         "ﾍﾙﾌﾟ(&H)": "&Help",
         "操作説明(&C)...": "&Quick guide...",
         "ﾊﾞｰｼﾞｮﾝ情報(&A)...": "&About Lobrix...",
@@ -167,6 +170,10 @@ EN = {
         "変位線図の表示または非表示\n変位線図": "Show or hide the displacement curve\nDisplacement",
         "速度線図の表示または非表示\n速度線図": "Show or hide the velocity curve\nVelocity",
         "加速度線図の表示または非表示\n加速度線図": "Show or hide the acceleration curve\nAcceleration",
+        "ｶﾑ、従節、変位曲線をｳｨﾝﾄﾞｳに合わせて表示\n全体表示":
+            "Fit the cam, follower and displacement curve to the window\nFit to window",
+        "ｶﾑの表示ｽｹｰﾙを 1.25 倍にする\n拡大": "Enlarge the cam scale 1.25 times\nZoom in",
+        "ｶﾑの表示ｽｹｰﾙを 1/1.25 にする\n縮小": "Reduce the cam scale by 1.25\nZoom out",
         "操作の簡単な説明\n操作説明": "A short guide to using the program\nQuick guide",
         "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、版権を表示\nﾊﾞｰｼﾞｮﾝ情報":
             "Show the program's information, version and copyright\nAbout",

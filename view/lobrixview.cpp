@@ -28,6 +28,9 @@ using platform::Point;
 namespace {
 
 constexpr const char* kNoLiftData = QT_TRANSLATE_NOOP("Message", "変位曲線データがありません。");
+// Pixels left free around the fitted drawing, and the zoom factor of one step.
+constexpr int kFitMargin = 8;
+constexpr double kZoomStep = 1.25;
 constexpr const char* kZeroLift = QT_TRANSLATE_NOOP("Message", "リフト量が 0 です。");
 
 platform::Profile* AppProfile() {
@@ -55,6 +58,8 @@ CLobrixView::CLobrixView() {
     AddCommand(ID_DISPLAY_SETTINGS, [this] { OnDisplaySettings(); });
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
     AddCommand(ID_SOUND_SETTINGS, [this] { OnSoundSettings(); });
+    AddCommandRange(
+        ID_VIEW_FIT, ID_VIEW_ZOOM_OUT, [this](int id) { OnViewScale(id); }, needsTables);
 }
 
 CLobrixView::~CLobrixView() {
@@ -222,6 +227,26 @@ void CLobrixView::OnDisplaySettings() {
     BuildWaveBuffers();
     InvalidateRect(true);
     if (CFigWnd* fig = FigWnd()) fig->InvalidateRect(true);
+}
+
+void CLobrixView::OnViewScale(int id) {
+    CLobrix* m = Model();
+    if (m == nullptr) return;
+    const platform::Rect client = GetClientRect();
+    const int width = client.right - client.left, height = client.bottom - client.top;
+    double scale = m->CamScale;
+    if (id == ID_VIEW_FIT) {
+        const std::optional<double> fit = m->FitScale(width, height, kFitMargin);
+        if (!fit) return;
+        scale = *fit;
+    } else {
+        scale = id == ID_VIEW_ZOOM_IN ? scale * kZoomStep : scale / kZoomStep;
+    }
+    // The display settings' floor; what they would refuse, zooming does not reach.
+    if (scale < 0.001) return;
+    m->CamScale = scale;
+    m->CentreDrawing(width, height);
+    InvalidateRect(true);
 }
 
 void CLobrixView::OnColorSettings() {

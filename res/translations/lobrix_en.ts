@@ -397,6 +397,18 @@
             <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)...</source>
             <translation>&amp;About Lobrix...</translation>
         </message>
+        <message>
+            <source>全体表示</source>
+            <translation>&amp;Fit to window</translation>
+        </message>
+        <message>
+            <source>拡大</source>
+            <translation>Zoom &amp;in</translation>
+        </message>
+        <message>
+            <source>縮小</source>
+            <translation>Zoom &amp;out</translation>
+        </message>
     </context>
     <context>
         <name>Message</name>
@@ -628,6 +640,24 @@ Quick guide</translation>
 ﾊﾞｰｼﾞｮﾝ情報</source>
             <translation>Show the program's information, version and copyright
 About</translation>
+        </message>
+        <message>
+            <source>ｶﾑ、従節、変位曲線をｳｨﾝﾄﾞｳに合わせて表示
+全体表示</source>
+            <translation>Fit the cam, follower and displacement curve to the window
+Fit to window</translation>
+        </message>
+        <message>
+            <source>ｶﾑの表示ｽｹｰﾙを 1.25 倍にする
+拡大</source>
+            <translation>Enlarge the cam scale 1.25 times
+Zoom in</translation>
+        </message>
+        <message>
+            <source>ｶﾑの表示ｽｹｰﾙを 1/1.25 にする
+縮小</source>
+            <translation>Reduce the cam scale by 1.25
+Zoom out</translation>
         </message>
     </context>
     <context>
