@@ -16,13 +16,16 @@ constexpr double kLargestScale = 1e4;
 } // namespace
 
 CLobrix::Extent CLobrix::DrawingExtent(double scale, bool strip) const {
-    double maxLift = 0.0;
-    for (const ProfilePoint& row : ProfileTable)
+    double maxLift = 0.0, camRadius = 0.0;
+    for (const ProfilePoint& row : ProfileTable) {
         if (std::isfinite(row.Lift)) maxLift = std::max(maxLift, row.Lift);
+        const double r = std::hypot(row.X, row.Y);
+        if (std::isfinite(r)) camRadius = std::max(camRadius, r);
+    }
     const double s = scale;
-    // The cam turns about the centre: a disc of its largest radius, and the base circle
-    // and cross of the centre mark.
-    const double disc = std::max({MaxRadius, Rg, 0.0}) * s;
+    // The cam turns about the centre: a disc of its contour's largest radius, and the
+    // base circle and cross of the centre mark.
+    const double disc = std::max({camRadius, Rg, 0.0}) * s;
     Extent e{-std::max(disc, kMarkArm), -std::max(disc, kMarkArm), std::max(disc, kMarkArm),
              std::max(disc, kMarkArm)};
     // The follower's foot (roller or flat face) on its line x = c.
