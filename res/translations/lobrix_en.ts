@@ -90,7 +90,7 @@
         </message>
         <message>
             <source>角度[deg]</source>
-            <translation>Angle [deg]</translation>
+            <translation>Angle [°]</translation>
         </message>
         <message>
             <source>ﾘﾌﾄ</source>
@@ -102,7 +102,7 @@
         </message>
         <message>
             <source>追加/変更</source>
-            <translation>Add/Change</translation>
+            <translation>Add/Edit</translation>
         </message>
         <message>
             <source>削除</source>
@@ -110,7 +110,7 @@
         </message>
         <message>
             <source>計算刻み</source>
-            <translation>Step [deg]</translation>
+            <translation>Step/deg</translation>
         </message>
         <message>
             <source>角度</source>
@@ -178,7 +178,10 @@
         </message>
         <message>
             <source>塗りつぶし</source>
-            <translation>Fill</translation>
+            <translation>F
+i
+l
+l</translation>
         </message>
         <message>
             <source>角度設定</source>
