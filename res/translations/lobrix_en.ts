@@ -62,11 +62,11 @@
         </message>
         <message>
             <source>基礎円半径</source>
-            <translation>Base rad.</translation>
+            <translation>Base radius</translation>
         </message>
         <message>
             <source>ﾛｰﾗ付き・刃状従節</source>
-            <translation>Roller/knife</translation>
+            <translation>Roller/knife edge</translation>
         </message>
         <message>
             <source>平板従節</source>
@@ -74,7 +74,7 @@
         </message>
         <message>
             <source>ローラ半径</source>
-            <translation>Roller rad.</translation>
+            <translation>Roller</translation>
         </message>
         <message>
             <source>オフセット</source>
@@ -90,7 +90,7 @@
         </message>
         <message>
             <source>角度[deg]</source>
-            <translation>Angle [°]</translation>
+            <translation>Angle/deg</translation>
         </message>
         <message>
             <source>ﾘﾌﾄ</source>
