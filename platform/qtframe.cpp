@@ -351,14 +351,14 @@ void FrameWindow::BuildMenu(const MenuResource& menu) {
         }
         if (popup.kind == MenuItem::Kind::Command) {
             // A command directly on the bar.
-            QAction* a = bar->addAction(ToQ(popup.text));
+            QAction* a = bar->addAction(ToQ(TranslateText("Menu", popup.text)));
             a->setData(popup.id);
             const int id = popup.id;
             QObject::connect(a, &QAction::triggered, bar, [this, id] { RouteCommand(id); });
             menuActions_.push_back(a);
             continue;
         }
-        QMenu* m = bar->addMenu(ToQ(popup.text));
+        QMenu* m = bar->addMenu(ToQ(TranslateText("Menu", popup.text)));
         popups_.push_back(m);
         // Leaving a menu puts the idle text back into the message pane.
         QObject::connect(m, &QMenu::aboutToHide, m, [this] { SetMessageText({}); });

@@ -34,7 +34,7 @@ EN = {
             "  drawing (resizing the window also moves it).",
         "ｶﾑのﾊﾟﾗﾒｰﾀ設定": "Cam parameters",
         "基礎円半径": "Base radius",
-        "ﾛｰﾗ付き・刃状従節": "Roller/knife edge",
+        "ﾛｰﾗ付き・刃状従節": "Roller/knife",
         "平板従節": "Flat face",
         "ローラ半径": "Roller",
         "オフセット": "Offset",

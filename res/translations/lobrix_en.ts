@@ -66,7 +66,7 @@
         </message>
         <message>
             <source>ﾛｰﾗ付き・刃状従節</source>
-            <translation>Roller/knife edge</translation>
+            <translation>Roller/knife</translation>
         </message>
         <message>
             <source>平板従節</source>
