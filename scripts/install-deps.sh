@@ -8,6 +8,8 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   # windows, dialogs, painting
   qt6-base-dev
+  # translations: lupdate/lrelease (qt_add_translations) and Qt's own Japanese
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # audio output
   libsdl2-dev
   # settings profile
@@ -29,6 +31,27 @@ PACKAGES=(
   desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin dpkg-dev lintian file
 )
 
+# The whole-program language test starts the program under these locales; the comma
+# locale is built by the tests themselves.
+LOCALES=(en_US.UTF-8 ja_JP.UTF-8)
+need_locales() {
+  local l
+  for l in "${LOCALES[@]}"; do
+    locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || return 0
+  done
+  return 1
+}
+generate_locales() {
+  local sudo="" l
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  for l in "${LOCALES[@]}"; do
+    if ! grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null; then
+      echo "$l UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  $sudo locale-gen
+}
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -37,6 +60,7 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  if need_locales; then generate_locales; fi
   exit 0
 fi
 
@@ -48,3 +72,5 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if need_locales; then generate_locales; fi
