@@ -31,11 +31,10 @@ inline constexpr unsigned Group = 1u << 1;       // RadioButton: starts a new gr
 inline constexpr unsigned Center = 1u << 2;      // Static: centred text
 inline constexpr unsigned Right = 1u << 3;       // Static: right-aligned text
 inline constexpr unsigned Sunken = 1u << 4;      // Static: sunken border (column headings)
-inline constexpr unsigned AutoHScroll = 1u << 5; // Edit: scrolls when the text is longer
+inline constexpr unsigned AutoHScroll = 1u << 5; // Edit: scrolls (a QLineEdit always does)
 inline constexpr unsigned Sorted = 1u << 6;      // ListBox, ComboBox: rows kept in text order
 inline constexpr unsigned Notify = 1u << 7;      // ListBox: reports selection changes
 inline constexpr unsigned VScroll = 1u << 8;     // ListBox: vertical scroll bar
-inline constexpr unsigned Disabled = 1u << 9;    // any: created greyed
 } // namespace style
 
 // A rectangle in dialog units: x, y of the top-left corner, then width and height.

@@ -229,7 +229,6 @@ void Dialog::BuildControls() {
             widget = MakeFrame(site);
             break;
         }
-        if (c.flags & style::Disabled) widget->setEnabled(false);
         window.controls.push_back(widget);
     }
 }
