@@ -7,13 +7,17 @@
 #include "platform/qtdialog.h"
 #include "platform/qtsurface.h"
 #include "platform/resources.h"
+#include "platform/translation.h"
 #include "res/resource.h"
 #include "res/resources.h"
 #include "view/lobrixview.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QWidget>
+
+#include <CLI/CLI.hpp>
 
 #include <memory>
 #include <utility>
@@ -53,13 +57,14 @@ bool CLobrixApp::InitInstance() {
     else
         SetProfilePath(profilePath_);
     LoadStdProfileSettings(4);
+    const std::vector<std::string> files = SetUpLanguage(GetArgs());
 
     AddDocTemplate(std::make_unique<platform::SingleDocTemplate>(
         IDR_MAINFRAME, [] { return std::make_unique<CLobrixDoc>(); },
         [] { return std::make_unique<CMainFrame>(); },
         [] { return std::make_unique<CLobrixView>(); }));
 
-    if (!ProcessShellCommand(GetArgs())) return false;
+    if (!ProcessShellCommand(files)) return false;
 
     platform::FrameWindow* main = GetMainWnd();
     if (main == nullptr) return false;
@@ -67,6 +72,46 @@ bool CLobrixApp::InitInstance() {
     main->ShowWindow(platform::ShowCmd::Show);
     main->UpdateWindow();
     return true;
+}
+
+std::vector<std::string> CLobrixApp::SetUpLanguage(const std::vector<std::string>& args) {
+    CLI::App cli;
+    cli.set_help_flag();
+    cli.allow_extras();
+    cli.prefix_command(false);
+    std::string lang = "auto";
+    cli.add_option("--lang", lang);
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    std::string parseError;
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        parseError = e.what();
+    }
+
+    const std::string setting =
+        GetProfile().GetProfileString(platform::kGeneralSection, platform::kLanguageKey, "auto");
+    const auto fromProfile = platform::ParseLanguageChoice(setting);
+    const auto fromCommandLine = platform::ParseLanguageChoice(lang);
+    platform::InstallLanguage(platform::ChooseLanguage(
+        fromCommandLine.value_or(platform::LanguageChoice::Auto),
+        fromProfile.value_or(platform::LanguageChoice::Auto), QLocale::system().uiLanguages()));
+
+    // Reported in the language now installed.
+    if (!parseError.empty())
+        platform::AppMessageBox(
+            platform::Format(platform::Tr("Message", "コマンドラインの誤り: %1"), {parseError}));
+    else if (!fromCommandLine)
+        platform::AppMessageBox(platform::Format(
+            platform::Tr("Message", "--lang %1 は使えません。ja か en を指定してください。"),
+            {lang}));
+    if (!fromProfile)
+        platform::AppMessageBox(platform::Format(
+            platform::Tr(
+                "Message",
+                "設定ファイルの [General] Language=%1 は使えません。auto, ja, en のどれかです。"),
+            {setting}));
+    return cli.remaining();
 }
 
 void CLobrixApp::OnAppAbout() {

@@ -6,6 +6,7 @@
 #include "platform/qtapp.h"
 
 #include <string>
+#include <vector>
 
 class CLobrixApp : public platform::Application {
 public:
@@ -17,6 +18,11 @@ public:
 
     void OnAppAbout();      // 57664: version information, dialog 100
     void OnHelpOperation(); // 32772: operating instructions, dialog 131
+
+    // Takes --lang ja|en out of the arguments and installs the language: the command
+    // line, else the profile's [General] Language, else the system's. A bad value is
+    // reported and left to the system. Returns the arguments that remain.
+    std::vector<std::string> SetUpLanguage(const std::vector<std::string>& args);
 
 private:
     std::string profilePath_;

@@ -7,6 +7,7 @@
 #include "export/exportsettings.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
+#include "platform/translation.h"
 #include "platform/paths.h"
 #include "res/resource.h"
 
@@ -17,9 +18,9 @@
 
 namespace {
 
-constexpr const char* kReadError = "データ読み込みエラー";
-constexpr const char* kNoWavWriter =
-    "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。";
+constexpr const char* kReadError = QT_TRANSLATE_NOOP("Message", "データ読み込みエラー");
+constexpr const char* kNoWavWriter = QT_TRANSLATE_NOOP(
+    "Message", "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。");
 
 constexpr const char* kNotAnExportName =
     "エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv のいずれかにしてください。";
@@ -107,7 +108,7 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
         // A table too large for memory is as damaged as any other; the staged copy goes.
     }
     if (!ok) {
-        platform::AppMessageBox(kReadError);
+        platform::AppMessageBox(platform::Tr("Message", kReadError));
         return false;
     }
     DeleteContents();
@@ -136,7 +137,7 @@ bool CLobrixDoc::OnSaveDocument(const std::string& path) {
     }
     // Without the tone's writer a WAV save could only leave an empty file behind.
     if (IsWavFileName(platform::FileNameOf(path)) && !wavWriter_) {
-        platform::AppMessageBox(kNoWavWriter);
+        platform::AppMessageBox(platform::Tr("Message", kNoWavWriter));
         return false;
     }
     return Document::OnSaveDocument(path);
@@ -159,7 +160,7 @@ void CLobrixDoc::ReleaseTables() {
 
 void CLobrixDoc::Recalculate(bool asUntitled) {
     if (asUntitled) {
-        SetTitle(platform::kUntitled);
+        SetTitle(platform::Tr("Document", platform::kUntitled));
         ClearPathName();
         SetModifiedFlag(false);
     }

@@ -12,6 +12,7 @@
 #include "platform/qtdocument.h"
 #include "platform/qtpicture.h"
 #include "platform/qtwindow.h"
+#include "platform/translation.h"
 #include "res/resource.h"
 
 #include <QFont>
@@ -102,7 +103,7 @@ bool CFigWnd::PreCreateWindow(platform::CreateStruct& cs) {
 }
 
 bool CFigWnd::CreateFigure() {
-    return Create("Lobrix - ｶﾑ曲線図", IDR_FIGURE);
+    return Create(platform::Tr("Window", "Lobrix - ｶﾑ曲線図"), IDR_FIGURE);
 }
 
 void CFigWnd::SetDocument(CLobrixDoc* doc) {

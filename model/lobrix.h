@@ -156,6 +156,23 @@ class CLobrix {
     void DrawValues(platform::Surface& dc, const std::vector<double>& values, std::uint32_t colour,
                     int x0, int y0, double xScale, double yScale) const;
 
+    // ---- fitting the drawing to a window (model/fit.cpp) ----
+    // The box, in pixels about the centre of rotation (y down), that holds the cam
+    // turned any way, the centre mark, the follower and stem at any lift and the
+    // displacement strip at the current angle, drawn at `scale`; without `strip` the
+    // strip's horizontal reach is left out.
+    struct Extent {
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
+    Extent DrawingExtent(double scale, bool strip = true) const;
+    // The largest cam scale at which DrawingExtent fits a width x height client area
+    // with `margin` pixels free on every side; the strip's width, which the cam scale
+    // does not change, is left out when even the smallest scale cannot hold it. Nothing
+    // when the area is too small or the table empty.
+    std::optional<double> FitScale(int width, int height, int margin) const;
+    // The centre of rotation that puts DrawingExtent(CamScale) in the middle of the area.
+    void CentreDrawing(int width, int height);
+
   private:
     template <class Value>
     void PlotRows(platform::Surface& dc, Value value, std::uint32_t colour, int x0, int y0,

@@ -3,6 +3,7 @@
 #include "doc/cnumbers.h"
 #include "platform/qtdialog.h"
 #include "platform/qtstddialogs.h"
+#include "platform/translation.h"
 
 #include <limits>
 #include <string>
@@ -11,11 +12,17 @@ namespace platform {
 
 namespace {
 
-const char* const kNotNumber = "数値を入力してください。";
-const char* const kNotInteger = "整数を入力してください。";
-
-std::string RangeMessage(const std::string& min, const std::string& max, const char* what) {
-    return min + " から " + max + " の間の" + what + "を入力してください。";
+std::string NotNumber() {
+    return Tr("Message", "数値を入力してください。");
+}
+std::string NotInteger() {
+    return Tr("Message", "整数を入力してください。");
+}
+std::string RealRange(const std::string& min, const std::string& max) {
+    return Format(Tr("Message", "%1 から %2 の間の数値を入力してください。"), {min, max});
+}
+std::string IntRange(const std::string& min, const std::string& max) {
+    return Format(Tr("Message", "%1 から %2 の間の整数を入力してください。"), {min, max});
 }
 
 // The selected row of a list or combo box (a ListBoxRef or ComboBoxRef), read or set.
@@ -50,9 +57,9 @@ void DataExchange::Real(int id, double& value, double min, double max) {
         return;
     }
     const auto parsed = cnum::ParseReal(dialog_.GetDlgItemText(id));
-    if (!parsed) return Fail(id, kNotNumber);
+    if (!parsed) return Fail(id, NotNumber());
     if (*parsed < min || *parsed > max)
-        return Fail(id, RangeMessage(cnum::FormatReal(min), cnum::FormatReal(max), "数値"));
+        return Fail(id, RealRange(cnum::FormatReal(min), cnum::FormatReal(max)));
     value = *parsed;
 }
 
@@ -67,9 +74,9 @@ void DataExchange::Int(int id, int& value, int min, int max) {
         return;
     }
     const auto parsed = cnum::ParseInt(dialog_.GetDlgItemText(id));
-    if (!parsed) return Fail(id, kNotInteger);
+    if (!parsed) return Fail(id, NotInteger());
     if (*parsed < min || *parsed > max)
-        return Fail(id, RangeMessage(std::to_string(min), std::to_string(max), "整数"));
+        return Fail(id, IntRange(std::to_string(min), std::to_string(max)));
     value = *parsed;
 }
 
@@ -112,6 +119,5 @@ void DataExchange::Radio(int firstId, int& index) {
 void DataExchange::ComboIndex(int id, int& index) {
     if (Active()) ExchangeSelection(dialog_.GetComboBox(id), saving_, index);
 }
-
 
 } // namespace platform

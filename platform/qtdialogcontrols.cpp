@@ -4,6 +4,7 @@
 #include "platform/qtdialogwindow.h"
 #include "platform/qtfonts.h"
 #include "platform/qtstring.h"
+#include "platform/translation.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -175,7 +176,9 @@ void Dialog::BuildControls() {
     const QFont font = DialogFont(template_);
     units_ = MeasureBaseUnits(font);
     window.setFont(font);
-    window.setWindowTitle(ToQ(template_.caption));
+    // Captions and control texts are looked up in the translation context "Dialog";
+    // an icon's text is a resource path.
+    window.setWindowTitle(ToQ(Tr("Dialog", template_.caption)));
     window.setFixedSize(DluToPixelsX(template_.cx, units_), DluToPixelsY(template_.cy, units_));
 
     const std::function<void(int, Notify)> notify = [this](int id, Notify code) {
@@ -184,14 +187,14 @@ void Dialog::BuildControls() {
     QButtonGroup* radioGroup = nullptr;
     const int lineHeight = QFontMetrics(font).height();
     for (const Control& c : template_.controls) {
-        const ControlSite site{window,
-                               c,
-                               ToQ(c.text),
-                               QRect(DluToPixelsX(c.rect.x, units_), DluToPixelsY(c.rect.y, units_),
-                                     DluToPixelsX(c.rect.cx, units_),
-                                     DluToPixelsY(c.rect.cy, units_)),
-                               lineHeight,
-                               notify};
+        const ControlSite site{
+            window,
+            c,
+            c.kind == ControlKind::Icon || c.text.empty() ? ToQ(c.text) : ToQ(Tr("Dialog", c.text)),
+            QRect(DluToPixelsX(c.rect.x, units_), DluToPixelsY(c.rect.y, units_),
+                  DluToPixelsX(c.rect.cx, units_), DluToPixelsY(c.rect.cy, units_)),
+            lineHeight,
+            notify};
         if (c.kind != ControlKind::RadioButton) radioGroup = nullptr;
         QWidget* widget = nullptr;
         switch (c.kind) {

@@ -1,9 +1,10 @@
 // Documents and views, the Open and Save As flows, and the single-document template.
 #include "platform/qtdocument.h"
 
+#include "platform/paths.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
-#include "platform/paths.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -61,7 +62,7 @@ bool View::OnCmdMsg(int id, CmdMsg& msg) {
 
 // ---- Document --------------------------------------------------------------------
 
-Document::Document() : title_(kUntitled) {
+Document::Document() : title_(Tr("Document", kUntitled)) {
     AddCommand(kIdFileSave, [this] { DoFileSave(); });
     AddCommand(kIdFileSaveAs, [this] { DoSaveAs(); });
 }
@@ -145,7 +146,7 @@ bool Document::OnOpenDocument(const std::string& path) {
         readable = ar->IsOpen();
     }
     if (!readable) {
-        ReportError("ファイルを開けません。\n" + path);
+        ReportError(Tr("Message", "ファイルを開けません。") + "\n" + path);
         return false;
     }
 
@@ -175,18 +176,18 @@ bool Document::OnSaveDocument(const std::string& path) {
         // A link is written through; one that points into a missing folder cannot be.
         const std::string& target = ar.GetTargetPath();
         if (!target.empty() && target != path && ar.Error() == ENOENT)
-            ReportError("ファイルを作成できません。リンク先のフォルダーがありません。\n" + path +
+            ReportError(Tr("Message", "ファイルを作成できません。リンク先のフォルダーがありません。") + "\n" + path +
                         "\n→ " + target);
         else
-            ReportError("ファイルを作成できません。\n" + path);
+            ReportError(Tr("Message", "ファイルを作成できません。") + "\n" + path);
         return false;
     }
     Serialize(ar);
     if (!ar.Close()) {
         // Only a file that was there can have been kept.
         ReportError(ar.ReplacesExisting()
-                        ? "ファイルに書き込めません。元のファイルは変更されていません。\n" + path
-                        : "ファイルに書き込めません。\n" + path);
+                        ? Tr("Message", "ファイルに書き込めません。元のファイルは変更されていません。") + "\n" + path
+                        : Tr("Message", "ファイルに書き込めません。") + "\n" + path);
         return false;
     }
     SetModifiedFlag(false);
@@ -202,7 +203,8 @@ bool Document::SaveModified() {
         QWidget* owner = nullptr;
         if (View* v = GetFirstView(); v != nullptr && v->GetParentFrame() != nullptr)
             owner = v->GetParentFrame()->GetWidget();
-        switch (AskYesNoCancel(title_ + " への変更を保存しますか?", owner)) {
+        switch (
+            AskYesNoCancel(Format(Tr("Message", "%1 への変更を保存しますか?"), {title_}), owner)) {
         case Answer::Yes:
             choice = SaveChoice::Save;
             break;
@@ -305,7 +307,7 @@ Document* SingleDocTemplate::OpenNewDocument() {
     } else if (!document_->SaveModified()) {
         return nullptr;
     }
-    document_->SetTitle(kUntitled);
+    document_->SetTitle(Tr("Document", kUntitled));
     if (!document_->OnNewDocument()) {
         if (created) CloseAllDocuments();
         return nullptr;
@@ -326,7 +328,7 @@ Document* SingleDocTemplate::OpenDocumentFile(const std::string& path, bool askT
         // A refused file leaves an existing document exactly as it was; a first document
         // goes on untitled after a file it could open but not read.
         if (created && document_->refused_ && document_->OnNewDocument()) {
-            document_->SetTitle(kUntitled);
+            document_->SetTitle(Tr("Document", kUntitled));
             for (View* v : std::vector<View*>(document_->GetViews()))
                 v->OnInitialUpdate();
         } else if (created) {

@@ -7,6 +7,8 @@
 #include "platform/qtframe.h"
 #include "platform/qtwindow.h"
 
+#include <QtGlobal>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +21,7 @@ class Document;
 class SingleDocTemplate;
 
 // Title given to a document that has no file.
-inline constexpr const char* kUntitled = "無題";
+inline constexpr const char* kUntitled = QT_TRANSLATE_NOOP("Document", "無題");
 
 // Asked when a modified document would be replaced or closed: Save saves (to the
 // document's own file, or through Save As), Discard goes on without saving, Cancel keeps

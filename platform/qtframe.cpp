@@ -356,14 +356,14 @@ void FrameWindow::BuildMenu(const MenuResource& menu) {
         }
         if (popup.kind == MenuItem::Kind::Command) {
             // A command directly on the bar.
-            QAction* a = bar->addAction(ToQ(popup.text));
+            QAction* a = bar->addAction(ToQ(TranslateText("Menu", popup.text)));
             a->setData(popup.id);
             const int id = popup.id;
             QObject::connect(a, &QAction::triggered, bar, [this, id] { RouteCommand(id); });
             menuActions_.push_back(a);
             continue;
         }
-        QMenu* m = bar->addMenu(ToQ(popup.text));
+        QMenu* m = bar->addMenu(ToQ(TranslateText("Menu", popup.text)));
         popups_.push_back(m);
         // Leaving a menu puts the idle text back into the message pane.
         QObject::connect(m, &QMenu::aboutToHide, m, [this] { SetMessageText({}); });
@@ -383,12 +383,12 @@ void FrameWindow::AddItems(QMenu* menu, const std::vector<MenuItem>& items) {
             menu->addSeparator();
             break;
         case MenuItem::Kind::Popup: {
-            QMenu* sub = menu->addMenu(ToQ(item.text));
+            QMenu* sub = menu->addMenu(ToQ(TranslateText("Menu", item.text)));
             AddItems(sub, item.items);
             break;
         }
         case MenuItem::Kind::Command: {
-            QAction* a = menu->addAction(ToQ(item.text));
+            QAction* a = menu->addAction(ToQ(TranslateText("Menu", item.text)));
             a->setData(item.id);
             a->setStatusTip(ToQ(SplitCommandString(LoadString(item.id)).prompt));
             const int id = item.id;

@@ -3,6 +3,7 @@
 #include "platform/qtstddialogs.h"
 
 #include "platform/qtstring.h"
+#include "platform/translation.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -39,7 +40,7 @@ QWidget* OwnerOr(QWidget* owner) {
 }
 
 // On Linux "*.*" would hide files without a dot, so all files are "*".
-const char* const kAllFilesFilter = "すべてのﾌｧｲﾙ (*)";
+const char* const kAllFilesFilter = QT_TRANSLATE_NOOP("Dialog", "すべてのﾌｧｲﾙ (*)");
 
 std::string NormalisedExtension(std::string_view extension) {
     if (extension.empty() || extension == ".") return {};
@@ -50,13 +51,13 @@ std::string NormalisedExtension(std::string_view extension) {
 
 FileDialogRequest MakeRequest(const char* caption, const FileType& type) {
     FileDialogRequest request;
-    request.caption = caption;
+    request.caption = Tr("Dialog", caption);
     request.defaultExtension = NormalisedExtension(type.extension);
     std::string name = type.filterName;
     if (!name.empty() && name.find('(') == std::string::npos && !request.defaultExtension.empty())
         name += " (*" + request.defaultExtension + ")";
     if (!name.empty()) request.filters.push_back(name);
-    request.filters.push_back(kAllFilesFilter);
+    request.filters.push_back(Tr("Dialog", kAllFilesFilter));
     return request;
 }
 
@@ -110,10 +111,10 @@ void MessageBox(std::string_view text, QWidget* owner) {
 Answer AskYesNoCancel(std::string_view text, QWidget* owner) {
     QMessageBox box(QMessageBox::Question, ToQ(AppTitle()), ToQ(text), QMessageBox::NoButton,
                     OwnerOr(owner));
-    // Our own texts: Qt's would follow the system language.
-    QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    // Our own texts, as the program's other dialogs have them.
+    QPushButton* yes = box.addButton(ToQ(Tr("Message", "はい")), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(ToQ(Tr("Message", "いいえ")), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(ToQ(Tr("Message", "キャンセル")), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
     box.exec();
@@ -129,7 +130,7 @@ std::optional<ColorRef> PickColor(ColorRef initial, QWidget* owner) {
     }
     QColorDialog dialog(QColor(GetRValue(initial), GetGValue(initial), GetBValue(initial)),
                         OwnerOr(owner));
-    dialog.setWindowTitle(QStringLiteral("色の設定"));
+    dialog.setWindowTitle(ToQ(Tr("Dialog", "色の設定")));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return std::nullopt;
@@ -164,7 +165,7 @@ std::string AddDefaultExtension(const std::string& path, std::string_view extens
 }
 
 std::optional<std::string> GetOpenFileName(const FileType& type, QWidget* owner) {
-    const FileDialogRequest request = MakeRequest("開く", type);
+    const FileDialogRequest request = MakeRequest(QT_TRANSLATE_NOOP("Dialog", "開く"), type);
     if (const FileDialogHandler& handler = TheSeams().openFile) {
         FileDialogHandler call = handler;
         return call(request);
@@ -174,7 +175,7 @@ std::optional<std::string> GetOpenFileName(const FileType& type, QWidget* owner)
 
 std::optional<std::string> GetSaveFileName(const FileType& type, const std::string& proposedName,
                                            QWidget* owner) {
-    FileDialogRequest request = MakeRequest("名前を付けて保存", type);
+    FileDialogRequest request = MakeRequest(QT_TRANSLATE_NOOP("Dialog", "名前を付けて保存"), type);
     request.proposedName = proposedName;
     std::optional<std::string> chosen;
     if (const FileDialogHandler& handler = TheSeams().saveFile) {

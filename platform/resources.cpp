@@ -17,7 +17,14 @@ const Resources* GetResources() {
 std::string LoadString(int id) {
     if (g_resources == nullptr || g_resources->loadString == nullptr) return {};
     const char* text = g_resources->loadString(id);
-    return text != nullptr ? std::string(text) : std::string();
+    if (text == nullptr) return {};
+    if (g_resources->translate != nullptr) return g_resources->translate("Strings", text);
+    return text;
+}
+
+std::string TranslateText(const char* context, const std::string& text) {
+    if (g_resources == nullptr || g_resources->translate == nullptr || text.empty()) return text;
+    return g_resources->translate(context, text.c_str());
 }
 
 const MenuResource* FindMenu(int id) {

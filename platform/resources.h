@@ -52,6 +52,9 @@ struct BitmapResource {
 struct Resources {
     // The UTF-8 string with this id, nullptr for none (res::LoadResString).
     const char* (*loadString)(int id) = nullptr;
+    // The translation of a text in a context (menus "Menu", strings "Strings"); nullptr
+    // keeps every text as it is.
+    std::string (*translate)(const char* context, const char* text) = nullptr;
     std::vector<MenuResource> menus;
     std::vector<AcceleratorTable> accelerators;
     std::vector<BitmapResource> bitmaps;
@@ -63,8 +66,10 @@ struct Resources {
 void SetResources(const Resources* resources);
 const Resources* GetResources();
 
-// Look-ups in the installed resources; missing entries give "" or nullptr.
+// Look-ups in the installed resources; missing entries give "" or nullptr. Strings and
+// menu texts come translated (TranslateText).
 std::string LoadString(int id);
+std::string TranslateText(const char* context, const std::string& text);
 const MenuResource* FindMenu(int id);
 const AcceleratorTable* FindAccelerators(int id);
 std::string FindBitmapPath(int id);

@@ -1,7 +1,10 @@
-// Dialog templates: captions, sizes and controls in dialog units, in tab order.
+// Dialog templates: captions, sizes and controls in dialog units, in tab order. Texts
+// are marked for translation in context "Dialog", where the dialog builder looks them up.
 #include "res/dialogs.h"
 
 #include "res/resource.h"
+
+#include <QtGlobal>
 
 namespace res {
 namespace {
@@ -14,7 +17,7 @@ namespace st = platform::style;
 
 constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 constexpr const char* kGothic = "ＭＳ ゴシック";
-constexpr const char* kCancel = "ｷｬﾝｾﾙ";
+constexpr const char* kCancel = QT_TRANSLATE_NOOP("Dialog", "ｷｬﾝｾﾙ");
 
 Control Button(int id, const char* text, int x, int y, int cx, int cy, unsigned flags = 0) {
     return {ControlKind::PushButton, id, text, {x, y, cx, cy}, flags};
@@ -36,42 +39,49 @@ Control Group(const char* text, int x, int y, int cx, int cy) {
 }
 
 DialogTemplate About() {
-    return {"Lobrix のﾊﾞｰｼﾞｮﾝ情報",
-            219,
-            55,
-            kPGothic,
-            9,
-            {
-                {ControlKind::Icon, kNoId, "", {11, 17, 20, 20}, st::None},
-                Label("Lobrix Version 1.7", 40, 10, 119, 8),
-                Label("板カムの設計とシミュレーション", 40, 25, 119, 8),
-                Button(IDOK, "OK", 178, 7, 32, 14, st::Default),
-            }};
+    return {
+        QT_TRANSLATE_NOOP("Dialog", "Lobrix のﾊﾞｰｼﾞｮﾝ情報"),
+        219,
+        55,
+        kPGothic,
+        9,
+        {
+            {ControlKind::Icon, kNoId, "", {11, 17, 20, 20}, st::None},
+            Label("Lobrix Version 1.7", 40, 10, 119, 8),
+            Label(QT_TRANSLATE_NOOP("Dialog", "板カムの設計とシミュレーション"), 40, 25, 119, 8),
+            Button(IDOK, "OK", 178, 7, 32, 14, st::Default),
+        }};
 }
 
 DialogTemplate Help() {
-    return {"Lobrix の操作説明",
-            210,
-            115,
-            kPGothic,
-            9,
-            {
-                Button(IDOK, "OK", 80, 90, 50, 14, st::Default),
-                Label("Lobrix　　Ver.1.7", 25, 10, 146, 10, st::Center),
-                Label("・［ファイル］メニュー［新規設定］コマンドで板カムのパラメータを設定\n"
-                      "　基礎円半径 … Rg，ローラ半径 … Rr，オフセット … c",
-                      5, 25, 200, 20),
-                Label("・リフト量は、［編集］メニューの［変位曲線設定］で設定・変更\n"
-                      " ただし，0 と 360 [deg] でリフト量は 0．",
-                      5, 45, 200, 20),
-                Label("・基礎円中心付近をマウス左クリック・ドラッグすることにより，表示位　  "
-                      "置を変更（ウィンドウの大きさを変えると，位置も変更される）",
-                      5, 65, 200, 20),
-            }};
+    return {
+        QT_TRANSLATE_NOOP("Dialog", "Lobrix の操作説明"),
+        210,
+        115,
+        kPGothic,
+        9,
+        {
+            Button(IDOK, "OK", 80, 90, 50, 14, st::Default),
+            Label(QT_TRANSLATE_NOOP("Dialog", "Lobrix　　Ver.1.7"), 25, 10, 146, 10, st::Center),
+            Label(QT_TRANSLATE_NOOP(
+                      "Dialog",
+                      "・［ファイル］メニュー［新規設定］コマンドで板カムのパラメータを設定\n"
+                      "　基礎円半径 … Rg，ローラ半径 … Rr，オフセット … c"),
+                  5, 25, 200, 20),
+            Label(QT_TRANSLATE_NOOP("Dialog",
+                                    "・リフト量は、［編集］メニューの［変位曲線設定］で設定・変更\n"
+                                    " ただし，0 と 360 [deg] でリフト量は 0．"),
+                  5, 45, 200, 20),
+            Label(QT_TRANSLATE_NOOP(
+                      "Dialog",
+                      "・基礎円中心付近をマウス左クリック・ドラッグすることにより，表示位　  "
+                      "置を変更（ウィンドウの大きさを変えると，位置も変更される）"),
+                  5, 65, 200, 20),
+        }};
 }
 
 DialogTemplate CamParam() {
-    return {"ｶﾑのﾊﾟﾗﾒｰﾀ設定",
+    return {QT_TRANSLATE_NOOP("Dialog", "ｶﾑのﾊﾟﾗﾒｰﾀ設定"),
             129,
             119,
             kPGothic,
@@ -79,43 +89,45 @@ DialogTemplate CamParam() {
             {
                 Button(IDOK, "OK", 10, 95, 50, 14, st::Default),
                 Button(IDCANCEL, kCancel, 70, 95, 50, 14),
-                Label("基礎円半径", 20, 12, 40, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "基礎円半径"), 20, 12, 40, 10),
                 Label("Rg", 60, 12, 15, 10),
                 Edit(IDC_CAM_BASE_RADIUS, 80, 10, 25, 12),
-                Radio(IDC_CAM_ROLLER_OR_KNIFE, "ﾛｰﾗ付き・刃状従節", 10, 30, 70, 10, st::Group),
-                Radio(IDC_CAM_FLAT_FACED, "平板従節", 80, 30, 40, 10),
-                Label("ローラ半径", 20, 47, 40, 10),
+                Radio(IDC_CAM_ROLLER_OR_KNIFE, QT_TRANSLATE_NOOP("Dialog", "ﾛｰﾗ付き・刃状従節"), 10,
+                      30, 70, 10, st::Group),
+                Radio(IDC_CAM_FLAT_FACED, QT_TRANSLATE_NOOP("Dialog", "平板従節"), 80, 30, 40, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "ローラ半径"), 20, 47, 40, 10),
                 Label("Rr", 60, 47, 15, 10),
                 Edit(IDC_CAM_ROLLER_RADIUS, 80, 45, 25, 12),
-                Label("オフセット", 20, 61, 40, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "オフセット"), 20, 61, 40, 10),
                 Label("c", 60, 61, 15, 10),
                 Edit(IDC_CAM_OFFSET, 80, 59, 25, 12),
-                Label("回転方向", 20, 77, 40, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "回転方向"), 20, 77, 40, 10),
                 Radio(IDC_CAM_CW, "CW", 60, 77, 30, 10, st::Group),
                 Radio(IDC_CAM_CCW, "CCW", 90, 77, 30, 10),
             }};
 }
 
 DialogTemplate LiftCurve() {
-    return {"変位曲線設定",
+    return {QT_TRANSLATE_NOOP("Dialog", "変位曲線設定"),
             212,
             135,
             kGothic,
             9,
             {
-                Label("角度[deg]", 135, 16, 40, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "角度[deg]"), 135, 16, 40, 10),
                 Edit(IDC_LIFT_ANGLE, 175, 13, 25, 12),
-                Label("ﾘﾌﾄ", 135, 31, 25, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "ﾘﾌﾄ"), 135, 31, 25, 10),
                 Edit(IDC_LIFT_VALUE, 175, 28, 25, 12),
-                Label("曲線", 135, 48, 20, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "曲線"), 135, 48, 20, 10),
                 {ControlKind::ComboBox, IDC_CURVE_COMBO, "", {155, 46, 50, 60}, st::None},
-                Button(IDC_ADD_CHANGE, "追加/変更", 130, 68, 40, 15, st::Default),
-                Button(IDC_DELETE, "削除", 175, 68, 30, 15),
-                Label("計算刻み", 135, 96, 35, 10),
+                Button(IDC_ADD_CHANGE, QT_TRANSLATE_NOOP("Dialog", "追加/変更"), 130, 68, 40, 15,
+                       st::Default),
+                Button(IDC_DELETE, QT_TRANSLATE_NOOP("Dialog", "削除"), 175, 68, 30, 15),
+                Label(QT_TRANSLATE_NOOP("Dialog", "計算刻み"), 135, 96, 35, 10),
                 Edit(IDC_LIFT_STEP, 175, 93, 25, 12),
-                Label("角度", 10, 10, 35, 11, st::Center | st::Sunken),
-                Label("ﾘﾌﾄ ", 45, 10, 30, 11, st::Right | st::Sunken),
-                Label(" 曲線", 75, 10, 49, 11, st::Sunken),
+                Label(QT_TRANSLATE_NOOP("Dialog", "角度"), 10, 10, 35, 11, st::Center | st::Sunken),
+                Label(QT_TRANSLATE_NOOP("Dialog", "ﾘﾌﾄ "), 45, 10, 30, 11, st::Right | st::Sunken),
+                Label(QT_TRANSLATE_NOOP("Dialog", " 曲線"), 75, 10, 49, 11, st::Sunken),
                 {ControlKind::ListBox,
                  IDC_LIFT_LIST,
                  "",
@@ -127,7 +139,7 @@ DialogTemplate LiftCurve() {
 }
 
 DialogTemplate Display() {
-    return {"表示設定",
+    return {QT_TRANSLATE_NOOP("Dialog", "表示設定"),
             129,
             119,
             kPGothic,
@@ -135,47 +147,51 @@ DialogTemplate Display() {
             {
                 Button(IDOK, "OK", 10, 95, 50, 14, st::Default),
                 Button(IDCANCEL, kCancel, 70, 95, 50, 14),
-                Label("回転数 [rpm]", 20, 12, 50, 10),
-                Label("ﾘﾝｸ長", 20, 28, 50, 10),
-                Label("ｶﾑ表示ｽｹｰﾙ", 20, 42, 50, 10),
-                Label("変位曲線ｽｹｰﾙ", 20, 58, 50, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "回転数 [rpm]"), 20, 12, 50, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "ﾘﾝｸ長"), 20, 28, 50, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "ｶﾑ表示ｽｹｰﾙ"), 20, 42, 50, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "変位曲線ｽｹｰﾙ"), 20, 58, 50, 10),
                 Edit(IDC_DISPLAY_RPM, 80, 10, 25, 12),
                 Edit(IDC_DISPLAY_LINK_LENGTH, 80, 25, 25, 12),
                 Edit(IDC_DISPLAY_CAM_SCALE, 80, 40, 25, 12),
                 Edit(IDC_DISPLAY_CURVE_SCALE, 80, 55, 25, 12),
-                Check(IDC_DISPLAY_SOUND, "圧力角の変化を音で表現", 20, 75, 95, 10),
+                Check(IDC_DISPLAY_SOUND, QT_TRANSLATE_NOOP("Dialog", "圧力角の変化を音で表現"), 20,
+                      75, 95, 10),
             }};
 }
 
 DialogTemplate Color() {
-    static const char* const kLabels[6] = {"変位曲線", "カム",     "ローラ",
-                                           "リンク",   "速度線図", "加速度線図"};
+    static const char* const kLabels[6] = {
+        QT_TRANSLATE_NOOP("Dialog", "変位曲線"), QT_TRANSLATE_NOOP("Dialog", "カム"),
+        QT_TRANSLATE_NOOP("Dialog", "ローラ"),   QT_TRANSLATE_NOOP("Dialog", "リンク"),
+        QT_TRANSLATE_NOOP("Dialog", "速度線図"), QT_TRANSLATE_NOOP("Dialog", "加速度線図")};
     static const int kRowY[6] = {12, 27, 42, 57, 72, 87};
     static const int kButtonY[6] = {10, 25, 40, 55, 70, 85};
     static const int kCheckY[3] = {12, 26, 41};
-    DialogTemplate t{"色の設定", 139, 129, kPGothic, 9, {}};
+    DialogTemplate t{QT_TRANSLATE_NOOP("Dialog", "色の設定"), 139, 129, kPGothic, 9, {}};
     for (int i = 0; i < 6; ++i) {
         t.controls.push_back(Label(kLabels[i], 15, kRowY[i], 35, 10));
         t.controls.push_back(
             {ControlKind::Frame, IDC_COLOR_SWATCH0 + i, "", {55, kRowY[i], 20, 10}, st::None});
-        t.controls.push_back(Button(IDC_COLOR_BUTTON0 + i, "設定...", 80, kButtonY[i], 30, 13));
+        t.controls.push_back(Button(IDC_COLOR_BUTTON0 + i, QT_TRANSLATE_NOOP("Dialog", "設定..."),
+                                    80, kButtonY[i], 30, 13));
         if (i < 3)
             t.controls.push_back(Check(IDC_COLOR_FILL0 + i, "Check1", 115, kCheckY[i], 10, 10));
     }
-    t.controls.push_back(Label("塗りつぶし", 126, 12, 8, 45));
+    t.controls.push_back(Label(QT_TRANSLATE_NOOP("Dialog", "塗りつぶし"), 126, 12, 8, 45));
     t.controls.push_back(Button(IDOK, "OK", 15, 105, 50, 14, st::Default));
     t.controls.push_back(Button(IDCANCEL, kCancel, 75, 105, 50, 14));
     return t;
 }
 
 DialogTemplate Angle() {
-    return {"角度設定",
+    return {QT_TRANSLATE_NOOP("Dialog", "角度設定"),
             129,
             59,
             kPGothic,
             9,
             {
-                Label("角度θ [deg]", 20, 12, 45, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "角度θ [deg]"), 20, 12, 45, 10),
                 Edit(IDC_ANGLE_THETA, 80, 10, 25, 12),
                 Button(IDOK, "OK", 10, 35, 50, 14, st::Default),
                 Button(IDCANCEL, kCancel, 70, 35, 50, 14),
@@ -183,32 +199,34 @@ DialogTemplate Angle() {
 }
 
 DialogTemplate Sound() {
-    return {"音の設定",
-            154,
-            149,
-            kPGothic,
-            9,
-            {
-                Button(IDOK, "OK", 20, 127, 50, 14, st::Default),
-                Button(IDCANCEL, kCancel, 85, 127, 50, 14),
-                Check(IDC_SOUND_ON, "圧力角の変化を音で表現", 30, 10, 95, 10),
-                Check(IDC_SOUND_RECALC, "1回転毎に再計算", 30, 25, 95, 10),
-                Group("音質", 5, 40, 145, 40),
-                Label("ﾋﾞｯﾄ数", 20, 50, 25, 10),
-                Radio(IDC_SOUND_8BIT, "8 bit", 55, 46, 30, 15, st::Group),
-                Radio(IDC_SOUND_16BIT, "16 bit", 85, 46, 30, 15),
-                Label("ｻﾝﾌﾟﾘﾝｸﾞ", 20, 65, 30, 10),
-                {ControlKind::ComboBox, IDC_RATE_COMBO, "", {55, 62, 55, 45}, st::None},
-                Group("音色", 5, 80, 145, 40),
-                Label("大きさ[%]", 10, 90, 30, 10, st::Center),
-                Edit(IDC_SOUND_AMPLITUDE, 15, 100, 20, 12),
-                Label("周波数[Hz]", 40, 90, 40, 10, st::Center),
-                Edit(IDC_SOUND_FREQUENCY, 50, 100, 20, 12),
-                Label("回転係数", 80, 90, 30, 10, st::Center),
-                Edit(IDC_SOUND_ROTATION_SCALE, 85, 100, 20, 12),
-                Label("圧力角係数", 113, 90, 35, 10, st::Center),
-                Edit(IDC_SOUND_ANGLE_SCALE, 120, 100, 20, 12),
-            }};
+    return {
+        QT_TRANSLATE_NOOP("Dialog", "音の設定"),
+        154,
+        149,
+        kPGothic,
+        9,
+        {
+            Button(IDOK, "OK", 20, 127, 50, 14, st::Default),
+            Button(IDCANCEL, kCancel, 85, 127, 50, 14),
+            Check(IDC_SOUND_ON, QT_TRANSLATE_NOOP("Dialog", "圧力角の変化を音で表現"), 30, 10, 95,
+                  10),
+            Check(IDC_SOUND_RECALC, QT_TRANSLATE_NOOP("Dialog", "1回転毎に再計算"), 30, 25, 95, 10),
+            Group(QT_TRANSLATE_NOOP("Dialog", "音質"), 5, 40, 145, 40),
+            Label(QT_TRANSLATE_NOOP("Dialog", "ﾋﾞｯﾄ数"), 20, 50, 25, 10),
+            Radio(IDC_SOUND_8BIT, "8 bit", 55, 46, 30, 15, st::Group),
+            Radio(IDC_SOUND_16BIT, "16 bit", 85, 46, 30, 15),
+            Label(QT_TRANSLATE_NOOP("Dialog", "ｻﾝﾌﾟﾘﾝｸﾞ"), 20, 65, 30, 10),
+            {ControlKind::ComboBox, IDC_RATE_COMBO, "", {55, 62, 55, 45}, st::None},
+            Group(QT_TRANSLATE_NOOP("Dialog", "音色"), 5, 80, 145, 40),
+            Label(QT_TRANSLATE_NOOP("Dialog", "大きさ[%]"), 10, 90, 30, 10, st::Center),
+            Edit(IDC_SOUND_AMPLITUDE, 15, 100, 20, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "周波数[Hz]"), 40, 90, 40, 10, st::Center),
+            Edit(IDC_SOUND_FREQUENCY, 50, 100, 20, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "回転係数"), 80, 90, 30, 10, st::Center),
+            Edit(IDC_SOUND_ROTATION_SCALE, 85, 100, 20, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "圧力角係数"), 113, 90, 35, 10, st::Center),
+            Edit(IDC_SOUND_ANGLE_SCALE, 120, 100, 20, 12),
+        }};
 }
 
 DialogTemplate Export() {

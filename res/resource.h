@@ -34,6 +34,9 @@
 #define ID_FIGURE_VELOCITY 32784
 #define ID_FIGURE_ACCEL 32785
 #define ID_SOUND_SETTINGS 32786
+#define ID_VIEW_FIT 32787      // Ctrl+0: the drawing fits the window
+#define ID_VIEW_ZOOM_IN 32788  // Ctrl++: cam scale x 1.25
+#define ID_VIEW_ZOOM_OUT 32789 // Ctrl+-: cam scale / 1.25
 #define ID_FILE_EXPORT 32790
 #define ID_FILE_SAVE_IMAGE 32791
 // The design check: its window, and the diagram's jerk and pressure-angle curves.

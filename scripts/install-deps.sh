@@ -8,6 +8,8 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   # windows, dialogs, painting
   qt6-base-dev
+  # translations: lupdate/lrelease (qt_add_translations) and Qt's own Japanese
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # audio output
   libsdl2-dev
   # settings profile
@@ -22,7 +24,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # reference images of the pixel tests
   libpng-dev
-  # the comma-decimal locale the C-locale number tests switch to (generated below)
+  # the locales the tests switch to (generated below)
   locales
   # whole-program tests
   xvfb xauth xdotool x11-utils imagemagick
@@ -34,6 +36,7 @@ PACKAGES=(
   # exports read back by real programs: a DXF reader and an SVG renderer
   python3-ezdxf librsvg2-bin
 )
+
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -54,18 +57,21 @@ if [ ${#missing[@]} -ne 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Files and the profile are written in the C locale whatever the user's: tests switch
-# LC_NUMERIC to German (decimal comma) to show it. Enabled in locale.gen, so that an
-# upgrade of the locales package, which rebuilds the archive from that list, keeps it.
-COMMA_LOCALE="de_DE.UTF-8 UTF-8"
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-  echo "Generating the locale ${COMMA_LOCALE%% *}"
-  if ! grep -qx "$COMMA_LOCALE" /etc/locale.gen; then
-    if grep -qx "# $COMMA_LOCALE" /etc/locale.gen; then
-      $SUDO sed -i "s/^# $COMMA_LOCALE\$/$COMMA_LOCALE/" /etc/locale.gen
-    else
-      echo "$COMMA_LOCALE" | $SUDO tee -a /etc/locale.gen >/dev/null
+# Locales the tests switch to, each enabled in locale.gen (so that an upgrade of the
+# locales package, which rebuilds the archive from that list, keeps it): German for
+# LC_NUMERIC with a decimal comma (files and the profile are written in the C locale
+# whatever the user's), English and Japanese for the whole-program language test.
+for LOCALE_LINE in "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8" "ja_JP.UTF-8 UTF-8"; do
+  name=${LOCALE_LINE%% *}
+  if ! locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf-\?8}"; then
+    echo "Generating the locale $name"
+    if ! grep -qx "$LOCALE_LINE" /etc/locale.gen; then
+      if grep -qx "# $LOCALE_LINE" /etc/locale.gen; then
+        $SUDO sed -i "s/^# $LOCALE_LINE\$/$LOCALE_LINE/" /etc/locale.gen
+      else
+        echo "$LOCALE_LINE" | $SUDO tee -a /etc/locale.gen >/dev/null
+      fi
     fi
+    $SUDO locale-gen --keep-existing >/dev/null
   fi
-  $SUDO locale-gen --keep-existing >/dev/null
-fi
+done

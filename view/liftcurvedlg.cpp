@@ -4,6 +4,7 @@
 #include "view/liftcurvedlg.h"
 
 #include "doc/cnumbers.h"
+#include "platform/translation.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
 
@@ -13,9 +14,12 @@
 
 namespace {
 
-const char* const kCurveNames[9] = {"等速度",   "等加速度", "単弦",         "ｻｲｸﾛｲﾄﾞ",
-                                    "変形台形", "変形正弦", "変形等速度",   "3-4-5次多項式",
-                                    "4-5-6-7次多項式"};
+const char* const kCurveNames[9] = {
+    QT_TRANSLATE_NOOP("Law", "等速度"),    QT_TRANSLATE_NOOP("Law", "等加速度"),
+    QT_TRANSLATE_NOOP("Law", "単弦"),      QT_TRANSLATE_NOOP("Law", "ｻｲｸﾛｲﾄﾞ"),
+    QT_TRANSLATE_NOOP("Law", "変形台形"),  QT_TRANSLATE_NOOP("Law", "変形正弦"),
+    QT_TRANSLATE_NOOP("Law", "変形等速度"), QT_TRANSLATE_NOOP("Law", "3-4-5次多項式"),
+    QT_TRANSLATE_NOOP("Law", "4-5-6-7次多項式")};
 
 } // namespace
 
@@ -23,10 +27,12 @@ CLiftCurveDlg::CLiftCurveDlg(QWidget* owner)
     : platform::Dialog(res::DialogTemplateFor(IDD_LIFTCURVE), owner) {}
 
 std::string CLiftCurveDlg::CurveName(int kind) {
-    if (kind >= 0 && kind < static_cast<int>(std::size(kCurveNames))) return kCurveNames[kind];
-    std::string name = "(種類 ";
-    cnum::AppendInt(name, kind);
-    name += ")";
+    if (kind >= 0 && kind < static_cast<int>(std::size(kCurveNames))) return platform::Tr("Law", kCurveNames[kind]);
+    // "%1" is the code, in the C locale.
+    std::string name = platform::Tr("Law", "(種類 %1)");
+    std::string code;
+    cnum::AppendInt(code, kind);
+    if (const std::size_t at = name.find("%1"); at != std::string::npos) name.replace(at, 2, code);
     return name;
 }
 
@@ -55,7 +61,8 @@ CLiftCurveDlg::Row CLiftCurveDlg::MakeRow(const LiftPoint& point, bool dwell) {
 }
 
 std::string CLiftCurveDlg::TextOf(const Row& row) {
-    return row.numbers + "  " + (row.dwell ? std::string(DwellName) : CurveName(row.point.Kind));
+    return row.numbers + "  " +
+           (row.dwell ? platform::Tr("Law", DwellName) : CurveName(row.point.Kind));
 }
 
 bool CLiftCurveDlg::Before(const Row& a, const Row& b) {
@@ -89,7 +96,7 @@ bool CLiftCurveDlg::OnInitDialog() {
     const bool focusFirst = platform::Dialog::OnInitDialog();
     platform::ComboBoxRef combo = GetComboBox(IDC_CURVE_COMBO);
     for (const char* name : kCurveNames)
-        combo.AddString(name);
+        combo.AddString(platform::Tr("Law", name));
     combo.SetCurSel(0);
     rows_.clear();
     if (Table != nullptr) {

@@ -7,6 +7,8 @@
 #include "model/lobrix.h"
 #include "platform/qtdialog.h"
 
+#include <QtGlobal>
+
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ class CLiftCurveDlg : public platform::Dialog {
     std::vector<LiftPoint>* Table = nullptr;
 
     // The name of a row that does not rise or fall.
-    static constexpr const char* DwellName = "停留";
+    static constexpr const char* DwellName = QT_TRANSLATE_NOOP("Law", "停留");
     // The display name of a curve law; codes outside 0 to 8 get a neutral "(種類 N)".
     static std::string CurveName(int kind);
     // "%6.1lf %8.1lf  %s" in the C locale.

@@ -3,8 +3,6 @@
 // operations on the document's model, and the sound keys the view keeps in the profile.
 #include "view/lobrixview.h"
 
-#include "view/camparamdlg.h"
-#include "view/liftcurvedlg.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/clock.h"
@@ -12,13 +10,16 @@
 #include "platform/qtdialog.h"
 #include "platform/qtpicture.h"
 #include "platform/sdlwaveout.h"
+#include "platform/translation.h"
 #include "res/resource.h"
 #include "sound/sounddlg.h"
 #include "view/angledlg.h"
+#include "view/camparamdlg.h"
 #include "view/colordlg.h"
 #include "view/displaydlg.h"
 #include "view/exportdlg.h"
 #include "view/dynamicsdlg.h"
+#include "view/liftcurvedlg.h"
 #include "view/viewhost.h"
 
 #include <algorithm>
@@ -31,8 +32,11 @@ using platform::Point;
 
 namespace {
 
-constexpr const char* kNoLiftData = "変位曲線データがありません。";
-constexpr const char* kZeroLift = "リフト量が 0 です。";
+constexpr const char* kNoLiftData = QT_TRANSLATE_NOOP("Message", "変位曲線データがありません。");
+// Pixels left free around the fitted drawing, and the zoom factor of one step.
+constexpr int kFitMargin = 8;
+constexpr double kZoomStep = 1.25;
+constexpr const char* kZeroLift = QT_TRANSLATE_NOOP("Message", "リフト量が 0 です。");
 
 platform::Profile* AppProfile() {
     platform::Application* app = platform::Application::Get();
@@ -64,6 +68,8 @@ CLobrixView::CLobrixView() {
         platform::SaveWindowPicture(
             *this, [this](platform::Surface& dc) { OnDraw(dc); }, DialogOwner());
     });
+    AddCommandRange(
+        ID_VIEW_FIT, ID_VIEW_ZOOM_OUT, [this](int id) { OnViewScale(id); }, needsTables);
 }
 
 CLobrixView::~CLobrixView() {
@@ -239,6 +245,26 @@ void CLobrixView::OnDisplaySettings() {
     if (CFigWnd* fig = FigWnd()) fig->InvalidateRect(true);
 }
 
+void CLobrixView::OnViewScale(int id) {
+    CLobrix* m = Model();
+    if (m == nullptr) return;
+    const platform::Rect client = GetClientRect();
+    const int width = client.right - client.left, height = client.bottom - client.top;
+    double scale = m->CamScale;
+    if (id == ID_VIEW_FIT) {
+        const std::optional<double> fit = m->FitScale(width, height, kFitMargin);
+        if (!fit) return;
+        scale = *fit;
+    } else {
+        scale = id == ID_VIEW_ZOOM_IN ? scale * kZoomStep : scale / kZoomStep;
+    }
+    // The display settings' floor; what they would refuse, zooming does not reach.
+    if (scale < 0.001) return;
+    m->CamScale = scale;
+    m->CentreDrawing(width, height);
+    InvalidateRect(true);
+}
+
 void CLobrixView::OnColorSettings() {
     CLobrix* m = Model();
     if (m == nullptr) return;
@@ -309,9 +335,9 @@ void CLobrixView::OnLiftCurve() {
     if (changed) GetDocument()->SetModifiedFlag(true);
     BuildWaveBuffers();
     if (m->LiftTable.empty() || m->ProfileTable.empty())
-        ShowMessage(kNoLiftData);
+        ShowMessage(platform::Tr("Message", kNoLiftData).c_str());
     else if (m->MaxLift == 0.0)
-        ShowMessage(kZeroLift);
+        ShowMessage(platform::Tr("Message", kZeroLift).c_str());
 }
 
 void CLobrixView::OnDynamicsSettings() {

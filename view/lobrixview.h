@@ -62,6 +62,9 @@ class CLobrixView : public platform::View {
     void OnDisplaySettings(); // 32776
     void OnColorSettings();   // 32777
     void OnAngleSettings();   // 32781
+    // 32787 fits the cam, follower and strip to the window, 32788 and 32789 zoom by
+    // 1.25; each changes CamScale and centres the drawing.
+    void OnViewScale(int id);
     void OnSoundSettings();   // 32786
 
     // ---- sound engine, on the model of the document ----

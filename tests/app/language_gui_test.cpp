@@ -1,0 +1,208 @@
+// Which language the program speaks, and that English covers every text it shows: the
+// choice table (system UI languages, --lang, [General] Language), the program started
+// in each language, and every string, menu, dialog and law name translated.
+#include "app/app_fixture.h"
+#include "platform/profile.h"
+#include "platform/resources.h"
+#include "platform/translation.h"
+#include "res/dialogs.h"
+#include "res/resource.h"
+#include "view/liftcurvedlg.h"
+
+#include <QMenuBar>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using platform::Language;
+using platform::LanguageChoice;
+
+namespace {
+
+// Japanese script: kana, CJK ideographs, full- and half-width forms, CJK punctuation.
+bool HasJapanese(const std::string& utf8) {
+    for (const QChar ch : QString::fromStdString(utf8)) {
+        const char16_t u = ch.unicode();
+        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+            (u >= 0xFF01 && u <= 0xFF9F))
+            return true;
+    }
+    return false;
+}
+
+TEST(LanguageChoiceText, OnlyAutoJaAndEn) {
+    EXPECT_EQ(platform::ParseLanguageChoice("auto"), LanguageChoice::Auto);
+    EXPECT_EQ(platform::ParseLanguageChoice("ja"), LanguageChoice::Japanese);
+    EXPECT_EQ(platform::ParseLanguageChoice("en"), LanguageChoice::English);
+    for (const char* bad : {"", "EN", "english", "ja_JP", "de", " en"})
+        EXPECT_FALSE(platform::ParseLanguageChoice(bad)) << bad;
+}
+
+struct ChoiceCase {
+    const char* name;
+    LanguageChoice commandLine, profile;
+    QStringList uiLanguages;
+    Language expected;
+};
+
+const ChoiceCase kChoices[] = {
+    {"CLocaleIsJapanese", LanguageChoice::Auto, LanguageChoice::Auto, {"C"}, Language::Japanese},
+    {"PosixIsJapanese", LanguageChoice::Auto, LanguageChoice::Auto, {"POSIX"}, Language::Japanese},
+    {"NoneIsJapanese", LanguageChoice::Auto, LanguageChoice::Auto, {}, Language::Japanese},
+    {"JapaneseSystem", LanguageChoice::Auto, LanguageChoice::Auto, {"ja-JP", "ja-Jpan-JP", "ja"},
+     Language::Japanese},
+    {"JapaneseFromLanguageList", LanguageChoice::Auto, LanguageChoice::Auto, {"ja", "en-US"},
+     Language::Japanese},
+    {"AmericanEnglish", LanguageChoice::Auto, LanguageChoice::Auto, {"en-US", "en"},
+     Language::English},
+    {"GermanGetsEnglish", LanguageChoice::Auto, LanguageChoice::Auto, {"de-DE", "de"},
+     Language::English},
+    {"OnlyTheFirstCounts", LanguageChoice::Auto, LanguageChoice::Auto, {"fr-FR", "ja-JP"},
+     Language::English},
+    {"ProfileOverSystem", LanguageChoice::Auto, LanguageChoice::English, {"ja-JP"},
+     Language::English},
+    {"ProfileJapaneseOverEnglishSystem", LanguageChoice::Auto, LanguageChoice::Japanese,
+     {"en-GB"}, Language::Japanese},
+    {"CommandLineOverProfile", LanguageChoice::Japanese, LanguageChoice::English, {"en-US"},
+     Language::Japanese},
+    {"CommandLineEnglishInCLocale", LanguageChoice::English, LanguageChoice::Auto, {"C"},
+     Language::English},
+};
+
+class Choice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(Choice, PicksTheLanguage) {
+    const ChoiceCase& c = GetParam();
+    EXPECT_EQ(platform::ChooseLanguage(c.commandLine, c.profile, c.uiLanguages), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Choice, ::testing::ValuesIn(kChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The program started on a profile with [General] Language set, then --lang on top.
+class ProgramLanguage : public ::testing::Test {
+  protected:
+    void TearDown() override { platform::InstallLanguage(Language::Japanese); }
+};
+
+std::string FirstMenuTitle(platform::FrameWindow* frame) {
+    QMenuBar* bar = frame->GetWidget()->findChild<QMenuBar*>();
+    if (bar == nullptr || bar->actions().isEmpty()) return {};
+    return bar->actions().first()->text().toStdString();
+}
+
+TEST_F(ProgramLanguage, ProfileKeyChoosesEnglishAndJapanese) {
+    struct Case {
+        const char* value;
+        const char* title;
+        const char* menu;
+    };
+    const Case cases[] = {{"en", "Untitled - Lobrix", "&File"},
+                          {"ja", "無題 - Lobrix", "ﾌｧｲﾙ(&F)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        testsupport::TempDir dir;
+        {
+            platform::Profile ini(dir / "lobrix.ini");
+            ini.WriteProfileString(platform::kGeneralSection, platform::kLanguageKey, c.value);
+        }
+        platform::ScopedMessageBoxHandler none(
+            [](const std::string& text, const std::string&) { ADD_FAILURE() << text; });
+        CLobrixApp app(dir / "lobrix.ini");
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(app.GetMainWnd()->GetWindowText(), c.title);
+        EXPECT_EQ(FirstMenuTitle(app.GetMainWnd()), c.menu);
+        app.GetDocTemplate()->CloseAllDocuments();
+    }
+}
+
+TEST_F(ProgramLanguage, CommandLineWinsAndLeavesTheFileArgument) {
+    testsupport::RunningApp app;
+    ASSERT_TRUE(app.Ok());
+    {
+        platform::Profile ini(app.ProfilePath());
+        ini.WriteProfileString(platform::kGeneralSection, platform::kLanguageKey, "ja");
+    }
+    app.app->SetProfilePath(app.ProfilePath()); // read the key just written
+    EXPECT_EQ(app.app->SetUpLanguage({"--lang", "en", "cam.txt"}),
+              (std::vector<std::string>{"cam.txt"}));
+    EXPECT_EQ(platform::CurrentLanguage(), Language::English);
+    EXPECT_EQ(app.app->SetUpLanguage({"cam.txt", "--lang=ja"}),
+              (std::vector<std::string>{"cam.txt"}));
+    EXPECT_EQ(platform::CurrentLanguage(), Language::Japanese);
+    EXPECT_TRUE(app.shown.empty());
+}
+
+TEST_F(ProgramLanguage, BadValuesAreReportedAndLeftToTheSystem) {
+    testsupport::RunningApp app;
+    ASSERT_TRUE(app.Ok());
+    {
+        platform::Profile ini(app.ProfilePath());
+        ini.WriteProfileString(platform::kGeneralSection, platform::kLanguageKey, "klingon");
+    }
+    app.app->SetProfilePath(app.ProfilePath());
+    EXPECT_TRUE(app.app->SetUpLanguage({"--lang", "fr"}).empty());
+    // The tests run in the C locale: the system's choice is Japanese.
+    EXPECT_EQ(platform::CurrentLanguage(), Language::Japanese);
+    ASSERT_EQ(app.shown.size(), 2u);
+    EXPECT_NE(app.shown[0].find("--lang fr"), std::string::npos) << app.shown[0];
+    EXPECT_NE(app.shown[1].find("Language=klingon"), std::string::npos) << app.shown[1];
+    app.shown.clear();
+    EXPECT_TRUE(app.app->SetUpLanguage({"--lang"}).empty());
+    ASSERT_EQ(app.shown.size(), 2u); // the missing value, and the profile's bad key again
+}
+
+// With English installed, nothing the program shows from its resources stays Japanese:
+// a text left unmarked in the sources would.
+TEST(EnglishCoverage, EveryResourceTextIsTranslated) {
+    testsupport::RunningApp app; // installs the program's resources
+    ASSERT_TRUE(app.Ok());
+    ASSERT_TRUE(platform::InstallLanguage(Language::English));
+    std::vector<std::string> left;
+    auto check = [&](const std::string& text) {
+        if (HasJapanese(text)) left.push_back(text);
+    };
+    std::vector<const platform::MenuItem*> stack;
+    for (int menu : {IDR_MAINFRAME, IDR_FIGURE})
+        if (const platform::MenuResource* m = platform::FindMenu(menu))
+            for (const platform::MenuItem& item : m->popups)
+                stack.push_back(&item);
+    int commands = 0;
+    while (!stack.empty()) {
+        const platform::MenuItem* item = stack.back();
+        stack.pop_back();
+        check(platform::TranslateText("Menu", item->text));
+        if (item->kind == platform::MenuItem::Kind::Command) {
+            ++commands;
+            check(platform::LoadString(item->id));
+        }
+        for (const platform::MenuItem& sub : item->items)
+            stack.push_back(&sub);
+    }
+    EXPECT_GT(commands, 20);
+    check(platform::LoadString(IDR_MAINFRAME));
+    check(platform::LoadString(AFX_IDS_IDLEMESSAGE));
+    for (int id = 1; id < 1000; ++id) {
+        const platform::DialogTemplate* t = res::LoadDialogTemplate(id);
+        if (t == nullptr) continue;
+        check(platform::Tr("Dialog", t->caption));
+        for (const platform::Control& c : t->controls)
+            if (c.kind != platform::ControlKind::Icon) check(platform::Tr("Dialog", c.text));
+    }
+    for (int kind = -1; kind <= 7; ++kind)
+        check(CLiftCurveDlg::CurveName(kind));
+    check(platform::Tr("Law", CLiftCurveDlg::DwellName));
+    check(platform::Tr("Document", platform::kUntitled));
+    EXPECT_TRUE(left.empty()) << left.size() << " texts left, the first: " << left.front();
+    EXPECT_EQ(CLiftCurveDlg::CurveName(5), "Modified sine");
+    EXPECT_EQ(CLiftCurveDlg::CurveName(9), "(law 9)");
+    platform::InstallLanguage(Language::Japanese);
+    EXPECT_EQ(CLiftCurveDlg::CurveName(5), "変形正弦");
+    EXPECT_EQ(CLiftCurveDlg::CurveName(9), "(種類 9)");
+}
+
+} // namespace
