@@ -22,8 +22,9 @@ constexpr const char* kReadError = QT_TRANSLATE_NOOP("Message", "データ読み
 constexpr const char* kNoWavWriter = QT_TRANSLATE_NOOP(
     "Message", "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。");
 
-constexpr const char* kNotAnExportName =
-    "エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv のいずれかにしてください。";
+constexpr const char* kNotAnExportName = QT_TRANSLATE_NOOP(
+    "Message",
+    "エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv のいずれかにしてください。");
 
 
 } // namespace
@@ -75,23 +76,28 @@ bool CLobrixDoc::IsExportFileName(const std::string& fileName) {
 
 std::string CLobrixDoc::ExportErrorText(const cam_export::ShapeError& e) {
     using cam_export::ShapeError;
-    const std::string head = "エクスポートできません: ";
+    using platform::Format;
+    using platform::Tr;
     switch (e.kind) {
     case ShapeError::None:
         break;
     case ShapeError::NoTable:
-        return head + "変位曲線データがありません。";
+        return Tr("Message", "エクスポートできません: 変位曲線データがありません。");
     case ShapeError::NoContour:
-        return head + "このオフセットではカムの輪郭ができません (|c| が Rg + Rr 以上)。";
+        return Tr("Message", "エクスポートできません: このオフセットではカムの輪郭ができません "
+                             "(|c| が Rg + Rr 以上)。");
     case ShapeError::BadTolerance:
-        return head + "許容誤差は " + cnum::Shortest(cam_export::MinTolerance) + " mm から " +
-               cnum::Shortest(cam_export::MaxTolerance) + " mm の間にしてください。";
+        return Format(Tr("Message",
+                         "エクスポートできません: 許容誤差は %1 mm から %2 mm の間にしてください。"),
+                      {cnum::Shortest(cam_export::MinTolerance),
+                       cnum::Shortest(cam_export::MaxTolerance)});
     case ShapeError::BadCutter:
-        return head + "カッター半径は 0 mm 以上にしてください。";
+        return Tr("Message", "エクスポートできません: カッター半径は 0 mm 以上にしてください。");
     case ShapeError::CutterTooLarge:
-        return head + "カッター半径 " + cnum::Shortest(e.CutterRadius) +
-               " mm が凹部の最小曲率半径 " + cnum::Fixed(e.ConcaveRadius, 4) + " mm (θ = " +
-               cnum::Fixed(e.ConcaveAt, 3) + "°) より大きく、工具がカムを削り込みます。";
+        return Format(Tr("Message", "エクスポートできません: カッター半径 %1 mm が凹部の最小曲率半径 "
+                                    "%2 mm (θ = %3°) より大きく、工具がカムを削り込みます。"),
+                      {cnum::Shortest(e.CutterRadius), cnum::Fixed(e.ConcaveRadius, 4),
+                       cnum::Fixed(e.ConcaveAt, 3)});
     }
     return {};
 }
@@ -169,7 +175,7 @@ void CLobrixDoc::Recalculate(bool asUntitled) {
     } catch (const std::bad_alloc&) {
         // Only a table read from a file can be this large: it is reported as unreadable.
         ReleaseTables();
-        platform::AppMessageBox(kReadError);
+        platform::AppMessageBox(platform::Tr("Message", kReadError));
     }
     UpdateDesignCheck();
     UpdateAllViews(nullptr, 0, nullptr);
@@ -217,14 +223,14 @@ void CLobrixDoc::OnFileExport() {
     if (platform::View* v = GetFirstView(); v != nullptr && v->GetParentFrame() != nullptr)
         owner = v->GetParentFrame()->GetWidget();
     const std::optional<std::string> path =
-        platform::GetSaveFileName("エクスポート",
-                                  {{"DXF ﾌｧｲﾙ (*.dxf)", ".dxf"},
-                                   {"SVG ﾌｧｲﾙ (*.svg)", ".svg"},
-                                   {"CSV ﾌｧｲﾙ (*.csv)", ".csv"}},
+        platform::GetSaveFileName(platform::Tr("Dialog", "エクスポート"),
+                                  {{platform::Tr("Dialog", "DXF ﾌｧｲﾙ (*.dxf)"), ".dxf"},
+                                   {platform::Tr("Dialog", "SVG ﾌｧｲﾙ (*.svg)"), ".svg"},
+                                   {platform::Tr("Dialog", "CSV ﾌｧｲﾙ (*.csv)"), ".csv"}},
                                   proposed, owner);
     if (!path) return;
     if (!cam_export::FormatOfFileName(platform::FileNameOf(*path))) {
-        platform::AppMessageBox(kNotAnExportName);
+        platform::AppMessageBox(platform::Tr("Message", kNotAnExportName));
         return;
     }
     // The export keeps the design's name, modified flag and recent files.

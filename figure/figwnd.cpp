@@ -258,20 +258,22 @@ std::vector<std::string> CFigWnd::PeakLines() const {
             break;
         case ContactForce:
             if (series_[ContactForce].empty()) {
-                line += "なし (動力学設定なし)";
+                line += platform::Tr("Figure", "なし (動力学設定なし)");
             } else {
                 const double lowest =
                     *std::min_element(series_[ContactForce].begin(), series_[ContactForce].end());
-                line += cnum::General(peak, 4) + " N、最小 " +
-                        (IsInfinite(lowest) ? std::string("-∞") : cnum::General(lowest, 4)) +
-                        " N";
+                line += platform::Format(
+                    platform::Tr("Figure", "%1 N、最小 %2 N"),
+                    {cnum::General(peak, 4),
+                     IsInfinite(lowest) ? std::string("-∞") : cnum::General(lowest, 4)});
             }
             break;
         case Pressure:
-            line += cnum::Fixed(peak, 1) + "° (上限 ±" + cnum::General(PressureLimit(), 4) + "°)";
+            line += platform::Format(platform::Tr("Figure", "%1° (上限 ±%2°)"),
+                                     {cnum::Fixed(peak, 1), cnum::General(PressureLimit(), 4)});
             break;
         }
-        if (infinite) line += "、∞あり";
+        if (infinite) line = platform::Format(platform::Tr("Figure", "%1、∞あり"), {line});
         lines.push_back(line);
     }
     return lines;

@@ -5,6 +5,7 @@
 #include "platform/qtdialog.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
+#include "platform/translation.h"
 
 #include <QApplication>
 
@@ -38,25 +39,25 @@ std::string ExecutablePath() {
 std::string WriteErrorText(int error) {
     switch (error) {
     case ENOSPC:
-        return "ディスクの空き容量が足りません。";
+        return Tr("Message", "ディスクの空き容量が足りません。");
     case EDQUOT:
-        return "ディスクの使用量の制限を超えています。";
+        return Tr("Message", "ディスクの使用量の制限を超えています。");
     case EFBIG:
-        return "ファイルが大きすぎます。";
+        return Tr("Message", "ファイルが大きすぎます。");
     case EACCES:
     case EPERM:
-        return "書き込みが許可されていません。";
+        return Tr("Message", "書き込みが許可されていません。");
     case EROFS:
-        return "読み取り専用のファイルシステムです。";
+        return Tr("Message", "読み取り専用のファイルシステムです。");
     case ENOENT:
     case ENOTDIR:
-        return "フォルダーがありません。";
+        return Tr("Message", "フォルダーがありません。");
     case EISDIR:
-        return "同じ名前のフォルダーがあります。";
+        return Tr("Message", "同じ名前のフォルダーがあります。");
     case EIO:
-        return "入出力エラーが起きました。";
+        return Tr("Message", "入出力エラーが起きました。");
     default:
-        return std::string("システムのエラー: ") + std::strerror(error);
+        return Format(Tr("Message", "システムのエラー: %1"), {std::strerror(error)});
     }
 }
 
@@ -164,7 +165,7 @@ void Application::EndExitSettings() {
     if (!exitBatch_) return;
     exitBatch_ = false;
     if (EndProfileBatch() || profile_ == nullptr) return;
-    MessageBox("設定を保存できません。\n" + profile_->GetPath() + "\n" +
+    MessageBox(Tr("Message", "設定を保存できません。") + "\n" + profile_->GetPath() + "\n" +
                WriteErrorText(profile_->LastError()));
 }
 

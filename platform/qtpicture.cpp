@@ -6,6 +6,7 @@
 #include "platform/qtdialog.h"
 #include "platform/qtsurface.h"
 #include "platform/qtwindow.h"
+#include "platform/translation.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -248,17 +249,19 @@ bool WriteSvgPicture(int width, int height, ColorRef windowColor,
 void SaveWindowPicture(const Window& window, const std::function<void(Surface&)>& paint,
                        QWidget* owner) {
     const std::optional<std::string> path = GetSaveFileName(
-        "画像として保存", {{"PNG ﾌｧｲﾙ (*.png)", ".png"}, {"SVG ﾌｧｲﾙ (*.svg)", ".svg"}}, "",
-        owner);
+        Tr("Dialog", "画像として保存"),
+        {{Tr("Dialog", "PNG ﾌｧｲﾙ (*.png)"), ".png"}, {Tr("Dialog", "SVG ﾌｧｲﾙ (*.svg)"), ".svg"}},
+        "", owner);
     if (!path) return;
     const PictureKind kind = KindOf(*path);
     if (kind == PictureKind::Other) {
-        Report("画像を保存できません: ファイル名の拡張子を .png か .svg にしてください。", owner);
+        Report(Tr("Message", "画像を保存できません: ファイル名の拡張子を .png か .svg にしてください。"),
+               owner);
         return;
     }
     Archive ar(*path, Archive::Mode::Store);
     if (!ar.IsOpen()) {
-        Report("ファイルを作成できません。\n" + *path, owner);
+        Report(Tr("Message", "ファイルを作成できません。") + "\n" + *path, owner);
         return;
     }
     const QImage& image = window.GetBackingImage();
@@ -267,7 +270,9 @@ void SaveWindowPicture(const Window& window, const std::function<void(Surface&)>
     else
         WriteSvgPicture(image.width(), image.height(), window.GetWindowColor(), paint, ar);
     if (!ar.Close())
-        Report("ファイルに書き込めません。元のファイルは変更されていません。\n" + *path, owner);
+        Report(Tr("Message", "ファイルに書き込めません。元のファイルは変更されていません。") + "\n" +
+                   *path,
+               owner);
 }
 
 } // namespace platform

@@ -230,17 +230,17 @@ DialogTemplate Sound() {
 }
 
 DialogTemplate Export() {
-    return {"エクスポートの設定",
+    return {QT_TRANSLATE_NOOP("Dialog", "エクスポートの設定"),
             159,
             69,
             kPGothic,
             9,
             {
-                Label("許容誤差 [mm]", 10, 12, 70, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "許容誤差 [mm]"), 10, 12, 70, 10),
                 Edit(IDC_EXPORT_TOLERANCE, 95, 10, 50, 12),
-                Label("カッター半径 [mm]", 10, 28, 70, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "カッター半径 [mm]"), 10, 28, 70, 10),
                 Edit(IDC_EXPORT_CUTTER, 95, 26, 50, 12),
-                Label("(0: 工具経路なし)", 10, 40, 80, 8),
+                Label(QT_TRANSLATE_NOOP("Dialog", "(0: 工具経路なし)"), 10, 40, 80, 8),
                 Button(IDOK, "OK", 20, 50, 50, 14, st::Default),
                 Button(IDCANCEL, kCancel, 90, 50, 50, 14),
             }};
@@ -248,26 +248,27 @@ DialogTemplate Export() {
 
 // The follower's dynamics: the switch, then each value with its symbol and unit.
 DialogTemplate Dynamics() {
-    return {"動力学設定",
+    return {QT_TRANSLATE_NOOP("Dialog", "動力学設定"),
             180,
             134,
             kPGothic,
             9,
             {
-                Check(IDC_DYNAMICS_ON, "従節の動力学を計算する", 10, 8, 160, 10),
-                Label("質量 m", 15, 26, 60, 10),
+                Check(IDC_DYNAMICS_ON, QT_TRANSLATE_NOOP("Dialog", "従節の動力学を計算する"), 10,
+                      8, 160, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "質量 m"), 15, 26, 60, 10),
                 Edit(IDC_DYNAMICS_MASS, 80, 24, 50, 12),
                 Label("kg", 135, 26, 35, 10),
-                Label("ばね定数 k", 15, 42, 60, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "ばね定数 k"), 15, 42, 60, 10),
                 Edit(IDC_DYNAMICS_SPRING, 80, 40, 50, 12),
                 Label("N/mm", 135, 42, 35, 10),
-                Label("初期荷重 F0", 15, 58, 60, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "初期荷重 F0"), 15, 58, 60, 10),
                 Edit(IDC_DYNAMICS_PRELOAD, 80, 56, 50, 12),
                 Label("N", 135, 58, 35, 10),
-                Label("減衰比 ζ", 15, 74, 60, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "減衰比 ζ"), 15, 74, 60, 10),
                 Edit(IDC_DYNAMICS_DAMPING, 80, 72, 50, 12),
                 Label("(0 ≦ ζ < 1)", 135, 74, 40, 10),
-                Label("外力 Fext", 15, 90, 60, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "外力 Fext"), 15, 90, 60, 10),
                 Edit(IDC_DYNAMICS_LOAD, 80, 88, 50, 12),
                 Label("N", 135, 90, 35, 10),
                 Button(IDOK, "OK", 30, 112, 50, 14, st::Default),

@@ -6,6 +6,7 @@
 #include "doc/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "model/lobrix.h"
+#include "platform/translation.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -17,6 +18,9 @@
 #include <cmath>
 
 namespace {
+
+using platform::Format;
+using platform::Tr;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -49,33 +53,35 @@ std::string At(const AngleValue& v, const std::string& value) {
     return value + " (" + Deg(v.at) + ")";
 }
 
+std::string Int(int n) {
+    std::string text;
+    cnum::AppendInt(text, n);
+    return text;
+}
+
 std::string Row(int row) {
-    std::string text = "表の ";
-    cnum::AppendInt(text, row + 1);
-    return text + " 行目";
+    return Format(Tr("Check", "表の %1 行目"), {Int(row + 1)});
 }
 
 std::string WarningText(const CheckWarning& w) {
     switch (w.code) {
     case CheckCode::LiftStep:
-        return "リフトの段差: 360° で " + Mm(w.to, 3) + "、0° で " + Mm(w.from, 3) + " (輪郭に " +
-               Mm(std::fabs(w.to - w.from), 3) + " の段)";
+        return Format(Tr("Check", "リフトの段差: 360° で %1、0° で %2 (輪郭に %3 の段)"),
+                      {Mm(w.to, 3), Mm(w.from, 3), Mm(std::fabs(w.to - w.from), 3)});
     case CheckCode::Unsorted:
-        return "角度が増えていません: " + Row(w.row) + " " + Deg(w.to) + " (前の点 " + Deg(w.from) +
-               ")";
-    case CheckCode::UnknownLaw: {
-        std::string text = "不明な曲線コード ";
-        cnum::AppendInt(text, static_cast<int>(w.value));
-        return text + ": " + Row(w.row) + " (等速度として計算)";
-    }
+        return Format(Tr("Check", "角度が増えていません: %1 %2 (前の点 %3)"),
+                      {Row(w.row), Deg(w.to), Deg(w.from)});
+    case CheckCode::UnknownLaw:
+        return Format(Tr("Check", "不明な曲線コード %1: %2 (等速度として計算)"),
+                      {Int(static_cast<int>(w.value)), Row(w.row)});
     case CheckCode::NoContour:
-        return "オフセット |c| " + Mm(w.value) + " が Rg + Rr " + Mm(w.to) +
-               " 以上: 輪郭がありません";
+        return Format(Tr("Check", "オフセット |c| %1 が Rg + Rr %2 以上: 輪郭がありません"),
+                      {Mm(w.value), Mm(w.to)});
     case CheckCode::ShortDwell:
-        return "停留 " + Deg(w.from) + "–" + Deg(w.to) + " が計算ステップ " + Deg(w.value) +
-               " より短い (" + Row(w.row) + ")";
+        return Format(Tr("Check", "停留 %1–%2 が計算ステップ %3 より短い (%4)"),
+                      {Deg(w.from), Deg(w.to), Deg(w.value), Row(w.row)});
     case CheckCode::DynamicsBlock:
-        return "ファイルの [Dynamics] が壊れています: 動力学は未設定";
+        return Tr("Check", "ファイルの [Dynamics] が壊れています: 動力学は未設定");
     case CheckCode::Undercut:
     case CheckCode::PressureAngle:
     case CheckCode::Jump:
@@ -122,72 +128,89 @@ std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
     const std::string limit = "±" + cnum::General(r.pressureLimit, 4) + "°";
 
     if (r.pressureMax && r.pressureMin) {
-        std::string text = "圧力角 最大 " + At(*r.pressureMax, Deg(r.pressureMax->value)) +
-                           "、最小 " + At(*r.pressureMin, Deg(r.pressureMin->value));
+        const std::string most = At(*r.pressureMax, Deg(r.pressureMax->value));
+        const std::string least = At(*r.pressureMin, Deg(r.pressureMin->value));
+        std::string text;
         if (flat)
-            text = "圧力角 0° (平面従動節)";
+            text = Tr("Check", "圧力角 0° (平面従動節)");
         else if (r.pressureExceeded.empty())
-            text += ": 上限 " + limit + " 以内";
+            text = Format(Tr("Check", "圧力角 最大 %1、最小 %2: 上限 %3 以内"), {most, least, limit});
         else
-            text += ": 上限 " + limit + " を超える " + Ranges(r.pressureExceeded);
+            text = Format(Tr("Check", "圧力角 最大 %1、最小 %2: 上限 %3 を超える %4"),
+                          {most, least, limit, Ranges(r.pressureExceeded)});
         lines.push_back({text, !r.pressureExceeded.empty()});
     }
     if (r.hasContour) {
-        const std::string what = flat ? "アンダーカット (尖り)" : "アンダーカット";
+        // A flat face cannot undercut: its contour shows the fault as cusps.
         if (r.undercut.empty())
-            lines.push_back({what + " なし" + (r.knife ? " (ナイフエッジ)" : ""), false});
+            lines.push_back({flat      ? Tr("Check", "アンダーカット (尖り) なし")
+                             : r.knife ? Tr("Check", "アンダーカット なし (ナイフエッジ)")
+                                       : Tr("Check", "アンダーカット なし"),
+                             false});
         else
-            lines.push_back({what + " " + Ranges(r.undercut), true});
+            lines.push_back({Format(flat ? Tr("Check", "アンダーカット (尖り) %1")
+                                         : Tr("Check", "アンダーカット %1"),
+                                    {Ranges(r.undercut)}),
+                             true});
     }
     if (r.pitchRadiusMin)
-        lines.push_back(
-            {"ピッチ曲線の最小曲率半径 (凸) " + At(*r.pitchRadiusMin, Mm(r.pitchRadiusMin->value)),
-             !r.knife && r.pitchRadiusMin->value < cam.Rr});
+        lines.push_back({Format(Tr("Check", "ピッチ曲線の最小曲率半径 (凸) %1"),
+                                {At(*r.pitchRadiusMin, Mm(r.pitchRadiusMin->value))}),
+                         !r.knife && r.pitchRadiusMin->value < cam.Rr});
     if (r.contourRadiusMin) {
         const std::string value = IsInfinite(r.contourRadiusMin->value)
                                       ? Value(r.contourRadiusMin->value) + " mm"
                                       : Mm(r.contourRadiusMin->value);
-        lines.push_back({std::string(flat ? "輪郭の最小曲率半径 " : "輪郭の最小曲率半径 (凸部) ") +
-                             At(*r.contourRadiusMin, value),
+        lines.push_back({Format(flat ? Tr("Check", "輪郭の最小曲率半径 %1")
+                                     : Tr("Check", "輪郭の最小曲率半径 (凸部) %1"),
+                                {At(*r.contourRadiusMin, value)}),
                          !(r.contourRadiusMin->value > 0)});
     }
     if (!flat && r.hasContour) {
         if (r.concaveRadiusMin)
-            lines.push_back({"凹部の最小曲率半径 " +
-                                 At(*r.concaveRadiusMin, Mm(r.concaveRadiusMin->value)) +
-                                 " (フライス半径の上限)",
+            lines.push_back({Format(Tr("Check", "凹部の最小曲率半径 %1 (フライス半径の上限)"),
+                                    {At(*r.concaveRadiusMin, Mm(r.concaveRadiusMin->value))}),
                              false});
         else
-            lines.push_back({"凹部なし", false});
+            lines.push_back({Tr("Check", "凹部なし"), false});
     }
     if (r.faceWidth)
-        lines.push_back({"必要な面幅: y′ " + Mm(r.faceWidth->min) + " 〜 " + Mm(r.faceWidth->max) +
-                             " (幅 " + Mm(r.faceWidth->max - r.faceWidth->min) + ")",
+        lines.push_back({Format(Tr("Check", "必要な面幅: y′ %1 〜 %2 (幅 %3)"),
+                                {Mm(r.faceWidth->min), Mm(r.faceWidth->max),
+                                 Mm(r.faceWidth->max - r.faceWidth->min)}),
                          false});
     if (!r.joints.empty()) {
         const std::string v = JointAngles(r, true), a = JointAngles(r, false);
-        lines.push_back(v.empty() ? CheckLine{"速度の跳びなし", false}
-                                  : CheckLine{"速度の跳び (加速度 ∞) " + v, true});
-        lines.push_back(a.empty() ? CheckLine{"加速度の跳びなし", false}
-                                  : CheckLine{"加速度の跳び (躍度 ∞) " + a, true});
+        lines.push_back(v.empty()
+                            ? CheckLine{Tr("Check", "速度の跳びなし"), false}
+                            : CheckLine{Format(Tr("Check", "速度の跳び (加速度 ∞) %1"), {v}), true});
+        lines.push_back(a.empty()
+                            ? CheckLine{Tr("Check", "加速度の跳びなし"), false}
+                            : CheckLine{Format(Tr("Check", "加速度の跳び (躍度 ∞) %1"), {a}), true});
     }
     if (r.dynamics) {
         const DynamicsReport& d = *r.dynamics;
         const double rpm = std::fabs(r.speed) / 6.0;
         const bool jumps = r.Has(CheckCode::Jump);
-        lines.push_back({"固有振動数 " + cnum::Fixed(d.naturalFrequency, 2) + " Hz", false});
-        lines.push_back({"最小接触力 " + At(d.minContactForce, Value(d.minContactForce.value) + " N"),
-                         !(d.minContactForce.value > 0)});
-        lines.push_back(d.jump.empty()
-                            ? CheckLine{"跳躍なし (" + cnum::General(rpm, 4) + " rpm)", false}
-                            : CheckLine{"跳躍 (接触力 ≦ 0) " + Ranges(d.jump), true});
-        lines.push_back({d.jumpSpeedRpm ? "跳躍回転数 " + cnum::Fixed(*d.jumpSpeedRpm, 1) + " rpm"
-                                        : std::string("跳躍回転数 なし (どの回転数でも離れない)"),
-                         jumps});
-        lines.push_back({"最大トルク " + At(d.maxTorque, Value(d.maxTorque.value) + " N·m") +
-                             "、平均 " + Value(d.meanTorque) + " N·m",
+        lines.push_back({Format(Tr("Check", "固有振動数 %1 Hz"), {cnum::Fixed(d.naturalFrequency, 2)}),
                          false});
-        lines.push_back({"必要な初期荷重 (安全率 1.5) " + Value(d.preloadNeeded) + " N", jumps});
+        lines.push_back({Format(Tr("Check", "最小接触力 %1"),
+                                {At(d.minContactForce, Value(d.minContactForce.value) + " N")}),
+                         !(d.minContactForce.value > 0)});
+        lines.push_back(
+            d.jump.empty()
+                ? CheckLine{Format(Tr("Check", "跳躍なし (%1 rpm)"), {cnum::General(rpm, 4)}), false}
+                : CheckLine{Format(Tr("Check", "跳躍 (接触力 ≦ 0) %1"), {Ranges(d.jump)}), true});
+        lines.push_back({d.jumpSpeedRpm
+                             ? Format(Tr("Check", "跳躍回転数 %1 rpm"), {cnum::Fixed(*d.jumpSpeedRpm, 1)})
+                             : Tr("Check", "跳躍回転数 なし (どの回転数でも離れない)"),
+                         jumps});
+        lines.push_back({Format(Tr("Check", "最大トルク %1、平均 %2 N·m"),
+                                {At(d.maxTorque, Value(d.maxTorque.value) + " N·m"),
+                                 Value(d.meanTorque)}),
+                         false});
+        lines.push_back({Format(Tr("Check", "必要な初期荷重 (安全率 1.5) %1 N"), {Value(d.preloadNeeded)}),
+                         jumps});
     }
     for (const CheckWarning& w : r.warnings) {
         const std::string text = WarningText(w);
@@ -197,28 +220,30 @@ std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
 }
 
 std::string CheckStatusText(const CheckReport& r) {
+    std::vector<std::string> parts;
+    if (!r.undercut.empty())
+        parts.push_back(Format(Tr("Check", "アンダーカット %1"), {Ranges(r.undercut)}));
+    if (!r.pressureExceeded.empty())
+        parts.push_back(Format(Tr("Check", "圧力角が上限 ±%1° を超える %2"),
+                               {cnum::General(r.pressureLimit, 4), Ranges(r.pressureExceeded)}));
+    if (r.dynamics && !r.dynamics->jump.empty())
+        parts.push_back(Format(Tr("Check", "跳躍 %1"), {Ranges(r.dynamics->jump)}));
+    // The status bar's separator between findings: a full-width space in Japanese.
+    const std::string separator = Tr("Check", "　");
     std::string text;
-    if (!r.undercut.empty()) text = "アンダーカット " + Ranges(r.undercut);
-    if (!r.pressureExceeded.empty()) {
-        if (!text.empty()) text += "　";
-        text += "圧力角が上限 ±" + cnum::General(r.pressureLimit, 4) + "° を超える " +
-                Ranges(r.pressureExceeded);
-    }
-    if (r.dynamics && !r.dynamics->jump.empty()) {
-        if (!text.empty()) text += "　";
-        text += "跳躍 " + Ranges(r.dynamics->jump);
-    }
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : separator) + part;
     return text;
 }
 
 CCheckWnd::CCheckWnd(QWidget* owner) {
     window_ = new QWidget(owner, Qt::Window);
     window_->setObjectName("designCheckWindow");
-    window_->setWindowTitle(QString::fromUtf8(Title));
+    window_->setWindowTitle(Q(Tr("Window", Title)));
     auto* layout = new QVBoxLayout(window_);
 
     auto* limitRow = new QHBoxLayout;
-    auto* limitLabel = new QLabel(Q("圧力角の上限(&L):"), window_);
+    auto* limitLabel = new QLabel(Q(Tr("Check", "圧力角の上限(&L):")), window_);
     limit_ = new QDoubleSpinBox(window_);
     limit_->setObjectName("pressureLimit");
     limit_->setRange(0.5, 89.5);
@@ -238,17 +263,21 @@ CCheckWnd::CCheckWnd(QWidget* owner) {
     summary_->setSpacing(2);
     layout->addLayout(summary_);
 
-    segmentsHeading_ = new QLabel(Q("区間ごとの最大値"), window_);
+    segmentsHeading_ = new QLabel(Q(Tr("Check", "区間ごとの最大値")), window_);
     layout->addWidget(segmentsHeading_);
     segments_ =
-        MakeTable({Q("区間"), Q("曲線"), Q("リフト (mm)"), Q("|v| (mm/°)"), Q("|a| (mm/°²)"),
+        MakeTable({Q(Tr("Check", "区間")), Q(Tr("Check", "曲線")), Q(Tr("Check", "リフト (mm)")),
+                   Q("|v| (mm/°)"), Q("|a| (mm/°²)"),
                    Q("|j| (mm/°³)"), Q("|v| (mm/s)"), Q("|a| (mm/s²)"), Q("|j| (mm/s³)")},
                   window_);
     segments_->setObjectName("segments");
     layout->addWidget(segments_, 3);
 
-    layout->addWidget(new QLabel(Q("表の点ごとの跳び (右側の値 − 左側の値)"), window_));
-    joints_ = MakeTable({Q("角度"), Q("速度の跳び (mm/°)"), Q("加速度の跳び (mm/°²)")}, window_);
+    layout->addWidget(
+        new QLabel(Q(Tr("Check", "表の点ごとの跳び (右側の値 − 左側の値)")), window_));
+    joints_ = MakeTable({Q(Tr("Check", "角度")), Q(Tr("Check", "速度の跳び (mm/°)")),
+                         Q(Tr("Check", "加速度の跳び (mm/°²)"))},
+                        window_);
     joints_->setObjectName("joints");
     layout->addWidget(joints_, 2);
 
@@ -301,15 +330,13 @@ void CCheckWnd::Refresh() {
     }
 
     std::vector<CheckLine> lines = CheckSummary(r, cam);
-    if (cam.LiftTable.empty()) lines.insert(lines.begin(), {"変位曲線データがありません。", true});
+    if (cam.LiftTable.empty())
+        lines.insert(lines.begin(), {Tr("Check", "変位曲線データがありません。"), true});
     int problems = 0;
     for (const CheckLine& l : lines)
         problems += l.problem ? 1 : 0;
-    std::string head = problems == 0 ? std::string("問題はありません") : "問題 ";
-    if (problems > 0) {
-        cnum::AppendInt(head, problems);
-        head += " 件";
-    }
+    const std::string head = problems == 0 ? Tr("Check", "問題はありません")
+                                           : Format(Tr("Check", "問題 %1 件"), {Int(problems)});
     lines.insert(lines.begin(), {head, problems > 0});
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto* label = new QLabel(Q((i == 0 ? "" : "● ") + lines[i].text), window_);
@@ -330,7 +357,7 @@ void CCheckWnd::Refresh() {
     for (int i = 0; i < static_cast<int>(r.segments.size()); ++i) {
         const SegmentCheck& s = r.segments[static_cast<std::size_t>(i)];
         const std::string law = std::fabs(s.liftTo - s.liftFrom) < 0.001
-                                    ? CLiftCurveDlg::DwellName
+                                    ? Tr("Law", CLiftCurveDlg::DwellName)
                                     : CLiftCurveDlg::CurveName(s.law);
         const std::string cells[] = {Deg(s.from) + "–" + Deg(s.to),
                                      law,
@@ -345,8 +372,8 @@ void CCheckWnd::Refresh() {
             segments_->setItem(i, c,
                                Cell(cells[c], c >= 3 && cells[c].find("∞") != std::string::npos));
     }
-    segmentsHeading_->setText(Q("区間ごとの最大値 (毎秒の値は " +
-                                cnum::General(std::fabs(r.speed) / 6.0, 4) + " rpm で)"));
+    segmentsHeading_->setText(Q(Format(Tr("Check", "区間ごとの最大値 (毎秒の値は %1 rpm で)"),
+                                       {cnum::General(std::fabs(r.speed) / 6.0, 4)})));
 
     joints_->setRowCount(static_cast<int>(r.joints.size()));
     for (int i = 0; i < static_cast<int>(r.joints.size()); ++i) {

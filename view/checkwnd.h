@@ -6,6 +6,7 @@
 #include "model/check.h"
 
 #include <QPointer>
+#include <QtGlobal> // QT_TRANSLATE_NOOP
 
 #include <functional>
 #include <string>
@@ -47,7 +48,7 @@ class CCheckWnd {
     bool IsVisible() const;
     QWidget* GetWidget() const { return window_; }
 
-    static constexpr const char* Title = "Lobrix - 設計チェック";
+    static constexpr const char* Title = QT_TRANSLATE_NOOP("Window", "Lobrix - 設計チェック");
 
   private:
     void Refresh();

@@ -386,18 +386,21 @@ void CLobrixView::OpenWave() {
     SoundOffRate.reset();
     if (!platform::WaveOut::IsSupportedRate(Tone.WaveSample)) {
         SoundOffRate = Tone.WaveSample;
-        ShowMessage(("サンプリング周波数 " + std::to_string(Tone.WaveSample) +
-                     " Hz では音を出せません (" + std::to_string(platform::WaveOut::kMinRate) +
-                     "〜" + std::to_string(platform::WaveOut::kMaxRate) +
-                     " Hz)。音を出さずに動かします。")
+        ShowMessage(platform::Format(platform::Tr("Message",
+                                                  "サンプリング周波数 %1 Hz では音を出せません "
+                                                  "(%2〜%3 Hz)。音を出さずに動かします。"),
+                                     {std::to_string(Tone.WaveSample),
+                                      std::to_string(platform::WaveOut::kMinRate),
+                                      std::to_string(platform::WaveOut::kMaxRate)})
                         .c_str());
         return;
     }
     // Without buffers (no revolution to play) there is nothing to open, as before.
     if (Engine.OpenWave() || !Engine.HasBuffers()) return;
     SoundOffRate = Tone.WaveSample;
-    ShowMessage(("音声出力を開けません (サンプリング周波数 " + std::to_string(Tone.WaveSample) +
-                 " Hz)。音を出さずに動かします。")
+    ShowMessage(platform::Format(platform::Tr("Message", "音声出力を開けません (サンプリング周波数 "
+                                                         "%1 Hz)。音を出さずに動かします。"),
+                                 {std::to_string(Tone.WaveSample)})
                     .c_str());
 }
 

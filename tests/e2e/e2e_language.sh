@@ -25,13 +25,10 @@ install_app
 run_in() {
     local locale=$1 untitled=$2 diagram=$3 guide=$4 key=$5
     echo "# LANG=$locale"
-    (
-        unset LC_ALL LC_MESSAGES LANGUAGE
-        export LANG=$locale
-        start_app
-        echo "$APP_PID" >"$E2E_TMP/pid"
-    )
-    APP_PID=$(cat "$E2E_TMP/pid")
+    # Started from this shell, not a subshell: ended_with waits for it as a child.
+    unset LC_ALL LC_MESSAGES LANGUAGE
+    export LANG=$locale
+    start_app
     check "$locale: the untitled window is \"$untitled\"" wait_for 15 titled "$untitled"
     W=$(window_titled "$untitled")
     press "$W" alt+v c
