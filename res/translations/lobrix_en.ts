@@ -1,673 +1,1133 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
-    <context>
-        <name>Dialog</name>
-        <message>
-            <source>すべてのﾌｧｲﾙ (*)</source>
-            <translation>All files (*)</translation>
-        </message>
-        <message>
-            <source>色の設定</source>
-            <translation>Colors</translation>
-        </message>
-        <message>
-            <source>開く</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>名前を付けて保存</source>
-            <translation>Save As</translation>
-        </message>
-        <message>
-            <source>ｷｬﾝｾﾙ</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Lobrix のﾊﾞｰｼﾞｮﾝ情報</source>
-            <translation>About Lobrix</translation>
-        </message>
-        <message>
-            <source>板カムの設計とシミュレーション</source>
-            <translation>Plate cam design and simulation</translation>
-        </message>
-        <message>
-            <source>Lobrix の操作説明</source>
-            <translation>Using Lobrix</translation>
-        </message>
-        <message>
-            <source>Lobrix　　Ver.1.7</source>
-            <translation>Lobrix  Version 1.7</translation>
-        </message>
-        <message>
-            <source>・［ファイル］メニュー［新規設定］コマンドで板カムのパラメータを設定
-　基礎円半径 … Rg，ローラ半径 … Rr，オフセット … c</source>
-            <translation>• File &gt; New cam... sets the cam parameters:
+<context>
+    <name>Check</name>
+    <message>
+        <source>表の %1 行目</source>
+        <translation>table row %1</translation>
+    </message>
+    <message>
+        <source>リフトの段差: 360° で %1、0° で %2 (輪郭に %3 の段)</source>
+        <translation>Lift step: %1 at 360°, %2 at 0° (a %3 step in the contour)</translation>
+    </message>
+    <message>
+        <source>角度が増えていません: %1 %2 (前の点 %3)</source>
+        <translation>Angle does not increase: %1, %2 (previous point %3)</translation>
+    </message>
+    <message>
+        <source>不明な曲線コード %1: %2 (等速度として計算)</source>
+        <translation>Unknown law code %1: %2 (computed as constant velocity)</translation>
+    </message>
+    <message>
+        <source>オフセット |c| %1 が Rg + Rr %2 以上: 輪郭がありません</source>
+        <translation>Offset |c| %1 is not less than Rg + Rr %2: no contour</translation>
+    </message>
+    <message>
+        <source>停留 %1–%2 が計算ステップ %3 より短い (%4)</source>
+        <translation>Dwell %1–%2 is shorter than the step %3 (%4)</translation>
+    </message>
+    <message>
+        <source>ファイルの [Dynamics] が壊れています: 動力学は未設定</source>
+        <translation>The [Dynamics] section of the file is damaged: dynamics not set</translation>
+    </message>
+    <message>
+        <source>圧力角 0° (平面従動節)</source>
+        <translation>Pressure angle 0° (flat-faced follower)</translation>
+    </message>
+    <message>
+        <source>圧力角 最大 %1、最小 %2: 上限 %3 以内</source>
+        <translation>Pressure angle max %1, min %2: within the %3 limit</translation>
+    </message>
+    <message>
+        <source>圧力角 最大 %1、最小 %2: 上限 %3 を超える %4</source>
+        <translation>Pressure angle max %1, min %2: over the %3 limit at %4</translation>
+    </message>
+    <message>
+        <source>アンダーカット (尖り) なし</source>
+        <translation>No undercut (cusp)</translation>
+    </message>
+    <message>
+        <source>アンダーカット なし (ナイフエッジ)</source>
+        <translation>No undercut (knife edge)</translation>
+    </message>
+    <message>
+        <source>アンダーカット なし</source>
+        <translation>No undercut</translation>
+    </message>
+    <message>
+        <source>アンダーカット (尖り) %1</source>
+        <translation>Undercut (cusp) at %1</translation>
+    </message>
+    <message>
+        <source>アンダーカット %1</source>
+        <translation>Undercut at %1</translation>
+    </message>
+    <message>
+        <source>ピッチ曲線の最小曲率半径 (凸) %1</source>
+        <translation>Pitch curve, smallest convex radius of curvature %1</translation>
+    </message>
+    <message>
+        <source>輪郭の最小曲率半径 %1</source>
+        <translation>Contour, smallest radius of curvature %1</translation>
+    </message>
+    <message>
+        <source>輪郭の最小曲率半径 (凸部) %1</source>
+        <translation>Contour, smallest convex radius of curvature %1</translation>
+    </message>
+    <message>
+        <source>凹部の最小曲率半径 %1 (フライス半径の上限)</source>
+        <translation>Smallest concave radius of curvature %1 (largest cutter radius)</translation>
+    </message>
+    <message>
+        <source>凹部なし</source>
+        <translation>No concave part</translation>
+    </message>
+    <message>
+        <source>必要な面幅: y′ %1 〜 %2 (幅 %3)</source>
+        <translation>Face width needed: y′ %1 to %2 (width %3)</translation>
+    </message>
+    <message>
+        <source>速度の跳びなし</source>
+        <translation>No velocity jump</translation>
+    </message>
+    <message>
+        <source>速度の跳び (加速度 ∞) %1</source>
+        <translation>Velocity jump (infinite acceleration) at %1</translation>
+    </message>
+    <message>
+        <source>加速度の跳びなし</source>
+        <translation>No acceleration jump</translation>
+    </message>
+    <message>
+        <source>加速度の跳び (躍度 ∞) %1</source>
+        <translation>Acceleration jump (infinite jerk) at %1</translation>
+    </message>
+    <message>
+        <source>固有振動数 %1 Hz</source>
+        <translation>Natural frequency %1 Hz</translation>
+    </message>
+    <message>
+        <source>最小接触力 %1</source>
+        <translation>Smallest contact force %1</translation>
+    </message>
+    <message>
+        <source>跳躍なし (%1 rpm)</source>
+        <translation>No follower jump (%1 rpm)</translation>
+    </message>
+    <message>
+        <source>跳躍 (接触力 ≦ 0) %1</source>
+        <translation>Follower jump (contact force ≤ 0) at %1</translation>
+    </message>
+    <message>
+        <source>跳躍回転数 %1 rpm</source>
+        <translation>Jump speed %1 rpm</translation>
+    </message>
+    <message>
+        <source>跳躍回転数 なし (どの回転数でも離れない)</source>
+        <translation>No jump speed (the follower stays in contact at any speed)</translation>
+    </message>
+    <message>
+        <source>最大トルク %1、平均 %2 N·m</source>
+        <translation>Largest torque %1, mean %2 N·m</translation>
+    </message>
+    <message>
+        <source>必要な初期荷重 (安全率 1.5) %1 N</source>
+        <translation>Preload needed (safety factor 1.5) %1 N</translation>
+    </message>
+    <message>
+        <source>圧力角が上限 ±%1° を超える %2</source>
+        <translation>Pressure angle over the ±%1° limit at %2</translation>
+    </message>
+    <message>
+        <source>跳躍 %1</source>
+        <translation>Follower jump at %1</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>圧力角の上限(&amp;L):</source>
+        <translation>Pressure angle &amp;limit:</translation>
+    </message>
+    <message>
+        <source>区間ごとの最大値</source>
+        <translation>Peaks per interval</translation>
+    </message>
+    <message>
+        <source>区間</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>曲線</source>
+        <translation>Law</translation>
+    </message>
+    <message>
+        <source>リフト (mm)</source>
+        <translation>Lift (mm)</translation>
+    </message>
+    <message>
+        <source>表の点ごとの跳び (右側の値 − 左側の値)</source>
+        <translation>Jumps at the table points (value on the right − value on the left)</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>速度の跳び (mm/°)</source>
+        <translation>Velocity jump (mm/°)</translation>
+    </message>
+    <message>
+        <source>加速度の跳び (mm/°²)</source>
+        <translation>Acceleration jump (mm/°²)</translation>
+    </message>
+    <message>
+        <source>変位曲線データがありません。</source>
+        <translation>There is no displacement table.</translation>
+    </message>
+    <message>
+        <source>問題はありません</source>
+        <translation>No problems</translation>
+    </message>
+    <message>
+        <source>問題 %1 件</source>
+        <translation>Problems: %1</translation>
+    </message>
+    <message>
+        <source>区間ごとの最大値 (毎秒の値は %1 rpm で)</source>
+        <translation>Peaks per interval (per-second values at %1 rpm)</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>すべてのﾌｧｲﾙ (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>色の設定</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Lobrix のﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About Lobrix</translation>
+    </message>
+    <message>
+        <source>板カムの設計とシミュレーション</source>
+        <translation>Plate cam design and simulation</translation>
+    </message>
+    <message>
+        <source>Lobrix の操作説明</source>
+        <translation>Using Lobrix</translation>
+    </message>
+    <message>
+        <source>Lobrix&#x3000;&#x3000;Ver.1.7</source>
+        <translation>Lobrix  Version 1.7</translation>
+    </message>
+    <message>
+        <source>・［ファイル］メニュー［新規設定］コマンドで板カムのパラメータを設定
+&#x3000;基礎円半径 … Rg，ローラ半径 … Rr，オフセット … c</source>
+        <translation>• File &gt; New cam... sets the cam parameters:
   base radius Rg, roller radius Rr, offset c</translation>
-        </message>
-        <message>
-            <source>・リフト量は、［編集］メニューの［変位曲線設定］で設定・変更
+    </message>
+    <message>
+        <source>・リフト量は、［編集］メニューの［変位曲線設定］で設定・変更
  ただし，0 と 360 [deg] でリフト量は 0．</source>
-            <translation>• Set the lift with Edit &gt; Displacement table...
+        <translation>• Set the lift with Edit &gt; Displacement table...
   The lift is 0 at 0 and 360 deg.</translation>
-        </message>
-        <message>
-            <source>・基礎円中心付近をマウス左クリック・ドラッグすることにより，表示位　  置を変更（ウィンドウの大きさを変えると，位置も変更される）</source>
-            <translation>• Drag near the base circle's centre to move the
+    </message>
+    <message>
+        <source>・基礎円中心付近をマウス左クリック・ドラッグすることにより，表示位&#x3000;  置を変更（ウィンドウの大きさを変えると，位置も変更される）</source>
+        <translation>• Drag near the base circle&apos;s centre to move the
   drawing (resizing the window also moves it).</translation>
-        </message>
-        <message>
-            <source>ｶﾑのﾊﾟﾗﾒｰﾀ設定</source>
-            <translation>Cam parameters</translation>
-        </message>
-        <message>
-            <source>基礎円半径</source>
-            <translation>Base radius</translation>
-        </message>
-        <message>
-            <source>ﾛｰﾗ付き・刃状従節</source>
-            <translation>Roller/knife</translation>
-        </message>
-        <message>
-            <source>平板従節</source>
-            <translation>Flat face</translation>
-        </message>
-        <message>
-            <source>ローラ半径</source>
-            <translation>Roller</translation>
-        </message>
-        <message>
-            <source>オフセット</source>
-            <translation>Offset</translation>
-        </message>
-        <message>
-            <source>回転方向</source>
-            <translation>Rotation</translation>
-        </message>
-        <message>
-            <source>変位曲線設定</source>
-            <translation>Displacement table</translation>
-        </message>
-        <message>
-            <source>角度[deg]</source>
-            <translation>Angle/deg</translation>
-        </message>
-        <message>
-            <source>ﾘﾌﾄ</source>
-            <translation>Lift</translation>
-        </message>
-        <message>
-            <source>曲線</source>
-            <translation>Law</translation>
-        </message>
-        <message>
-            <source>追加/変更</source>
-            <translation>Add/Edit</translation>
-        </message>
-        <message>
-            <source>削除</source>
-            <translation>Delete</translation>
-        </message>
-        <message>
-            <source>計算刻み</source>
-            <translation>Step/deg</translation>
-        </message>
-        <message>
-            <source>角度</source>
-            <translation>Angle</translation>
-        </message>
-        <message>
-            <source>ﾘﾌﾄ </source>
-            <translation>Lift </translation>
-        </message>
-        <message>
-            <source> 曲線</source>
-            <translation> Law</translation>
-        </message>
-        <message>
-            <source>表示設定</source>
-            <translation>Display</translation>
-        </message>
-        <message>
-            <source>回転数 [rpm]</source>
-            <translation>Speed [rpm]</translation>
-        </message>
-        <message>
-            <source>ﾘﾝｸ長</source>
-            <translation>Link length</translation>
-        </message>
-        <message>
-            <source>ｶﾑ表示ｽｹｰﾙ</source>
-            <translation>Cam scale</translation>
-        </message>
-        <message>
-            <source>変位曲線ｽｹｰﾙ</source>
-            <translation>Curve scale</translation>
-        </message>
-        <message>
-            <source>圧力角の変化を音で表現</source>
-            <translation>Sound the pressure angle</translation>
-        </message>
-        <message>
-            <source>変位曲線</source>
-            <translation>Lift curve</translation>
-        </message>
-        <message>
-            <source>カム</source>
-            <translation>Cam</translation>
-        </message>
-        <message>
-            <source>ローラ</source>
-            <translation>Roller</translation>
-        </message>
-        <message>
-            <source>リンク</source>
-            <translation>Link</translation>
-        </message>
-        <message>
-            <source>速度線図</source>
-            <translation>Velocity</translation>
-        </message>
-        <message>
-            <source>加速度線図</source>
-            <translation>Accel.</translation>
-        </message>
-        <message>
-            <source>設定...</source>
-            <translation>Set...</translation>
-        </message>
-        <message>
-            <source>塗りつぶし</source>
-            <translation>F
+    </message>
+    <message>
+        <source>ｶﾑのﾊﾟﾗﾒｰﾀ設定</source>
+        <translation>Cam parameters</translation>
+    </message>
+    <message>
+        <source>基礎円半径</source>
+        <translation>Base radius</translation>
+    </message>
+    <message>
+        <source>ﾛｰﾗ付き・刃状従節</source>
+        <translation>Roller/knife</translation>
+    </message>
+    <message>
+        <source>平板従節</source>
+        <translation>Flat face</translation>
+    </message>
+    <message>
+        <source>ローラ半径</source>
+        <translation>Roller</translation>
+    </message>
+    <message>
+        <source>オフセット</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>回転方向</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>変位曲線設定</source>
+        <translation>Displacement table</translation>
+    </message>
+    <message>
+        <source>角度[deg]</source>
+        <translation>Angle/deg</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾄ</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>曲線</source>
+        <translation>Law</translation>
+    </message>
+    <message>
+        <source>追加/変更</source>
+        <translation>Add/Edit</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>計算刻み</source>
+        <translation>Step/deg</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾄ </source>
+        <translation>Lift </translation>
+    </message>
+    <message>
+        <source> 曲線</source>
+        <translation> Law</translation>
+    </message>
+    <message>
+        <source>表示設定</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>回転数 [rpm]</source>
+        <translation>Speed [rpm]</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸ長</source>
+        <translation>Link length</translation>
+    </message>
+    <message>
+        <source>ｶﾑ表示ｽｹｰﾙ</source>
+        <translation>Cam scale</translation>
+    </message>
+    <message>
+        <source>変位曲線ｽｹｰﾙ</source>
+        <translation>Curve scale</translation>
+    </message>
+    <message>
+        <source>圧力角の変化を音で表現</source>
+        <translation>Sound the pressure angle</translation>
+    </message>
+    <message>
+        <source>変位曲線</source>
+        <translation>Lift curve</translation>
+    </message>
+    <message>
+        <source>カム</source>
+        <translation>Cam</translation>
+    </message>
+    <message>
+        <source>ローラ</source>
+        <translation>Roller</translation>
+    </message>
+    <message>
+        <source>リンク</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>速度線図</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>加速度線図</source>
+        <translation>Accel.</translation>
+    </message>
+    <message>
+        <source>設定...</source>
+        <translation>Set...</translation>
+    </message>
+    <message>
+        <source>塗りつぶし</source>
+        <translation>F
 i
 l
 l</translation>
-        </message>
-        <message>
-            <source>角度設定</source>
-            <translation>Angle</translation>
-        </message>
-        <message>
-            <source>角度θ [deg]</source>
-            <translation>Angle θ [deg]</translation>
-        </message>
-        <message>
-            <source>音の設定</source>
-            <translation>Sound</translation>
-        </message>
-        <message>
-            <source>1回転毎に再計算</source>
-            <translation>Recalculate each turn</translation>
-        </message>
-        <message>
-            <source>音質</source>
-            <translation>Quality</translation>
-        </message>
-        <message>
-            <source>ﾋﾞｯﾄ数</source>
-            <translation>Bits</translation>
-        </message>
-        <message>
-            <source>ｻﾝﾌﾟﾘﾝｸﾞ</source>
-            <translation>Rate</translation>
-        </message>
-        <message>
-            <source>音色</source>
-            <translation>Tone</translation>
-        </message>
-        <message>
-            <source>大きさ[%]</source>
-            <translation>Level [%]</translation>
-        </message>
-        <message>
-            <source>周波数[Hz]</source>
-            <translation>Freq. [Hz]</translation>
-        </message>
-        <message>
-            <source>回転係数</source>
-            <translation>Rotation</translation>
-        </message>
-        <message>
-            <source>圧力角係数</source>
-            <translation>Pressure</translation>
-        </message>
-    </context>
-    <context>
-        <name>Document</name>
-        <message>
-            <source>無題</source>
-            <translation>Untitled</translation>
-        </message>
-    </context>
-    <context>
-        <name>Law</name>
-        <message>
-            <source>等速度</source>
-            <translation>Constant velocity</translation>
-        </message>
-        <message>
-            <source>等加速度</source>
-            <translation>Constant accel.</translation>
-        </message>
-        <message>
-            <source>単弦</source>
-            <translation>Simple harmonic</translation>
-        </message>
-        <message>
-            <source>ｻｲｸﾛｲﾄﾞ</source>
-            <translation>Cycloidal</translation>
-        </message>
-        <message>
-            <source>変形台形</source>
-            <translation>Mod. trapezoid</translation>
-        </message>
-        <message>
-            <source>変形正弦</source>
-            <translation>Modified sine</translation>
-        </message>
-        <message>
-            <source>変形等速度</source>
-            <translation>Mod. const. vel.</translation>
-        </message>
-        <message>
-            <source>(種類 %1)</source>
-            <translation>(law %1)</translation>
-        </message>
-        <message>
-            <source>停留</source>
-            <translation>Dwell</translation>
-        </message>
-    </context>
-    <context>
-        <name>Menu</name>
-        <message>
-            <source>ﾌｧｲﾙ(&amp;F)</source>
-            <translation>&amp;File</translation>
-        </message>
-        <message>
-            <source>新規設定(&amp;N)...</source>
-            <translation>&amp;New cam...</translation>
-        </message>
-        <message>
-            <source>開く(&amp;O)...</source>
-            <translation>&amp;Open...</translation>
-        </message>
-        <message>
-            <source>上書き保存(&amp;S)</source>
-            <translation>&amp;Save</translation>
-        </message>
-        <message>
-            <source>名前を付けて保存(&amp;A)...</source>
-            <translation>Save &amp;As...</translation>
-        </message>
-        <message>
-            <source>最近使ったﾌｧｲﾙ</source>
-            <translation>Recent files</translation>
-        </message>
-        <message>
-            <source>終了(&amp;X)</source>
-            <translation>E&amp;xit</translation>
-        </message>
-        <message>
-            <source>編集(&amp;E)</source>
-            <translation>&amp;Edit</translation>
-        </message>
-        <message>
-            <source>変位曲線設定...</source>
-            <translation>Displacement table...</translation>
-        </message>
-        <message>
-            <source>回転(&amp;R)</source>
-            <translation>&amp;Rotation</translation>
-        </message>
-        <message>
-            <source>開始</source>
-            <translation>Start</translation>
-        </message>
-        <message>
-            <source>停止</source>
-            <translation>Stop</translation>
-        </message>
-        <message>
-            <source>ｺﾏ送り</source>
-            <translation>Step forward</translation>
-        </message>
-        <message>
-            <source>逆ｺﾏ送り</source>
-            <translation>Step back</translation>
-        </message>
-        <message>
-            <source>角度設定...</source>
-            <translation>Angle...</translation>
-        </message>
-        <message>
-            <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
-            <translation>&amp;Options</translation>
-        </message>
-        <message>
-            <source>表示設定...</source>
-            <translation>Display...</translation>
-        </message>
-        <message>
-            <source>色の設定...</source>
-            <translation>Colors...</translation>
-        </message>
-        <message>
-            <source>音の設定...</source>
-            <translation>Sound...</translation>
-        </message>
-        <message>
-            <source>表示(&amp;V)</source>
-            <translation>&amp;View</translation>
-        </message>
-        <message>
-            <source>ﾂｰﾙ ﾊﾞｰ(&amp;T)</source>
-            <translation>&amp;Toolbar</translation>
-        </message>
-        <message>
-            <source>ｽﾃｰﾀｽ ﾊﾞｰ(&amp;S)</source>
-            <translation>&amp;Status bar</translation>
-        </message>
-        <message>
-            <source>ｶﾑ曲線図(&amp;C)</source>
-            <translation>&amp;Cam diagram</translation>
-        </message>
-        <message>
-            <source>ｶﾑ曲線図の種類</source>
-            <translation>Diagram curves</translation>
-        </message>
-        <message>
-            <source>変位(&amp;D)</source>
-            <translation>&amp;Displacement</translation>
-        </message>
-        <message>
-            <source>速度(&amp;V)</source>
-            <translation>&amp;Velocity</translation>
-        </message>
-        <message>
-            <source>加速度(&amp;A)</source>
-            <translation>&amp;Acceleration</translation>
-        </message>
-        <message>
-            <source>ﾍﾙﾌﾟ(&amp;H)</source>
-            <translation>&amp;Help</translation>
-        </message>
-        <message>
-            <source>操作説明(&amp;C)...</source>
-            <translation>&amp;Quick guide...</translation>
-        </message>
-        <message>
-            <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)...</source>
-            <translation>&amp;About Lobrix...</translation>
-        </message>
-        <message>
-            <source>全体表示</source>
-            <translation>&amp;Fit to window</translation>
-        </message>
-        <message>
-            <source>拡大</source>
-            <translation>Zoom &amp;in</translation>
-        </message>
-        <message>
-            <source>縮小</source>
-            <translation>Zoom &amp;out</translation>
-        </message>
-    </context>
-    <context>
-        <name>Message</name>
-        <message>
-            <source>数値を入力してください。</source>
-            <translation>Please enter a number.</translation>
-        </message>
-        <message>
-            <source>整数を入力してください。</source>
-            <translation>Please enter a whole number.</translation>
-        </message>
-        <message>
-            <source>ファイルを開けません。</source>
-            <translation>Cannot open the file.</translation>
-        </message>
-        <message>
-            <source>ファイルを作成できません。</source>
-            <translation>Cannot create the file.</translation>
-        </message>
-        <message>
-            <source>ファイルに書き込めません。元のファイルは変更されていません。</source>
-            <translation>Cannot write the file. The original file is unchanged.</translation>
-        </message>
-        <message>
-            <source>はい</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>いいえ</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>キャンセル</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>データ読み込みエラー</source>
-            <translation>Error reading the data.</translation>
-        </message>
-        <message>
-            <source>WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。</source>
-            <translation>Cannot save the WAV file: the sound data is not ready to be written.</translation>
-        </message>
-        <message>
-            <source>変位曲線データがありません。</source>
-            <translation>There is no displacement table.</translation>
-        </message>
-        <message>
-            <source>リフト量が 0 です。</source>
-            <translation>The lift is 0.</translation>
-        </message>
-        <message>
-            <source>%1 から %2 の間の数値を入力してください。</source>
-            <translation>Please enter a number from %1 to %2.</translation>
-        </message>
-        <message>
-            <source>%1 から %2 の間の整数を入力してください。</source>
-            <translation>Please enter a whole number from %1 to %2.</translation>
-        </message>
-        <message>
-            <source>%1 への変更を保存しますか?</source>
-            <translation>Save changes to %1?</translation>
-        </message>
-        <message>
-            <source>コマンドラインの誤り: %1</source>
-            <translation>Command line error: %1</translation>
-        </message>
-        <message>
-            <source>--lang %1 は使えません。ja か en を指定してください。</source>
-            <translation>--lang %1 is not a language: use ja or en.</translation>
-        </message>
-        <message>
-            <source>設定ファイルの [General] Language=%1 は使えません。auto, ja, en のどれかです。</source>
-            <translation>Language=%1 in the [General] section of the settings is not valid: use auto, ja or en.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Strings</name>
-        <message>
-            <source>Lobrix
+    </message>
+    <message>
+        <source>角度設定</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>角度θ [deg]</source>
+        <translation>Angle θ [deg]</translation>
+    </message>
+    <message>
+        <source>音の設定</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>1回転毎に再計算</source>
+        <translation>Recalculate each turn</translation>
+    </message>
+    <message>
+        <source>音質</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>ﾋﾞｯﾄ数</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>ｻﾝﾌﾟﾘﾝｸﾞ</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>音色</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>大きさ[%]</source>
+        <translation>Level [%]</translation>
+    </message>
+    <message>
+        <source>周波数[Hz]</source>
+        <translation>Freq. [Hz]</translation>
+    </message>
+    <message>
+        <source>回転係数</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>圧力角係数</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>画像として保存</source>
+        <translation>Save as Image</translation>
+    </message>
+    <message>
+        <source>PNG ﾌｧｲﾙ (*.png)</source>
+        <translation>PNG files (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG ﾌｧｲﾙ (*.svg)</source>
+        <translation>SVG files (*.svg)</translation>
+    </message>
+    <message>
+        <source>エクスポートの設定</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>許容誤差 [mm]</source>
+        <translation>Tolerance [mm]</translation>
+    </message>
+    <message>
+        <source>カッター半径 [mm]</source>
+        <translation>Cutter radius [mm]</translation>
+    </message>
+    <message>
+        <source>(0: 工具経路なし)</source>
+        <translation>(0: no tool path)</translation>
+    </message>
+    <message>
+        <source>動力学設定</source>
+        <translation>Follower dynamics</translation>
+    </message>
+    <message>
+        <source>従節の動力学を計算する</source>
+        <translation>Compute the follower&apos;s dynamics</translation>
+    </message>
+    <message>
+        <source>質量 m</source>
+        <translation>Mass m</translation>
+    </message>
+    <message>
+        <source>ばね定数 k</source>
+        <translation>Spring rate k</translation>
+    </message>
+    <message>
+        <source>初期荷重 F0</source>
+        <translation>Preload F0</translation>
+    </message>
+    <message>
+        <source>減衰比 ζ</source>
+        <translation>Damping ratio ζ</translation>
+    </message>
+    <message>
+        <source>外力 Fext</source>
+        <translation>External load Fext</translation>
+    </message>
+    <message>
+        <source>エクスポート</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>DXF ﾌｧｲﾙ (*.dxf)</source>
+        <translation>DXF files (*.dxf)</translation>
+    </message>
+    <message>
+        <source>CSV ﾌｧｲﾙ (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>無題</source>
+        <translation>Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>Figure</name>
+    <message>
+        <source>なし (動力学設定なし)</source>
+        <translation>none (no dynamics set)</translation>
+    </message>
+    <message>
+        <source>%1 N、最小 %2 N</source>
+        <translation>%1 N, min %2 N</translation>
+    </message>
+    <message>
+        <source>%1° (上限 ±%2°)</source>
+        <translation>%1° (limit ±%2°)</translation>
+    </message>
+    <message>
+        <source>%1、∞あり</source>
+        <translation>%1, with ∞</translation>
+    </message>
+</context>
+<context>
+    <name>Law</name>
+    <message>
+        <source>等速度</source>
+        <translation>Constant velocity</translation>
+    </message>
+    <message>
+        <source>等加速度</source>
+        <translation>Constant accel.</translation>
+    </message>
+    <message>
+        <source>単弦</source>
+        <translation>Simple harmonic</translation>
+    </message>
+    <message>
+        <source>ｻｲｸﾛｲﾄﾞ</source>
+        <translation>Cycloidal</translation>
+    </message>
+    <message>
+        <source>変形台形</source>
+        <translation>Mod. trapezoid</translation>
+    </message>
+    <message>
+        <source>変形正弦</source>
+        <translation>Modified sine</translation>
+    </message>
+    <message>
+        <source>変形等速度</source>
+        <translation>Mod. const. vel.</translation>
+    </message>
+    <message>
+        <source>(種類 %1)</source>
+        <translation>(law %1)</translation>
+    </message>
+    <message>
+        <source>停留</source>
+        <translation>Dwell</translation>
+    </message>
+    <message>
+        <source>3-4-5次多項式</source>
+        <translation>3-4-5 polynomial</translation>
+    </message>
+    <message>
+        <source>4-5-6-7次多項式</source>
+        <translation>4-5-6-7 polynomial</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>ﾌｧｲﾙ(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新規設定(&amp;N)...</source>
+        <translation>&amp;New cam...</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>最近使ったﾌｧｲﾙ</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>変位曲線設定...</source>
+        <translation>Displacement table...</translation>
+    </message>
+    <message>
+        <source>回転(&amp;R)</source>
+        <translation>&amp;Rotation</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>ｺﾏ送り</source>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>逆ｺﾏ送り</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>角度設定...</source>
+        <translation>Angle...</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>表示設定...</source>
+        <translation>Display...</translation>
+    </message>
+    <message>
+        <source>色の設定...</source>
+        <translation>Colors...</translation>
+    </message>
+    <message>
+        <source>音の設定...</source>
+        <translation>Sound...</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>ﾂｰﾙ ﾊﾞｰ(&amp;T)</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>ｽﾃｰﾀｽ ﾊﾞｰ(&amp;S)</source>
+        <translation>&amp;Status bar</translation>
+    </message>
+    <message>
+        <source>ｶﾑ曲線図(&amp;C)</source>
+        <translation>&amp;Cam diagram</translation>
+    </message>
+    <message>
+        <source>ｶﾑ曲線図の種類</source>
+        <translation>Diagram curves</translation>
+    </message>
+    <message>
+        <source>変位(&amp;D)</source>
+        <translation>&amp;Displacement</translation>
+    </message>
+    <message>
+        <source>速度(&amp;V)</source>
+        <translation>&amp;Velocity</translation>
+    </message>
+    <message>
+        <source>加速度(&amp;A)</source>
+        <translation>&amp;Acceleration</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>操作説明(&amp;C)...</source>
+        <translation>&amp;Quick guide...</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)...</source>
+        <translation>&amp;About Lobrix...</translation>
+    </message>
+    <message>
+        <source>全体表示</source>
+        <translation>&amp;Fit to window</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>エクスポート(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>画像として保存(&amp;I)...</source>
+        <translation>Save as &amp;Image...</translation>
+    </message>
+    <message>
+        <source>動力学設定...</source>
+        <translation>Follower dynamics...</translation>
+    </message>
+    <message>
+        <source>設計チェック(&amp;K)</source>
+        <translation>Design chec&amp;k</translation>
+    </message>
+    <message>
+        <source>躍度(&amp;J)</source>
+        <translation>&amp;Jerk</translation>
+    </message>
+    <message>
+        <source>圧力角(&amp;P)</source>
+        <translation>&amp;Pressure angle</translation>
+    </message>
+    <message>
+        <source>接触力(&amp;F)</source>
+        <translation>Contact &amp;force</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>数値を入力してください。</source>
+        <translation>Please enter a number.</translation>
+    </message>
+    <message>
+        <source>整数を入力してください。</source>
+        <translation>Please enter a whole number.</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません。</source>
+        <translation>Cannot open the file.</translation>
+    </message>
+    <message>
+        <source>ファイルを作成できません。</source>
+        <translation>Cannot create the file.</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めません。元のファイルは変更されていません。</source>
+        <translation>Cannot write the file. The original file is unchanged.</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>データ読み込みエラー</source>
+        <translation>Error reading the data.</translation>
+    </message>
+    <message>
+        <source>WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。</source>
+        <translation>Cannot save the WAV file: the sound data is not ready to be written.</translation>
+    </message>
+    <message>
+        <source>変位曲線データがありません。</source>
+        <translation>There is no displacement table.</translation>
+    </message>
+    <message>
+        <source>リフト量が 0 です。</source>
+        <translation>The lift is 0.</translation>
+    </message>
+    <message>
+        <source>%1 から %2 の間の数値を入力してください。</source>
+        <translation>Please enter a number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1 から %2 の間の整数を入力してください。</source>
+        <translation>Please enter a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1 への変更を保存しますか?</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>コマンドラインの誤り: %1</source>
+        <translation>Command line error: %1</translation>
+    </message>
+    <message>
+        <source>--lang %1 は使えません。ja か en を指定してください。</source>
+        <translation>--lang %1 is not a language: use ja or en.</translation>
+    </message>
+    <message>
+        <source>設定ファイルの [General] Language=%1 は使えません。auto, ja, en のどれかです。</source>
+        <translation>Language=%1 in the [General] section of the settings is not valid: use auto, ja or en.</translation>
+    </message>
+    <message>
+        <source>ディスクの空き容量が足りません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量の制限を超えています。</source>
+        <translation>The disk quota is exceeded.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>書き込みが許可されていません。</source>
+        <translation>Writing is not permitted.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです。</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>フォルダーがありません。</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあります。</source>
+        <translation>A folder of the same name exists.</translation>
+    </message>
+    <message>
+        <source>入出力エラーが起きました。</source>
+        <translation>An input/output error occurred.</translation>
+    </message>
+    <message>
+        <source>システムのエラー: %1</source>
+        <translation>System error: %1</translation>
+    </message>
+    <message>
+        <source>設定を保存できません。</source>
+        <translation>Cannot save the settings.</translation>
+    </message>
+    <message>
+        <source>ファイルを作成できません。リンク先のフォルダーがありません。</source>
+        <translation>Cannot create the file. The link&apos;s target folder does not exist.</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めません。</source>
+        <translation>Cannot write the file.</translation>
+    </message>
+    <message>
+        <source>画像を保存できません: ファイル名の拡張子を .png か .svg にしてください。</source>
+        <translation>Cannot save the image: give the file name the extension .png or .svg.</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv のいずれかにしてください。</source>
+        <translation>Cannot export: give the file name the extension .dxf, .svg or .csv.</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: 変位曲線データがありません。</source>
+        <translation>Cannot export: there is no displacement table.</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: このオフセットではカムの輪郭ができません (|c| が Rg + Rr 以上)。</source>
+        <translation>Cannot export: this offset gives the cam no contour (|c| is not less than Rg + Rr).</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: 許容誤差は %1 mm から %2 mm の間にしてください。</source>
+        <translation>Cannot export: the tolerance must be from %1 mm to %2 mm.</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: カッター半径は 0 mm 以上にしてください。</source>
+        <translation>Cannot export: the cutter radius must be 0 mm or more.</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: カッター半径 %1 mm が凹部の最小曲率半径 %2 mm (θ = %3°) より大きく、工具がカムを削り込みます。</source>
+        <translation>Cannot export: the cutter radius %1 mm is larger than the smallest concave radius of curvature %2 mm (θ = %3°), so the tool would cut into the cam.</translation>
+    </message>
+    <message>
+        <source>質量は 0 kg より大きい値を入力してください。</source>
+        <translation>Please enter a mass greater than 0 kg.</translation>
+    </message>
+    <message>
+        <source>減衰比は 0 以上 1 未満の値を入力してください。</source>
+        <translation>Please enter a damping ratio of at least 0 and less than 1.</translation>
+    </message>
+    <message>
+        <source>サンプリング周波数 %1 Hz では音を出せません (%2〜%3 Hz)。音を出さずに動かします。</source>
+        <translation>Cannot play sound at a sampling rate of %1 Hz (%2 to %3 Hz). Running without sound.</translation>
+    </message>
+    <message>
+        <source>音声出力を開けません (サンプリング周波数 %1 Hz)。音を出さずに動かします。</source>
+        <translation>Cannot open the audio output (sampling rate %1 Hz). Running without sound.</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Lobrix
 
 Lobrix
 ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)
 .txt</source>
-            <translation>Lobrix
+        <translation>Lobrix
 
 Lobrix
 Text files (*.txt)
 .txt</translation>
-        </message>
-        <message>
-            <source>ﾚﾃﾞｨ</source>
-            <translation>Ready</translation>
-        </message>
-        <message>
-            <source>新規ｶﾑの設定
+    </message>
+    <message>
+        <source>ﾚﾃﾞｨ</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>新規ｶﾑの設定
 新規ｶﾑ</source>
-            <translation>Set up a new cam
+        <translation>Set up a new cam
 New cam</translation>
-        </message>
-        <message>
-            <source>既存のﾌｧｲﾙを開く
+    </message>
+    <message>
+        <source>既存のﾌｧｲﾙを開く
 開く</source>
-            <translation>Open an existing file
+        <translation>Open an existing file
 Open</translation>
-        </message>
-        <message>
-            <source>作業中のﾌｧｲﾙを上書きして保存
+    </message>
+    <message>
+        <source>作業中のﾌｧｲﾙを上書きして保存
 上書き保存</source>
-            <translation>Save the current file
+        <translation>Save the current file
 Save</translation>
-        </message>
-        <message>
-            <source>作業中のﾌｧｲﾙに名前を付けて保存
+    </message>
+    <message>
+        <source>作業中のﾌｧｲﾙに名前を付けて保存
 名前をつけて保存</source>
-            <translation>Save the current file under a new name
+        <translation>Save the current file under a new name
 Save As</translation>
-        </message>
-        <message>
-            <source>このﾌｧｲﾙを開く
+    </message>
+    <message>
+        <source>このﾌｧｲﾙを開く
 最近使ったﾌｧｲﾙ</source>
-            <translation>Open this file
+        <translation>Open this file
 Recent file</translation>
-        </message>
-        <message>
-            <source>ｱﾌﾟﾘｹｰｼｮﾝを終了
+    </message>
+    <message>
+        <source>ｱﾌﾟﾘｹｰｼｮﾝを終了
 終了</source>
-            <translation>Quit the application
+        <translation>Quit the application
 Exit</translation>
-        </message>
-        <message>
-            <source>ｶﾑの変位曲線設定
+    </message>
+    <message>
+        <source>ｶﾑの変位曲線設定
 変位曲線設定</source>
-            <translation>Edit the cam's displacement table
+        <translation>Edit the cam&apos;s displacement table
 Displacement table</translation>
-        </message>
-        <message>
-            <source>ｱﾆﾒｰｼｮﾝ開始
+    </message>
+    <message>
+        <source>ｱﾆﾒｰｼｮﾝ開始
 開始</source>
-            <translation>Start the animation
+        <translation>Start the animation
 Start</translation>
-        </message>
-        <message>
-            <source>ｱﾆﾒｰｼｮﾝ停止
+    </message>
+    <message>
+        <source>ｱﾆﾒｰｼｮﾝ停止
 停止</source>
-            <translation>Stop the animation
+        <translation>Stop the animation
 Stop</translation>
-        </message>
-        <message>
-            <source>ｱﾆﾒｰｼｮﾝ･ｺﾏ送り
+    </message>
+    <message>
+        <source>ｱﾆﾒｰｼｮﾝ･ｺﾏ送り
 ｺﾏ送り</source>
-            <translation>Step the animation forward
+        <translation>Step the animation forward
 Step forward</translation>
-        </message>
-        <message>
-            <source>ｱﾆﾒｰｼｮﾝ･逆ｺﾏ送り
+    </message>
+    <message>
+        <source>ｱﾆﾒｰｼｮﾝ･逆ｺﾏ送り
 逆ｺﾏ送り</source>
-            <translation>Step the animation back
+        <translation>Step the animation back
 Step back</translation>
-        </message>
-        <message>
-            <source>回転角度を設定する
+    </message>
+    <message>
+        <source>回転角度を設定する
 角度設定</source>
-            <translation>Set the rotation angle
+        <translation>Set the rotation angle
 Angle</translation>
-        </message>
-        <message>
-            <source>ｽｹｰﾙ,回転数などの表示設定
+    </message>
+    <message>
+        <source>ｽｹｰﾙ,回転数などの表示設定
 表示設定</source>
-            <translation>Display settings: scales, speed and more
+        <translation>Display settings: scales, speed and more
 Display</translation>
-        </message>
-        <message>
-            <source>ｶﾑの表示色の設定
+    </message>
+    <message>
+        <source>ｶﾑの表示色の設定
 色の設定</source>
-            <translation>Set the cam's display colors
+        <translation>Set the cam&apos;s display colors
 Colors</translation>
-        </message>
-        <message>
-            <source>音の設定
+    </message>
+    <message>
+        <source>音の設定
 音の設定</source>
-            <translation>Sound settings
+        <translation>Sound settings
 Sound</translation>
-        </message>
-        <message>
-            <source>ﾂｰﾙ ﾊﾞｰの表示または非表示
+    </message>
+    <message>
+        <source>ﾂｰﾙ ﾊﾞｰの表示または非表示
 ﾂｰﾙ ﾊﾞｰの表示/非表示</source>
-            <translation>Show or hide the toolbar
+        <translation>Show or hide the toolbar
 Toggle toolbar</translation>
-        </message>
-        <message>
-            <source>ｽﾃｰﾀｽ ﾊﾞｰの表示または非表示
+    </message>
+    <message>
+        <source>ｽﾃｰﾀｽ ﾊﾞｰの表示または非表示
 ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示</source>
-            <translation>Show or hide the status bar
+        <translation>Show or hide the status bar
 Toggle status bar</translation>
-        </message>
-        <message>
-            <source>ｶﾑ曲線図の表示または非表示
+    </message>
+    <message>
+        <source>ｶﾑ曲線図の表示または非表示
 ｶﾑ曲線図の表示/非表示</source>
-            <translation>Show or hide the cam diagram
+        <translation>Show or hide the cam diagram
 Toggle cam diagram</translation>
-        </message>
-        <message>
-            <source>変位線図の表示または非表示
+    </message>
+    <message>
+        <source>変位線図の表示または非表示
 変位線図</source>
-            <translation>Show or hide the displacement curve
+        <translation>Show or hide the displacement curve
 Displacement</translation>
-        </message>
-        <message>
-            <source>速度線図の表示または非表示
+    </message>
+    <message>
+        <source>速度線図の表示または非表示
 速度線図</source>
-            <translation>Show or hide the velocity curve
+        <translation>Show or hide the velocity curve
 Velocity</translation>
-        </message>
-        <message>
-            <source>加速度線図の表示または非表示
+    </message>
+    <message>
+        <source>加速度線図の表示または非表示
 加速度線図</source>
-            <translation>Show or hide the acceleration curve
+        <translation>Show or hide the acceleration curve
 Acceleration</translation>
-        </message>
-        <message>
-            <source>操作の簡単な説明
+    </message>
+    <message>
+        <source>操作の簡単な説明
 操作説明</source>
-            <translation>A short guide to using the program
+        <translation>A short guide to using the program
 Quick guide</translation>
-        </message>
-        <message>
-            <source>ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、版権を表示
+    </message>
+    <message>
+        <source>ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、版権を表示
 ﾊﾞｰｼﾞｮﾝ情報</source>
-            <translation>Show the program's information, version and copyright
+        <translation>Show the program&apos;s information, version and copyright
 About</translation>
-        </message>
-        <message>
-            <source>ｶﾑ、従節、変位曲線をｳｨﾝﾄﾞｳに合わせて表示
+    </message>
+    <message>
+        <source>ｶﾑ、従節、変位曲線をｳｨﾝﾄﾞｳに合わせて表示
 全体表示</source>
-            <translation>Fit the cam, follower and displacement curve to the window
+        <translation>Fit the cam, follower and displacement curve to the window
 Fit to window</translation>
-        </message>
-        <message>
-            <source>ｶﾑの表示ｽｹｰﾙを 1.25 倍にする
+    </message>
+    <message>
+        <source>ｶﾑの表示ｽｹｰﾙを 1.25 倍にする
 拡大</source>
-            <translation>Enlarge the cam scale 1.25 times
+        <translation>Enlarge the cam scale 1.25 times
 Zoom in</translation>
-        </message>
-        <message>
-            <source>ｶﾑの表示ｽｹｰﾙを 1/1.25 にする
+    </message>
+    <message>
+        <source>ｶﾑの表示ｽｹｰﾙを 1/1.25 にする
 縮小</source>
-            <translation>Reduce the cam scale by 1.25
+        <translation>Reduce the cam scale by 1.25
 Zoom out</translation>
-        </message>
-    </context>
-    <context>
-        <name>Window</name>
-        <message>
-            <source>Lobrix - ｶﾑ曲線図</source>
-            <translation>Lobrix - Cam diagram</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>ｶﾑの正確な輪郭を DXF, SVG, CSV で書き出す
+ｴｸｽﾎﾟｰﾄ</source>
+        <translation>Export the cam&apos;s exact contour as DXF, SVG or CSV
+Export</translation>
+    </message>
+    <message>
+        <source>ｳｨﾝﾄﾞｳの図を表示の大きさで PNG か SVG に保存
+画像として保存</source>
+        <translation>Save the window&apos;s drawing at its displayed size as PNG or SVG
+Save as image</translation>
+    </message>
+    <message>
+        <source>躍度線図の表示または非表示
+躍度線図</source>
+        <translation>Show or hide the jerk curve
+Jerk</translation>
+    </message>
+    <message>
+        <source>圧力角線図と上限の表示または非表示
+圧力角線図</source>
+        <translation>Show or hide the pressure angle curve and its limit
+Pressure angle</translation>
+    </message>
+    <message>
+        <source>設計チェックの表示または非表示
+設計チェック</source>
+        <translation>Show or hide the design check
+Design check</translation>
+    </message>
+    <message>
+        <source>接触力線図の表示または非表示
+接触力線図</source>
+        <translation>Show or hide the contact force curve
+Contact force</translation>
+    </message>
+    <message>
+        <source>従節の質量,ばね,減衰,外力の設定
+動力学設定</source>
+        <translation>Set the follower&apos;s mass, spring, damping and external load
+Follower dynamics</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Lobrix - ｶﾑ曲線図</source>
+        <translation>Lobrix - Cam diagram</translation>
+    </message>
+    <message>
+        <source>Lobrix - 設計チェック</source>
+        <translation>Lobrix - Design check</translation>
+    </message>
+</context>
 </TS>
