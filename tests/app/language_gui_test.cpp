@@ -1,12 +1,15 @@
 // Which language the program speaks, and that English covers every text it shows: the
 // choice table (system UI languages, --lang, [General] Language), the program started
-// in each language, and every string, menu, dialog and law name translated.
+// in each language, and every string, menu, dialog, law name and export refusal translated.
 #include "app/app_fixture.h"
+#include "doc/lobrixdoc.h"
+#include "export/camshape.h"
 #include "platform/profile.h"
 #include "platform/resources.h"
 #include "platform/translation.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
+#include "support/japanese_text.h"
 #include "view/liftcurvedlg.h"
 
 #include <QMenuBar>
@@ -23,16 +26,7 @@ using platform::LanguageChoice;
 
 namespace {
 
-// Japanese script: kana, CJK ideographs, full- and half-width forms, CJK punctuation.
-bool HasJapanese(const std::string& utf8) {
-    for (const QChar ch : QString::fromStdString(utf8)) {
-        const char16_t u = ch.unicode();
-        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
-            (u >= 0xFF01 && u <= 0xFF9F))
-            return true;
-    }
-    return false;
-}
+using testsupport::HasJapanese;
 
 TEST(LanguageChoiceText, OnlyAutoJaAndEn) {
     EXPECT_EQ(platform::ParseLanguageChoice("auto"), LanguageChoice::Auto);
@@ -203,6 +197,38 @@ TEST(EnglishCoverage, EveryResourceTextIsTranslated) {
     platform::InstallLanguage(Language::Japanese);
     EXPECT_EQ(CLiftCurveDlg::CurveName(5), "変形正弦");
     EXPECT_EQ(CLiftCurveDlg::CurveName(9), "(種類 9)");
+}
+
+// The export's refusals are whole sentences in either language, with their numbers.
+TEST(EnglishCoverage, ExportRefusalsAreTranslated) {
+    testsupport::RunningApp app;
+    ASSERT_TRUE(app.Ok());
+    using cam_export::ShapeError;
+    const ShapeError::Kind kinds[] = {ShapeError::NoTable, ShapeError::NoContour,
+                                      ShapeError::BadTolerance, ShapeError::BadCutter,
+                                      ShapeError::CutterTooLarge};
+    ShapeError error;
+    error.CutterRadius = 12;
+    error.ConcaveRadius = 8.5;
+    error.ConcaveAt = 100;
+    for (const ShapeError::Kind kind : kinds) {
+        error.kind = kind;
+        ASSERT_TRUE(platform::InstallLanguage(Language::English));
+        const std::string english = CLobrixDoc::ExportErrorText(error);
+        EXPECT_EQ(english.rfind("Cannot export: ", 0), 0u) << english;
+        EXPECT_FALSE(HasJapanese(english)) << english;
+        platform::InstallLanguage(Language::Japanese);
+        const std::string japanese = CLobrixDoc::ExportErrorText(error);
+        EXPECT_EQ(japanese.rfind("エクスポートできません: ", 0), 0u) << japanese;
+    }
+    ASSERT_TRUE(platform::InstallLanguage(Language::English));
+    EXPECT_EQ(CLobrixDoc::ExportErrorText(error),
+              "Cannot export: the cutter radius 12 mm is larger than the smallest concave radius "
+              "of curvature 8.5000 mm (θ = 100.000°), so the tool would cut into the cam.");
+    platform::InstallLanguage(Language::Japanese);
+    EXPECT_EQ(CLobrixDoc::ExportErrorText(error),
+              "エクスポートできません: カッター半径 12 mm が凹部の最小曲率半径 8.5000 mm (θ = "
+              "100.000°) より大きく、工具がカムを削り込みます。");
 }
 
 } // namespace

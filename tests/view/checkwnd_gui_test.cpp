@@ -1,15 +1,18 @@
 // The design-check window on the running program: opened from the view menu, red lines for
 // the undercut and the pressure angle of an undercut cam, green ones for a sound cam, the
 // two tables, the limit set in the window (saved to [Check], followed by the diagram and the
-// status bar), and the status bar's message after an edit.
+// status bar), the status bar's message after an edit, and all of it in English.
 #include "app/app_fixture.h"
 #include "doc/cnumbers.h"
 #include "figure/figwnd.h"
 #include "platform/profile.h"
+#include "platform/translation.h"
 #include "res/resource.h"
+#include "support/japanese_text.h"
 #include "view/checkwnd.h"
 
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -22,6 +25,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::HasJapanese;
 
 struct Line {
     std::string text;
@@ -192,6 +197,73 @@ TEST_F(CheckWindow, DiagramCurvesFromBothMenus) {
     for (const ProfilePoint& row : rows)
         pressure = std::max(pressure, std::fabs(row.Pressure));
     EXPECT_EQ(peaks[4], "ψ " + cnum::Fixed(pressure, 1) + "° (上限 ±30°)");
+}
+
+// The report in English: the window made once English is installed (as at start-up), its
+// summary, tables and heading, the status message and the diagram's peaks say nothing in
+// Japanese, first for the undercut cam, then for one with every other finding too.
+class EnglishCheck : public CheckWindow {
+  protected:
+    void SetUp() override {
+        CheckWindow::SetUp();
+        ASSERT_TRUE(platform::InstallLanguage(platform::Language::English));
+    }
+    void TearDown() override { platform::InstallLanguage(platform::Language::Japanese); }
+
+    // Every text of the window and the diagram's peak lines that is still Japanese.
+    std::vector<std::string> JapaneseLeft(const CCheckWnd& check) {
+        std::vector<std::string> left;
+        auto keep = [&](const QString& text) {
+            if (HasJapanese(text)) left.push_back(text.toStdString());
+        };
+        QWidget* w = check.GetWidget();
+        keep(w->windowTitle());
+        for (const QLabel* label : w->findChildren<QLabel*>())
+            keep(label->text());
+        for (const QTableWidget* table : w->findChildren<QTableWidget*>())
+            for (int c = 0; c < table->columnCount(); ++c) {
+                keep(table->horizontalHeaderItem(c)->text());
+                for (int r = 0; r < table->rowCount(); ++r)
+                    keep(table->item(r, c)->text());
+            }
+        keep(QString::fromStdString(app.frame->GetMessageText()));
+        for (const std::string& line : app.frame->GetFigWnd()->PeakLines())
+            keep(QString::fromStdString(line));
+        return left;
+    }
+};
+
+TEST_F(EnglishCheck, NothingOfTheReportStaysJapanese) {
+    CFigWnd* fig = app.frame->GetFigWnd();
+    for (int curve : {CFigWnd::Jerk, CFigWnd::Pressure, CFigWnd::ContactForce})
+        if (!fig->IsCurveShown(curve)) fig->ToggleCurve(curve);
+    SetUndercutCam();
+    CCheckWnd check(nullptr);
+    check.SetDocument(app.doc);
+    EXPECT_EQ(check.GetWidget()->windowTitle().toStdString(), "Lobrix - Design check");
+    const std::vector<Line> lines = SummaryLines(check.GetWidget());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].text, "Problems: 4");
+    EXPECT_NE(Find(lines, "● Undercut at 19.8°–29.1°"), nullptr);
+    EXPECT_EQ(app.frame->GetMessageText(), "Undercut at 19.8°–29.1°; Pressure angle over the "
+                                           "±30° limit at 4.3°–24.1°, 215.2°–243.8°");
+    EXPECT_EQ(fig->PeakLines().back(), "Fc none (no dynamics set)");
+    std::vector<std::string> left = JapaneseLeft(check);
+    EXPECT_TRUE(left.empty()) << left.size() << " left, the first: " << left.front();
+
+    // A weak spring that lets the follower jump, an unknown law code, a dwell shorter than
+    // the step and a lift that does not return to 0.
+    CLobrix& m = app.doc->Lobrix;
+    m.Dynamics = FollowerDynamics{0.5, 0.2, 1.0, 0.05, 0.0};
+    m.LiftTable = {{30, 40, Cycloid}, {30.5, 40, Cycloid}, {180, 40, 12}, {270, 5, Cycloid},
+                   {360, 5, Cycloid}};
+    app.doc->Recalculate(false);
+    app.Settle();
+    check.SetDocument(app.doc);
+    const std::vector<Line> more = SummaryLines(check.GetWidget());
+    EXPECT_GT(more.size(), lines.size() + 4);
+    left = JapaneseLeft(check);
+    EXPECT_TRUE(left.empty()) << left.size() << " left, the first: " << left.front();
 }
 
 } // namespace
