@@ -348,14 +348,23 @@ void CLobrixView::OnDynamicsSettings() {
     // Switched on for the first time: a light follower on a soft spring to start from.
     dlg.Values = m->Dynamics.value_or(FollowerDynamics{0.5, 10.0, 50.0, 0.0, 0.0});
     if (dlg.DoModal() != platform::kIdOk) return;
+    const std::optional<FollowerDynamics> before = m->Dynamics;
+    const bool wasDamaged = m->DynamicsDamaged;
     if (dlg.On != 0)
         m->Dynamics = dlg.Values;
     else
         m->Dynamics.reset();
     m->DynamicsDamaged = false; // the values given here replace a damaged block
-    // Like a table edit, a change of the design's data that the views and the check follow;
-    // like it, it sets no modified flag (the program never asks to save on exit).
+    // The dynamics are saved with the design: like a table edit, a change of them is a
+    // change of the design that the save question at exit asks about.
+    const auto same = [](const std::optional<FollowerDynamics>& a,
+                         const std::optional<FollowerDynamics>& b) {
+        if (a.has_value() != b.has_value()) return false;
+        return !a || (a->Mass == b->Mass && a->Spring == b->Spring && a->Preload == b->Preload &&
+                      a->Damping == b->Damping && a->Load == b->Load);
+    };
     CLobrixDoc* doc = GetDocument();
+    if (!same(before, m->Dynamics) || wasDamaged) doc->SetModifiedFlag(true);
     doc->UpdateDesignCheck();
     doc->UpdateAllViews(nullptr, 0, nullptr);
 }

@@ -65,6 +65,13 @@ TEST_F(Dynamics, SwitchedOnTheValuesReachTheDesignAndItsCheck) {
     EXPECT_EQ(Model().Dynamics->Load, -4);
     EXPECT_TRUE(app.doc->DesignCheck.dynamics);
     EXPECT_TRUE(app.shown.empty());
+    // Saved with the design, so a change of them is a change of the design.
+    EXPECT_TRUE(app.doc->IsModified());
+
+    // OK with nothing changed is no change.
+    app.doc->SetModifiedFlag(false);
+    Run([&](QWidget* dlg) { Click(Button(dlg, IDOK)); });
+    EXPECT_FALSE(app.doc->IsModified());
 
     // Open again: the values are shown; switched off, the design loses them.
     std::string mass;
