@@ -5,11 +5,11 @@
 #include "platform/qtdialog.h"
 
 class CAboutDlg : public platform::Dialog {
-public:
+  public:
     explicit CAboutDlg(QWidget* owner = nullptr);
 };
 
 class CHelpDlg : public platform::Dialog {
-public:
+  public:
     explicit CHelpDlg(QWidget* owner = nullptr);
 };

@@ -9,7 +9,7 @@
 #include <vector>
 
 class CLobrixApp : public platform::Application {
-public:
+  public:
     // profilePath empty: platform::DefaultProfileLocation(). Tests pass one of their own.
     explicit CLobrixApp(std::string profilePath = {});
     ~CLobrixApp() override;
@@ -24,6 +24,6 @@ public:
     // reported and left to the system. Returns the arguments that remain.
     std::vector<std::string> SetUpLanguage(const std::vector<std::string>& args);
 
-private:
+  private:
     std::string profilePath_;
 };

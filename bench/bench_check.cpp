@@ -2,8 +2,8 @@
 // synthesis on the check's own grid (0.01 degrees) measured in the same run. The check
 // follows every edit, so it must stay well below a visible pause (goal: 10 ms per call).
 #include "bench/bench_cam.h"
-#include "model/check.h"
 #include "bench/ratio_reporter.h"
+#include "model/check.h"
 #include "model/lobrix.h"
 
 #include <benchmark/benchmark.h>

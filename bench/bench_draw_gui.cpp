@@ -74,4 +74,6 @@ BENCHMARK(BM_PaintJagged)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return RunGuiBenchmarks<QGuiApplication>(argc, argv); }
+int main(int argc, char** argv) {
+    return RunGuiBenchmarks<QGuiApplication>(argc, argv);
+}

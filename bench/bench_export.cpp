@@ -50,11 +50,14 @@ void BM_Export(benchmark::State& state, cam_export::Format format, const char* n
     }
     std::remove(path.c_str());
 }
-BENCHMARK_CAPTURE(BM_Export, dxf, cam_export::Format::Dxf, "cam.dxf")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Export, svg, cam_export::Format::Svg, "cam.svg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, dxf, cam_export::Format::Dxf, "cam.dxf")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, svg, cam_export::Format::Svg, "cam.svg")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Export, dxf_cutter_2mm, cam_export::Format::Dxf, "cutter.dxf", 2.0)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Export, csv, cam_export::Format::Csv, "cam.csv")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, csv, cam_export::Format::Csv, "cam.csv")
+    ->Unit(benchmark::kMillisecond);
 
 // The reference: the profile synthesis of the same cam at 0.01 degrees, 36 000 rows.
 void BM_ReferenceCompute(benchmark::State& state) {
@@ -72,8 +75,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (!r.error_occurred && r.iterations > 0)
-                seconds[r.benchmark_name()] = r.GetAdjustedRealTime() /
-                                              benchmark::GetTimeUnitMultiplier(r.time_unit);
+                seconds[r.benchmark_name()] =
+                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;

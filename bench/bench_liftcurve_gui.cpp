@@ -2,8 +2,8 @@
 // built, its list filled and shown, then closed at once. The reference, measured in the
 // same run, is the least a one-step fill can cost: sorting the same row texts and adding
 // them to a bare list widget in one call. The ratio says how far the editor is from it.
-#include "view/liftcurvedlg.h"
 #include "bench/bench_gui_main.h"
+#include "view/liftcurvedlg.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -35,8 +35,8 @@ class XServer {
         int fds[2];
         if (::pipe(fds) != 0) return;
         const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x800x24",
-                                         "-nolisten", "tcp", "-noreset"};
+        std::vector<std::string> args = {"Xvfb",        "-displayfd", fd,    "-screen", "0",
+                                         "1280x800x24", "-nolisten",  "tcp", "-noreset"};
         std::vector<char*> argv = SpawnVector(args);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -135,9 +135,12 @@ double StartOnce(const fs::path& program, const fs::path& folder) {
     x.Drain();
     for (const fs::directory_entry& e : fs::directory_iterator(folder))
         if (e.path().extension() == ".ini") fs::remove(e.path());
-    std::vector<std::string> env = {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
-                                    "SDL_AUDIODRIVER=dummy", "HOME=" + folder.string(),
-                                    "XDG_CONFIG_HOME=" + folder.string(), "LANG=C.UTF-8"};
+    std::vector<std::string> env = {"DISPLAY=" + x.Display(),
+                                    "QT_QPA_PLATFORM=xcb",
+                                    "SDL_AUDIODRIVER=dummy",
+                                    "HOME=" + folder.string(),
+                                    "XDG_CONFIG_HOME=" + folder.string(),
+                                    "LANG=C.UTF-8"};
     if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
     std::vector<char*> envp = SpawnVector(env);
     std::string name = program.string();
@@ -152,7 +155,8 @@ double StartOnce(const fs::path& program, const fs::path& folder) {
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1.0;
     const bool mapped = x.WaitForMap(std::chrono::seconds(20));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
     return mapped ? seconds : -1.0;
@@ -178,7 +182,8 @@ void BM_StartupToMappedWindow(benchmark::State& state) {
     // One start of each first: the disk cache and the font cache warm up.
     start(program);
     start(reference);
-    MeasureAgainst(state, [&] { return start(program); }, [&] { return start(reference); });
+    MeasureAgainst(
+        state, [&] { return start(program); }, [&] { return start(reference); });
     if (failed) state.SkipWithError("a start did not map its window");
 }
 BENCHMARK(BM_StartupToMappedWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -4,12 +4,12 @@
 // cam with sound on (reference: the same open with sound off), and in-process start-up
 // to the first paint.
 #include "app/lobrixapp.h"
+#include "app/mainfrm.h"
 #include "bench/bench_gui_main.h"
 #include "bench/bench_ratio.h"
-#include "app/mainfrm.h"
 #include "doc/lobrixdoc.h"
-#include "platform/qtdialog.h"
 #include "platform/archive.h"
+#include "platform/qtdialog.h"
 #include "platform/qtsurface.h"
 #include "view/lobrixview.h"
 
@@ -62,7 +62,8 @@ struct Program {
         CLobrix& m = view->GetDocument()->Lobrix;
         m.Rg = 100;
         m.Rr = 20;
-        m.LiftTable = {{120, 40, Cycloid}, {180, 40, Cycloid}, {300, 0, Cycloid}, {360, 0, Cycloid}};
+        m.LiftTable = {
+            {120, 40, Cycloid}, {180, 40, Cycloid}, {300, 0, Cycloid}, {360, 0, Cycloid}};
         m.CalcStep = step;
         m.Theta = 37;
         m.Compute();
@@ -161,13 +162,18 @@ void BM_OpenWithSound(benchmark::State& state) {
         p.view->Engine.WaitForBuffers();
         return t;
     };
-    MeasureAgainst(state, [&] { return open(1); }, [&] { return open(0); });
+    MeasureAgainst(
+        state, [&] { return open(1); }, [&] { return open(0); });
     state.counters["rpm"] = p.view->GetDocument()->Lobrix.Speed / 6.0;
     state.counters["tone_bytes"] = p.view->Engine.Length();
 }
 
-void BM_OnDraw_180Rows(benchmark::State& state) { OnDrawFor(state, 2.0); }
-void BM_OnDraw_36000Rows(benchmark::State& state) { OnDrawFor(state, 0.01); }
+void BM_OnDraw_180Rows(benchmark::State& state) {
+    OnDrawFor(state, 2.0);
+}
+void BM_OnDraw_36000Rows(benchmark::State& state) {
+    OnDrawFor(state, 0.01);
+}
 
 // From nothing to the first paint of the shown main window (InitInstance shows it and
 // paints at once), then everything is taken down again outside the timing.
@@ -188,7 +194,10 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
 }
 
 // The first start-up of the process meets Qt's own first-time work (fonts, styles).
-BENCHMARK(BM_StartupToFirstPaint)->Name("BM_StartupToFirstPaint_Cold")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StartupToFirstPaint)
+    ->Name("BM_StartupToFirstPaint_Cold")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_OnDraw_180Rows)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OnDraw_36000Rows)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnimationTick_36000Rows)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -197,4 +206,6 @@ BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20)
 
 } // namespace
 
-int main(int argc, char** argv) { return RunGuiBenchmarks<QApplication>(argc, argv); }
+int main(int argc, char** argv) {
+    return RunGuiBenchmarks<QApplication>(argc, argv);
+}

@@ -200,14 +200,13 @@ std::string CheckJson(const CLobrix& m, const CheckReport& r, const Input& in) {
                           {"infinite", p.infinite}});
     if (r.dynamics) {
         const DynamicsReport& d = *r.dynamics;
-        j["dynamics"] = {
-            {"natural_frequency_hz", d.naturalFrequency},
-            {"min_contact_force", Value(d.minContactForce)},
-            {"jump", RangesJson(d.jump)},
-            {"jump_speed_rpm", d.jumpSpeedRpm ? Json(*d.jumpSpeedRpm) : Json(nullptr)},
-            {"max_torque", Value(d.maxTorque)},
-            {"mean_torque", d.meanTorque},
-            {"preload_needed", d.preloadNeeded}};
+        j["dynamics"] = {{"natural_frequency_hz", d.naturalFrequency},
+                         {"min_contact_force", Value(d.minContactForce)},
+                         {"jump", RangesJson(d.jump)},
+                         {"jump_speed_rpm", d.jumpSpeedRpm ? Json(*d.jumpSpeedRpm) : Json(nullptr)},
+                         {"max_torque", Value(d.maxTorque)},
+                         {"mean_torque", d.meanTorque},
+                         {"preload_needed", d.preloadNeeded}};
     } else {
         j["dynamics"] = nullptr;
     }
@@ -314,8 +313,7 @@ Command AddCheckCommand(CLI::App& app) {
          RealWhere([](double v) { return v >= 0; }, "0 or more"));
     real("--preload", opt->preload, "N", "Spring preload at lift 0, N, 0 or more (default: 0)",
          RealWhere([](double v) { return v >= 0; }, "0 or more"));
-    real("--damping", opt->damping, "Z",
-         "Damping ratio, at least 0 and less than 1 (default: 0)",
+    real("--damping", opt->damping, "Z", "Damping ratio, at least 0 and less than 1 (default: 0)",
          RealWhere([](double v) { return v >= 0 && v < 1; }, "at least 0 and less than 1"));
     real("--load", opt->load, "N", "Constant external load on the follower, N (default: 0)",
          RealWhere([](double) { return true; }, "a finite number"));

@@ -53,8 +53,7 @@ Command AddExportCommand(CLI::App& app) {
         ->type_name("MM")
         ->check(RealRange(cam_export::MinTolerance, cam_export::MaxTolerance));
     sub->add_option("--cutter-radius", opt->shape.CutterRadius,
-                    "Radius of the milling cutter in mm, 0 to " +
-                        Num(cam_export::MaxCutterRadius) +
+                    "Radius of the milling cutter in mm, 0 to " + Num(cam_export::MaxCutterRadius) +
                         "; adds the CUTTER layer, the path of its centre round the outside of "
                         "the contour (default: 0, no cutter path)")
         ->type_name("MM")

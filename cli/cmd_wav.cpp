@@ -58,15 +58,13 @@ Command AddWavCommand(CLI::App& app) {
                 if (!LoadCam(opt->in, m)) return kExitFile;
                 if (opt->rpm > 0.0) m.Speed = opt->rpm * 6.0;
                 const SoundSettings& s = opt->sound;
-                const bool ok = SaveFile(opt->output, [&](platform::Archive& ar) {
-                    return WriteToneWav(ar, s, m);
-                });
+                const bool ok = SaveFile(
+                    opt->output, [&](platform::Archive& ar) { return WriteToneWav(ar, s, m); });
                 if (ok && !HasToneProfile(m))
                     Report(opt->output, "warning: the cam has no displacement table; the file "
                                         "holds the WAV header alone");
                 else if (ok && RevolutionBytes(s, m.Speed) == 0)
-                    Report(opt->output, "warning: no revolution of tone at " +
-                                            Num(m.Speed / 6.0) +
+                    Report(opt->output, "warning: no revolution of tone at " + Num(m.Speed / 6.0) +
                                             " rpm; the file holds the WAV header alone");
                 return ok ? kExitOk : kExitFile;
             }};

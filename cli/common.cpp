@@ -28,15 +28,24 @@ std::string Num(double v) {
 
 const char* LawName(int kind) {
     switch (kind) {
-    case ConstAccel: return "constant acceleration";
-    case SimpleHarmonic: return "simple harmonic";
-    case Cycloid: return "cycloid";
-    case ModTrapezoid: return "modified trapezoid";
-    case ModSine: return "modified sine";
-    case ModConstVelocity: return "modified constant velocity";
-    case Poly345: return "3-4-5 polynomial";
-    case Poly4567: return "4-5-6-7 polynomial";
-    default: return "constant velocity";
+    case ConstAccel:
+        return "constant acceleration";
+    case SimpleHarmonic:
+        return "simple harmonic";
+    case Cycloid:
+        return "cycloid";
+    case ModTrapezoid:
+        return "modified trapezoid";
+    case ModSine:
+        return "modified sine";
+    case ModConstVelocity:
+        return "modified constant velocity";
+    case Poly345:
+        return "3-4-5 polynomial";
+    case Poly4567:
+        return "4-5-6-7 polynomial";
+    default:
+        return "constant velocity";
     }
 }
 
@@ -52,8 +61,7 @@ CLI::Validator RealRange(double lo, double hi) {
             double v = 0;
             cnum::Scanner s(text);
             if (!s.Real(v) || !s.AtEnd()) return "'" + text + "' is not a number";
-            if (!std::isfinite(v) || v < lo || v > hi)
-                return "'" + text + "' is outside " + range;
+            if (!std::isfinite(v) || v < lo || v > hi) return "'" + text + "' is outside " + range;
             return {};
         },
         std::string());

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -46,10 +46,14 @@ class Fd {
 
 std::string ErrnoText(int err) {
     switch (err) {
-    case ENOENT: return "no such file";
-    case EACCES: return "permission denied: the file is not readable";
-    case ENOTDIR: return "a folder on the path is a file";
-    default: return std::strerror(err);
+    case ENOENT:
+        return "no such file";
+    case EACCES:
+        return "permission denied: the file is not readable";
+    case ENOTDIR:
+        return "a folder on the path is a file";
+    default:
+        return std::strerror(err);
     }
 }
 
@@ -119,11 +123,19 @@ bool ReadAll(int fd, std::vector<char>& bytes, std::string& error) {
 }
 
 const char* ParameterName(int value) {
-    static const char* const names[] = {
-        "base-circle radius Rg", "roller radius Rr", "offset c", "stem length",
-        "cam angle",             "speed",            "colour 0", "colour 1",
-        "colour 2",              "colour 3",         "colour 4", "colour 5",
-        "direction flag"};
+    static const char* const names[] = {"base-circle radius Rg",
+                                        "roller radius Rr",
+                                        "offset c",
+                                        "stem length",
+                                        "cam angle",
+                                        "speed",
+                                        "colour 0",
+                                        "colour 1",
+                                        "colour 2",
+                                        "colour 3",
+                                        "colour 4",
+                                        "colour 5",
+                                        "direction flag"};
     return value >= 1 && value <= 13 ? names[value - 1] : "value";
 }
 
@@ -144,21 +156,26 @@ std::string ProblemText(const CamTextProblem& p) {
         what = "value " + std::to_string(p.value) + " (" + RowValueName(p.value) + ")";
     }
     switch (p.kind) {
-    case P::None: return {};
-    case P::NoHeader: return at + "not a Lobrix cam file: it does not start with \"Lobrix\"";
+    case P::None:
+        return {};
+    case P::NoHeader:
+        return at + "not a Lobrix cam file: it does not start with \"Lobrix\"";
     case P::LineMissing:
         if (p.line == 2) return at + "the file ends before the parameter line";
         if (p.line == 3) return at + "the file ends before the row count";
         return at + "the file ends after " + std::to_string(p.line - 4) + " of the " +
                std::to_string(p.count) + " table rows the count announces";
-    case P::NotANumber: return at + what + " is not a number";
-    case P::ValueMissing: return at + what + " is missing";
-    case P::NotFinite: return at + what + " is not a finite number";
-    case P::NegativeCount: return at + "row count is negative";
+    case P::NotANumber:
+        return at + what + " is not a number";
+    case P::ValueMissing:
+        return at + what + " is missing";
+    case P::NotFinite:
+        return at + what + " is not a finite number";
+    case P::NegativeCount:
+        return at + "row count is negative";
     case P::LineTooLong:
         return at + "the line is longer than " +
-               std::to_string(platform::Archive::kMaxLineLength >> 20) +
-               " MiB: not a cam file";
+               std::to_string(platform::Archive::kMaxLineLength >> 20) + " MiB: not a cam file";
     }
     return {};
 }
@@ -170,8 +187,11 @@ std::string FirstNonFinite(const CLobrix& m) {
         const struct {
             const char* name;
             double v;
-        } columns[] = {{"lift", p.Lift}, {"velocity", p.Vel},  {"x", p.X},
-                       {"y", p.Y},       {"pressure angle", p.Pressure}};
+        } columns[] = {{"lift", p.Lift},
+                       {"velocity", p.Vel},
+                       {"x", p.X},
+                       {"y", p.Y},
+                       {"pressure angle", p.Pressure}};
         for (const auto& c : columns)
             if (!std::isfinite(c.v)) return std::string(c.name) + " at " + Num(p.Theta) + " deg";
         if (!std::isfinite(p.Acc) && !IsInfinite(p.Acc))
@@ -244,9 +264,8 @@ bool LoadCam(const Input& in, CLobrix& model) {
     model.CalcStep = in.step;
     model.Compute();
     if (model.Follower == RollerOrKnife && std::fabs(model.c) > model.Rg + model.Rr) {
-        Report(in.file, "line 2: the offset c " + Num(model.c) +
-                            " mm is larger than Rg + Rr = " + Num(model.Rg + model.Rr) +
-                            " mm: the follower cannot touch the cam");
+        Report(in.file, "line 2: the offset c " + Num(model.c) + " mm is larger than Rg + Rr = " +
+                            Num(model.Rg + model.Rr) + " mm: the follower cannot touch the cam");
         return false;
     }
     if (const std::string where = FirstNonFinite(model); !where.empty()) {

@@ -15,11 +15,8 @@ namespace {
 // Every subcommand, in the order --help lists them.
 using AddCommand = cli::Command (*)(CLI::App&);
 constexpr AddCommand kCommands[] = {
-    cli::AddInfoCommand,
-    cli::AddTableCommand,
-    cli::AddWavCommand,
-    cli::AddCheckCommand,
-    cli::AddExportCommand,
+    cli::AddInfoCommand,  cli::AddTableCommand,  cli::AddWavCommand,
+    cli::AddCheckCommand, cli::AddExportCommand,
 };
 
 int Run(int argc, char** argv) {
@@ -50,8 +47,10 @@ int Run(int argc, char** argv) {
         names += names.empty() ? "" : ", ";
         names += c.app->get_name();
     }
-    std::fprintf(stderr, "lobrix-cli: a subcommand is required: %s\nRun with --help for more "
-                         "information.\n", names.c_str());
+    std::fprintf(stderr,
+                 "lobrix-cli: a subcommand is required: %s\nRun with --help for more "
+                 "information.\n",
+                 names.c_str());
     return cli::kExitUsage;
 }
 

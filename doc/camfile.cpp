@@ -54,7 +54,8 @@ constexpr DynamicsKey kDynamicsKeys[] = {{"Mass", &FollowerDynamics::Mass, true}
                                          {"Load", &FollowerDynamics::Load, false}};
 
 std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;

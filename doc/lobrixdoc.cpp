@@ -5,10 +5,10 @@
 #include "doc/cnumbers.h"
 #include "export/exportfile.h"
 #include "export/exportsettings.h"
+#include "platform/paths.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
 #include "platform/translation.h"
-#include "platform/paths.h"
 #include "res/resource.h"
 
 #include <cctype>
@@ -25,7 +25,6 @@ constexpr const char* kNoWavWriter = QT_TRANSLATE_NOOP(
 constexpr const char* kNotAnExportName = QT_TRANSLATE_NOOP(
     "Message",
     "エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv のいずれかにしてください。");
-
 
 } // namespace
 
@@ -87,15 +86,16 @@ std::string CLobrixDoc::ExportErrorText(const cam_export::ShapeError& e) {
         return Tr("Message", "エクスポートできません: このオフセットではカムの輪郭ができません "
                              "(|c| が Rg + Rr 以上)。");
     case ShapeError::BadTolerance:
-        return Format(Tr("Message",
-                         "エクスポートできません: 許容誤差は %1 mm から %2 mm の間にしてください。"),
-                      {cnum::Shortest(cam_export::MinTolerance),
-                       cnum::Shortest(cam_export::MaxTolerance)});
+        return Format(
+            Tr("Message",
+               "エクスポートできません: 許容誤差は %1 mm から %2 mm の間にしてください。"),
+            {cnum::Shortest(cam_export::MinTolerance), cnum::Shortest(cam_export::MaxTolerance)});
     case ShapeError::BadCutter:
         return Tr("Message", "エクスポートできません: カッター半径は 0 mm 以上にしてください。");
     case ShapeError::CutterTooLarge:
-        return Format(Tr("Message", "エクスポートできません: カッター半径 %1 mm が凹部の最小曲率半径 "
-                                    "%2 mm (θ = %3°) より大きく、工具がカムを削り込みます。"),
+        return Format(Tr("Message",
+                         "エクスポートできません: カッター半径 %1 mm が凹部の最小曲率半径 "
+                         "%2 mm (θ = %3°) より大きく、工具がカムを削り込みます。"),
                       {cnum::Shortest(e.CutterRadius), cnum::Fixed(e.ConcaveRadius, 4),
                        cnum::Fixed(e.ConcaveAt, 3)});
     }

@@ -20,7 +20,9 @@ namespace {
 
 constexpr double DegToRad = 0.017453292519943295;
 
-bool Finite(const CurvePoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool Finite(const CurvePoint& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 bool AllFinite(const Polyline& p) {
     for (const Vertex& v : p)
@@ -131,11 +133,13 @@ bool Crossing(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d
 // polyline is turned so the corner sits in its middle, mended, and turned back.
 void MendCorner(Polyline& p, const Corner& c, double d, double tolerance) {
     if (std::fabs(d) < 1e-12 || p.size() < 8) return; // a knife edge's own corner is exact
-    const auto at = std::find_if(p.begin(), p.end(), [&](const Vertex& v) { return v.theta == c.theta; });
+    const auto at =
+        std::find_if(p.begin(), p.end(), [&](const Vertex& v) { return v.theta == c.theta; });
     if (at == p.end()) return;
     const std::ptrdiff_t half = static_cast<std::ptrdiff_t>(p.size() / 2);
-    std::rotate(p.begin(), p.begin() + ((at - p.begin()) - half + static_cast<std::ptrdiff_t>(p.size())) %
-                                         static_cast<std::ptrdiff_t>(p.size()),
+    std::rotate(p.begin(),
+                p.begin() + ((at - p.begin()) - half + static_cast<std::ptrdiff_t>(p.size())) %
+                                static_cast<std::ptrdiff_t>(p.size()),
                 p.end());
     const std::size_t k = p.size() / 2;
     // Vertices within this angle of the corner are the two branches' ends, which the mended
@@ -146,8 +150,10 @@ void MendCorner(Polyline& p, const Corner& c, double d, double tolerance) {
         return std::min(a, 360.0 - a);
     };
     std::size_t first = k, last = k;
-    while (first > 0 && angleFrom(p[first - 1]) < kNear) --first;
-    while (last + 1 < p.size() && angleFrom(p[last + 1]) < kNear) ++last;
+    while (first > 0 && angleFrom(p[first - 1]) < kNear)
+        --first;
+    while (last + 1 < p.size() && angleFrom(p[last + 1]) < kNear)
+        ++last;
 
     std::vector<Vertex> mended;
     if (c.convex == (d > 0)) {
@@ -240,7 +246,8 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
     if (options.CutterRadius > 0) {
         // The design check's smallest concave contour radius, found on its fine grid with
         // the extremes refined (the pressure limit plays no part in it).
-        const std::optional<AngleValue> concave = RunCheck(cam, CheckSettings{}.PressureLimit).concaveRadiusMin;
+        const std::optional<AngleValue> concave =
+            RunCheck(cam, CheckSettings{}.PressureLimit).concaveRadiusMin;
         if (concave && options.CutterRadius > concave->value) {
             error.kind = ShapeError::CutterTooLarge;
             error.CutterRadius = options.CutterRadius;

@@ -42,9 +42,9 @@ struct ShapeError {
         CutterTooLarge, // the cutter would gouge a concave part of the contour
     };
     Kind kind = None;
-    double CutterRadius = 0.0;        // mm, for CutterTooLarge
-    double ConcaveRadius = 0.0;       // mm, the smallest concave contour radius
-    double ConcaveAt = 0.0;           // degrees, where it is
+    double CutterRadius = 0.0;  // mm, for CutterTooLarge
+    double ConcaveRadius = 0.0; // mm, the smallest concave contour radius
+    double ConcaveAt = 0.0;     // degrees, where it is
 };
 
 // The cam must have been computed. On failure `shape` is left empty.

@@ -65,7 +65,8 @@ void WriteDrawing(DL_Dxf& dxf, DL_WriterA& dw, const CamShape& shape) {
     dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
     dw.tableEnd();
     dw.tableLayers(static_cast<int>(layers.size()) + 1);
-    dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, kDefaultLineweight, "CONTINUOUS", 1.0));
+    dxf.writeLayer(dw, DL_LayerData("0", 0),
+                   DL_Attributes("", 7, kDefaultLineweight, "CONTINUOUS", 1.0));
     for (const Layer& l : layers)
         dxf.writeLayer(dw, DL_LayerData(l.name, 0),
                        DL_Attributes("", l.color, kDefaultLineweight, "CONTINUOUS", 1.0));

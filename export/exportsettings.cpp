@@ -30,7 +30,8 @@ void LoadExportOptions(const platform::Profile& profile, ExportOptions& options)
 }
 
 bool SaveExportOptions(platform::Profile& profile, const ExportOptions& options) {
-    const bool a = profile.WriteProfileString(kSection, "Tolerance", cnum::Shortest(options.Tolerance));
+    const bool a =
+        profile.WriteProfileString(kSection, "Tolerance", cnum::Shortest(options.Tolerance));
     const bool b =
         profile.WriteProfileString(kSection, "CutterRadius", cnum::Shortest(options.CutterRadius));
     return a && b;

@@ -72,7 +72,7 @@ Polyline SampleClosed(const CurveFn& f, std::vector<double> breaks, double toler
             const double b = k + 1 == pieces ? to : from + (to - from) * (k + 1) / pieces;
             Vertex vb = f(b);
             if (b == 360.0) vb = Vertex{360.0, first.x, first.y}; // closes exactly on the start
-            const Vertex va = out.back(); // Refine appends to out
+            const Vertex va = out.back();                         // Refine appends to out
             sampler.Refine(va, f(0.5 * (a + b)), vb);
         }
     }

@@ -19,9 +19,9 @@ namespace cam_export {
 
 namespace {
 
-constexpr double kMargin = 2.0;      // mm round the drawing
-constexpr double kLineWidth = 0.1;   // mm
-constexpr double kCentreMark = 2.0;  // mm, half the length of each arm of the centre cross
+constexpr double kMargin = 2.0;     // mm round the drawing
+constexpr double kLineWidth = 0.1;  // mm
+constexpr double kCentreMark = 2.0; // mm, half the length of each arm of the centre cross
 constexpr const char* kContourFill = "#dbe8f6";
 
 void AppendNumber(std::string& out, double v) {
@@ -105,8 +105,9 @@ bool WriteSvg(const CamShape& shape, platform::Archive& ar) {
     Attr(w, "width", Number(width) + "mm");
     Attr(w, "height", Number(height) + "mm");
     // Cam y points up: the drawing is mirrored below, so the viewBox is in flipped y.
-    Attr(w, "viewBox", Number(box.minX - kMargin) + ' ' + Number(-box.maxY - kMargin) + ' ' +
-                           Number(width) + ' ' + Number(height));
+    Attr(w, "viewBox",
+         Number(box.minX - kMargin) + ' ' + Number(-box.maxY - kMargin) + ' ' + Number(width) +
+             ' ' + Number(height));
     w.writeTextElement(QStringLiteral("title"), QStringLiteral("Cam contour (mm)"));
 
     w.writeStartElement(QStringLiteral("g"));

@@ -262,10 +262,10 @@ std::vector<std::string> CFigWnd::PeakLines() const {
             } else {
                 const double lowest =
                     *std::min_element(series_[ContactForce].begin(), series_[ContactForce].end());
-                line += platform::Format(
-                    platform::Tr("Figure", "%1 N、最小 %2 N"),
-                    {cnum::General(peak, 4),
-                     IsInfinite(lowest) ? std::string("-∞") : cnum::General(lowest, 4)});
+                line += platform::Format(platform::Tr("Figure", "%1 N、最小 %2 N"),
+                                         {cnum::General(peak, 4), IsInfinite(lowest)
+                                                                      ? std::string("-∞")
+                                                                      : cnum::General(lowest, 4)});
             }
             break;
         case Pressure:

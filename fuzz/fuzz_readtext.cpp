@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         computed.MotionAt(computed.Theta);
         computed.SetAngle(computed.Theta);
         computed.MotionAt(computed.Theta);
-        for (int column = 0; column < 3; ++column) computed.GetRange(column);
+        for (int column = 0; column < 3; ++column)
+            computed.GetRange(column);
     }
     {
         platform::Archive ar(out, platform::Archive::Mode::Store);

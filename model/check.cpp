@@ -502,9 +502,8 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
     const double span = (pieces.back().to - pieces.front().from) * DegToRad;
     report.meanTorque = span > 0 ? work / span : 0.0;
     report.jump = jumps.Finish();
-    const std::optional<double> jumpSpeed = d.Damping == 0.0
-                                                ? JumpSpeedClosedForm(d, samples)
-                                                : JumpSpeedBisection(d, samples);
+    const std::optional<double> jumpSpeed =
+        d.Damping == 0.0 ? JumpSpeedClosedForm(d, samples) : JumpSpeedBisection(d, samples);
     if (jumpSpeed) report.jumpSpeedRpm = RadPerSecToRpm(*jumpSpeed);
     report.preloadNeeded = PreloadNeeded(d, samples, omega);
     return report;

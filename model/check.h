@@ -84,7 +84,7 @@ struct JointCheck {
 struct DynamicsReport {
     double naturalFrequency = 0.0; // Hz
     AngleValue minContactForce{0.0, 0.0};
-    std::vector<AngleRange> jump; // where the contact force is <= 0
+    std::vector<AngleRange> jump;       // where the contact force is <= 0
     std::optional<double> jumpSpeedRpm; // empty: no speed makes the follower jump
     AngleValue maxTorque{0.0, 0.0};     // the torque of largest magnitude, with its sign
     double meanTorque = 0.0;

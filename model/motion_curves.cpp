@@ -154,8 +154,7 @@ HalfCurve ModTrapezoidHalf(double u) {
     }
     const double phi = kFourPi * (u - 0.5);
     return {kMtEndVelocity * (u - 0.375) + kMtEndSine * std::sin(phi) + kMtEndOffset,
-            kInvFourPi * std::cos(phi) + kMtEndVelocity, -std::sin(phi),
-            -kFourPi * std::cos(phi)};
+            kInvFourPi * std::cos(phi) + kMtEndVelocity, -std::sin(phi), -kFourPi * std::cos(phi)};
 }
 
 HalfCurve ModSineHalf(double u) {

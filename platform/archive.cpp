@@ -199,7 +199,8 @@ bool Archive::ReadString(std::string& line) {
             const std::size_t avail = bufLen_ - bufPos_;
             const void* nl = std::memchr(start, '\n', avail);
             const std::size_t n =
-                nl == nullptr ? avail : static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+                nl == nullptr ? avail
+                              : static_cast<std::size_t>(static_cast<const char*>(nl) - start);
             // One more byte is allowed for the CR of a CR LF.
             if (line.size() + n > kMaxLineLength + 1) {
                 tooLong_ = true;

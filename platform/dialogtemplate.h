@@ -87,7 +87,11 @@ inline int MulDivRound(int a, int b, int c) {
     return static_cast<int>(r);
 }
 
-inline int DluToPixelsX(int dlu, BaseUnits units) { return MulDivRound(dlu, units.x, 4); }
-inline int DluToPixelsY(int dlu, BaseUnits units) { return MulDivRound(dlu, units.y, 8); }
+inline int DluToPixelsX(int dlu, BaseUnits units) {
+    return MulDivRound(dlu, units.x, 4);
+}
+inline int DluToPixelsY(int dlu, BaseUnits units) {
+    return MulDivRound(dlu, units.y, 8);
+}
 
 } // namespace platform

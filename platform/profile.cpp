@@ -50,7 +50,8 @@ ReadResult ReadWholeFile(const std::string& path, std::string& data, int& error)
     errno = 0;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxProfileSize) {
         error = errno;
-        if (error == 0) error = S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? EINVAL : EFBIG;
+        if (error == 0)
+            error = S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? EINVAL : EFBIG;
         ::close(fd);
         return ReadResult::Failed;
     }

@@ -8,7 +8,7 @@
 namespace platform {
 
 class Profile {
-public:
+  public:
     // CreateOnWrite: the first write also makes the file's missing folders (mode 0700),
     // as a profile under the user's configuration folder needs.
     enum class Folder { MustExist, CreateOnWrite };
@@ -44,7 +44,7 @@ public:
     // The system error number of the last failed write (0 when none failed).
     int LastError() const;
 
-private:
+  private:
     struct Impl;
     Impl* impl_;
     std::string path_;

@@ -2,8 +2,8 @@
 // command line, Open, Exit and the event loop.
 #include "platform/qtapp.h"
 
-#include "platform/qtdialog.h"
 #include "platform/paths.h"
+#include "platform/qtdialog.h"
 #include "platform/resources.h"
 #include "platform/translation.h"
 
@@ -79,8 +79,8 @@ std::string ProfilePathBesideExecutable() {
 
 ProfileLocation DefaultProfileLocation() {
     const std::string beside = ProfilePathBesideExecutable();
-    return ChooseProfileLocation(beside, FolderTakesProfile(DirectoryOf(beside)), std::getenv("XDG_CONFIG_HOME"),
-                                 std::getenv("HOME"));
+    return ChooseProfileLocation(beside, FolderTakesProfile(DirectoryOf(beside)),
+                                 std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
 Application* Application::current_ = nullptr;
@@ -237,8 +237,7 @@ void Application::OnOpenRecentFile(int id) {
     if (template_ == nullptr || index >= recent_.size()) return;
     const std::string path = recent_[index];
     // Asked here, so a cancelled question is told apart from a file that fails.
-    if (Document* doc = template_->GetDocument(); doc != nullptr && !doc->SaveModified())
-        return;
+    if (Document* doc = template_->GetDocument(); doc != nullptr && !doc->SaveModified()) return;
     if (template_->OpenDocumentFile(path, false) == nullptr) RemoveFromRecentFileList(path);
 }
 

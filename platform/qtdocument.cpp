@@ -176,8 +176,9 @@ bool Document::OnSaveDocument(const std::string& path) {
         // A link is written through; one that points into a missing folder cannot be.
         const std::string& target = ar.GetTargetPath();
         if (!target.empty() && target != path && ar.Error() == ENOENT)
-            ReportError(Tr("Message", "ファイルを作成できません。リンク先のフォルダーがありません。") + "\n" + path +
-                        "\n→ " + target);
+            ReportError(
+                Tr("Message", "ファイルを作成できません。リンク先のフォルダーがありません。") +
+                "\n" + path + "\n→ " + target);
         else
             ReportError(Tr("Message", "ファイルを作成できません。") + "\n" + path);
         return false;
@@ -185,9 +186,11 @@ bool Document::OnSaveDocument(const std::string& path) {
     Serialize(ar);
     if (!ar.Close()) {
         // Only a file that was there can have been kept.
-        ReportError(ar.ReplacesExisting()
-                        ? Tr("Message", "ファイルに書き込めません。元のファイルは変更されていません。") + "\n" + path
-                        : Tr("Message", "ファイルに書き込めません。") + "\n" + path);
+        ReportError(
+            ar.ReplacesExisting()
+                ? Tr("Message", "ファイルに書き込めません。元のファイルは変更されていません。") +
+                      "\n" + path
+                : Tr("Message", "ファイルに書き込めません。") + "\n" + path);
         return false;
     }
     SetModifiedFlag(false);

@@ -296,8 +296,7 @@ void FrameWindow::UpdateRecentFileItems(QMenu* menu) {
         delete a;
     }
     // The item's own text stands in while the list is empty.
-    if (!first->property("placeholder").isValid())
-        first->setProperty("placeholder", first->text());
+    if (!first->property("placeholder").isValid()) first->setProperty("placeholder", first->text());
     Application* app = Application::Get();
     const std::vector<std::string> none;
     const std::vector<std::string>& files = app != nullptr ? app->GetRecentFiles() : none;

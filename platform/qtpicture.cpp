@@ -24,7 +24,9 @@ namespace platform {
 
 namespace {
 
-QPointF Centre(int x, int y) { return QPointF(x + 0.5, y + 0.5); }
+QPointF Centre(int x, int y) {
+    return QPointF(x + 0.5, y + 0.5);
+}
 
 QPolygonF Centres(const Point* points, int count) {
     QPolygonF p;
@@ -103,13 +105,19 @@ RasterOp PainterSurface::SetROP2(RasterOp op) {
     return old;
 }
 
-BkMode PainterSurface::SetBkMode(BkMode mode) { return std::exchange(bkMode_, mode); }
-ColorRef PainterSurface::SetBkColor(ColorRef color) { return std::exchange(bkColor_, color); }
+BkMode PainterSurface::SetBkMode(BkMode mode) {
+    return std::exchange(bkMode_, mode);
+}
+ColorRef PainterSurface::SetBkColor(ColorRef color) {
+    return std::exchange(bkColor_, color);
+}
 ColorRef PainterSurface::SetTextColor(ColorRef color) {
     return std::exchange(textColor_, color);
 }
 
-Point PainterSurface::MoveTo(int x, int y) { return std::exchange(pos_, Point{x, y}); }
+Point PainterSurface::MoveTo(int x, int y) {
+    return std::exchange(pos_, Point{x, y});
+}
 
 void PainterSurface::LineTo(int x, int y) {
     painter_->drawLine(Centre(pos_.x, pos_.y), Centre(x, y));
@@ -162,7 +170,9 @@ Size PainterSurface::GetTextExtent(std::string_view text) const {
     return {metrics.horizontalAdvance(s), metrics.height()};
 }
 
-ColorRef PainterSurface::GetPixel(int, int) const { return InvalidColor; }
+ColorRef PainterSurface::GetPixel(int, int) const {
+    return InvalidColor;
+}
 
 void PainterSurface::SetPixel(int x, int y, ColorRef color) {
     painter_->fillRect(QRectF(x, y, 1, 1), ToQColor(color));
@@ -255,7 +265,8 @@ void SaveWindowPicture(const Window& window, const std::function<void(Surface&)>
     if (!path) return;
     const PictureKind kind = KindOf(*path);
     if (kind == PictureKind::Other) {
-        Report(Tr("Message", "画像を保存できません: ファイル名の拡張子を .png か .svg にしてください。"),
+        Report(Tr("Message",
+                  "画像を保存できません: ファイル名の拡張子を .png か .svg にしてください。"),
                owner);
         return;
     }
@@ -270,8 +281,8 @@ void SaveWindowPicture(const Window& window, const std::function<void(Surface&)>
     else
         WriteSvgPicture(image.width(), image.height(), window.GetWindowColor(), paint, ar);
     if (!ar.Close())
-        Report(Tr("Message", "ファイルに書き込めません。元のファイルは変更されていません。") + "\n" +
-                   *path,
+        Report(Tr("Message", "ファイルに書き込めません。元のファイルは変更されていません。") +
+                   "\n" + *path,
                owner);
 }
 

@@ -71,7 +71,7 @@ class PainterSurface final : public Surface {
     void ApplyPen();
     void ApplyBrush();
 
-    std::unique_ptr<QPicture> picture_;  // off-screen surfaces only
+    std::unique_ptr<QPicture> picture_;    // off-screen surfaces only
     std::unique_ptr<QPainter> ownPainter_; // paints into picture_
     QPainter* painter_;
     int width_, height_;

@@ -95,7 +95,7 @@ class Window : public CommandTarget {
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
     void ShowWindow(ShowCmd cmd);
     bool IsWindowVisible() const; // true also while minimised
-    bool IsIconic() const; // read by the tests
+    bool IsIconic() const;        // read by the tests
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
 
@@ -119,7 +119,7 @@ class Window : public CommandTarget {
     // pile up: when the handler (or anything else) holds the thread longer than the
     // period, the ticks that fell due meanwhile arrive as one, not as a backlog.
     bool SetTimer(int id, int periodMs);
-    bool KillTimer(int id); // false when no such timer runs
+    bool KillTimer(int id);      // false when no such timer runs
     bool HasTimer(int id) const; // read by the tests
 
     // ---- mouse ----

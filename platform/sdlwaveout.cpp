@@ -69,7 +69,8 @@ WaveOut::~WaveOut() {
 
 bool WaveOut::Open(int bitsPerSample, int samplesPerSec, DoneHandler done) {
     Close();
-    if ((bitsPerSample != 8 && bitsPerSample != 16) || !IsSupportedRate(samplesPerSec)) return false;
+    if ((bitsPerSample != 8 && bitsPerSample != 16) || !IsSupportedRate(samplesPerSec))
+        return false;
     const Sdl& sdl = TheSdl();
     if (!sdl.Loaded() || sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
 

@@ -15,9 +15,15 @@ using ColorRef = std::uint32_t; // 0x00BBGGRR
 constexpr ColorRef RGB(int r, int g, int b) {
     return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(ColorRef c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(ColorRef c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(ColorRef c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(ColorRef c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(ColorRef c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(ColorRef c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 // What GetPixel answers for a pixel outside the surface.
 inline constexpr ColorRef InvalidColor = 0xFFFFFFFF;
 
@@ -57,8 +63,8 @@ struct Brush {
 };
 
 struct Font {
-    std::string face;      // empty: the surface's default font
-    int pointSize = 9;     // points
+    std::string face;  // empty: the surface's default font
+    int pointSize = 9; // points
     bool bold = false;
     bool operator==(const Font&) const = default;
 };
@@ -67,7 +73,7 @@ enum class RasterOp { CopyPen, XorPen }; // R2_COPYPEN, R2_XORPEN
 enum class BkMode { Opaque, Transparent };
 
 class Surface {
-public:
+  public:
     virtual ~Surface() = default;
 
     virtual int Width() const = 0;
@@ -124,7 +130,7 @@ public:
 
 // Restores pen, brush, font, raster operation and background mode at scope end.
 class SurfaceStateGuard {
-public:
+  public:
     explicit SurfaceStateGuard(Surface& dc)
         : dc_(dc), pen_(dc.GetPen()), brush_(dc.GetBrush()), font_(dc.GetFont()),
           rop_(dc.GetROP2()), bkMode_(dc.GetBkMode()) {}
@@ -138,7 +144,7 @@ public:
     SurfaceStateGuard(const SurfaceStateGuard&) = delete;
     SurfaceStateGuard& operator=(const SurfaceStateGuard&) = delete;
 
-private:
+  private:
     Surface& dc_;
     Pen pen_;
     Brush brush_;

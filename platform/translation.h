@@ -10,8 +10,6 @@
 #include <string>
 #include <string_view>
 
-
-
 namespace platform {
 
 enum class Language { Japanese, English };

@@ -254,8 +254,8 @@ DialogTemplate Dynamics() {
             kPGothic,
             9,
             {
-                Check(IDC_DYNAMICS_ON, QT_TRANSLATE_NOOP("Dialog", "従節の動力学を計算する"), 10,
-                      8, 160, 10),
+                Check(IDC_DYNAMICS_ON, QT_TRANSLATE_NOOP("Dialog", "従節の動力学を計算する"), 10, 8,
+                      160, 10),
                 Label(QT_TRANSLATE_NOOP("Dialog", "質量 m"), 15, 26, 60, 10),
                 Edit(IDC_DYNAMICS_MASS, 80, 24, 50, 12),
                 Label("kg", 135, 26, 35, 10),
@@ -281,8 +281,7 @@ DialogTemplate Dynamics() {
 const platform::DialogTemplate* LoadDialogTemplate(int id) {
     static const DialogTemplate about = About(), help = Help(), camParam = CamParam(),
                                 liftCurve = LiftCurve(), display = Display(), color = Color(),
-                                angle = Angle(), sound = Sound(),
-                                exportOptions = Export(),
+                                angle = Angle(), sound = Sound(), exportOptions = Export(),
                                 dynamics = Dynamics();
     switch (id) {
     case IDD_ABOUTBOX:

@@ -9,8 +9,7 @@
 
 const int CSoundDlg::kRates[7] = {8000, 11025, 16000, 22050, 32000, 44100, 0};
 
-CSoundDlg::CSoundDlg(QWidget* owner)
-    : platform::Dialog(res::DialogTemplateFor(IDD_SOUND), owner) {}
+CSoundDlg::CSoundDlg(QWidget* owner) : platform::Dialog(res::DialogTemplateFor(IDD_SOUND), owner) {}
 
 void CSoundDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Check(IDC_SOUND_ON, Sound);

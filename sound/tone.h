@@ -37,6 +37,5 @@ bool HasToneProfile(const CLobrix& model);
 // Fills `bytes` bytes (bytes / (WaveBit / 8) samples) with one revolution; reads and
 // advances `phase`. A WaveBit other than 8 or 16, or a table of fewer than two rows,
 // zero-fills the buffer and leaves `phase` as it was.
-void RenderRevolution(const SoundSettings& s, double speed,
-                      const std::vector<ProfilePoint>& table, double& phase,
-                      unsigned char* buffer, std::size_t bytes);
+void RenderRevolution(const SoundSettings& s, double speed, const std::vector<ProfilePoint>& table,
+                      double& phase, unsigned char* buffer, std::size_t bytes);

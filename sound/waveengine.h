@@ -96,8 +96,8 @@ class CWaveEngine {
     void OnBufferDone(platform::WaveBuffer* finished);
     // Refills a finished header with the next buffer and queues it; the mutex is held.
     void Requeue(platform::WaveBuffer* finished);
-    void RenderBuffers();   // on the rendering thread
-    void StopRendering();   // waits for the rendering thread to end
+    void RenderBuffers(); // on the rendering thread
+    void StopRendering(); // waits for the rendering thread to end
     bool BuiltFrom(const CLobrix& model) const;
 
     std::unique_ptr<Impl> impl_;

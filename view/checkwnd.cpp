@@ -2,11 +2,11 @@
 // status bar's message, with a unit on every number.
 #include "view/checkwnd.h"
 
-#include "view/liftcurvedlg.h"
 #include "doc/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "model/lobrix.h"
 #include "platform/translation.h"
+#include "view/liftcurvedlg.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -134,7 +134,8 @@ std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
         if (flat)
             text = Tr("Check", "圧力角 0° (平面従動節)");
         else if (r.pressureExceeded.empty())
-            text = Format(Tr("Check", "圧力角 最大 %1、最小 %2: 上限 %3 以内"), {most, least, limit});
+            text =
+                Format(Tr("Check", "圧力角 最大 %1、最小 %2: 上限 %3 以内"), {most, least, limit});
         else
             text = Format(Tr("Check", "圧力角 最大 %1、最小 %2: 上限 %3 を超える %4"),
                           {most, least, limit, Ranges(r.pressureExceeded)});
@@ -181,36 +182,38 @@ std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
                          false});
     if (!r.joints.empty()) {
         const std::string v = JointAngles(r, true), a = JointAngles(r, false);
-        lines.push_back(v.empty()
-                            ? CheckLine{Tr("Check", "速度の跳びなし"), false}
-                            : CheckLine{Format(Tr("Check", "速度の跳び (加速度 ∞) %1"), {v}), true});
-        lines.push_back(a.empty()
-                            ? CheckLine{Tr("Check", "加速度の跳びなし"), false}
-                            : CheckLine{Format(Tr("Check", "加速度の跳び (躍度 ∞) %1"), {a}), true});
+        lines.push_back(
+            v.empty() ? CheckLine{Tr("Check", "速度の跳びなし"), false}
+                      : CheckLine{Format(Tr("Check", "速度の跳び (加速度 ∞) %1"), {v}), true});
+        lines.push_back(
+            a.empty() ? CheckLine{Tr("Check", "加速度の跳びなし"), false}
+                      : CheckLine{Format(Tr("Check", "加速度の跳び (躍度 ∞) %1"), {a}), true});
     }
     if (r.dynamics) {
         const DynamicsReport& d = *r.dynamics;
         const double rpm = std::fabs(r.speed) / 6.0;
         const bool jumps = r.Has(CheckCode::Jump);
-        lines.push_back({Format(Tr("Check", "固有振動数 %1 Hz"), {cnum::Fixed(d.naturalFrequency, 2)}),
-                         false});
+        lines.push_back(
+            {Format(Tr("Check", "固有振動数 %1 Hz"), {cnum::Fixed(d.naturalFrequency, 2)}), false});
         lines.push_back({Format(Tr("Check", "最小接触力 %1"),
                                 {At(d.minContactForce, Value(d.minContactForce.value) + " N")}),
                          !(d.minContactForce.value > 0)});
         lines.push_back(
             d.jump.empty()
-                ? CheckLine{Format(Tr("Check", "跳躍なし (%1 rpm)"), {cnum::General(rpm, 4)}), false}
+                ? CheckLine{Format(Tr("Check", "跳躍なし (%1 rpm)"), {cnum::General(rpm, 4)}),
+                            false}
                 : CheckLine{Format(Tr("Check", "跳躍 (接触力 ≦ 0) %1"), {Ranges(d.jump)}), true});
-        lines.push_back({d.jumpSpeedRpm
-                             ? Format(Tr("Check", "跳躍回転数 %1 rpm"), {cnum::Fixed(*d.jumpSpeedRpm, 1)})
-                             : Tr("Check", "跳躍回転数 なし (どの回転数でも離れない)"),
+        lines.push_back({d.jumpSpeedRpm ? Format(Tr("Check", "跳躍回転数 %1 rpm"),
+                                                 {cnum::Fixed(*d.jumpSpeedRpm, 1)})
+                                        : Tr("Check", "跳躍回転数 なし (どの回転数でも離れない)"),
                          jumps});
-        lines.push_back({Format(Tr("Check", "最大トルク %1、平均 %2 N·m"),
-                                {At(d.maxTorque, Value(d.maxTorque.value) + " N·m"),
-                                 Value(d.meanTorque)}),
-                         false});
-        lines.push_back({Format(Tr("Check", "必要な初期荷重 (安全率 1.5) %1 N"), {Value(d.preloadNeeded)}),
-                         jumps});
+        lines.push_back(
+            {Format(Tr("Check", "最大トルク %1、平均 %2 N·m"),
+                    {At(d.maxTorque, Value(d.maxTorque.value) + " N·m"), Value(d.meanTorque)}),
+             false});
+        lines.push_back(
+            {Format(Tr("Check", "必要な初期荷重 (安全率 1.5) %1 N"), {Value(d.preloadNeeded)}),
+             jumps});
     }
     for (const CheckWarning& w : r.warnings) {
         const std::string text = WarningText(w);
@@ -265,11 +268,10 @@ CCheckWnd::CCheckWnd(QWidget* owner) {
 
     segmentsHeading_ = new QLabel(Q(Tr("Check", "区間ごとの最大値")), window_);
     layout->addWidget(segmentsHeading_);
-    segments_ =
-        MakeTable({Q(Tr("Check", "区間")), Q(Tr("Check", "曲線")), Q(Tr("Check", "リフト (mm)")),
-                   Q("|v| (mm/°)"), Q("|a| (mm/°²)"),
-                   Q("|j| (mm/°³)"), Q("|v| (mm/s)"), Q("|a| (mm/s²)"), Q("|j| (mm/s³)")},
-                  window_);
+    segments_ = MakeTable({Q(Tr("Check", "区間")), Q(Tr("Check", "曲線")),
+                           Q(Tr("Check", "リフト (mm)")), Q("|v| (mm/°)"), Q("|a| (mm/°²)"),
+                           Q("|j| (mm/°³)"), Q("|v| (mm/s)"), Q("|a| (mm/s²)"), Q("|j| (mm/s³)")},
+                          window_);
     segments_->setObjectName("segments");
     layout->addWidget(segments_, 3);
 

@@ -23,12 +23,14 @@ void CDynamicsDlg::DoDataExchange(platform::DataExchange& dx) {
     if (dx.IsSaving() && On == 0) return;
     dx.Real(IDC_DYNAMICS_MASS, Values.Mass, 0.0, kLargest);
     if (dx.IsSaving() && !dx.Failed() && !(Values.Mass > 0))
-        dx.Fail(IDC_DYNAMICS_MASS, platform::Tr("Message", "質量は 0 kg より大きい値を入力してください。"));
+        dx.Fail(IDC_DYNAMICS_MASS,
+                platform::Tr("Message", "質量は 0 kg より大きい値を入力してください。"));
     dx.Real(IDC_DYNAMICS_SPRING, Values.Spring, 0.0, kLargest);
     dx.Real(IDC_DYNAMICS_PRELOAD, Values.Preload, 0.0, kLargest);
     dx.Real(IDC_DYNAMICS_DAMPING, Values.Damping, 0.0, 1.0);
     if (dx.IsSaving() && !dx.Failed() && !(Values.Damping < 1))
-        dx.Fail(IDC_DYNAMICS_DAMPING, platform::Tr("Message", "減衰比は 0 以上 1 未満の値を入力してください。"));
+        dx.Fail(IDC_DYNAMICS_DAMPING,
+                platform::Tr("Message", "減衰比は 0 以上 1 未満の値を入力してください。"));
     dx.Real(IDC_DYNAMICS_LOAD, Values.Load, -kLargest, kLargest);
 }
 

@@ -15,10 +15,10 @@
 namespace {
 
 const char* const kCurveNames[9] = {
-    QT_TRANSLATE_NOOP("Law", "等速度"),    QT_TRANSLATE_NOOP("Law", "等加速度"),
-    QT_TRANSLATE_NOOP("Law", "単弦"),      QT_TRANSLATE_NOOP("Law", "ｻｲｸﾛｲﾄﾞ"),
-    QT_TRANSLATE_NOOP("Law", "変形台形"),  QT_TRANSLATE_NOOP("Law", "変形正弦"),
-    QT_TRANSLATE_NOOP("Law", "変形等速度"), QT_TRANSLATE_NOOP("Law", "3-4-5次多項式"),
+    QT_TRANSLATE_NOOP("Law", "等速度"),         QT_TRANSLATE_NOOP("Law", "等加速度"),
+    QT_TRANSLATE_NOOP("Law", "単弦"),           QT_TRANSLATE_NOOP("Law", "ｻｲｸﾛｲﾄﾞ"),
+    QT_TRANSLATE_NOOP("Law", "変形台形"),       QT_TRANSLATE_NOOP("Law", "変形正弦"),
+    QT_TRANSLATE_NOOP("Law", "変形等速度"),     QT_TRANSLATE_NOOP("Law", "3-4-5次多項式"),
     QT_TRANSLATE_NOOP("Law", "4-5-6-7次多項式")};
 
 } // namespace
@@ -27,7 +27,8 @@ CLiftCurveDlg::CLiftCurveDlg(QWidget* owner)
     : platform::Dialog(res::DialogTemplateFor(IDD_LIFTCURVE), owner) {}
 
 std::string CLiftCurveDlg::CurveName(int kind) {
-    if (kind >= 0 && kind < static_cast<int>(std::size(kCurveNames))) return platform::Tr("Law", kCurveNames[kind]);
+    if (kind >= 0 && kind < static_cast<int>(std::size(kCurveNames)))
+        return platform::Tr("Law", kCurveNames[kind]);
     // "%1" is the code, in the C locale.
     std::string name = platform::Tr("Law", "(種類 %1)");
     std::string code;

@@ -17,8 +17,8 @@
 #include "view/camparamdlg.h"
 #include "view/colordlg.h"
 #include "view/displaydlg.h"
-#include "view/exportdlg.h"
 #include "view/dynamicsdlg.h"
+#include "view/exportdlg.h"
 #include "view/liftcurvedlg.h"
 #include "view/viewhost.h"
 
@@ -395,13 +395,13 @@ void CLobrixView::OpenWave() {
     SoundOffRate.reset();
     if (!platform::WaveOut::IsSupportedRate(Tone.WaveSample)) {
         SoundOffRate = Tone.WaveSample;
-        ShowMessage(platform::Format(platform::Tr("Message",
-                                                  "サンプリング周波数 %1 Hz では音を出せません "
-                                                  "(%2〜%3 Hz)。音を出さずに動かします。"),
-                                     {std::to_string(Tone.WaveSample),
-                                      std::to_string(platform::WaveOut::kMinRate),
-                                      std::to_string(platform::WaveOut::kMaxRate)})
-                        .c_str());
+        ShowMessage(
+            platform::Format(platform::Tr("Message", "サンプリング周波数 %1 Hz では音を出せません "
+                                                     "(%2〜%3 Hz)。音を出さずに動かします。"),
+                             {std::to_string(Tone.WaveSample),
+                              std::to_string(platform::WaveOut::kMinRate),
+                              std::to_string(platform::WaveOut::kMaxRate)})
+                .c_str());
         return;
     }
     // Without buffers (no revolution to play) there is nothing to open, as before.

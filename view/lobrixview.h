@@ -9,8 +9,8 @@
 #include "sound/waveengine.h"
 
 #include <cstdint>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 class CFigWnd;
@@ -56,16 +56,16 @@ class CLobrixView : public platform::View {
     void OnTimer(int id) override;
 
     // ---- the editing commands ----
-    void OnCamNew();          // 32771
-    void OnLiftCurve();       // 32775
+    void OnCamNew();           // 32771
+    void OnLiftCurve();        // 32775
     void OnDynamicsSettings(); // 32804
-    void OnDisplaySettings(); // 32776
-    void OnColorSettings();   // 32777
-    void OnAngleSettings();   // 32781
+    void OnDisplaySettings();  // 32776
+    void OnColorSettings();    // 32777
+    void OnAngleSettings();    // 32781
     // 32787 fits the cam, follower and strip to the window, 32788 and 32789 zoom by
     // 1.25; each changes CamScale and centres the drawing.
     void OnViewScale(int id);
-    void OnSoundSettings();   // 32786
+    void OnSoundSettings(); // 32786
 
     // ---- sound engine, on the model of the document ----
     void BuildWaveBuffers();

@@ -1,5 +1,6 @@
 // What the cam view asks of the frame around it: the status bar's value panes, the cam
-// curve diagram window and the design check's report. The main frame implements it, so the view knows no frame class.
+// curve diagram window and the design check's report. The main frame implements it, so the view
+// knows no frame class.
 #pragma once
 
 class CFigWnd;

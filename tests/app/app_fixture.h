@@ -24,7 +24,7 @@
 namespace testsupport {
 
 class RunningApp {
-public:
+  public:
     // Messages the program shows are collected instead of blocking.
     RunningApp()
         : messages_(
@@ -73,14 +73,14 @@ public:
     CLobrixView* view = nullptr;
     CLobrixDoc* doc = nullptr;
 
-private:
+  private:
     platform::ScopedMessageBoxHandler messages_;
 };
 
 // The running program with a four-row table computed: rise to 10 by 90°, dwell to 180°,
 // return to 0 by 270°, dwell to 360°.
 class FourRowCamTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(app.Ok());
         Model().LiftTable = {{90, 10, Cycloid},

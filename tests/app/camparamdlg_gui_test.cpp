@@ -2,9 +2,9 @@
 // the greyed fields of a flat-faced follower, the untitled document after OK, cancel,
 // and the direction buttons.
 #include "app/app_fixture.h"
-#include "view/camparamdlg.h"
 #include "res/resource.h"
 #include "support/modal.h"
+#include "view/camparamdlg.h"
 #include "view/dialog_driver.h"
 
 #include <functional>
@@ -67,7 +67,8 @@ TEST_F(CamParam, AFlatFaceGreysRadiusAndOffsetButStoresThem) {
         EXPECT_TRUE(Edit(dlg, IDC_CAM_OFFSET)->isEnabled());
         TypeInto(Edit(dlg, IDC_CAM_ROLLER_RADIUS), "7");
         Click(Button(dlg, IDC_CAM_FLAT_FACED));
-        greyed = !Edit(dlg, IDC_CAM_ROLLER_RADIUS)->isEnabled() && !Edit(dlg, IDC_CAM_OFFSET)->isEnabled();
+        greyed = !Edit(dlg, IDC_CAM_ROLLER_RADIUS)->isEnabled() &&
+                 !Edit(dlg, IDC_CAM_OFFSET)->isEnabled();
         Click(Button(dlg, IDC_CAM_ROLLER_OR_KNIFE));
         enabledAgain = Edit(dlg, IDC_CAM_ROLLER_RADIUS)->isEnabled();
         Click(Button(dlg, IDC_CAM_FLAT_FACED));
@@ -85,7 +86,8 @@ TEST_F(CamParam, AFlatFacedCamOpensGreyed) {
     bool flat = false, greyed = false;
     Run([&](QWidget* dlg) {
         flat = Button(dlg, IDC_CAM_FLAT_FACED)->isChecked();
-        greyed = !Edit(dlg, IDC_CAM_ROLLER_RADIUS)->isEnabled() && !Edit(dlg, IDC_CAM_OFFSET)->isEnabled();
+        greyed = !Edit(dlg, IDC_CAM_ROLLER_RADIUS)->isEnabled() &&
+                 !Edit(dlg, IDC_CAM_OFFSET)->isEnabled();
         Click(Button(dlg, IDCANCEL));
     });
     EXPECT_TRUE(flat);

@@ -54,16 +54,16 @@ std::vector<std::string> Clipped(QWidget* dialog, const std::vector<QWidget*>& s
     auto report = [&](QWidget* w, const QString& text, const QSize& need, const QSize& room) {
         out.push_back("\"" + text.toStdString() + "\" needs " + std::to_string(need.width()) +
                       " x " + std::to_string(need.height()) + ", has " +
-                      std::to_string(room.width()) + " x " + std::to_string(room.height()) +
-                      " (" + w->metaObject()->className() + ")");
+                      std::to_string(room.width()) + " x " + std::to_string(room.height()) + " (" +
+                      w->metaObject()->className() + ")");
     };
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;
         const QRect room = label->contentsRect();
         const QFontMetrics fm(label->font());
-        const QRect need = fm.boundingRect(QRect(0, 0, room.width(), INT_MAX),
-                                           int(label->alignment()) | Qt::TextWordWrap,
-                                           label->text());
+        const QRect need =
+            fm.boundingRect(QRect(0, 0, room.width(), INT_MAX),
+                            int(label->alignment()) | Qt::TextWordWrap, label->text());
         if (need.width() > room.width() || need.height() > room.height())
             report(label, label->text(), need.size(), room.size());
     }

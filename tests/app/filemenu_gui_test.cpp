@@ -37,12 +37,15 @@ class FileMenu : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(app.Ok());
         // Our own copy, so a save never touches the examples.
-        ASSERT_TRUE(testsupport::WriteFile(cam, testsupport::ReadFile(Example("cycloid-roller.txt"))));
+        ASSERT_TRUE(
+            testsupport::WriteFile(cam, testsupport::ReadFile(Example("cycloid-roller.txt"))));
         ASSERT_NE(app.app->OpenDocumentFile(cam), nullptr);
     }
     void TearDown() override { platform::SetSaveChangesHandler({}); }
 
-    std::string Caption() { return app.app->GetMainWnd() ? app.app->GetMainWnd()->GetWindowText() : ""; }
+    std::string Caption() {
+        return app.app->GetMainWnd() ? app.app->GetMainWnd()->GetWindowText() : "";
+    }
     // A change as 変位曲線設定 makes it.
     void Change() {
         app.doc->Lobrix.LiftTable[0].Lift = 33.0;
@@ -103,12 +106,14 @@ TEST_F(FileMenu, OpenAndDropAskFirstAndFollowTheAnswer) {
             if (drop) {
                 app.frame->OnDropFiles({other});
             } else {
-                platform::ScopedOpenFileHandler chooser(
-                    [&](const platform::FileDialogRequest&) { return std::optional<std::string>(other); });
+                platform::ScopedOpenFileHandler chooser([&](const platform::FileDialogRequest&) {
+                    return std::optional<std::string>(other);
+                });
                 app.frame->RouteCommand(ID_FILE_OPEN);
             }
             EXPECT_EQ(asked, std::vector<std::string>{"cam.txt"});
-            EXPECT_EQ(Caption(), c.goesOn ? "flat-faced-harmonic.txt - Lobrix" : "cam.txt - Lobrix");
+            EXPECT_EQ(Caption(),
+                      c.goesOn ? "flat-faced-harmonic.txt - Lobrix" : "cam.txt - Lobrix");
             EXPECT_EQ(app.doc->IsModified(), !c.goesOn);
             const std::string bytes = testsupport::ReadFile(cam);
             EXPECT_EQ(bytes != original, c.saved);
@@ -300,11 +305,18 @@ TEST_F(FileMenu, ShortcutsOpenTheirCommands) {
 TEST_F(FileMenu, RecentFilesAreListedBetweenSaveAsAndExitAndOpenOnClick) {
     ASSERT_NE(app.app->OpenDocumentFile(Example("flat-faced-harmonic.txt")), nullptr);
     ASSERT_NE(app.app->OpenDocumentFile(Example("knife-edge-offset-ccw.txt")), nullptr);
-    const std::vector<std::string> expected = {
-        "新規設定(&N)...", "開く(&O)...", "上書き保存(&S)", "名前を付けて保存(&A)...",
-        "エクスポート(&E)...", "画像として保存(&I)...", "-",
-        "&1 knife-edge-offset-ccw.txt", "&2 flat-faced-harmonic.txt", "&3 cam.txt", "-",
-        "終了(&X)"};
+    const std::vector<std::string> expected = {"新規設定(&N)...",
+                                               "開く(&O)...",
+                                               "上書き保存(&S)",
+                                               "名前を付けて保存(&A)...",
+                                               "エクスポート(&E)...",
+                                               "画像として保存(&I)...",
+                                               "-",
+                                               "&1 knife-edge-offset-ccw.txt",
+                                               "&2 flat-faced-harmonic.txt",
+                                               "&3 cam.txt",
+                                               "-",
+                                               "終了(&X)"};
     EXPECT_EQ(FileMenuTexts(), expected);
     // The prompt names the whole path.
     EXPECT_EQ(FileMenuAction(8)->statusTip().toStdString(),
@@ -334,11 +346,18 @@ TEST_F(FileMenu, ARecentFileThatNoLongerOpensLeavesTheListWithTheMessage) {
     ASSERT_EQ(app.shown.size(), 1u);
     EXPECT_EQ(app.shown[0], "ファイルを開けません。\n" + cam);
     EXPECT_EQ(Caption(), "flat-faced-harmonic.txt - Lobrix");
-    EXPECT_EQ(app.app->GetRecentFiles(), std::vector<std::string>{Example("flat-faced-harmonic.txt")});
-    const std::vector<std::string> expected = {
-        "新規設定(&N)...", "開く(&O)...", "上書き保存(&S)", "名前を付けて保存(&A)...",
-        "エクスポート(&E)...", "画像として保存(&I)...", "-",
-        "&1 flat-faced-harmonic.txt", "-", "終了(&X)"};
+    EXPECT_EQ(app.app->GetRecentFiles(),
+              std::vector<std::string>{Example("flat-faced-harmonic.txt")});
+    const std::vector<std::string> expected = {"新規設定(&N)...",
+                                               "開く(&O)...",
+                                               "上書き保存(&S)",
+                                               "名前を付けて保存(&A)...",
+                                               "エクスポート(&E)...",
+                                               "画像として保存(&I)...",
+                                               "-",
+                                               "&1 flat-faced-harmonic.txt",
+                                               "-",
+                                               "終了(&X)"};
     EXPECT_EQ(FileMenuTexts(), expected);
     // Gone from the profile as well, once the program ends.
     EXPECT_TRUE(app.frame->RouteCommand(ID_APP_EXIT));

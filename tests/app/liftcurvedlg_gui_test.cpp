@@ -2,10 +2,10 @@
 // the one-decimal write-back, add, change and delete, dwell names, the step, the reports
 // after OK, Enter in the angle field, cancel, and codes outside the seven laws.
 #include "app/app_fixture.h"
-#include "view/liftcurvedlg.h"
 #include "res/resource.h"
 #include "support/modal.h"
 #include "view/dialog_driver.h"
+#include "view/liftcurvedlg.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -87,9 +87,9 @@ TEST_F(Editor, ListsTheExampleTable) {
         " 270.0      0.0  変形正弦", " 360.0      0.0  停留",
     };
     EXPECT_EQ(rows, expected);
-    const std::vector<std::string> names = {
-        "等速度",   "等加速度", "単弦",       "ｻｲｸﾛｲﾄﾞ",       "変形台形",
-        "変形正弦", "変形等速度", "3-4-5次多項式", "4-5-6-7次多項式"};
+    const std::vector<std::string> names = {"等速度",     "等加速度",      "単弦",
+                                            "ｻｲｸﾛｲﾄﾞ",    "変形台形",      "変形正弦",
+                                            "変形等速度", "3-4-5次多項式", "4-5-6-7次多項式"};
     EXPECT_EQ(curves, names);
     EXPECT_EQ(curve, 0);
     EXPECT_EQ(angle, "0");
@@ -152,8 +152,8 @@ TEST_F(Editor, AnEqualAngleReplacesItsRowANearOneAddsAnother) {
 }
 
 TEST_F(Editor, APickedRowShowsItsExactValuesAndAddChangeKeepsThemOrTakesTheTyped) {
-    Model().LiftTable = {{45.27, 12.345, Cycloid}, {100.0 / 3.0, 0.1 + 0.2, ModSine},
-                         {360, 0, SimpleHarmonic}};
+    Model().LiftTable = {
+        {45.27, 12.345, Cycloid}, {100.0 / 3.0, 0.1 + 0.2, ModSine}, {360, 0, SimpleHarmonic}};
     std::vector<std::string> fields;
     int rows = 0;
     Run([&](QWidget* dlg) {
@@ -197,8 +197,8 @@ TEST_F(Editor, RowsThatShowTheSameNumbersStandInTheOrderOfTheirAngles) {
 }
 
 TEST_F(Editor, AfterDeleteAndAddChangeNoRowIsSelected) {
-    Model().LiftTable = {{90, 10, Cycloid}, {180, 10, Cycloid}, {270, 0, Cycloid},
-                         {360, 0, Cycloid}};
+    Model().LiftTable = {
+        {90, 10, Cycloid}, {180, 10, Cycloid}, {270, 0, Cycloid}, {360, 0, Cycloid}};
     std::vector<int> counts;
     std::vector<bool> selected;
     Run([&](QWidget* dlg) {

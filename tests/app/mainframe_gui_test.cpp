@@ -44,7 +44,7 @@ TEST(MainFrameSize, OuterSizeAddsBordersMenuAndCaptionToTheClientArea) {
 }
 
 class MainFrame : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(app.Ok()); }
     RunningApp app;
 };
@@ -121,9 +121,10 @@ TEST_F(MainFrame, ButtonImagesAreTheEightPicturesOfTheStrip) {
         if (b.id == 0) continue;
         QAction* a = app.frame->GetToolBar().GetAction(b.id);
         ASSERT_NE(a, nullptr);
-        const QImage shown = a->icon().pixmap(QSize(16, 15)).toImage().convertToFormat(
-            QImage::Format_ARGB32);
-        const QImage expected = strip.copy(16 * n, 0, 16, 15).convertToFormat(QImage::Format_ARGB32);
+        const QImage shown =
+            a->icon().pixmap(QSize(16, 15)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage expected =
+            strip.copy(16 * n, 0, 16, 15).convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(shown, expected) << "button for " << b.id;
         ++n;
     }

@@ -146,15 +146,14 @@ void ExpectMenu(platform::FrameWindow& frame, const std::vector<Popup>& expected
             EXPECT_EQ(a->data().toInt(), e.id);
             EXPECT_EQ(a->statusTip().toStdString(), e.prompt);
             // The tool tip is the second half of the command's string.
-            EXPECT_EQ(platform::SplitCommandString(platform::LoadString(e.id)).toolTip,
-                      e.toolTip);
+            EXPECT_EQ(platform::SplitCommandString(platform::LoadString(e.id)).toolTip, e.toolTip);
             EXPECT_EQ(frame.FindMenuItem(e.id) != nullptr, true);
         }
     }
 }
 
 class Shell : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(app.Ok()); }
 
     std::string Example(const char* name) {
@@ -165,7 +164,9 @@ protected:
     RunningApp app;
 };
 
-TEST_F(Shell, MainMenuHasEveryItemWithTextAndPrompt) { ExpectMenu(*app.frame, kMainMenu); }
+TEST_F(Shell, MainMenuHasEveryItemWithTextAndPrompt) {
+    ExpectMenu(*app.frame, kMainMenu);
+}
 
 TEST_F(Shell, DiagramMenuHasEveryItemWithTextAndPrompt) {
     platform::FrameWindow diagram;
@@ -267,8 +268,9 @@ TEST_F(Shell, InformationDialogsOpenFromAWindowWithTheDiagramMenu) {
 
 TEST_F(Shell, DroppedFilesOpenInOrderAndTheLastStays) {
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(Example("flat-faced-harmonic.txt"))),
-                  QUrl::fromLocalFile(QString::fromStdString(Example("knife-edge-offset-ccw.txt")))});
+    mime.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString(Example("flat-faced-harmonic.txt"))),
+         QUrl::fromLocalFile(QString::fromStdString(Example("knife-edge-offset-ccw.txt")))});
     QWidget* top = app.frame->GetWidget();
     ASSERT_TRUE(top->acceptDrops());
     const QPoint at(top->width() / 2, top->height() / 2);
@@ -310,7 +312,8 @@ TEST_F(Shell, OneQuestionForADropOfSeveralFiles) {
     app.doc->SetModifiedFlag(true);
     const std::vector<std::string> files = {Example("flat-faced-harmonic.txt"),
                                             Example("knife-edge-offset-ccw.txt")};
-    for (platform::SaveChoice answer : {platform::SaveChoice::Cancel, platform::SaveChoice::Discard}) {
+    for (platform::SaveChoice answer :
+         {platform::SaveChoice::Cancel, platform::SaveChoice::Discard}) {
         int asked = 0;
         platform::SetSaveChangesHandler([&](const std::string&) {
             ++asked;
@@ -368,11 +371,11 @@ TEST_F(Shell, ExitWritesTheProfileWithSoundKeysFirst) {
     app.doc = nullptr;
     EXPECT_EQ(app.app->GetMainWnd(), nullptr);
     const std::vector<std::string> expected = {
-        "Sound=0",          "WaveCalc=0",         "WaveBit=8",         "WaveSample=8000",
-        "WaveAmp=50",       "WaveFreq=1000",      "WaveRotSc=300",     "WaveAngSc=40",
-        "rpm=10.000000",    "LinkLen=70.000000",  "CamScale=1.000000", "CurveScale=1.000000",
-        "Color0=0,0",       "Color1=255,0",       "Color2=32768,0",    "Color3=16711680,0",
-        "Color4=50688,0",   "Color5=16711935,0",
+        "Sound=0",        "WaveCalc=0",        "WaveBit=8",         "WaveSample=8000",
+        "WaveAmp=50",     "WaveFreq=1000",     "WaveRotSc=300",     "WaveAngSc=40",
+        "rpm=10.000000",  "LinkLen=70.000000", "CamScale=1.000000", "CurveScale=1.000000",
+        "Color0=0,0",     "Color1=255,0",      "Color2=32768,0",    "Color3=16711680,0",
+        "Color4=50688,0", "Color5=16711935,0",
     };
     EXPECT_EQ(OptionKeys(testsupport::ReadFile(app.ProfilePath())), expected);
 }

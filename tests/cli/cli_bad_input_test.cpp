@@ -20,8 +20,8 @@ using testsupport::TempDir;
 
 namespace {
 
-const std::string kCam = testsupport::ReadFile(std::string(LOBRIX_SOURCE_DIR) +
-                                               "/examples/cycloid-roller.txt");
+const std::string kCam =
+    testsupport::ReadFile(std::string(LOBRIX_SOURCE_DIR) + "/examples/cycloid-roller.txt");
 const std::string kParams =
     "100.000000 20.000000 0.000000 70.000000 0.000000 60.000000 0 255 32768 16711680 50688 "
     "16711935 0\r\n";
@@ -95,7 +95,8 @@ const BadCase kCases[] = {
      1,
      "@/short.txt: line 6: the file ends after 2 of the 5 table rows the count announces",
      [](const TempDir& d) {
-         Put(d, "short.txt", Cam(kParams, "5\n120.000000 40.000000 3\r\n180.000000 40.000000 3\r\n"));
+         Put(d, "short.txt",
+             Cam(kParams, "5\n120.000000 40.000000 3\r\n180.000000 40.000000 3\r\n"));
      }},
     {"CountNotANumber",
      {"info", "-"},
@@ -103,7 +104,11 @@ const BadCase kCases[] = {
      "standard input: line 3: row count is not a number",
      {},
      Cam(kParams, "four\n")},
-    {"CountNegative", {"info", "-"}, 1, "standard input: line 3: row count is negative", {},
+    {"CountNegative",
+     {"info", "-"},
+     1,
+     "standard input: line 3: row count is negative",
+     {},
      Cam(kParams, "-3\n")},
     {"RowValueNotANumber",
      {"info", "-"},
@@ -197,7 +202,10 @@ const BadCase kCases[] = {
      "a WAV file is written to a file, not to standard output"},
     {"MissingOptionValue", {"table", "@/cam.txt", "-o"}, 2, "--output: 1 required FILE missing"},
     {"NoSubcommand", {}, 2, "a subcommand is required"},
-    {"StepTooSmall", {"info", "--step", "0.001", "@/cam.txt"}, 2, "--step: '0.001' is outside 0.01 to 360"},
+    {"StepTooSmall",
+     {"info", "--step", "0.001", "@/cam.txt"},
+     2,
+     "--step: '0.001' is outside 0.01 to 360"},
     {"StepNotANumber", {"info", "--step", "2,5", "@/cam.txt"}, 2, "--step: '2,5' is not a number"},
     {"RateNotOffered",
      {"wav", "@/cam.txt", "-o", "@/existing.out", "--rate", "48000"},

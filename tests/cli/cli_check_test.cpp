@@ -163,9 +163,8 @@ TEST(CliCheck, DynamicsFromTheOptions) {
     m.Compute();
     const FollowerDynamics d{2.0, 0.1, 1.0, 0.2, 0.5};
     const DynamicsReport r = RunDynamics(m, d);
-    const nlohmann::json j = Check({"--mass", "2", "--spring", "0.1", "--preload", "1",
-                                    "--damping", "0.2", "--load", "0.5",
-                                    kExamples + "cycloid-roller.txt"},
+    const nlohmann::json j = Check({"--mass", "2", "--spring", "0.1", "--preload", "1", "--damping",
+                                    "0.2", "--load", "0.5", kExamples + "cycloid-roller.txt"},
                                    0);
     const auto& y = j["dynamics"];
     EXPECT_EQ(y["natural_frequency_hz"].get<double>(), r.naturalFrequency);
@@ -184,8 +183,8 @@ TEST(CliCheck, DynamicsFromTheOptions) {
     EXPECT_EQ(Codes(weak), (std::vector<std::string>{"jump"}));
     EXPECT_FALSE(weak["dynamics"]["jump"].empty());
     EXPECT_LT(weak["dynamics"]["jump_speed_rpm"].get<double>(), 10.0);
-    const auto text = RunCli({"check", "--mass", "2", "--preload", "0.05",
-                              kExamples + "cycloid-roller.txt"});
+    const auto text =
+        RunCli({"check", "--mass", "2", "--preload", "0.05", kExamples + "cycloid-roller.txt"});
     for (const char* part : {"follower dynamics at 10 rpm:\n", "  jump speed: ", " rpm\n",
                              "warning (jump): the follower leaves the cam at "})
         EXPECT_NE(text.out.find(part), std::string::npos) << part << " in\n" << text.out;
@@ -193,10 +192,15 @@ TEST(CliCheck, DynamicsFromTheOptions) {
 
 TEST(CliCheck, DynamicsOptionsAreValidated) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--mass", "0"},          {"--mass", "-1"},          {"--mass", "heavy"},
-        {"--mass", "1", "--spring", "-0.1"}, {"--mass", "1", "--preload", "-2"},
-        {"--mass", "1", "--damping", "1"},  {"--mass", "1", "--damping", "-0.1"},
-        {"--mass", "1", "--load", "nan"},   {"--spring", "1"},
+        {"--mass", "0"},
+        {"--mass", "-1"},
+        {"--mass", "heavy"},
+        {"--mass", "1", "--spring", "-0.1"},
+        {"--mass", "1", "--preload", "-2"},
+        {"--mass", "1", "--damping", "1"},
+        {"--mass", "1", "--damping", "-0.1"},
+        {"--mass", "1", "--load", "nan"},
+        {"--spring", "1"},
     };
     for (std::vector<std::string> args : bad) {
         SCOPED_TRACE(args[0] + " " + args[1] + (args.size() > 2 ? " " + args[2] : ""));

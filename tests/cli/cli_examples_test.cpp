@@ -250,8 +250,9 @@ TEST(Cli, HelpAndVersion) {
     const Case cases[] = {
         {"info", {"--step DEG", "degrees", "default: 2", "--json"}},
         {"table", {"--step DEG", "theta_deg", "inf", "--output FILE", "default: -"}},
-        {"wav", {"--rate HZ", "default: 8000", "--bits 8|16", "default: 8", "--rpm N",
-                 "revolutions per minute", "--output OUT.wav"}},
+        {"wav",
+         {"--rate HZ", "default: 8000", "--bits 8|16", "default: 8", "--rpm N",
+          "revolutions per minute", "--output OUT.wav"}},
         {"check", {"--step DEG", "--pressure-limit DEG", "degrees", "default: 30", "--json"}},
     };
     for (const Case& c : cases) {

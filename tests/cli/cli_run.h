@@ -34,8 +34,7 @@ struct CliRun {
 inline CliResult RunCli(const CliRun& run) {
     CliResult r;
     int in[2], out[2], err[2];
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 ||
-        ::pipe2(err, O_CLOEXEC) != 0)
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
         return r;
     std::vector<std::string> envText;
     for (char** e = environ; *e != nullptr; ++e)

@@ -29,8 +29,12 @@ const Settings kSettings[] = {
     {"defaults", {}, 8, 8000, 0, 2.0},
     {"16 bit at 44100 Hz", {"--bits", "16", "--rate", "44100"}, 16, 44100, 0, 2.0},
     {"11025 Hz at 25 rpm", {"--rate", "11025", "--rpm", "25"}, 8, 11025, 25, 2.0},
-    {"fine step, 16 bit, 200 rpm", {"--step", "0.1", "--bits", "16", "--rpm", "200"}, 16, 8000,
-     200, 0.1},
+    {"fine step, 16 bit, 200 rpm",
+     {"--step", "0.1", "--bits", "16", "--rpm", "200"},
+     16,
+     8000,
+     200,
+     0.1},
 };
 
 TEST(CliWav, BytesEqualTheDocumentsWavExport) {

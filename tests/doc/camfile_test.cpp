@@ -379,15 +379,15 @@ const std::string kGoodParams =
 INSTANTIATE_TEST_SUITE_P(
     Files, CamFileProblem,
     ::testing::Values(
-        ProblemCase{"AsWritten", kExampleHead + "\r\n0 0 0 1e+30 0 100 0\r\n",
-                    CamTextProblem::None, 0, 0},
+        ProblemCase{"AsWritten", kExampleHead + "\r\n0 0 0 1e+30 0 100 0\r\n", CamTextProblem::None,
+                    0, 0},
         ProblemCase{"DirectionFlagLeftOut", "Lobrix 1.6\r\n100 20 0 70 0 60 0 1 2 3 4 5\r\n0\n",
                     CamTextProblem::None, 0, 0},
         ProblemCase{"Empty", "", CamTextProblem::NoHeader, 1, 0},
         ProblemCase{"ForeignWord", "Lobrax 1.6\r\n", CamTextProblem::NoHeader, 1, 0},
         ProblemCase{"NoParameters", "Lobrix 1.6\r\n", CamTextProblem::LineMissing, 2, 0},
-        ProblemCase{"RadiusNotANumber", "Lobrix 1.6\r\nabc 20\r\n0\n",
-                    CamTextProblem::NotANumber, 2, 1},
+        ProblemCase{"RadiusNotANumber", "Lobrix 1.6\r\nabc 20\r\n0\n", CamTextProblem::NotANumber,
+                    2, 1},
         ProblemCase{"OffsetNaN", "Lobrix 1.6\r\n100 20 nan 70 0 60 0 1 2 3 4 5 0\r\n0\n",
                     CamTextProblem::NotFinite, 2, 3},
         ProblemCase{"ColourMissing", "Lobrix 1.6\r\n100 20 0 70 0 60 0 1 2\r\n0\n",
@@ -407,8 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CamTextProblem::NotFinite, 4, 2},
         ProblemCase{"LawMissing", "Lobrix 1.6\r\n" + kGoodParams + "2\n90 1 2\r\n360 0\r\n",
                     CamTextProblem::ValueMissing, 5, 3},
-        ProblemCase{"FirstOfTwoIsNoted",
-                    "Lobrix 1.6\r\n" + kGoodParams + "2\n90 x 2\r\n360 0\r\n",
+        ProblemCase{"FirstOfTwoIsNoted", "Lobrix 1.6\r\n" + kGoodParams + "2\n90 x 2\r\n360 0\r\n",
                     CamTextProblem::NotANumber, 4, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -514,19 +513,23 @@ TEST_P(CamFileDynamicsBlock, ReadOrDamaged) {
 INSTANTIATE_TEST_SUITE_P(
     Blocks, CamFileDynamicsBlock,
     testing::Values(
-        BlockCase{"AllFive", "[Dynamics]\r\nMass=2\r\nSpring=1\r\nPreload=3\r\nDamping=0.1\r\n"
-                             "Load=0\r\n",
+        BlockCase{"AllFive",
+                  "[Dynamics]\r\nMass=2\r\nSpring=1\r\nPreload=3\r\nDamping=0.1\r\n"
+                  "Load=0\r\n",
                   false, 2},
         BlockCase{"LfOnlyAndBlanksAroundTheSign", "[Dynamics]\nMass = 2\nSpring= 1\nPreload =3\n",
                   false, 2},
-        BlockCase{"DampingAndLoadDefaultToZero", "[Dynamics]\r\nMass=0.5\r\nSpring=0\r\n"
-                                                 "Preload=0\r\n",
+        BlockCase{"DampingAndLoadDefaultToZero",
+                  "[Dynamics]\r\nMass=0.5\r\nSpring=0\r\n"
+                  "Preload=0\r\n",
                   false, 0.5},
-        BlockCase{"ALaterKeyIsPassedOver", "[Dynamics]\r\nMass=2\r\nSpring=1\r\nPreload=3\r\n"
-                                           "Friction=0.2\r\n",
+        BlockCase{"ALaterKeyIsPassedOver",
+                  "[Dynamics]\r\nMass=2\r\nSpring=1\r\nPreload=3\r\n"
+                  "Friction=0.2\r\n",
                   false, 2},
-        BlockCase{"EndsAtABlankLine", "[Dynamics]\r\nMass=2\r\nSpring=1\r\nPreload=3\r\n\r\n"
-                                      "Mass=oops\r\n",
+        BlockCase{"EndsAtABlankLine",
+                  "[Dynamics]\r\nMass=2\r\nSpring=1\r\nPreload=3\r\n\r\n"
+                  "Mass=oops\r\n",
                   false, 2},
         BlockCase{"NotANumber", "[Dynamics]\r\nMass=abc\r\nSpring=1\r\nPreload=3\r\n", true, 0},
         BlockCase{"TrailingText", "[Dynamics]\r\nMass=2kg\r\nSpring=1\r\nPreload=3\r\n", true, 0},
@@ -534,14 +537,13 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"MassMissing", "[Dynamics]\r\nSpring=1\r\nPreload=3\r\n", true, 0},
         BlockCase{"PreloadMissing", "[Dynamics]\r\nMass=1\r\nSpring=1\r\n", true, 0},
         BlockCase{"Empty", "[Dynamics]\r\n", true, 0},
-        BlockCase{"KeyTwice", "[Dynamics]\r\nMass=1\r\nMass=2\r\nSpring=1\r\nPreload=3\r\n",
-                  true, 0},
+        BlockCase{"KeyTwice", "[Dynamics]\r\nMass=1\r\nMass=2\r\nSpring=1\r\nPreload=3\r\n", true,
+                  0},
         BlockCase{"NoEqualsSign", "[Dynamics]\r\nMass 1\r\nSpring=1\r\nPreload=3\r\n", true, 0},
         BlockCase{"ZeroMass", "[Dynamics]\r\nMass=0\r\nSpring=1\r\nPreload=3\r\n", true, 0},
         BlockCase{"DampingOfOne", "[Dynamics]\r\nMass=1\r\nSpring=1\r\nPreload=3\r\nDamping=1\r\n",
                   true, 0},
-        BlockCase{"NegativeSpring", "[Dynamics]\r\nMass=1\r\nSpring=-1\r\nPreload=3\r\n", true,
-                  0},
+        BlockCase{"NegativeSpring", "[Dynamics]\r\nMass=1\r\nSpring=-1\r\nPreload=3\r\n", true, 0},
         BlockCase{"InfiniteLoad", "[Dynamics]\r\nMass=1\r\nSpring=1\r\nPreload=3\r\nLoad=inf\r\n",
                   true, 0}),
     [](const auto& info) { return std::string(info.param.name); });

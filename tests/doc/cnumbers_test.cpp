@@ -129,8 +129,6 @@ TEST(FixedWidth, RightAlignsAndWidensLikePrintf) {
     EXPECT_EQ(out, "y= 3.0");
 }
 
-
-
 struct ExactCase {
     const char* name;
     double value;

@@ -437,7 +437,8 @@ TEST_F(LobrixDocTest, ExportNamesExportAndLeaveTheDesignAsItWas) {
         const char* name;
         const char* start;
     };
-    const Case cases[] = {{"cam.dxf", "999\ndxflib"}, {"CAM.SVG", "<?xml"}, {"cam.Csv", "theta_deg,"}};
+    const Case cases[] = {
+        {"cam.dxf", "999\ndxflib"}, {"CAM.SVG", "<?xml"}, {"cam.Csv", "theta_deg,"}};
     for (bool modified : {false, true}) {
         for (const Case& c : cases) {
             Doc().SetModifiedFlag(modified);
@@ -483,8 +484,8 @@ TEST_F(LobrixDocTest, RefusedExportsSayWhyAndKeepTheOldFile) {
     // A small base circle under a steep rise: concave at the foot of the rise.
     Doc().Lobrix.Rg = 30;
     Doc().Lobrix.Rr = 10;
-    Doc().Lobrix.LiftTable = {{60, 25, Cycloid}, {120, 25, SimpleHarmonic}, {180, 0, Cycloid},
-                              {360, 0, SimpleHarmonic}};
+    Doc().Lobrix.LiftTable = {
+        {60, 25, Cycloid}, {120, 25, SimpleHarmonic}, {180, 0, Cycloid}, {360, 0, SimpleHarmonic}};
     Doc().Lobrix.Compute();
     double cutter = 1000;
     Doc().SetExportPrompt([&](cam_export::ExportOptions& o) {

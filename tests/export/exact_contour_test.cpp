@@ -58,7 +58,8 @@ TEST_P(ExactContourTest, RollerTouchesTheContourAndNeverCutsIntoIt) {
         worstTouch = std::max(worstTouch, std::fabs(d - cam.Rr));
         // Touching, not crossing: the contour's tangent is square to the radius there.
         const CurvePoint t = Tangent(cam, theta);
-        worstNormal = std::max(worstNormal, std::fabs(t.x * (q.x - centre.x) + t.y * (q.y - centre.y)));
+        worstNormal =
+            std::max(worstNormal, std::fabs(t.x * (q.x - centre.x) + t.y * (q.y - centre.y)));
         // Nowhere inside the roller: finely near the contact, coarsely over the whole turn.
         auto check = [&](double phi) {
             const CurvePoint p = ContourPointAt(cam, phi);
@@ -74,13 +75,12 @@ TEST_P(ExactContourTest, RollerTouchesTheContourAndNeverCutsIntoIt) {
     EXPECT_LT(worstCut, Tight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rollers, ExactContourTest,
-    ::testing::Values(Case{"offset_cw", RollerOrKnife, 10, 20, +1},
-                      Case{"offset_ccw", RollerOrKnife, 10, 20, -1},
-                      Case{"negative_offset_cw", RollerOrKnife, 10, -20, +1},
-                      Case{"no_offset_ccw", RollerOrKnife, 10, 0, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rollers, ExactContourTest,
+                         ::testing::Values(Case{"offset_cw", RollerOrKnife, 10, 20, +1},
+                                           Case{"offset_ccw", RollerOrKnife, 10, 20, -1},
+                                           Case{"negative_offset_cw", RollerOrKnife, 10, -20, +1},
+                                           Case{"no_offset_ccw", RollerOrKnife, 10, 0, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The fault the exact contour mends: with an offset the listing's point (the roller turned by
 // atan(F v / R^2)) is not where the roller touches; by up to 0.38 mm on this cam (Rg 50, Rr

@@ -40,7 +40,9 @@ inline CLobrix MakeCam(const ExportCase& k) {
     cam.c = k.c;
     cam.Follower = k.follower;
     cam.Direction = k.direction;
-    cam.LiftTable = {{90, 20, Cycloid}, {180, 20, SimpleHarmonic}, {270, 0, SimpleHarmonic},
+    cam.LiftTable = {{90, 20, Cycloid},
+                     {180, 20, SimpleHarmonic},
+                     {270, 0, SimpleHarmonic},
                      {360, 0, SimpleHarmonic}};
     cam.Compute();
     return cam;

@@ -31,8 +31,8 @@ CLobrix ReadCam(const std::string& path) {
 
 TEST(ExportCli, SameBytesAsTheProgramsExport) {
     TempDir dir;
-    for (const char* example : {"cycloid-roller", "knife-edge-offset-ccw", "flat-faced-harmonic",
-                                "all-seven-laws"}) {
+    for (const char* example :
+         {"cycloid-roller", "knife-edge-offset-ccw", "flat-faced-harmonic", "all-seven-laws"}) {
         SCOPED_TRACE(example);
         const std::string cam = std::string(LOBRIX_SOURCE_DIR) + "/examples/" + example + ".txt";
         ASSERT_EQ(RunCli("export '" + cam + "' --dxf '" + (dir / "cli.dxf") + "' --svg '" +
@@ -43,9 +43,9 @@ TEST(ExportCli, SameBytesAsTheProgramsExport) {
         cam_export::ExportOptions o;
         o.Tolerance = 0.002;
         o.CutterRadius = 1.5;
-        for (const auto& [name, f] : {std::pair{"dxf", cam_export::Format::Dxf},
-                                      std::pair{"svg", cam_export::Format::Svg},
-                                      std::pair{"csv", cam_export::Format::Csv}}) {
+        for (const auto& [name, f] :
+             {std::pair{"dxf", cam_export::Format::Dxf}, std::pair{"svg", cam_export::Format::Svg},
+              std::pair{"csv", cam_export::Format::Csv}}) {
             const std::string own = dir / (std::string("own.") + name);
             ASSERT_TRUE(cam_export::ExportToFile(m, f, o, own).written);
             EXPECT_TRUE(testsupport::ReadFile(own) ==
@@ -72,8 +72,8 @@ TEST(ExportCli, RefusalsAndUsageErrorsWriteNothing) {
     m.c = 0;
     m.Rg = 30;
     m.Rr = 10;
-    m.LiftTable = {{60, 25, Cycloid}, {120, 25, SimpleHarmonic}, {180, 0, Cycloid},
-                   {360, 0, SimpleHarmonic}};
+    m.LiftTable = {
+        {60, 25, Cycloid}, {120, 25, SimpleHarmonic}, {180, 0, Cycloid}, {360, 0, SimpleHarmonic}};
     const std::string concave = dir / "concave.txt";
     ASSERT_TRUE(write(m, concave));
     struct Case {

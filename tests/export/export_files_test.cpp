@@ -13,8 +13,8 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -33,8 +33,8 @@ CLobrix ConcaveCam() {
     CLobrix cam;
     cam.Rg = 30;
     cam.Rr = 10;
-    cam.LiftTable = {{60, 25, Cycloid}, {120, 25, SimpleHarmonic}, {180, 0, Cycloid},
-                     {360, 0, SimpleHarmonic}};
+    cam.LiftTable = {
+        {60, 25, Cycloid}, {120, 25, SimpleHarmonic}, {180, 0, Cycloid}, {360, 0, SimpleHarmonic}};
     cam.Compute();
     return cam;
 }
@@ -126,10 +126,12 @@ TEST(ExportWrite, SameCamSameBytes) {
     for (Format f : {Format::Dxf, Format::Svg, Format::Csv}) {
         ASSERT_TRUE(ExportToFile(cam, f, o, dir / "a").written);
         ASSERT_TRUE(ExportToFile(cam, f, o, dir / "b").written);
-        const std::string a = testsupport::ReadFile(dir / "a"), b = testsupport::ReadFile(dir / "b");
+        const std::string a = testsupport::ReadFile(dir / "a"),
+                          b = testsupport::ReadFile(dir / "b");
         EXPECT_TRUE(a == b) << "format " << static_cast<int>(f) << ": " << a.size() << " and "
                             << b.size() << " bytes, first difference at "
-                            << std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+                            << std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
+                                   a.begin();
     }
 }
 
@@ -159,7 +161,8 @@ TEST(ExportSvg, RsvgConvertDrawsTheContourWhereTheGeometrySays) {
         ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&svg);
         ASSERT_TRUE(xml.readNextStartElement());
-        const QStringList box = xml.attributes().value(QStringLiteral("viewBox")).toString().split(' ');
+        const QStringList box =
+            xml.attributes().value(QStringLiteral("viewBox")).toString().split(' ');
         ASSERT_EQ(box.size(), 4);
         const double minX = box[0].toDouble(), minY = box[1].toDouble();
 
@@ -254,8 +257,10 @@ TEST(ExportCorners, ConstantVelocityCornersAreRoundedOrTrimmed) {
         cam.Rr = 10;
         cam.c = 5;
         cam.Direction = direction;
-        cam.LiftTable = {{90, 15, ConstVelocity}, {180, 15, SimpleHarmonic},
-                         {270, 0, ConstVelocity}, {360, 0, SimpleHarmonic}};
+        cam.LiftTable = {{90, 15, ConstVelocity},
+                         {180, 15, SimpleHarmonic},
+                         {270, 0, ConstVelocity},
+                         {360, 0, SimpleHarmonic}};
         cam.Compute();
         ExportOptions o;
         o.CutterRadius = 4; // below Rr, the radius of the roller's arcs in the concave corners

@@ -35,8 +35,8 @@ bool WriteCase(const export_test::ExportCase& k, const std::string& dir) {
     const CLobrix cam = export_test::MakeCam(k);
     cam_export::ExportOptions options;
     options.CutterRadius = k.cutter;
-    for (const auto& [ext, format] : {std::pair{".dxf", cam_export::Format::Dxf},
-                                      std::pair{".svg", cam_export::Format::Svg}}) {
+    for (const auto& [ext, format] :
+         {std::pair{".dxf", cam_export::Format::Dxf}, std::pair{".svg", cam_export::Format::Svg}}) {
         platform::Archive ar(dir + "/" + k.name + ext, platform::Archive::Mode::Store);
         const cam_export::ShapeError e = cam_export::Export(cam, format, options, ar);
         if (e.kind != cam_export::ShapeError::None || !ar.Close()) {

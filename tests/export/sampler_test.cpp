@@ -71,12 +71,11 @@ TEST_P(SamplerTest, VerticesOnTheCurveChordsWithinTolerance) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Curves, SamplerTest,
-    ::testing::Values(SamplerCase{"circle_fine", 50, 50, 0.001},
-                      SamplerCase{"circle_coarse", 50, 50, 0.1},
-                      SamplerCase{"flat_ellipse", 100, 5, 0.001}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Curves, SamplerTest,
+                         ::testing::Values(SamplerCase{"circle_fine", 50, 50, 0.001},
+                                           SamplerCase{"circle_coarse", 50, 50, 0.1},
+                                           SamplerCase{"flat_ellipse", 100, 5, 0.001}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Where the curve bends sharply the chords are short; where it is nearly straight, long.
 TEST(Sampler, DenseWhereTheCurveBends) {
@@ -99,7 +98,8 @@ TEST(Sampler, StepInTheCurveEnds) {
     const Polyline p = SampleClosed(stepped, {}, 0.001);
     ASSERT_GT(p.size(), 2u);
     EXPECT_LT(p.size(), 20000u);
-    const auto after = std::find_if(p.begin(), p.end(), [](const Vertex& v) { return v.theta >= 180; });
+    const auto after =
+        std::find_if(p.begin(), p.end(), [](const Vertex& v) { return v.theta >= 180; });
     ASSERT_NE(after, p.begin());
     EXPECT_LT(after->theta - std::prev(after)->theta, 0.01);
 }

@@ -27,10 +27,14 @@ struct LawCase {
 };
 
 const LawCase Laws[] = {
-    {"ConstVelocity", ConstVelocity},       {"ConstAccel", ConstAccel},
-    {"SimpleHarmonic", SimpleHarmonic},     {"Cycloid", Cycloid},
-    {"ModTrapezoid", ModTrapezoid},         {"ModSine", ModSine},
-    {"ModConstVelocity", ModConstVelocity}, {"Poly345", Poly345},
+    {"ConstVelocity", ConstVelocity},
+    {"ConstAccel", ConstAccel},
+    {"SimpleHarmonic", SimpleHarmonic},
+    {"Cycloid", Cycloid},
+    {"ModTrapezoid", ModTrapezoid},
+    {"ModSine", ModSine},
+    {"ModConstVelocity", ModConstVelocity},
+    {"Poly345", Poly345},
     {"Poly4567", Poly4567},
 };
 

@@ -77,19 +77,18 @@ TEST_P(DrawReference, WholePictureMatches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mechanisms, DrawReference,
-    ::testing::Values(
-        Scene{"roller_cw_0", RollerOrKnife, 10, +1, 0, 0, {0, 0, 0, 0}},
-        Scene{"roller_cw_90", RollerOrKnife, 10, +1, 90, 0, {0, 0, 0, 0}},
-        Scene{"roller_ccw_0", RollerOrKnife, 10, -1, 0, 0, {0, 0, 0, 0}},
-        Scene{"roller_ccw_90", RollerOrKnife, 10, -1, 90, 0, {0, 0, 0, 0}},
-        Scene{"knife_cw_0", RollerOrKnife, 0, +1, 0, 0, {0, 0, 0, 0}},
-        Scene{"knife_cw_90", RollerOrKnife, 0, +1, 90, 0, {0, 0, 0, 0}},
-        Scene{"knife_ccw_0", RollerOrKnife, 0, -1, 0, 0, {0, 0, 0, 0}},
-        Scene{"knife_ccw_90", RollerOrKnife, 0, -1, 90, 0, {0, 0, 0, 0}},
-        Scene{"flat_cw_0", FlatFaced, 0, +1, 0, 0, {0, 0, 0, 0}},
-        Scene{"flat_cw_90", FlatFaced, 0, +1, 90, 0, {0, 0, 0, 0}},
-        Scene{"flat_ccw_0", FlatFaced, 0, -1, 0, 0, {0, 0, 0, 0}},
-        Scene{"flat_ccw_90", FlatFaced, 0, -1, 90, 0, {0, 0, 0, 0}}),
+    ::testing::Values(Scene{"roller_cw_0", RollerOrKnife, 10, +1, 0, 0, {0, 0, 0, 0}},
+                      Scene{"roller_cw_90", RollerOrKnife, 10, +1, 90, 0, {0, 0, 0, 0}},
+                      Scene{"roller_ccw_0", RollerOrKnife, 10, -1, 0, 0, {0, 0, 0, 0}},
+                      Scene{"roller_ccw_90", RollerOrKnife, 10, -1, 90, 0, {0, 0, 0, 0}},
+                      Scene{"knife_cw_0", RollerOrKnife, 0, +1, 0, 0, {0, 0, 0, 0}},
+                      Scene{"knife_cw_90", RollerOrKnife, 0, +1, 90, 0, {0, 0, 0, 0}},
+                      Scene{"knife_ccw_0", RollerOrKnife, 0, -1, 0, 0, {0, 0, 0, 0}},
+                      Scene{"knife_ccw_90", RollerOrKnife, 0, -1, 90, 0, {0, 0, 0, 0}},
+                      Scene{"flat_cw_0", FlatFaced, 0, +1, 0, 0, {0, 0, 0, 0}},
+                      Scene{"flat_cw_90", FlatFaced, 0, +1, 90, 0, {0, 0, 0, 0}},
+                      Scene{"flat_ccw_0", FlatFaced, 0, -1, 0, 0, {0, 0, 0, 0}},
+                      Scene{"flat_ccw_90", FlatFaced, 0, -1, 90, 0, {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The finest step: 36 000 rows, most of them on a pixel the row before already took. The

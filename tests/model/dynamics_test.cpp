@@ -154,8 +154,8 @@ TEST(DynamicsTest, CycloidWithoutSpringRateJumpsWhereHandWorked) {
 // With a spring rate the minimum moves off the peak deceleration; the closed form and the
 // bisection on the speed must agree, and at that speed the independent force touches zero.
 TEST(DynamicsTest, ClosedFormJumpSpeedAgreesWithBisection) {
-    for (const FollowerDynamics& d :
-         {FollowerDynamics{0.8, 5.0, 40.0, 0.0, 0.0}, FollowerDynamics{2.0, 0.5, 10.0, 0.0, 15.0}}) {
+    for (const FollowerDynamics& d : {FollowerDynamics{0.8, 5.0, 40.0, 0.0, 0.0},
+                                      FollowerDynamics{2.0, 0.5, 10.0, 0.0, 15.0}}) {
         const CLobrix cam = Cam(CycloidRiseReturn, 10, d);
         std::vector<MotionSample> samples;
         for (double t = 0; t <= 360; t += 0.01)
@@ -199,8 +199,8 @@ TEST(DynamicsTest, DampedJumpSpeedAndSmallestForce) {
 // and the inertia give back what they take, also across the velocity steps of a constant
 // velocity. Damping takes work: the mean torque is then positive.
 TEST(DynamicsTest, TorqueIntegralOverATurnIsZeroWithoutDamping) {
-    const std::vector<LiftPoint> smooth = {{60, 12, Poly345},    {120, 12, Cycloid},
-                                           {200, 4, ModSine},    {260, 15, Poly4567},
+    const std::vector<LiftPoint> smooth = {{60, 12, Poly345},      {120, 12, Cycloid},
+                                           {200, 4, ModSine},      {260, 15, Poly4567},
                                            {330, 0, ModTrapezoid}, {360, 0, Cycloid}};
     const std::vector<LiftPoint> steps = {{40, 0, Cycloid},
                                           {100, 10, ConstVelocity},

@@ -179,8 +179,8 @@ const PolyPoint PolyPoints[] = {
 TEST(PolynomialLawTest, ValuesAtEndsMiddleAndQuarter) {
     for (const PolyPoint& p : PolyPoints) {
         SCOPED_TRACE(p.name);
-        const MotionJerk m = EvalIntervalJerk(p.T * UnitAngle, {0.0, 0.0, SimpleHarmonic},
-                                              {UnitAngle, 1.0, p.kind});
+        const MotionJerk m =
+            EvalIntervalJerk(p.T * UnitAngle, {0.0, 0.0, SimpleHarmonic}, {UnitAngle, 1.0, p.kind});
         EXPECT_NEAR(m.y, p.S, 1e-9);
         EXPECT_NEAR(m.v, p.V, 1e-9);
         EXPECT_NEAR(m.a, p.A, 1e-9);
@@ -266,8 +266,13 @@ const IntervalCase Intervals[] = {
     {"UnknownKindIsConstVelocity", {0, 0, 0}, {90, 10, 9}, 45, 5, CvSpeed, 0},
     {"CodeSevenIsThe345Polynomial", {0, 0, 0}, {90, 10, 7}, 45, 5, 1.875 * 10 / (Pi / 2), 0},
     {"CodeEightIsThe4567Polynomial", {0, 0, 0}, {90, 10, 8}, 0, 0, 0, 0},
-    {"Poly345ReturnQuarter", {90, 10, 0}, {180, 2, Poly345}, 112.5, 10 - 8 * 0.103515625,
-     -8 * 1.0546875 / (Pi / 2), -8 * 5.625 / (Pi / 2 * Pi / 2)},
+    {"Poly345ReturnQuarter",
+     {90, 10, 0},
+     {180, 2, Poly345},
+     112.5,
+     10 - 8 * 0.103515625,
+     -8 * 1.0546875 / (Pi / 2),
+     -8 * 5.625 / (Pi / 2 * Pi / 2)},
     {"Poly4567Dwell", {90, 10, 0}, {180, 10.0009, Poly4567}, 135, 10, 0, 0},
     {"Poly345ZeroLength", {90, 0, 0}, {90, 10, Poly345}, 90, 0, 0, 0},
     {"UnknownKindStartMarker", {0, 0, 0}, {90, 10, 9}, 0, 0, CvSpeed, 1e30},

@@ -273,12 +273,13 @@ TEST(Archive, ASaveRemovesStaleTemporariesOfItsTarget) {
     const std::string dead = std::to_string(EndedProcess());
     const std::string self = std::to_string(::getpid());
     const std::string live = std::to_string(::getppid());
-    const std::vector<std::string> stale = {".cam.txt.tmp" + dead + "-0", ".cam.txt.tmp" + dead + "-17",
+    const std::vector<std::string> stale = {".cam.txt.tmp" + dead + "-0",
+                                            ".cam.txt.tmp" + dead + "-17",
                                             ".cam.txt.tmp" + self + "-9999"};
-    const std::vector<std::string> kept = {".cam.txt.tmp" + live + "-0",
-                                           ".other.txt.tmp" + dead + "-0",
-                                           ".cam.txt.tmp" + dead, // not a name a save gives
-                                           ".cam.txt.tmp" + dead + "-0x", "cam.txt.tmp" + dead + "-0"};
+    const std::vector<std::string> kept = {
+        ".cam.txt.tmp" + live + "-0", ".other.txt.tmp" + dead + "-0",
+        ".cam.txt.tmp" + dead, // not a name a save gives
+        ".cam.txt.tmp" + dead + "-0x", "cam.txt.tmp" + dead + "-0"};
     for (const auto& name : stale)
         ASSERT_TRUE(WriteFile(dir / name, "half"));
     for (const auto& name : kept)

@@ -420,11 +420,16 @@ TEST(ProfileUntouchedLines, WritesNeverChangeHowTheyRead) {
 
 // The settings of an exit, as the program writes them (model, sound, recent files).
 const std::vector<std::array<std::string, 3>> kExitWrites = {
-    {"Option", "rpm", "10.000000"},  {"Option", "LinkLen", "200.000000"},
-    {"Option", "CamScale", "1.000000"}, {"Option", "Color0", "0,0"},
-    {"Option", "Color5", "255,65535"}, {"Option", "Sound", "1"},
-    {"Option", "WaveSample", "8000"}, {"Option", "WaveAngSc", "40"},
-    {"Recent File List", "File1", "/home/u/cam1.txt"}, {"Recent File List", "File2", "/tmp/b.txt"},
+    {"Option", "rpm", "10.000000"},
+    {"Option", "LinkLen", "200.000000"},
+    {"Option", "CamScale", "1.000000"},
+    {"Option", "Color0", "0,0"},
+    {"Option", "Color5", "255,65535"},
+    {"Option", "Sound", "1"},
+    {"Option", "WaveSample", "8000"},
+    {"Option", "WaveAngSc", "40"},
+    {"Recent File List", "File1", "/home/u/cam1.txt"},
+    {"Recent File List", "File2", "/tmp/b.txt"},
     {"Check", "New", "1"}};
 
 // A batch writes the file once, and what it writes is byte for byte what the same writes

@@ -67,7 +67,9 @@ BaseUnits ExpectedUnits(const char* family) {
     return {static_cast<int>(std::lround(width / 52.0)), metrics.height()};
 }
 
-int Px(int dlu, int base, int per) { return static_cast<int>(std::lround(dlu * base / double(per))); }
+int Px(int dlu, int base, int per) {
+    return static_cast<int>(std::lround(dlu * base / double(per)));
+}
 
 // ---- Layout and fonts ---------------------------------------------------------------
 
@@ -148,7 +150,8 @@ TEST(DialogLayout, JapaneseTextsAreRenderedWithTheirGlyphs) {
             const QFontMetrics metrics(w->font());
             const QString text = w == label ? label->text() : cancel->text();
             for (char32_t ch : text.toUcs4())
-                EXPECT_TRUE(metrics.inFontUcs4(ch)) << "missing glyph U+" << std::hex << static_cast<unsigned>(ch);
+                EXPECT_TRUE(metrics.inFontUcs4(ch))
+                    << "missing glyph U+" << std::hex << static_cast<unsigned>(ch);
             EXPECT_GT(metrics.horizontalAdvance(text), 0);
         }
         EXPECT_GT(InkPixels(label), 20);
@@ -158,17 +161,18 @@ TEST(DialogLayout, JapaneseTextsAreRenderedWithTheirGlyphs) {
 }
 
 TEST(DialogLayout, StaticAlignmentSunkenHeadingAndIcon) {
-    DialogTemplate tmpl{"Lobrix のﾊﾞｰｼﾞｮﾝ情報",
-                        219,
-                        55,
-                        "ＭＳ Ｐゴシック",
-                        9,
-                        {
-                            {K::Icon, kNoId, LOBRIX_SOURCE_DIR "/res/lobrix.xpm", {11, 17, 20, 20}},
-                            {K::Static, 1100, "Lobrix　　Ver.1.7", {25, 10, 146, 10}, style::Center},
-                            {K::Static, 1101, "ﾘﾌﾄ ", {45, 10, 30, 11}, style::Right | style::Sunken},
-                            {K::PushButton, 1, "OK", {178, 7, 32, 14}, style::Default},
-                        }};
+    DialogTemplate tmpl{
+        "Lobrix のﾊﾞｰｼﾞｮﾝ情報",
+        219,
+        55,
+        "ＭＳ Ｐゴシック",
+        9,
+        {
+            {K::Icon, kNoId, LOBRIX_SOURCE_DIR "/res/lobrix.xpm", {11, 17, 20, 20}},
+            {K::Static, 1100, "Lobrix　　Ver.1.7", {25, 10, 146, 10}, style::Center},
+            {K::Static, 1101, "ﾘﾌﾄ ", {45, 10, 30, 11}, style::Right | style::Sunken},
+            {K::PushButton, 1, "OK", {178, 7, 32, 14}, style::Default},
+        }};
     Dialog dialog(tmpl);
     RunModal(dialog, [&](QWidget* window) {
         EXPECT_TRUE(Item<QLabel>(dialog, 1100)->alignment() & Qt::AlignHCenter);
@@ -209,12 +213,12 @@ DialogTemplate ExchangeTemplate() {
 }
 
 class ExchangeDlg : public Dialog {
-public:
+  public:
     ExchangeDlg() : Dialog(ExchangeTemplate()) {}
     double rpm = 10, link = 70, scale = 1;
     int sound = 0, bits = -1, direction = 0, rate = -1;
 
-protected:
+  protected:
     void DoDataExchange(DataExchange& dx) override {
         dx.Real(1000, rpm, 1, 200);
         dx.Real(1001, link, 0, 1000);
@@ -226,7 +230,8 @@ protected:
     }
     bool OnInitDialog() override {
         ComboBoxRef combo = GetComboBox(1018);
-        for (const char* r : {"8000", "11025", "16000"}) combo.AddString(r);
+        for (const char* r : {"8000", "11025", "16000"})
+            combo.AddString(r);
         return Dialog::OnInitDialog();
     }
 };
@@ -235,7 +240,7 @@ struct RangeCase {
     const char* name;
     const char* text;
     bool accepted;
-    double value;       // taken when accepted
+    double value;        // taken when accepted
     const char* message; // shown when refused
 };
 
@@ -308,9 +313,9 @@ TEST(DataExchange, FirstFailureStopsWithEarlierFieldsTaken) {
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].first, "0 から 1000 の間の数値を入力してください。");
         EXPECT_EQ(window->focusWidget(), link);
-        EXPECT_EQ(dialog.rpm, 5);      // before the failure: taken
-        EXPECT_EQ(dialog.link, 70);    // the failing field keeps its value
-        EXPECT_EQ(dialog.scale, 1);    // after it: not read
+        EXPECT_EQ(dialog.rpm, 5);   // before the failure: taken
+        EXPECT_EQ(dialog.link, 70); // the failing field keeps its value
+        EXPECT_EQ(dialog.scale, 1); // after it: not read
         TypeInto(link, "-1");
         QTest::keyClick(link, Qt::Key_Return);
         EXPECT_EQ(messages.shown.size(), 2u);
@@ -401,14 +406,14 @@ struct EndCase {
 
 const EndCase kEndCases[] = {
     {"EnterInEdit",
-     [](Dialog& d, QWidget*) { QTest::keyClick(Item<QLineEdit>(d, 1000), Qt::Key_Return); },
-     kIdOk},
+     [](Dialog& d, QWidget*) { QTest::keyClick(Item<QLineEdit>(d, 1000), Qt::Key_Return); }, kIdOk},
     {"KeypadEnterOnCheckBox",
      [](Dialog& d, QWidget*) {
          QTest::keyClick(Item<QCheckBox>(d, 1008), Qt::Key_Enter, Qt::KeypadModifier);
      },
      kIdOk},
-    {"ClickOk", [](Dialog& d, QWidget*) { QTest::mouseClick(Item<QPushButton>(d, 1), Qt::LeftButton); },
+    {"ClickOk",
+     [](Dialog& d, QWidget*) { QTest::mouseClick(Item<QPushButton>(d, 1), Qt::LeftButton); },
      kIdOk},
     {"Escape",
      [](Dialog& d, QWidget*) { QTest::keyClick(Item<QLineEdit>(d, 1000), Qt::Key_Escape); },
@@ -436,12 +441,12 @@ INSTANTIATE_TEST_SUITE_P(Dialog, DialogEndTest, ::testing::ValuesIn(kEndCases),
 
 // Cancel that the dialog may refuse: the close box goes through it.
 class StubbornDlg : public Dialog {
-public:
+  public:
     StubbornDlg() : Dialog(AngleTemplate()) {}
     bool allowCancel = false;
     int cancels = 0;
 
-protected:
+  protected:
     void OnCancel() override {
         ++cancels;
         if (allowCancel) Dialog::OnCancel();
@@ -462,10 +467,10 @@ TEST(DialogEnd, CloseBoxAndEscapeGoThroughOnCancel) {
 }
 
 class EndsAtOnce : public Dialog {
-public:
+  public:
     EndsAtOnce() : Dialog(AngleTemplate()) {}
 
-protected:
+  protected:
     bool OnInitDialog() override {
         EndDialog(7);
         return true;
@@ -490,7 +495,10 @@ DialogTemplate EditorTemplate() {
                 {K::Edit, 1000, "", {175, 13, 25, 12}},
                 {K::Edit, 1001, "", {175, 28, 25, 12}},
                 {K::PushButton, 1006, "追加/変更", {130, 68, 40, 15}, style::Default},
-                {K::ListBox, 1004, "", {10, 20, 115, 85},
+                {K::ListBox,
+                 1004,
+                 "",
+                 {10, 20, 115, 85},
                  style::Sorted | style::Notify | style::VScroll},
                 {K::PushButton, 1, "OK", {10, 113, 50, 14}},
                 {K::PushButton, 2, "ｷｬﾝｾﾙ", {75, 113, 50, 14}},
@@ -498,13 +506,13 @@ DialogTemplate EditorTemplate() {
 }
 
 class EditorDlg : public Dialog {
-public:
+  public:
     EditorDlg() : Dialog(EditorTemplate()) {}
     double angle = 0, lift = 0;
     std::vector<std::pair<int, Notify>> commands;
     std::vector<int> selectionsSeen;
 
-protected:
+  protected:
     void DoDataExchange(DataExchange& dx) override {
         dx.Real(1000, angle, 0, 360);
         dx.Real(1001, lift, 0, 500);
@@ -581,7 +589,8 @@ TEST(ListBox, SortedRowsKeepTheirDataAndOnlyTheUserNotifies) {
                             {"  30.0      0.0  停留", 0},
                             {" 180.0     10.0  停留", 1},
                             {"  90.0     10.0  ｻｲｸﾛｲﾄﾞ", 4}};
-        for (const Row& r : rows) list.SetItemData(list.AddString(r.text), r.data);
+        for (const Row& r : rows)
+            list.SetItemData(list.AddString(r.text), r.data);
         ASSERT_EQ(list.GetCount(), 4);
         // A blank sorts before a digit: text order is angle order.
         EXPECT_EQ(list.GetText(0), "  30.0      0.0  停留");
@@ -671,11 +680,11 @@ DialogTemplate ColorTemplate() {
 }
 
 class SwatchDlg : public Dialog {
-public:
+  public:
     SwatchDlg() : Dialog(ColorTemplate()) {}
     ColorRef colors[2] = {RGB(0, 0, 255), RGB(0, 160, 0)};
 
-protected:
+  protected:
     void OnCommand(int id, Notify code) override {
         if (code != Notify::Clicked || id < 1020 || id > 1021) return;
         const int i = id - 1020;
@@ -685,7 +694,8 @@ protected:
         }
     }
     void OnPaint(QPainter& painter) override {
-        for (int i = 0; i < 2; ++i) FillSolidRect(painter, GetItemRect(1030 + i), colors[i]);
+        for (int i = 0; i < 2; ++i)
+            FillSolidRect(painter, GetItemRect(1030 + i), colors[i]);
     }
 };
 
@@ -762,8 +772,8 @@ TEST(MessageBox, SeamReceivesTextAndTheApplicationTitle) {
     MessageBox("リフト量が 0 です。");
     SetAppTitle("Lobrix");
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[0], std::make_pair(std::string("変位曲線データがありません。"),
-                                                std::string("Lobrix")));
+    EXPECT_EQ(messages.shown[0],
+              std::make_pair(std::string("変位曲線データがありません。"), std::string("Lobrix")));
     EXPECT_EQ(messages.shown[1].second, "Other");
 }
 
@@ -804,7 +814,8 @@ TEST(FileDialogs, AddDefaultExtensionOnlyToNamesWithoutOne) {
         {"/tmp/.hidden", "/tmp/.hidden.txt"},
         {"無題", "無題.txt"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(AddDefaultExtension(in, ".txt"), out) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(AddDefaultExtension(in, ".txt"), out) << in;
     EXPECT_EQ(AddDefaultExtension("tone", "txt"), "tone.txt");
     EXPECT_EQ(AddDefaultExtension("tone", ""), "tone");
 }

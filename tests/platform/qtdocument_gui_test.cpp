@@ -250,9 +250,9 @@ TEST_F(DocumentTest, ALinkIntoAMissingFolderIsRefusedWithAMessage) {
     const std::string link = dir / "link.txt";
     ASSERT_EQ(::symlink("gone/cam.txt", link.c_str()), 0);
     EXPECT_FALSE(Doc()->DoSave(link));
-    EXPECT_EQ(messages.texts,
-              std::vector<std::string>{"ファイルを作成できません。リンク先のフォルダーがありません。\n" +
-                                       link + "\n→ " + dir.path() + "/gone/cam.txt"});
+    EXPECT_EQ(messages.texts, std::vector<std::string>{
+                                  "ファイルを作成できません。リンク先のフォルダーがありません。\n" +
+                                  link + "\n→ " + dir.path() + "/gone/cam.txt"});
     EXPECT_TRUE(g_log.empty()) << "never serialized";
 }
 

@@ -274,7 +274,8 @@ TEST(Tone, AtTheFinestStepThePitchFollowsTheCamOverTheWholeTurn) {
     // The pressure angle at a cam angle: the profile row at or just before it.
     auto pressureAt = [&](double angle) {
         std::size_t i = 0;
-        while (i + 1 < cam.ProfileTable.size() && cam.ProfileTable[i + 1].Theta <= angle) ++i;
+        while (i + 1 < cam.ProfileTable.size() && cam.ProfileTable[i + 1].Theta <= angle)
+            ++i;
         return cam.ProfileTable[i].Pressure;
     };
     const double base = 1000.0 * std::pow(2.0, std::log10(speed / 300.0));
@@ -406,7 +407,6 @@ TEST(Tone, FillsExactlyTheSamplesOfTheBuffer) {
     EXPECT_EQ(b[19201], 0x5A); // past the end: untouched
 }
 
-
 // ---- Bytes at the default step --------------------------------------------------------
 
 // FNV-1a over the bytes of a rendering: a fingerprint to compare runs by.
@@ -477,14 +477,14 @@ TEST(Tone, FineStepRenderingsKeepTheirBytes) {
         double rpm;
         std::uint64_t fingerprint;
     } cases[] = {
-        {"all-seven-laws.txt", 0.01, 8, 44100, 1, 15702374493297482313ull}, // 36000 rows
-        {"all-seven-laws.txt", 0.01, 16, 44100, 1, 16399237939155512100ull}, // 36000 rows
-        {"cycloid-roller.txt", 0.01, 16, 8000, 10, 4634748465331906823ull}, // 36000 rows
-        {"cycloid-roller.txt", 0.1, 8, 22050, 60, 13872095477518477282ull}, // 3600 rows
-        {"flat-faced-harmonic.txt", 0.05, 16, 11025, 200, 16711256163197419360ull}, // 7200 rows
-        {"flat-faced-harmonic.txt", 0.5, 8, 8000, 1, 3645277164948747494ull}, // 720 rows
+        {"all-seven-laws.txt", 0.01, 8, 44100, 1, 15702374493297482313ull},          // 36000 rows
+        {"all-seven-laws.txt", 0.01, 16, 44100, 1, 16399237939155512100ull},         // 36000 rows
+        {"cycloid-roller.txt", 0.01, 16, 8000, 10, 4634748465331906823ull},          // 36000 rows
+        {"cycloid-roller.txt", 0.1, 8, 22050, 60, 13872095477518477282ull},          // 3600 rows
+        {"flat-faced-harmonic.txt", 0.05, 16, 11025, 200, 16711256163197419360ull},  // 7200 rows
+        {"flat-faced-harmonic.txt", 0.5, 8, 8000, 1, 3645277164948747494ull},        // 720 rows
         {"knife-edge-offset-ccw.txt", 0.01, 8, 22050, 200, 16688159339630135010ull}, // 36000 rows
-        {"knife-edge-offset-ccw.txt", 0.2, 16, 44100, 10, 12452947059754767099ull}, // 1800 rows
+        {"knife-edge-offset-ccw.txt", 0.2, 16, 44100, 10, 12452947059754767099ull},  // 1800 rows
     };
     for (const Case& c : cases)
         EXPECT_EQ(TwoTurns(c.file, c.step, c.bits, c.rate, c.rpm), c.fingerprint)

@@ -45,22 +45,21 @@ inline void WhenModalShown(std::function<void(QWidget*)> action, const QWidget* 
 // Ends every modal dialog still open after the deadline, so a test whose actions went
 // wrong fails instead of hanging. Lives on the test's stack around the blocking call.
 class ModalWatchdog {
-public:
+  public:
     explicit ModalWatchdog(int timeoutMs = 20000) {
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, [] {
             for (int i = 0; i < 16; ++i) {
                 auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                 if (!dialog) break;
-                ADD_FAILURE() << "modal dialog left open: "
-                              << dialog->windowTitle().toStdString();
+                ADD_FAILURE() << "modal dialog left open: " << dialog->windowTitle().toStdString();
                 dialog->done(QDialog::Rejected);
             }
         });
         timer_.start(timeoutMs);
     }
 
-private:
+  private:
     QTimer timer_;
 };
 

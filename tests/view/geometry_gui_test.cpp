@@ -29,7 +29,7 @@ const CentreCase kCentreCases[] = {
 };
 
 class ViewGeometry : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(app.Ok()); }
 
     CLobrix& Model() { return app.doc->Lobrix; }
@@ -66,8 +66,8 @@ TEST_F(ViewGeometry, GrabSquareIsOnePixelLargerRightAndBelow) {
         bool inside;
     };
     const Probe probes[] = {
-        {0, 0, true},    {-10, -10, true}, {11, 11, true},  {-10, 11, true},
-        {11, -10, true}, {-11, 0, false},  {12, 0, false},  {0, -11, false},
+        {0, 0, true},    {-10, -10, true},  {11, 11, true},  {-10, 11, true},
+        {11, -10, true}, {-11, 0, false},   {12, 0, false},  {0, -11, false},
         {0, 12, false},  {-11, -11, false}, {12, 12, false},
     };
     for (const Probe& p : probes) {
@@ -85,7 +85,8 @@ TEST_F(ViewGeometry, ClientSizeSetsTheCentreAtStartAndOnResize) {
     Model().CentreY = 6;
     QWidget* top = app.frame->GetWidget();
     top->resize(top->width() + 40, top->height() + 30);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return app.view->GetClientRect().Width() == rc.Width() + 40; }));
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] { return app.view->GetClientRect().Width() == rc.Width() + 40; }));
     EXPECT_TRUE(CentreIsTheDefault());
 }
 

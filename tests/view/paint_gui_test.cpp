@@ -18,7 +18,7 @@ namespace {
 
 // A window surface that counts what the paint does to it and passes it on to a real one.
 class CountingSurface final : public platform::Surface {
-public:
+  public:
     CountingSurface(int w, int h) : real_(w, h) {}
 
     int drawCalls = 0; // figures, fills, text and pixels on the window surface itself
@@ -43,18 +43,47 @@ public:
     platform::ColorRef SetTextColor(platform::ColorRef c) override { return real_.SetTextColor(c); }
     platform::ColorRef GetTextColor() const override { return real_.GetTextColor(); }
     platform::Point MoveTo(int x, int y) override { return real_.MoveTo(x, y); }
-    void LineTo(int x, int y) override { ++drawCalls; real_.LineTo(x, y); }
+    void LineTo(int x, int y) override {
+        ++drawCalls;
+        real_.LineTo(x, y);
+    }
     platform::Point GetCurrentPosition() const override { return real_.GetCurrentPosition(); }
-    void Polygon(const platform::Point* p, int n) override { ++drawCalls; real_.Polygon(p, n); }
-    void Polyline(const platform::Point* p, int n) override { ++drawCalls; real_.Polyline(p, n); }
-    void Ellipse(int l, int t, int r, int b) override { ++drawCalls; real_.Ellipse(l, t, r, b); }
-    void Rectangle(int l, int t, int r, int b) override { ++drawCalls; real_.Rectangle(l, t, r, b); }
-    void FillRect(const platform::Rect& r, const platform::Brush& b) override { ++drawCalls; real_.FillRect(r, b); }
-    void FillSolidRect(const platform::Rect& r, platform::ColorRef c) override { ++drawCalls; real_.FillSolidRect(r, c); }
-    void TextOut(int x, int y, std::string_view t) override { ++drawCalls; real_.TextOut(x, y, t); }
-    platform::Size GetTextExtent(std::string_view t) const override { return real_.GetTextExtent(t); }
+    void Polygon(const platform::Point* p, int n) override {
+        ++drawCalls;
+        real_.Polygon(p, n);
+    }
+    void Polyline(const platform::Point* p, int n) override {
+        ++drawCalls;
+        real_.Polyline(p, n);
+    }
+    void Ellipse(int l, int t, int r, int b) override {
+        ++drawCalls;
+        real_.Ellipse(l, t, r, b);
+    }
+    void Rectangle(int l, int t, int r, int b) override {
+        ++drawCalls;
+        real_.Rectangle(l, t, r, b);
+    }
+    void FillRect(const platform::Rect& r, const platform::Brush& b) override {
+        ++drawCalls;
+        real_.FillRect(r, b);
+    }
+    void FillSolidRect(const platform::Rect& r, platform::ColorRef c) override {
+        ++drawCalls;
+        real_.FillSolidRect(r, c);
+    }
+    void TextOut(int x, int y, std::string_view t) override {
+        ++drawCalls;
+        real_.TextOut(x, y, t);
+    }
+    platform::Size GetTextExtent(std::string_view t) const override {
+        return real_.GetTextExtent(t);
+    }
     platform::ColorRef GetPixel(int x, int y) const override { return real_.GetPixel(x, y); }
-    void SetPixel(int x, int y, platform::ColorRef c) override { ++drawCalls; real_.SetPixel(x, y, c); }
+    void SetPixel(int x, int y, platform::ColorRef c) override {
+        ++drawCalls;
+        real_.SetPixel(x, y, c);
+    }
     std::unique_ptr<platform::Surface> CreateCompatibleSurface(int w, int h) const override {
         return real_.CreateCompatibleSurface(w, h);
     }
@@ -64,12 +93,12 @@ public:
         real_.BitBlt(x, y, w, h, src, sx, sy);
     }
 
-private:
+  private:
     platform::QtSurface real_;
 };
 
 class ViewPaint : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(app.Ok());
         // Rg 100, knife edge, no offset, clockwise; a cycloid rise to 20 at 180 and back.

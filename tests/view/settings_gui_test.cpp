@@ -26,9 +26,7 @@ namespace {
 class Settings : public testsupport::FourRowCamTest {
   protected:
     // Runs command `id` with `action` driving its dialog.
-    void Run(int id, std::function<void(QWidget*)> action) {
-        app.RunDialog(id, std::move(action));
-    }
+    void Run(int id, std::function<void(QWidget*)> action) { app.RunDialog(id, std::move(action)); }
 };
 
 // ---- display settings ----------------------------------------------------------------
@@ -63,10 +61,14 @@ struct EntryCase {
 };
 
 const EntryCase kEntries[] = {
-    {"rpm_0.5", IDC_DISPLAY_RPM, "0.5", false},     {"rpm_250", IDC_DISPLAY_RPM, "250", false},
-    {"rpm_1", IDC_DISPLAY_RPM, "1", true},          {"rpm_200", IDC_DISPLAY_RPM, "200", true},
-    {"link_-1", IDC_DISPLAY_LINK_LENGTH, "-1", false},      {"link_1001", IDC_DISPLAY_LINK_LENGTH, "1001", false},
-    {"link_0", IDC_DISPLAY_LINK_LENGTH, "0", true},         {"link_1000", IDC_DISPLAY_LINK_LENGTH, "1000", true},
+    {"rpm_0.5", IDC_DISPLAY_RPM, "0.5", false},
+    {"rpm_250", IDC_DISPLAY_RPM, "250", false},
+    {"rpm_1", IDC_DISPLAY_RPM, "1", true},
+    {"rpm_200", IDC_DISPLAY_RPM, "200", true},
+    {"link_-1", IDC_DISPLAY_LINK_LENGTH, "-1", false},
+    {"link_1001", IDC_DISPLAY_LINK_LENGTH, "1001", false},
+    {"link_0", IDC_DISPLAY_LINK_LENGTH, "0", true},
+    {"link_1000", IDC_DISPLAY_LINK_LENGTH, "1000", true},
     {"scale_letters", IDC_DISPLAY_CAM_SCALE, "x", false},
 };
 

@@ -27,9 +27,7 @@ class ViewWave : public ::testing::Test {
     CLobrix& Model() { return app.doc->Lobrix; }
     CLobrixView& View() { return *app.view; }
 
-    void Run(int id, std::function<void(QWidget*)> action) {
-        app.RunDialog(id, std::move(action));
-    }
+    void Run(int id, std::function<void(QWidget*)> action) { app.RunDialog(id, std::move(action)); }
 
     RunningApp app;
 };
