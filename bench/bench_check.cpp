@@ -40,11 +40,8 @@ BENCHMARK(BM_ComputeOnTheCheckGrid)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunWithRatios(argc, argv, reporter)) return 1;
     const auto check = reporter.ms.find("BM_RunCheck");
     const auto reference = reporter.ms.find("BM_ComputeOnTheCheckGrid");
     if (check == reporter.ms.end() || reference == reporter.ms.end()) return 0;

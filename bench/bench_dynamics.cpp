@@ -51,11 +51,8 @@ BENCHMARK(BM_RunCheckWithoutDynamics)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunWithRatios(argc, argv, reporter)) return 1;
     const auto reference = reporter.ms.find("BM_RunCheckWithoutDynamics");
     if (reference == reporter.ms.end()) return 0;
     for (const char* name : {"BM_RunDynamics/0", "BM_RunDynamics/15"}) {

@@ -20,3 +20,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
     }
 };
+
+// Google Benchmark's main with the reporter above; false on an unknown argument.
+inline bool RunWithRatios(int argc, char** argv, RatioReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}
