@@ -1,7 +1,10 @@
 // lobrix-cli as a whole process against what it cannot avoid: `lobrix-cli table` of a cam
-// of 36 000 profile rows, timed from spawn to exit, against the same binary's start and
-// exit (--version) plus the model's own Compute of that cam, measured in the same run.
-// Counters: cli_ms, reference_ms (start_ms + compute_ms) and their ratio.
+// of 36 000 profile rows, timed from spawn to exit, against cli_floor (the same libraries
+// started, the cam read, its profile and the laws of every row computed, no text made),
+// spawned in the same iteration. Counters: figure_ms (the command), reference_ms (the
+// floor) and their ratio; and the parts of the floor on their own: start_ms (lobrix-cli
+// --version) and compute_ms (Compute in this process), with ratio_start_compute, the
+// command against their sum.
 #include "bench/bench_cam.h"
 #include "bench/bench_spawn.h"
 #include "model/lobrix.h"
@@ -26,9 +29,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Runs lobrix-cli with `args`, standard output to /dev/null; seconds from spawn to exit.
-double RunCli(std::vector<std::string> args, bool& ok) {
-    args.insert(args.begin(), LOBRIX_CLI);
+// Runs `program` with `args`, standard output to /dev/null; seconds from spawn to exit.
+double Run(const char* program, std::vector<std::string> args, bool& ok) {
+    args.insert(args.begin(), program);
     std::vector<char*> argv = SpawnVector(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -63,11 +66,12 @@ void BM_CliTableVsModel(benchmark::State& state) {
         }
     }
 
-    double cli = 0, start = 0, compute = 0;
+    double cli = 0, floor = 0, start = 0, compute = 0;
     bool ok = true;
     for (auto _ : state) {
-        const double c = RunCli({"table", "--step", "0.01", cam}, ok);
-        const double s = RunCli({"--version"}, ok);
+        const double c = Run(LOBRIX_CLI, {"table", "--step", "0.01", cam}, ok);
+        floor += Run(LOBRIX_CLI_FLOOR, {cam, "0.01"}, ok);
+        const double s = Run(LOBRIX_CLI, {"--version"}, ok);
         const auto t0 = Clock::now();
         m.Compute();
         benchmark::DoNotOptimize(m.ProfileTable.data());
@@ -80,16 +84,17 @@ void BM_CliTableVsModel(benchmark::State& state) {
     std::remove(cam.c_str());
     ::rmdir(dir);
     if (!ok) {
-        state.SkipWithError("lobrix-cli failed");
+        state.SkipWithError("lobrix-cli or cli_floor failed");
         return;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["cli_ms"] = cli / n * 1e3;
+    state.counters["figure_ms"] = cli / n * 1e3;
+    state.counters["reference_ms"] = floor / n * 1e3;
+    state.counters["ratio"] = cli / floor;
     state.counters["start_ms"] = start / n * 1e3;
     state.counters["compute_ms"] = compute / n * 1e3;
-    state.counters["reference_ms"] = (start + compute) / n * 1e3;
-    state.counters["ratio"] = cli / (start + compute);
+    state.counters["ratio_start_compute"] = cli / (start + compute);
 }
 BENCHMARK(BM_CliTableVsModel)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

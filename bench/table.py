@@ -18,6 +18,8 @@ ROWS = [
      "the same open with sound off", "ms", 2.0),
     ("BM_StartupToMappedWindow", "start-up, exec to mapped window",
      "a minimal Qt 6 QMainWindow", "ms", 1.3),
+    ("BM_CliTableVsModel/min_time:2.000", "lobrix-cli table, 36 000 rows, whole process",
+     "process start + reading + Compute + the laws of every row", "ms", 2.0),
 ]
 # Goals stated as a time rather than a ratio.
 TIME_GOALS = {"BM_AnimationTick_36000Rows": 1.0, "BM_OnDraw_36000Rows": 0.8}

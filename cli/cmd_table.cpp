@@ -48,13 +48,21 @@ std::vector<std::string> TableCsv(const CLobrix& m) {
         const ProfilePoint* first = rows + n * i / threads;
         const ProfilePoint* last = rows + n * (i + 1) / threads;
         std::string& out = pieces[1 + i];
-        // A thread that cannot be started leaves its slice to this one.
-        try {
-            workers.emplace_back([&out, &m, &columns, first, last] {
-                AppendProfileCsvRows(out, m, columns, first, last);
-            });
-        } catch (const std::system_error&) {
+        // Reserved here so that no worker allocates (or copies a grown buffer).
+        out.reserve(MaxProfileCsvChars(columns, static_cast<std::size_t>(last - first)));
+        auto work = [&out, &m, &columns, first, last] {
             AppendProfileCsvRows(out, m, columns, first, last);
+        };
+        // The last slice is this thread's; a thread that cannot be started leaves its
+        // slice to this one too.
+        if (i + 1 == threads) {
+            work();
+            break;
+        }
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            work();
         }
     }
     for (std::thread& w : workers)
@@ -73,10 +81,13 @@ std::string TableJson(const CLobrix& m, const Input& in) {
     j["file"] = DisplayName(in.file);
     j["step_deg"] = in.step;
     auto& rows = j["rows"] = nlohmann::ordered_json::array();
+    const std::vector<ProfileColumn>& columns = ProfileTableColumns();
+    std::vector<double> values(columns.size());
     for (const ProfilePoint& p : m.ProfileTable) {
+        ProfileRowValues(m, columns, p, values.data());
         nlohmann::ordered_json row;
-        for (const ProfileColumn& c : ProfileTableColumns())
-            row[c.name] = JsonNumber(c.value(m, p));
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            row[columns[i].name] = JsonNumber(values[i]);
         rows.push_back(std::move(row));
     }
     return j.dump(1) + "\n";

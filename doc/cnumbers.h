@@ -38,11 +38,18 @@ inline bool AppendGeneral(std::string& out, double v, int precision = 6) {
     return true;
 }
 
-// The shortest text that reads back as the same double: "0.1", "1e-07", "inf", "-inf", "nan".
+// The longest shortest form, such as -2.2250738585072014e-308.
+constexpr std::size_t kShortestMaxChars = 24;
+
+// The shortest text that reads back as the same double: "0.1", "1e-07", "inf", "-inf", "nan",
+// written at `first`, which has room for kShortestMaxChars; answers the end.
+inline char* PutShortest(char* first, double v) {
+    return std::to_chars(first, first + kShortestMaxChars, v).ptr;
+}
+
 inline void AppendShortest(std::string& out, double v) {
-    std::array<char, 32> buf; // the longest form, such as -2.2250738585072014e-308, has 24
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    out.append(buf.data(), r.ptr);
+    std::array<char, kShortestMaxChars> buf;
+    out.append(buf.data(), PutShortest(buf.data(), v));
 }
 
 inline std::string Shortest(double v) {

@@ -18,27 +18,27 @@ double MarkerAsInfinity(double v) {
 
 const std::vector<ProfileColumn>& ProfileTableColumns() {
     static const std::vector<ProfileColumn> columns{
-        {"theta_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Theta; }},
-        {"lift_mm", [](const CLobrix&, const ProfilePoint& p) { return p.Lift; }},
-        {"velocity_mm_per_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Vel; }},
+        {"theta_deg", [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Theta; }},
+        {"lift_mm", [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Lift; }},
+        {"velocity_mm_per_deg", [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Vel; }},
         {"acceleration_mm_per_deg2",
-         [](const CLobrix&, const ProfilePoint& p) { return AccelerationPerDeg2(p.Acc); }},
-        {"x_mm", [](const CLobrix&, const ProfilePoint& p) { return p.X; }},
-        {"y_mm", [](const CLobrix&, const ProfilePoint& p) { return p.Y; }},
-        {"pressure_deg", [](const CLobrix&, const ProfilePoint& p) { return p.Pressure; }},
+         [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return AccelerationPerDeg2(p.Acc); }},
+        {"x_mm", [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.X; }},
+        {"y_mm", [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Y; }},
+        {"pressure_deg", [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Pressure; }},
         // From the laws at the row's angle; markers (a jerk pulse, a straight or a cusp) as
         // infinities, and no pitch curve (a flat face) as NaN.
         {"jerk_mm_per_deg3",
-         [](const CLobrix& m, const ProfilePoint& p) {
-             return MarkerAsInfinity(JerkAt(m, p.Theta));
+         [](const CLobrix&, const ProfilePoint&, const MotionJerk& law) {
+             return MarkerAsInfinity(JerkPerDeg3(law));
          }},
         {"pitch_radius_mm",
-         [](const CLobrix& m, const ProfilePoint& p) {
-             return MarkerAsInfinity(PitchRadiusAt(m, p.Theta));
+         [](const CLobrix& m, const ProfilePoint&, const MotionJerk& law) {
+             return MarkerAsInfinity(PitchRadiusFor(m, {law.y, law.v, law.a}));
          }},
         {"contour_radius_mm",
-         [](const CLobrix& m, const ProfilePoint& p) {
-             return MarkerAsInfinity(ContourRadiusAt(m, p.Theta));
+         [](const CLobrix& m, const ProfilePoint&, const MotionJerk& law) {
+             return MarkerAsInfinity(ContourRadiusFor(m, {law.y, law.v, law.a}));
          }},
     };
     return columns;
@@ -47,6 +47,13 @@ const std::vector<ProfileColumn>& ProfileTableColumns() {
 double AccelerationPerDeg2(double acc) {
     if (IsInfinite(acc)) return std::copysign(std::numeric_limits<double>::infinity(), acc);
     return acc * (std::numbers::pi / 180.0);
+}
+
+void ProfileRowValues(const CLobrix& cam, const std::vector<ProfileColumn>& columns,
+                      const ProfilePoint& row, double* values) {
+    const MotionJerk law = MotionJerkAt(cam, row.Theta);
+    for (const ProfileColumn& c : columns)
+        *values++ = c.value(cam, row, law);
 }
 
 std::string ProfileCsvHeader(const std::vector<ProfileColumn>& columns) {
@@ -59,17 +66,28 @@ std::string ProfileCsvHeader(const std::vector<ProfileColumn>& columns) {
     return t;
 }
 
+std::size_t MaxProfileCsvChars(const std::vector<ProfileColumn>& columns, std::size_t rows) {
+    return rows * columns.size() * (cnum::kShortestMaxChars + 1); // a comma or the line end
+}
+
 void AppendProfileCsvRows(std::string& out, const CLobrix& cam,
                           const std::vector<ProfileColumn>& columns, const ProfilePoint* first,
                           const ProfilePoint* last) {
-    out.reserve(out.size() + static_cast<std::size_t>(last - first) * 16 * columns.size());
+    // Written in place into room for the longest rows, then cut to what was written: one
+    // append per number would cost as much again as making its text.
+    const std::size_t start = out.size();
+    out.resize(start + MaxProfileCsvChars(columns, static_cast<std::size_t>(last - first)));
+    char* text = out.data() + start;
+    std::vector<double> values(columns.size());
     for (const ProfilePoint* p = first; p != last; ++p) {
-        for (const ProfileColumn& c : columns) {
-            if (&c != &columns.front()) out += ',';
-            cnum::AppendShortest(out, c.value(cam, *p));
+        ProfileRowValues(cam, columns, *p, values.data());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i != 0) *text++ = ',';
+            text = cnum::PutShortest(text, values[i]);
         }
-        out += '\n';
+        *text++ = '\n';
     }
+    out.resize(static_cast<std::size_t>(text - out.data()));
 }
 
 std::string ProfileCsv(const CLobrix& cam, const std::vector<ProfileColumn>& columns) {

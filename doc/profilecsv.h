@@ -2,14 +2,17 @@
 // and any further columns a caller adds after them (the exports' exact contour).
 #pragma once
 
+#include "model/analysis.h"
 #include "model/lobrix.h"
 
 #include <string>
 #include <vector>
 
+// `law` is MotionJerkAt of the row's angle, evaluated once per row for every column that
+// needs the laws.
 struct ProfileColumn {
     const char* name;
-    double (*value)(const CLobrix& cam, const ProfilePoint& row);
+    double (*value)(const CLobrix& cam, const ProfilePoint& row, const MotionJerk& law);
 };
 
 // theta_deg, lift_mm, velocity_mm_per_deg, acceleration_mm_per_deg2, x_mm, y_mm,
@@ -24,6 +27,11 @@ double AccelerationPerDeg2(double acc);
 
 // The header row: the column names, comma-separated, and a line end.
 std::string ProfileCsvHeader(const std::vector<ProfileColumn>& columns);
+// One value of every column for `row`.
+void ProfileRowValues(const CLobrix& cam, const std::vector<ProfileColumn>& columns,
+                      const ProfilePoint& row, double* values);
+// The most characters `rows` rows of these columns can take.
+std::size_t MaxProfileCsvChars(const std::vector<ProfileColumn>& columns, std::size_t rows);
 // Appends the rows [first, last) of the cam's profile; numbers in the shortest C-locale form
 // that reads back as the same double, infinities as inf and -inf.
 void AppendProfileCsvRows(std::string& out, const CLobrix& cam,

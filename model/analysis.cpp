@@ -88,9 +88,12 @@ MotionJerk MotionJerkAt(const CLobrix& cam, double thetaDeg) {
     return m;
 }
 
+double JerkPerDeg3(const MotionJerk& m) {
+    return IsInfinite(m.j) ? m.j : m.j * (DegToRad * DegToRad * DegToRad);
+}
+
 double JerkAt(const CLobrix& cam, double thetaDeg) {
-    const double j = MotionJerkAt(cam, thetaDeg).j;
-    return IsInfinite(j) ? j : j * (DegToRad * DegToRad * DegToRad);
+    return JerkPerDeg3(MotionJerkAt(cam, thetaDeg));
 }
 
 CurvePoint PitchPointFor(const CLobrix& cam, double thetaDeg, const Motion& m) {

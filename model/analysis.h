@@ -28,6 +28,7 @@ MotionJerk MotionJerkAt(const CLobrix& cam, double thetaDeg);
 
 // Jerk in mm per degree cubed; markers pass unscaled.
 double JerkAt(const CLobrix& cam, double thetaDeg);
+double JerkPerDeg3(const MotionJerk& m);
 
 // A velocity or acceleration step across a point, with the scale of the two sides.
 bool Jumps(double left, double right);
