@@ -18,14 +18,18 @@ double MarkerAsInfinity(double v) {
 
 const std::vector<ProfileColumn>& ProfileTableColumns() {
     static const std::vector<ProfileColumn> columns{
-        {"theta_deg", [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Theta; }},
-        {"lift_mm", [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Lift; }},
-        {"velocity_mm_per_deg", [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Vel; }},
-        {"acceleration_mm_per_deg2",
-         [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return AccelerationPerDeg2(p.Acc); }},
+        {"theta_deg",
+         [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Theta; }},
+        {"lift_mm",
+         [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Lift; }},
+        {"velocity_mm_per_deg",
+         [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Vel; }},
+        {"acceleration_mm_per_deg2", [](const CLobrix&, const ProfilePoint& p,
+                                        const MotionJerk&) { return AccelerationPerDeg2(p.Acc); }},
         {"x_mm", [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.X; }},
         {"y_mm", [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Y; }},
-        {"pressure_deg", [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Pressure; }},
+        {"pressure_deg",
+         [](const CLobrix&, const ProfilePoint& p, const MotionJerk&) { return p.Pressure; }},
         // From the laws at the row's angle; markers (a jerk pulse, a straight or a cusp) as
         // infinities, and no pitch curve (a flat face) as NaN.
         {"jerk_mm_per_deg3",

@@ -10,14 +10,14 @@ namespace cam_export {
 
 bool WriteCsv(const CLobrix& cam, platform::Archive& ar) {
     std::vector<ProfileColumn> columns = ProfileTableColumns();
-    columns.push_back({"contour_x_mm",
-                       [](const CLobrix& m, const ProfilePoint& row, const MotionJerk& law) {
-                           return ContourPointFor(m, row.Theta, {law.y, law.v, law.a}).x;
-                       }});
-    columns.push_back({"contour_y_mm",
-                       [](const CLobrix& m, const ProfilePoint& row, const MotionJerk& law) {
-                           return ContourPointFor(m, row.Theta, {law.y, law.v, law.a}).y;
-                       }});
+    columns.push_back(
+        {"contour_x_mm", [](const CLobrix& m, const ProfilePoint& row, const MotionJerk& law) {
+             return ContourPointFor(m, row.Theta, {law.y, law.v, law.a}).x;
+         }});
+    columns.push_back(
+        {"contour_y_mm", [](const CLobrix& m, const ProfilePoint& row, const MotionJerk& law) {
+             return ContourPointFor(m, row.Theta, {law.y, law.v, law.a}).y;
+         }});
     if (!ar.WriteString(ProfileCsv(cam, columns))) {
         ar.Abandon();
         return false;
