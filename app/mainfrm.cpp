@@ -103,22 +103,6 @@ int CMainFrame::OnCreate() {
         if (rightEdge < platform::GetSystemMetrics(platform::Metric::CXScreen) - 30)
             figWnd_->MoveWindow(rightEdge, main.top, fig.Width(), fig.Height(), true);
     }
-
-    // The design check: hidden, below the diagram window, as large as the screen leaves
-    // room for there (within 480 x 420 and 720 x 600), else moved in from the screen's edge.
-    checkWnd_ = std::make_unique<CCheckWnd>(GetWidget());
-    checkWnd_->SetLimitChanged([this] { OnPressureLimitChanged(); });
-    if (QWidget* w = checkWnd_->GetWidget()) {
-        const platform::Rect main = GetWindowRect();
-        const int screenW = platform::GetSystemMetrics(platform::Metric::CXScreen);
-        const int screenH = platform::GetSystemMetrics(platform::Metric::CYScreen);
-        int x = main.left + main.Width(), y = main.top + 340;
-        const int width = std::clamp(screenW - x, 480, 720);
-        const int height = std::clamp(screenH - y - 40, 420, 600);
-        x = std::max(0, std::min(x, screenW - width));
-        y = std::max(0, std::min(y, screenH - height));
-        w->setGeometry(x, y, width, height);
-    }
     return 0;
 }
 
@@ -136,15 +120,38 @@ void CMainFrame::OnFigureWindow() {
         figWnd_->ShowWindow(platform::ShowCmd::Show);
 }
 
+// Hidden, below the diagram window, as large as the screen leaves room for there (within
+// 480 x 420 and 720 x 600), else moved in from the screen's edge.
+CCheckWnd* CMainFrame::GetCheckWnd() {
+    if (checkWnd_ != nullptr || GetWidget() == nullptr) return checkWnd_.get();
+    checkWnd_ = std::make_unique<CCheckWnd>(GetWidget());
+    checkWnd_->SetLimitChanged([this] { OnPressureLimitChanged(); });
+    if (QWidget* w = checkWnd_->GetWidget()) {
+        const platform::Rect main = GetWindowRect();
+        const int screenW = platform::GetSystemMetrics(platform::Metric::CXScreen);
+        const int screenH = platform::GetSystemMetrics(platform::Metric::CYScreen);
+        int x = main.left + main.Width(), y = main.top + 340;
+        const int width = std::clamp(screenW - x, 480, 720);
+        const int height = std::clamp(screenH - y - 40, 420, 600);
+        x = std::max(0, std::min(x, screenW - width));
+        y = std::max(0, std::min(y, screenH - height));
+        w->setGeometry(x, y, width, height);
+    }
+    checkWnd_->SetDocument(checkDocument_);
+    return checkWnd_.get();
+}
+
 void CMainFrame::OnCheckWindow() {
-    if (checkWnd_ == nullptr) return;
-    if (checkWnd_->IsVisible())
-        checkWnd_->Hide();
+    CCheckWnd* check = GetCheckWnd();
+    if (check == nullptr) return;
+    if (check->IsVisible())
+        check->Hide();
     else
-        checkWnd_->Show();
+        check->Show();
 }
 
 void CMainFrame::ShowDesignCheck(CLobrixDoc* doc) {
+    checkDocument_ = doc;
     if (checkWnd_ != nullptr) checkWnd_->SetDocument(doc);
     SetIdleText(doc != nullptr ? CheckStatusText(doc->DesignCheck) : std::string());
 }

@@ -35,8 +35,9 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
     // destroyed with the frame's; the object lives as long as the frame, so the pointer
     // stays valid for the frame's whole life.
     CFigWnd* GetFigWnd() const override { return figWnd_.get(); }
-    // The design-check window, created hidden with the frame, below the diagram window.
-    CCheckWnd* GetCheckWnd() const { return checkWnd_.get(); }
+    // The design-check window, below the diagram window; made hidden on first use, since
+    // its tables cost the start-up a tenth of its time. nullptr without a frame window.
+    CCheckWnd* GetCheckWnd();
     // After a design change: the check window shows the document's design check, and the
     // message pane names an undercut or a pressure angle over the limit until it is gone.
     void ShowDesignCheck(CLobrixDoc* doc) override;
@@ -62,4 +63,5 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
 
     std::unique_ptr<CFigWnd> figWnd_;
     std::unique_ptr<CCheckWnd> checkWnd_;
+    CLobrixDoc* checkDocument_ = nullptr; // what the check window shows once it is made
 };
