@@ -69,7 +69,7 @@ inline void AppendInt(std::string& out, int v) {
 // number needs it. The status bar's values and the table editor's rows use it.
 inline void AppendFixedWidth(std::string& out, double v, int width, int precision) {
     std::string digits;
-    if (!AppendFixed(digits, v, precision)) digits = "0";
+    if (!AppendFixed(digits, v, precision)) digits.push_back('0'); // nothing was appended
     if (width > 0 && digits.size() < static_cast<std::size_t>(width))
         out.append(static_cast<std::size_t>(width) - digits.size(), ' ');
     out += digits;
