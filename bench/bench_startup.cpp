@@ -1,7 +1,8 @@
 // Start-up of the program from exec to its mapped main window, beside a minimal Qt 6
-// QMainWindow started the same way. Each start runs in a private X server (Xvfb, no window
-// manager): the time runs from the spawn until the server reports the first top-level
-// window mapped; then the process is killed.
+// QMainWindow started the same way (the goal's reference) and the same window with a menu
+// bar of one menu (the floor of a main window whose layout needs fonts). Each start runs in a
+// private X server (Xvfb, no window manager): the time runs from the spawn until the server reports
+// the first top-level window mapped; then the process is killed.
 #include "bench/bench_ratio.h"
 #include "bench/bench_spawn.h"
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -130,7 +132,8 @@ struct Copy {
 };
 
 // Seconds from the spawn to the first mapped window; a negative value on failure.
-double StartOnce(const fs::path& program, const fs::path& folder) {
+double StartOnce(const fs::path& program, const fs::path& folder,
+                 std::vector<std::string> args = {}) {
     XServer& x = Server();
     x.Drain();
     for (const fs::directory_entry& e : fs::directory_iterator(folder))
@@ -143,15 +146,17 @@ double StartOnce(const fs::path& program, const fs::path& folder) {
                                     "LANG=C.UTF-8"};
     if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
     std::vector<char*> envp = SpawnVector(env);
-    std::string name = program.string();
-    char* argv[] = {name.data(), nullptr};
+    args.insert(args.begin(), program.string());
+    std::vector<char*> argv = SpawnVector(args);
+    const std::string& name = args.front();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const auto start = std::chrono::steady_clock::now();
-    const int spawned = posix_spawn(&pid, name.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned =
+        posix_spawn(&pid, name.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1.0;
     const bool mapped = x.WaitForMap(std::chrono::seconds(20));
@@ -174,17 +179,29 @@ void BM_StartupToMappedWindow(benchmark::State& state) {
         return;
     }
     bool failed = false;
-    auto start = [&](const Copy& c) {
-        const double t = StartOnce(c.path, c.dir);
+    auto start = [&](const Copy& c, std::vector<std::string> args = {}) {
+        const double t = StartOnce(c.path, c.dir, std::move(args));
         if (t < 0.0) failed = true;
         return t < 0.0 ? 0.0 : t;
     };
     // One start of each first: the disk cache and the font cache warm up.
     start(program);
     start(reference);
+    start(reference, {"--menu-bar"});
+    double menuBar = 0.0;
     MeasureAgainst(
-        state, [&] { return start(program); }, [&] { return start(reference); });
+        state, [&] { return start(program); },
+        [&] {
+            menuBar += start(reference, {"--menu-bar"});
+            return start(reference);
+        });
     if (failed) state.SkipWithError("a start did not map its window");
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0 && menuBar > 0.0) {
+        state.counters["menu_bar_window_ms"] = menuBar / n * 1e3;
+        state.counters["ratio_to_menu_bar_window"] =
+            state.counters["figure_ms"] / (menuBar / n * 1e3);
+    }
 }
 BENCHMARK(BM_StartupToMappedWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
