@@ -61,9 +61,12 @@ fi
 # locales package, which rebuilds the archive from that list, keeps it): German for
 # LC_NUMERIC with a decimal comma (files and the profile are written in the C locale
 # whatever the user's), English and Japanese for the whole-program language test.
+# (The list is read first: piped straight into grep -q, locale -a can die of SIGPIPE and
+# pipefail would then call every locale missing.)
+available=$(locale -a 2>/dev/null || true)
 for LOCALE_LINE in "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8" "ja_JP.UTF-8 UTF-8"; do
   name=${LOCALE_LINE%% *}
-  if ! locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf-\?8}"; then
+  if ! grep -qiE "^${name%%.*}\.utf-?8$" <<<"$available"; then
     echo "Generating the locale $name"
     if ! grep -qx "$LOCALE_LINE" /etc/locale.gen; then
       if grep -qx "# $LOCALE_LINE" /etc/locale.gen; then
@@ -73,5 +76,6 @@ for LOCALE_LINE in "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8" "ja_JP.UTF-8 UTF-8"; 
       fi
     fi
     $SUDO locale-gen --keep-existing >/dev/null
+    available=$(locale -a 2>/dev/null || true)
   fi
 done
