@@ -15,47 +15,29 @@ fi
 source scripts/build.sh
 
 # Fuzz smoke: each reader's fuzzer (clang, ASan+UBSan) runs FUZZ_TIME seconds (0 skips)
-# on a copy of its seeds, all at once; any finding fails the run and is kept in
-# $FUZZ_BUILD/findings. It runs before ctest so that ctest's summary stays the last line.
+# on a copy of its seeds, all at once and while the ThreadSanitizer tree below builds and
+# runs; any finding fails the run and is kept in $FUZZ_BUILD/findings. It ends before
+# ctest so that ctest's summary stays the last line.
 FUZZ_BUILD=${FUZZ_BUILD:-build-fuzz}
 FUZZ_TIME=${FUZZ_TIME:-30}
+fuzzers=(fuzz_readtext fuzz_options)
+fuzz_pids=()
 if [ "$FUZZ_TIME" -gt 0 ]; then
   cmake -S . -B "$FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_FUZZ=ON \
     -DLOBRIX_GUI=OFF -DLOBRIX_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ \
     -DLOBRIX_SANITIZE="address;undefined" >/dev/null
-  fuzzers=(fuzz_readtext fuzz_options)
   cmake --build "$FUZZ_BUILD" -j"$(nproc)" --target "${fuzzers[@]}"
   fuzz_work=$(mktemp -d)
-  pids=()
   for f in "${fuzzers[@]}"; do
     mkdir -p "$fuzz_work/$f/corpus" "$fuzz_work/$f/artifacts"
     cp fuzz/corpus/"$f"/* "$fuzz_work/$f/corpus/"
     "$FUZZ_BUILD/fuzz/$f" -max_total_time="$FUZZ_TIME" -timeout=10 -print_final_stats=1 \
       -dict="fuzz/${f#fuzz_}.dict" -artifact_prefix="$fuzz_work/$f/artifacts/" \
       "$fuzz_work/$f/corpus" >"$fuzz_work/$f/log" 2>&1 &
-    pids+=($!)
+    fuzz_pids+=($!)
   done
-  fuzz_passed=0
-  fuzz_failed=0
-  for i in "${!fuzzers[@]}"; do
-    f=${fuzzers[$i]}
-    if wait "${pids[$i]}"; then
-      fuzz_passed=$((fuzz_passed + 1))
-      echo "fuzz $f: $(grep -m1 '^stat::number_of_executed_units' "$fuzz_work/$f/log" |
-        sed 's/.*: *//') runs, no finding"
-    else
-      fuzz_failed=$((fuzz_failed + 1))
-      mkdir -p "$FUZZ_BUILD/findings/$f"
-      cp -r "$fuzz_work/$f/artifacts/." "$fuzz_work/$f/log" "$FUZZ_BUILD/findings/$f/"
-      echo "fuzz $f: FINDING (kept in $FUZZ_BUILD/findings/$f)"
-      tail -n 40 "$fuzz_work/$f/log"
-    fi
-  done
-  rm -rf "$fuzz_work"
-  echo "fuzz: $fuzz_passed passed, $fuzz_failed failed"
-  if [ "$fuzz_failed" -ne 0 ]; then
-    exit 1
-  fi
+  # A stage below that fails ends the script; the fuzzers end with it.
+  trap 'kill "${fuzz_pids[@]}" 2>/dev/null || true' EXIT
 fi
 
 # The sound runs on three threads (ours, the audio worker, SDL's): its tests also run
@@ -70,6 +52,31 @@ if [ "${TSAN:-1}" != 0 ]; then
     sed -n 's/^ *Test *#[0-9]*: //p')
   cmake --build "$TSAN_BUILD" -j"$(nproc)" --target "${tsan_tests[@]}"
   (cd "$TSAN_BUILD" && ctest -L 'audio|tsan' --output-on-failure -j"$(nproc)")
+fi
+
+if [ "${#fuzz_pids[@]}" -gt 0 ]; then
+  fuzz_passed=0
+  fuzz_failed=0
+  for i in "${!fuzzers[@]}"; do
+    f=${fuzzers[$i]}
+    if wait "${fuzz_pids[$i]}"; then
+      fuzz_passed=$((fuzz_passed + 1))
+      echo "fuzz $f: $(grep -m1 '^stat::number_of_executed_units' "$fuzz_work/$f/log" |
+        sed 's/.*: *//') runs, no finding"
+    else
+      fuzz_failed=$((fuzz_failed + 1))
+      mkdir -p "$FUZZ_BUILD/findings/$f"
+      cp -r "$fuzz_work/$f/artifacts/." "$fuzz_work/$f/log" "$FUZZ_BUILD/findings/$f/"
+      echo "fuzz $f: FINDING (kept in $FUZZ_BUILD/findings/$f)"
+      tail -n 40 "$fuzz_work/$f/log"
+    fi
+  done
+  trap - EXIT
+  rm -rf "$fuzz_work"
+  echo "fuzz: $fuzz_passed passed, $fuzz_failed failed"
+  if [ "$fuzz_failed" -ne 0 ]; then
+    exit 1
+  fi
 fi
 
 # Unit, GUI, audio and whole-program tests again under AddressSanitizer and
