@@ -3,6 +3,7 @@
 #include "platform/qtwindow.h"
 
 #include "platform/qtframe.h"
+#include "platform/resources.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -16,6 +17,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace platform {
 
@@ -23,15 +26,20 @@ namespace {
 
 std::optional<int> g_metricOverride[static_cast<int>(Metric::CYScreen) + 1];
 
+// The bar with the program's first menu title in the language installed: a title in
+// Japanese would make an English window pay for (and be sized by) a fallback font its
+// bar never shows.
 int MenuBarHeight() {
-    static int height = 0;
-    if (height == 0) {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return 19;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return 19;
+    const std::string title = TranslateText("Menu", "ﾌｧｲﾙ(&F)");
+    static std::map<std::string, int> heights;
+    const auto [it, fresh] = heights.try_emplace(title, 0);
+    if (fresh) {
         QMenuBar bar;
-        bar.addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-        height = std::max(1, bar.sizeHint().height());
+        bar.addMenu(QString::fromStdString(title));
+        it->second = std::max(1, bar.sizeHint().height());
     }
-    return height;
+    return it->second;
 }
 
 Qt::CursorShape ToQtCursor(CursorShape shape) {

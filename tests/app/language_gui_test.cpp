@@ -137,6 +137,9 @@ TEST_F(ProgramLanguage, ProfileKeyChoosesEnglishAndJapanese) {
         ASSERT_TRUE(app.InitInstance());
         EXPECT_EQ(app.GetMainWnd()->GetWindowText(), c.title);
         EXPECT_EQ(FirstMenuTitle(app.GetMainWnd()), c.menu);
+        // The frame is sized by the bar in this language: 488 rows below it in both.
+        const QWidget* top = app.GetMainWnd()->GetWidget();
+        EXPECT_EQ(top->height() - top->findChild<QMenuBar*>()->sizeHint().height(), 488);
         app.GetDocTemplate()->CloseAllDocuments();
     }
 }
