@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -26,28 +28,44 @@ struct TableOptions {
     std::string output = "-";
 };
 
-// The header and the rows, in pieces to be written in order. The shortest round-trip
-// text of a double is the slow part of a long table, so large tables are formatted in
-// slices on several threads.
-std::vector<std::string> TableCsv(const CLobrix& m) {
+// The processors this process may run on (a container or taskset can allow fewer than
+// the machine has).
+std::size_t UsableCpus() {
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The header and the rows, handed to `sink` in order. The shortest round-trip text of a
+// double is the slow part of a long table, so large tables are formatted in eight slices
+// on as many threads (more threads than processors still finished sooner than one per
+// processor when measured on two); on a single processor, in short runs of rows through
+// one buffer, which keeps the memory touched (each new page costs microseconds) small.
+bool TableCsv(const CLobrix& m, const Sink& sink) {
     const std::vector<ProfileColumn>& columns = ProfileTableColumns();
-    std::vector<std::string> pieces{ProfileCsvHeader(columns)};
+    if (!sink(ProfileCsvHeader(columns))) return false;
 
     const ProfilePoint* rows = m.ProfileTable.data();
     const std::size_t n = m.ProfileTable.size();
     constexpr std::size_t kRowsPerSlice = 4096;
-    const std::size_t threads = std::clamp<std::size_t>(
-        std::min<std::size_t>(std::thread::hardware_concurrency(), 8), 1, n / kRowsPerSlice + 1);
+    const std::size_t threads =
+        UsableCpus() == 1 ? 1 : std::clamp<std::size_t>(n / kRowsPerSlice + 1, 1, 8);
     if (threads == 1) {
-        AppendProfileCsvRows(pieces[0], m, columns, rows, rows + n);
-        return pieces;
+        constexpr std::size_t kRowsPerRun = 1024;
+        std::string text;
+        for (std::size_t i = 0; i < n; i += kRowsPerRun) {
+            text.clear();
+            AppendProfileCsvRows(text, m, columns, rows + i, rows + std::min(n, i + kRowsPerRun));
+            if (!sink(text)) return false;
+        }
+        return true;
     }
-    pieces.resize(1 + threads);
+    std::vector<std::string> pieces(threads);
     std::vector<std::thread> workers;
     for (std::size_t i = 0; i < threads; ++i) {
         const ProfilePoint* first = rows + n * i / threads;
         const ProfilePoint* last = rows + n * (i + 1) / threads;
-        std::string& out = pieces[1 + i];
+        std::string& out = pieces[i];
         // Reserved here so that no worker allocates (or copies a grown buffer).
         out.reserve(MaxProfileCsvChars(columns, static_cast<std::size_t>(last - first)));
         auto work = [&out, &m, &columns, first, last] {
@@ -67,7 +85,9 @@ std::vector<std::string> TableCsv(const CLobrix& m) {
     }
     for (std::thread& w : workers)
         w.join();
-    return pieces;
+    for (const std::string& piece : pieces)
+        if (!sink(piece)) return false;
+    return true;
 }
 
 // JSON has no infinity: an infinite acceleration is the string "inf" or "-inf".
@@ -112,9 +132,11 @@ Command AddTableCommand(CLI::App& app) {
     return {sub, [opt] {
                 CLobrix m;
                 if (!LoadCam(opt->in, m)) return kExitFile;
-                const std::vector<std::string> out =
-                    opt->json ? std::vector<std::string>{TableJson(m, opt->in)} : TableCsv(m);
-                return WriteOutput(opt->output, out) ? kExitOk : kExitFile;
+                const bool written = opt->json ? WriteOutput(opt->output, TableJson(m, opt->in))
+                                               : WriteOutput(opt->output, [&m](const Sink& sink) {
+                                                     return TableCsv(m, sink);
+                                                 });
+                return written ? kExitOk : kExitFile;
             }};
 }
 

@@ -52,6 +52,19 @@ bool SaveFile(const std::string& path, const std::function<bool(platform::Archiv
     return true;
 }
 
+bool WriteOutput(const std::string& path, const std::function<bool(const Sink&)>& produce) {
+    if (path != "-")
+        return SaveFile(path, [&produce](platform::Archive& ar) {
+            return produce([&ar](std::string_view piece) { return ar.WriteString(piece); });
+        });
+    bool ok = produce([](std::string_view piece) {
+        return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    });
+    ok = std::fflush(stdout) == 0 && ok;
+    if (!ok) Report("standard output", std::string("write failed: ") + std::strerror(errno));
+    return ok;
+}
+
 bool WriteOutput(const std::string& path, std::string_view text) {
     return WriteOutput(path, std::span<const std::string_view>(&text, 1));
 }
@@ -62,19 +75,11 @@ bool WriteOutput(const std::string& path, std::span<const std::string> pieces) {
 }
 
 bool WriteOutput(const std::string& path, std::span<const std::string_view> pieces) {
-    if (path != "-")
-        return SaveFile(path, [pieces](platform::Archive& ar) {
-            bool ok = true;
-            for (std::string_view p : pieces)
-                ok = ok && ar.WriteString(p);
-            return ok;
-        });
-    bool ok = true;
-    for (std::string_view p : pieces)
-        ok = ok && std::fwrite(p.data(), 1, p.size(), stdout) == p.size();
-    ok = ok && std::fflush(stdout) == 0;
-    if (!ok) Report("standard output", std::string("write failed: ") + std::strerror(errno));
-    return ok;
+    return WriteOutput(path, [pieces](const Sink& sink) {
+        for (std::string_view p : pieces)
+            if (!sink(p)) return false;
+        return true;
+    });
 }
 
 } // namespace cli

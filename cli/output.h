@@ -18,7 +18,13 @@ namespace cli {
 // written. `write` returns false when it could not write everything.
 bool SaveFile(const std::string& path, const std::function<bool(platform::Archive&)>& write);
 
-// `text` to standard output for "-", otherwise SaveFile.
+// Takes one piece of a text being written; false when it could not be written.
+using Sink = std::function<bool(std::string_view)>;
+
+// The text `produce` hands to its sink piece by piece, to standard output for "-",
+// otherwise through SaveFile. `produce` returns false when a sink call failed.
+bool WriteOutput(const std::string& path, const std::function<bool(const Sink&)>& produce);
+// `text` as one piece.
 bool WriteOutput(const std::string& path, std::string_view text);
 // The pieces one after the other, as one text.
 bool WriteOutput(const std::string& path, std::span<const std::string> pieces);

@@ -77,21 +77,21 @@ std::size_t MaxProfileCsvChars(const std::vector<ProfileColumn>& columns, std::s
 void AppendProfileCsvRows(std::string& out, const CLobrix& cam,
                           const std::vector<ProfileColumn>& columns, const ProfilePoint* first,
                           const ProfilePoint* last) {
-    // Written in place into room for the longest rows, then cut to what was written: one
-    // append per number would cost as much again as making its text.
-    const std::size_t start = out.size();
-    out.resize(start + MaxProfileCsvChars(columns, static_cast<std::size_t>(last - first)));
-    char* text = out.data() + start;
+    // Each row is made in place in a buffer of the longest row's size and appended whole:
+    // one append per number would cost as much again as making its text.
+    out.reserve(out.size() + MaxProfileCsvChars(columns, static_cast<std::size_t>(last - first)));
+    std::vector<char> row(MaxProfileCsvChars(columns, 1));
     std::vector<double> values(columns.size());
     for (const ProfilePoint* p = first; p != last; ++p) {
         ProfileRowValues(cam, columns, *p, values.data());
+        char* text = row.data();
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (i != 0) *text++ = ',';
             text = cnum::PutShortest(text, values[i]);
         }
         *text++ = '\n';
+        out.append(row.data(), text);
     }
-    out.resize(static_cast<std::size_t>(text - out.data()));
 }
 
 std::string ProfileCsv(const CLobrix& cam, const std::vector<ProfileColumn>& columns) {

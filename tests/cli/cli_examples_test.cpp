@@ -210,6 +210,22 @@ TEST(Cli, TableColumnsAreDerivativesPerDegree) {
     }
 }
 
+// A process allowed one processor writes the table in runs of rows instead of slices on
+// threads: the same bytes, none lost at the runs' edges (36 000 rows, not a multiple).
+TEST(Cli, OneProcessorWritesTheSameTable) {
+    testsupport::CliRun run;
+    run.args = {"table", "--step", "0.01", kExamples + "all-seven-laws.txt"};
+    const auto sliced = RunCli(run);
+    run.oneCpu = true;
+    const auto streamed = RunCli(run);
+    ASSERT_EQ(sliced.status, 0) << sliced.err;
+    ASSERT_EQ(streamed.status, 0) << streamed.err;
+    EXPECT_GT(Lines(streamed.out).size(), 36000u);
+    // Not EXPECT_EQ: a difference would print both 6 MB texts.
+    EXPECT_TRUE(streamed.out == sliced.out)
+        << streamed.out.size() << " bytes on one processor, " << sliced.out.size() << " sliced";
+}
+
 // The first interval of all-seven-laws is at constant velocity: its ends jump in velocity.
 TEST(Cli, InfiniteAccelerationsAreWrittenAsInf) {
     const std::string cam = kExamples + "all-seven-laws.txt";

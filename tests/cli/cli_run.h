@@ -2,6 +2,7 @@
 // input and extra environment, and collects its exit status and both outputs.
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -11,6 +12,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +30,7 @@ struct CliRun {
     std::string input;            // standard input
     std::vector<std::string> env; // NAME=value added to the test's environment
     bool asNobody = false;        // as root: run as user and group 65534
+    bool oneCpu = false;          // allowed to run on one processor only
     int timeoutMs = 60000;
 };
 
@@ -57,6 +60,12 @@ inline CliResult RunCli(const CliRun& run) {
         ::dup2(err[1], 2);
         if (run.asNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(126);
+        if (run.oneCpu) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            CPU_SET(static_cast<unsigned>(std::max(0, ::sched_getcpu())), &set);
+            if (::sched_setaffinity(0, sizeof set, &set) != 0) ::_exit(126);
+        }
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
