@@ -21,6 +21,14 @@ ROWS = [
     ("BM_CliTableVsModel/min_time:2.000", "lobrix-cli table, 36 000 rows, whole process",
      "process start + reading + Compute + the laws of every row", "ms", 2.0),
 ]
+# Second references some rows also measure: (benchmark, counter of its time, counter of the
+# ratio, what it is).
+SECOND_REFERENCES = [
+    ("BM_StartupToMappedWindow", "menu_bar_window_ms", "ratio_to_menu_bar_window",
+     "start-up against a Qt 6 QMainWindow with a one-menu bar"),
+    ("BM_CliTableVsModel/min_time:2.000", None, "ratio_start_compute",
+     "lobrix-cli table against process start (--version) + Compute alone"),
+]
 # Goals stated as a time rather than a ratio.
 TIME_GOALS = {"BM_AnimationTick_36000Rows": 1.0, "BM_OnDraw_36000Rows": 0.8}
 
@@ -51,6 +59,13 @@ def main(paths):
             goal_text, met = f"<= {goal}x", ratio <= goal
         print(f"| {figure} | {now:.3f} {unit} | {reference}: {ref:.3f} {unit} | "
               f"{ratio:.2f}x | {goal_text} | {'yes' if met else 'no'} |")
+    print()
+    for name, time_key, ratio_key, what in SECOND_REFERENCES:
+        b = found.get(name)
+        if b is None or ratio_key not in b:
+            continue
+        time_text = f"{b[time_key]:.3f} ms, " if time_key else ""
+        print(f"{what}: {time_text}{b[ratio_key]:.2f}x")
 
 
 if __name__ == "__main__":
