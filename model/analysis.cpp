@@ -11,10 +11,6 @@ namespace {
 
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 
-double Marker(double sign) {
-    return sign > 0 ? InfiniteMark : -InfiniteMark;
-}
-
 double Clamped(double r) {
     if (r > InfiniteMark) return InfiniteMark;
     if (r < -InfiniteMark) return -InfiniteMark;
@@ -34,9 +30,9 @@ bool NearAccelStep(const turn::IntervalAt& i) {
 // step an infinite jerk, both with the sign of the step. Two constant velocities of the same
 // slope carry opposite pulses that cancel: no acceleration on either side.
 double JointJerk(const MotionJerk& left, const MotionJerk& right) {
-    if (Jumps(left.v, right.v)) return Marker(right.v - left.v);
+    if (Jumps(left.v, right.v)) return InfiniteMarker(right.v - left.v);
     if (IsInfinite(left.a) || IsInfinite(right.a)) return 0.0;
-    if (Jumps(left.a, right.a)) return Marker(right.a - left.a);
+    if (Jumps(left.a, right.a)) return InfiniteMarker(right.a - left.a);
     return JoinValues(left.j, right.j);
 }
 
@@ -75,7 +71,7 @@ MotionJerk MotionJerkAt(const CLobrix& cam, double thetaDeg) {
         if (NearAccelStep(l)) {
             const double before = CLobrix::EvalInterval(l.p0.Angle, l.p0, l.p1).a;
             const double after = CLobrix::EvalInterval(l.p1.Angle, l.p0, l.p1).a;
-            if (Jumps(before, after)) left.j = Marker(after - before);
+            if (Jumps(before, after)) left.j = InfiniteMarker(after - before);
         }
         return left;
     }
@@ -158,8 +154,4 @@ double PitchRadiusAt(const CLobrix& cam, double thetaDeg) {
 
 double ContourRadiusAt(const CLobrix& cam, double thetaDeg) {
     return ContourRadiusFor(cam, cam.MotionAt(thetaDeg));
-}
-
-double PressureAngleAt(const CLobrix& cam, double thetaDeg) {
-    return PressureAngleFor(cam, cam.MotionAt(thetaDeg));
 }

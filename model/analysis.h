@@ -54,5 +54,3 @@ CurvePoint ContourPointAt(const CLobrix& cam, double thetaDeg);
 double PitchRadiusAt(const CLobrix& cam, double thetaDeg);
 // Roller and knife edge: pitch radius - Rr; flat face: Rg + y + y'' (y'' per radian squared).
 double ContourRadiusAt(const CLobrix& cam, double thetaDeg);
-// Pressure angle in degrees with the sign of the profile listing; 0 for a flat face.
-double PressureAngleAt(const CLobrix& cam, double thetaDeg);

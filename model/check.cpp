@@ -15,9 +15,8 @@
 
 namespace {
 
-constexpr double Grid = 0.01;           // degrees, the coarsest grid spacing
-constexpr double Resolution = 1e-5;     // degrees, where refinement stops
-constexpr double LiftTolerance = 0.001; // mm; the laws treat a smaller lift change as a dwell
+constexpr double Grid = 0.01;       // degrees, the coarsest grid spacing
+constexpr double Resolution = 1e-5; // degrees, where refinement stops
 constexpr double NegInf = -std::numeric_limits<double>::infinity();
 
 struct Piece {
@@ -289,7 +288,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     auto corner = [&](const Piece& left, const Piece& right, double t) {
         const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
         if (!Jumps(l.v, r.v)) return;
-        const MotionJerk m{r.y, 0.5 * (l.v + r.v), r.v > l.v ? InfiniteMark : -InfiniteMark, 0.0};
+        const MotionJerk m{r.y, 0.5 * (l.v + r.v), InfiniteMarker(r.v - l.v), 0.0};
         const Sample s = Evaluate(cam, m, t, true);
         offerGeometry(s, -1, t, t);
         track(s, -1);
@@ -355,13 +354,13 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         JointCheck joint{right.from, 0.0, 0.0, false};
         if (Jumps(l.v, r.v)) {
             joint.velocityJump = PerDegree(r.v - l.v, 1);
-            joint.accelerationJump = r.v > l.v ? InfiniteMark : -InfiniteMark;
+            joint.accelerationJump = InfiniteMarker(r.v - l.v);
             joint.infinite = true;
         } else if (Jumps(l.a, r.a)) {
             joint.accelerationJump = PerDegree(r.a - l.a, 2);
         }
         report.joints.push_back(joint);
-        if (k == 0 && std::fabs(l.y - r.y) >= LiftTolerance)
+        if (k == 0 && !IsDwell(r.y, l.y))
             report.warnings.push_back({CheckCode::LiftStep, -1, r.y, l.y, 0.0});
     }
 
@@ -462,7 +461,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
     auto corner = [&](const Piece& left, const Piece& right, double t) {
         const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
         if (!Jumps(l.v, r.v)) return;
-        offer({r.y, 0.5 * (l.v + r.v), r.v > l.v ? InfiniteMark : -InfiniteMark}, t, -1, t, t);
+        offer({r.y, 0.5 * (l.v + r.v), InfiniteMarker(r.v - l.v)}, t, -1, t, t);
         work += d.Mass * omega * omega * 0.5 * (r.v * r.v - l.v * l.v) * 1e-6;
     };
 

@@ -13,10 +13,6 @@ constexpr double SafetyFactor = 1.5;
 // Above this speed (rad/s, about 10 million rpm) no follower is said to jump.
 constexpr double SpeedCap = 1e6;
 
-double Marker(double sign) {
-    return sign > 0 ? InfiniteMark : -InfiniteMark;
-}
-
 // The contact force at one sample as a polynomial in the speed: inertia w^2 + damping w +
 // rest. Finite accelerations only.
 struct ForceTerms {
@@ -31,14 +27,10 @@ bool StaysOnAt(const std::vector<ForceTerms>& terms, double omega) {
 
 } // namespace
 
-const char* DynamicsProblem(const FollowerDynamics& d) {
-    if (!std::isfinite(d.Mass) || !(d.Mass > 0)) return "mass must be above 0 kg";
-    if (!std::isfinite(d.Spring) || !(d.Spring >= 0)) return "spring rate must be 0 N/mm or more";
-    if (!std::isfinite(d.Preload) || !(d.Preload >= 0)) return "preload must be 0 N or more";
-    if (!std::isfinite(d.Damping) || !(d.Damping >= 0 && d.Damping < 1))
-        return "damping ratio must be at least 0 and below 1";
-    if (!std::isfinite(d.Load)) return "external load must be a number of N";
-    return nullptr;
+bool ValidDynamics(const FollowerDynamics& d) {
+    return std::isfinite(d.Mass) && d.Mass > 0 && std::isfinite(d.Spring) && d.Spring >= 0 &&
+           std::isfinite(d.Preload) && d.Preload >= 0 && std::isfinite(d.Damping) &&
+           d.Damping >= 0 && d.Damping < 1 && std::isfinite(d.Load);
 }
 
 double NaturalFrequencyHz(const FollowerDynamics& d) {
@@ -62,7 +54,7 @@ double StaticForce(const FollowerDynamics& d, double liftMm) {
 }
 
 double ContactForce(const FollowerDynamics& d, const Motion& m, double omega) {
-    if (IsInfinite(m.a) && omega > 0) return Marker(m.a);
+    if (IsInfinite(m.a) && omega > 0) return InfiniteMarker(m.a);
     const double inertia = d.Mass * m.a * MmToM * omega * omega;
     const double damping = DampingCoefficient(d) * m.v * MmToM * omega;
     return inertia + damping + StaticForce(d, m.y);
@@ -71,7 +63,7 @@ double ContactForce(const FollowerDynamics& d, const Motion& m, double omega) {
 double CamTorque(double contactForce, double velocityPerRad) {
     if (IsInfinite(contactForce)) {
         if (velocityPerRad == 0.0) return 0.0;
-        return Marker(contactForce * velocityPerRad);
+        return InfiniteMarker(contactForce * velocityPerRad);
     }
     return contactForce * velocityPerRad * MmToM;
 }

@@ -8,12 +8,9 @@
 #include <optional>
 #include <vector>
 
-// Why a set of values cannot be used, or nullptr: mass > 0, k >= 0, F0 >= 0, 0 <= zeta < 1,
-// every value finite.
-const char* DynamicsProblem(const FollowerDynamics& d);
-inline bool ValidDynamics(const FollowerDynamics& d) {
-    return DynamicsProblem(d) == nullptr;
-}
+// Whether a set of values can be used: mass > 0, k >= 0, F0 >= 0, 0 <= zeta < 1, every
+// value finite.
+bool ValidDynamics(const FollowerDynamics& d);
 
 // sqrt(k/m) / 2 pi, in Hz.
 double NaturalFrequencyHz(const FollowerDynamics& d);

@@ -13,35 +13,47 @@ constexpr double kMarkArm = 11.0;
 constexpr double kSmallestScale = 1e-3;
 constexpr double kLargestScale = 1e4;
 
+// The profile's largest lift and contour radius, which every scale shares.
+struct ProfileReach {
+    double maxLift = 0.0, camRadius = 0.0;
+};
+
+ProfileReach ReachOf(const CLobrix& cam) {
+    ProfileReach reach;
+    for (const ProfilePoint& row : cam.ProfileTable) {
+        if (std::isfinite(row.Lift)) reach.maxLift = std::max(reach.maxLift, row.Lift);
+        const double r = std::hypot(row.X, row.Y);
+        if (std::isfinite(r)) reach.camRadius = std::max(reach.camRadius, r);
+    }
+    return reach;
+}
+
+CLobrix::Extent ExtentAt(const CLobrix& cam, const ProfileReach& reach, double s, bool strip) {
+    // The cam turns about the centre: a disc of its contour's largest radius, and the
+    // base circle and cross of the centre mark.
+    const double disc = std::max({reach.camRadius, cam.Rg, 0.0}) * s;
+    CLobrix::Extent e{-std::max(disc, kMarkArm), -std::max(disc, kMarkArm),
+                      std::max(disc, kMarkArm), std::max(disc, kMarkArm)};
+    // The follower's foot (roller or flat face) on its line x = c.
+    const double foot = (cam.Follower == RollerOrKnife ? std::max(cam.Rr, 0.0) : cam.MaxRadius) * s;
+    e.left = std::min(e.left, cam.c * s - foot);
+    e.right = std::max(e.right, cam.c * s + foot);
+    // Stem top at the largest lift, which is also the strip's top; the strip's base is the
+    // stem's top at zero lift. LinkLen and the strip's width are pixels at any cam scale.
+    const double follower = -(reach.maxLift + cam.Y0) * s;
+    e.top = std::min({e.top, follower - cam.LinkLen, follower - foot});
+    e.bottom = std::max(e.bottom, -cam.Y0 * s + foot);
+    if (!strip) return e;
+    const double stripLeft = cam.c * s - cam.Theta * cam.CurveScale;
+    e.left = std::min(e.left, stripLeft);
+    e.right = std::max(e.right, stripLeft + 360.0 * cam.CurveScale);
+    return e;
+}
+
 } // namespace
 
 CLobrix::Extent CLobrix::DrawingExtent(double scale, bool strip) const {
-    double maxLift = 0.0, camRadius = 0.0;
-    for (const ProfilePoint& row : ProfileTable) {
-        if (std::isfinite(row.Lift)) maxLift = std::max(maxLift, row.Lift);
-        const double r = std::hypot(row.X, row.Y);
-        if (std::isfinite(r)) camRadius = std::max(camRadius, r);
-    }
-    const double s = scale;
-    // The cam turns about the centre: a disc of its contour's largest radius, and the
-    // base circle and cross of the centre mark.
-    const double disc = std::max({camRadius, Rg, 0.0}) * s;
-    Extent e{-std::max(disc, kMarkArm), -std::max(disc, kMarkArm), std::max(disc, kMarkArm),
-             std::max(disc, kMarkArm)};
-    // The follower's foot (roller or flat face) on its line x = c.
-    const double foot = (Follower == RollerOrKnife ? std::max(Rr, 0.0) : MaxRadius) * s;
-    e.left = std::min(e.left, c * s - foot);
-    e.right = std::max(e.right, c * s + foot);
-    // Stem top at the largest lift, which is also the strip's top; the strip's base is the
-    // stem's top at zero lift. LinkLen and the strip's width are pixels at any cam scale.
-    const double follower = -(maxLift + Y0) * s;
-    e.top = std::min({e.top, follower - LinkLen, follower - foot});
-    e.bottom = std::max(e.bottom, -Y0 * s + foot);
-    if (!strip) return e;
-    const double stripLeft = c * s - Theta * CurveScale;
-    e.left = std::min(e.left, stripLeft);
-    e.right = std::max(e.right, stripLeft + 360.0 * CurveScale);
-    return e;
+    return ExtentAt(*this, ReachOf(*this), scale, strip);
 }
 
 std::optional<double> CLobrix::FitScale(int width, int height, int margin) const {
@@ -51,8 +63,9 @@ std::optional<double> CLobrix::FitScale(int width, int height, int margin) const
     if (roomX <= 0.0 || roomY <= 0.0) return std::nullopt;
     const double stripWidth = 360.0 * CurveScale;
     const bool stripFits = stripWidth <= roomX;
+    const ProfileReach reach = ReachOf(*this); // one pass over the rows for the whole search
     auto fits = [&](double s) {
-        const Extent e = DrawingExtent(s, stripFits);
+        const Extent e = ExtentAt(*this, reach, s, stripFits);
         return e.right - e.left <= roomX && e.bottom - e.top <= roomY;
     };
     if (!fits(kSmallestScale)) return std::nullopt;

@@ -76,6 +76,10 @@ inline constexpr double InfiniteMark = 1e30;
 inline bool IsInfinite(double v) {
     return v >= InfiniteMark || v <= -InfiniteMark;
 }
+// The marker of an infinite value with the sign of `sign` (negative for 0).
+inline double InfiniteMarker(double sign) {
+    return sign > 0 ? InfiniteMark : -InfiniteMark;
+}
 
 // Real to 32-bit int, half away from zero; NaN gives 0, out-of-range values wrap. Inline:
 // the tone and the paint call it for every sample and vertex.

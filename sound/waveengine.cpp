@@ -109,7 +109,6 @@ void CWaveEngine::BuildWaveBuffers(const CLobrix& model) {
     d.builtSettings = settings_;
     d.builtSpeed = model.Speed;
     d.format = MakeWavFormat(settings_);
-    d.rendered = 0;
     d.cancel = false;
     try {
         d.renderer = std::thread([this] { RenderBuffers(); });

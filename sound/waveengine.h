@@ -28,16 +28,12 @@ class CWaveEngine {
     CWaveEngine(const CWaveEngine&) = delete;
     CWaveEngine& operator=(const CWaveEngine&) = delete;
 
-    // One buffer holds at most one revolution of kMaxRevolutionBytes (two buffers: twice
-    // that). A slower cam or a higher rate than fits gives no buffers, like a failed
-    // allocation.
-    static constexpr std::size_t MaxBufferBytes = kMaxRevolutionBytes;
-
     // Makes both buffers for the model's profile and Speed and returns at once: they are
     // rendered on a thread of the engine's own, buffer 0 first, from copies of the table
     // and the settings. Nothing when Sound is 0 or the tables are too short (earlier
     // buffers then stay). Closes a device first. A Speed or WaveSample not above 0, a
-    // WaveBit below 8 or a revolution above MaxBufferBytes leaves no buffers.
+    // WaveBit below 8 or a revolution above kMaxRevolutionBytes (a slower cam or a higher
+    // rate than fits, like a failed allocation) leaves no buffers.
     void BuildWaveBuffers(const CLobrix& model);
     // Returns once both buffers are rendered (at once without buffers).
     void WaitForBuffers() const;
