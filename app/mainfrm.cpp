@@ -78,6 +78,8 @@ int CMainFrame::OnCreate() {
     if (!statusBar_.Create(*this, ID_VIEW_STATUS_BAR) ||
         !statusBar_.SetIndicators(StatusIndicators()))
         return -1;
+    for (std::size_t pane = 1; pane <= paneFormats_.size(); ++pane)
+        paneFormats_[pane - 1] = platform::LoadString(StatusIndicators()[pane]);
 
     // Tool tips and fly-by prompts come with the buttons; the caption shows when the bar
     // floats, and it docks on any side of the frame.
@@ -173,11 +175,8 @@ void CMainFrame::OnCurveKind(int id) {
 
 void CMainFrame::SetStatusValues(double theta, double lift, double pressure) {
     const std::array<double, 3> values = {theta, lift, pressure};
-    const std::vector<int>& ids = StatusIndicators();
-    for (int pane = 1; pane <= 3; ++pane) {
-        const std::string format = platform::LoadString(ids[static_cast<std::size_t>(pane)]);
-        statusBar_.SetPaneText(pane, PaneText(format, values[static_cast<std::size_t>(pane - 1)]));
-    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        statusBar_.SetPaneText(static_cast<int>(i) + 1, PaneText(paneFormats_[i], values[i]));
 }
 
 std::string CMainFrame::PaneText(std::string_view format, double value) {

@@ -5,6 +5,7 @@
 #include "platform/qtframe.h"
 #include "view/viewhost.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,7 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
 
   private:
     platform::StatusBar statusBar_;
+    std::array<std::string, 3> paneFormats_; // of panes 1 to 3, loaded once: set every frame
     platform::ToolBar toolBar_;
     void OnFigureWindow();
     void OnCheckWindow();

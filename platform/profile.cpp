@@ -234,10 +234,7 @@ struct Profile::Impl {
 
     // For a write: the file as parsed, or false when it exists but cannot be read.
     bool LoadForWriting(const std::string& path) {
-        if (depth == 0 || !parsed) {
-            Load(path);
-            parsed = depth > 0;
-        }
+        LoadForReading(path);
         return readResult != ReadResult::Failed;
     }
 

@@ -3,6 +3,7 @@
 #include "platform/qtwindow.h"
 
 #include "platform/qtframe.h"
+#include "platform/qtstring.h"
 #include "platform/resources.h"
 
 #include <QApplication>
@@ -17,8 +18,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <map>
-#include <string>
 
 namespace platform {
 
@@ -31,15 +30,9 @@ std::optional<int> g_metricOverride[static_cast<int>(Metric::CYScreen) + 1];
 // bar never shows.
 int MenuBarHeight() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return 19;
-    const std::string title = TranslateText("Menu", "ﾌｧｲﾙ(&F)");
-    static std::map<std::string, int> heights;
-    const auto [it, fresh] = heights.try_emplace(title, 0);
-    if (fresh) {
-        QMenuBar bar;
-        bar.addMenu(QString::fromStdString(title));
-        it->second = std::max(1, bar.sizeHint().height());
-    }
-    return it->second;
+    QMenuBar bar;
+    bar.addMenu(ToQ(TranslateText("Menu", "ﾌｧｲﾙ(&F)")));
+    return std::max(1, bar.sizeHint().height());
 }
 
 Qt::CursorShape ToQtCursor(CursorShape shape) {

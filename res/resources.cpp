@@ -11,7 +11,9 @@
 // The menus, strings and tool bar name the framework's standard commands and strings by
 // the numbers of res/resource.h; the framework's handlers listen on its own constants.
 static_assert(ID_FILE_OPEN == platform::kIdFileOpen);
+static_assert(ID_FILE_SAVE == platform::kIdFileSave);
 static_assert(ID_FILE_SAVE_AS == platform::kIdFileSaveAs);
+static_assert(ID_FILE_MRU_FILE1 == platform::kIdFileMruFile1);
 static_assert(ID_APP_ABOUT == platform::kIdAppAbout);
 static_assert(ID_APP_EXIT == platform::kIdAppExit);
 static_assert(ID_VIEW_TOOLBAR == platform::kIdViewToolBar);
