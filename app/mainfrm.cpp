@@ -139,7 +139,7 @@ CCheckWnd* CMainFrame::GetCheckWnd() {
         y = std::max(0, std::min(y, screenH - height));
         w->setGeometry(x, y, width, height);
     }
-    checkWnd_->SetDocument(checkDocument_);
+    checkWnd_->SetDocument(dynamic_cast<CLobrixDoc*>(GetActiveDocument()));
     return checkWnd_.get();
 }
 
@@ -153,7 +153,6 @@ void CMainFrame::OnCheckWindow() {
 }
 
 void CMainFrame::ShowDesignCheck(CLobrixDoc* doc) {
-    checkDocument_ = doc;
     if (checkWnd_ != nullptr) checkWnd_->SetDocument(doc);
     SetIdleText(doc != nullptr ? CheckStatusText(doc->DesignCheck) : std::string());
 }

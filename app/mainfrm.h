@@ -65,5 +65,4 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
 
     std::unique_ptr<CFigWnd> figWnd_;
     std::unique_ptr<CCheckWnd> checkWnd_;
-    CLobrixDoc* checkDocument_ = nullptr; // what the check window shows once it is made
 };

@@ -160,18 +160,19 @@ void CFigWnd::UpdateSeries() {
     series_[ContactForce].clear();
     if (document_ == nullptr) return;
     const CLobrix& cam = document_->Lobrix;
+    const bool force = cam.Dynamics && ValidDynamics(*cam.Dynamics);
+    const double omega = AngularSpeed(cam.Speed);
     series_[Jerk].reserve(cam.ProfileTable.size());
     series_[Pressure].reserve(cam.ProfileTable.size());
+    if (force) series_[ContactForce].reserve(cam.ProfileTable.size());
     for (const ProfilePoint& row : cam.ProfileTable) {
-        series_[Jerk].push_back(JerkAt(cam, row.Theta));
+        const MotionJerk law = MotionJerkAt(cam, row.Theta); // once for jerk and force
+        series_[Jerk].push_back(JerkPerDeg3(law));
         series_[Pressure].push_back(row.Pressure);
+        if (force)
+            series_[ContactForce].push_back(
+                ::ContactForce(*cam.Dynamics, {law.y, law.v, law.a}, omega));
     }
-    if (!cam.Dynamics || !ValidDynamics(*cam.Dynamics)) return;
-    const double omega = AngularSpeed(cam.Speed);
-    series_[ContactForce].reserve(cam.ProfileTable.size());
-    for (const ProfilePoint& row : cam.ProfileTable)
-        series_[ContactForce].push_back(
-            ::ContactForce(*cam.Dynamics, cam.MotionAt(row.Theta), omega));
 }
 
 void CFigWnd::OnSize(platform::SizeType type, int cx, int cy) {

@@ -282,8 +282,6 @@ CCheckWnd::CCheckWnd(QWidget* owner) {
                         window_);
     joints_->setObjectName("joints");
     layout->addWidget(joints_, 2);
-
-    window_->resize(720, 600);
 }
 
 CCheckWnd::~CCheckWnd() {
@@ -358,9 +356,8 @@ void CCheckWnd::Refresh() {
     segments_->setRowCount(static_cast<int>(r.segments.size()));
     for (int i = 0; i < static_cast<int>(r.segments.size()); ++i) {
         const SegmentCheck& s = r.segments[static_cast<std::size_t>(i)];
-        const std::string law = std::fabs(s.liftTo - s.liftFrom) < 0.001
-                                    ? Tr("Law", CLiftCurveDlg::DwellName)
-                                    : CLiftCurveDlg::CurveName(s.law);
+        const std::string law = IsDwell(s.liftTo, s.liftFrom) ? Tr("Law", CLiftCurveDlg::DwellName)
+                                                              : CLiftCurveDlg::CurveName(s.law);
         const std::string cells[] = {Deg(s.from) + "–" + Deg(s.to),
                                      law,
                                      cnum::Fixed(s.liftFrom, 3) + " → " + cnum::Fixed(s.liftTo, 3),

@@ -62,5 +62,4 @@ class CCheckWnd {
     QDoubleSpinBox* limit_ = nullptr;
     CLobrixDoc* document_ = nullptr;
     std::function<void()> limitChanged_;
-    bool placed_ = false;
 };

@@ -242,7 +242,8 @@ void CLobrixView::OnDisplaySettings() {
     GetDocument()->UpdateDesignCheck();
     if (CLobrixViewHost* host = Host()) host->ShowDesignCheck(GetDocument());
     InvalidateRect(true);
-    if (CFigWnd* fig = FigWnd()) fig->InvalidateRect(true);
+    // The contact force follows the speed.
+    if (CFigWnd* fig = FigWnd()) fig->SetDocument(GetDocument());
 }
 
 void CLobrixView::OnViewScale(int id) {

@@ -4,6 +4,7 @@
 #include "app/app_fixture.h"
 #include "app/mainfrm.h"
 #include "figure/figwnd.h"
+#include "model/dynamics.h"
 #include "res/resource.h"
 #include "support/modal.h"
 #include "view/checkwnd.h"
@@ -143,6 +144,34 @@ TEST_F(Dynamics, ContactForceCurveFromBothMenus) {
 
     fig->RouteCommand(ID_FIGURE_CONTACT_FORCE);
     EXPECT_FALSE(fig->IsCurveShown(CFigWnd::ContactForce));
+}
+
+// A new speed in the display settings redraws the force curve for it: on the rise the
+// inertia term grows with the square of the speed.
+TEST_F(Dynamics, ContactForceCurveFollowsTheSpeed) {
+    CFigWnd* fig = app.frame->GetFigWnd();
+    ASSERT_NE(fig, nullptr);
+    Run([&](QWidget* dlg) {
+        Click(Button(dlg, IDC_DYNAMICS_ON));
+        Fill(dlg, {"0.5", "2", "5", "0", "1"});
+        Click(Button(dlg, IDOK));
+    });
+    ASSERT_TRUE(Model().Dynamics);
+    const std::vector<ProfilePoint>& rows = Model().ProfileTable;
+    std::size_t rise = 0;
+    while (rise < rows.size() && rows[rise].Theta < 10)
+        ++rise;
+    ASSERT_LT(rise, rows.size());
+    const double before = fig->GetSeries(CFigWnd::ContactForce).at(rise);
+    app.RunDialog(ID_DISPLAY_SETTINGS, [](QWidget* dlg) {
+        TypeInto(testsupport::DlgEdit(dlg, IDD_DISPLAY, IDC_DISPLAY_RPM), "100");
+        Click(testsupport::DlgButton(dlg, IDD_DISPLAY, IDOK));
+    });
+    ASSERT_DOUBLE_EQ(Model().Speed, 600.0);
+    const double after = fig->GetSeries(CFigWnd::ContactForce).at(rise);
+    EXPECT_NE(after, before);
+    EXPECT_DOUBLE_EQ(after, ContactForce(*Model().Dynamics, Model().MotionAt(rows[rise].Theta),
+                                         AngularSpeed(600.0)));
 }
 
 bool HasLine(const std::vector<CheckLine>& lines, const std::string& start, bool problem) {
