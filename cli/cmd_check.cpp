@@ -294,15 +294,7 @@ Command AddCheckCommand(CLI::App& app) {
                     "Largest pressure angle allowed, degrees, more than 0 and less than 90 "
                     "(default: 30)")
         ->type_name("DEG")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                double v = 0;
-                cnum::Scanner s(text);
-                if (!s.Real(v) || !s.AtEnd()) return "'" + text + "' is not a number";
-                if (!ValidPressureLimit(v)) return "'" + text + "' is not between 0 and 90";
-                return {};
-            },
-            std::string()));
+        ->check(RealWhere(ValidPressureLimit, "between 0 and 90"));
     auto real = [&](const char* name, std::optional<double>& value, const char* type,
                     const char* help, CLI::Validator check) {
         sub->add_option(name, value, help)->type_name(type)->check(check);

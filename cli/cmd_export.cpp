@@ -66,7 +66,8 @@ Command AddExportCommand(CLI::App& app) {
                 }
                 CLobrix m;
                 if (!LoadCam(opt->in, m)) return kExitFile;
-                // Refused designs are reported once, before any file is touched.
+                // Refused designs are reported once, before any file is touched; the shape
+                // serves every file.
                 cam_export::CamShape shape;
                 const cam_export::ShapeError e = cam_export::BuildCamShape(m, opt->shape, shape);
                 if (e.kind != cam_export::ShapeError::None) {
@@ -78,8 +79,7 @@ Command AddExportCommand(CLI::App& app) {
                     for (const std::string& path : paths)
                         ok = SaveFile(path,
                                       [&](platform::Archive& ar) {
-                                          return cam_export::Export(m, f, opt->shape, ar).kind ==
-                                                 cam_export::ShapeError::None;
+                                          return cam_export::WriteShape(m, f, shape, ar);
                                       }) &&
                              ok;
                 };

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,20 +65,7 @@ bool WriteOutput(const std::string& path, const std::function<bool(const Sink&)>
 }
 
 bool WriteOutput(const std::string& path, std::string_view text) {
-    return WriteOutput(path, std::span<const std::string_view>(&text, 1));
-}
-
-bool WriteOutput(const std::string& path, std::span<const std::string> pieces) {
-    std::vector<std::string_view> views(pieces.begin(), pieces.end());
-    return WriteOutput(path, std::span<const std::string_view>(views));
-}
-
-bool WriteOutput(const std::string& path, std::span<const std::string_view> pieces) {
-    return WriteOutput(path, [pieces](const Sink& sink) {
-        for (std::string_view p : pieces)
-            if (!sink(p)) return false;
-        return true;
-    });
+    return WriteOutput(path, [text](const Sink& sink) { return sink(text); });
 }
 
 } // namespace cli

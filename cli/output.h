@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,8 +25,5 @@ using Sink = std::function<bool(std::string_view)>;
 bool WriteOutput(const std::string& path, const std::function<bool(const Sink&)>& produce);
 // `text` as one piece.
 bool WriteOutput(const std::string& path, std::string_view text);
-// The pieces one after the other, as one text.
-bool WriteOutput(const std::string& path, std::span<const std::string> pieces);
-bool WriteOutput(const std::string& path, std::span<const std::string_view> pieces);
 
 } // namespace cli

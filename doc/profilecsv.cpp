@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace {
 
@@ -49,8 +48,7 @@ const std::vector<ProfileColumn>& ProfileTableColumns() {
 }
 
 double AccelerationPerDeg2(double acc) {
-    if (IsInfinite(acc)) return std::copysign(std::numeric_limits<double>::infinity(), acc);
-    return acc * (std::numbers::pi / 180.0);
+    return IsInfinite(acc) ? MarkerAsInfinity(acc) : acc * DegToRad;
 }
 
 void ProfileRowValues(const CLobrix& cam, const std::vector<ProfileColumn>& columns,

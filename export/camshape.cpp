@@ -18,8 +18,6 @@ namespace cam_export {
 
 namespace {
 
-constexpr double DegToRad = 0.017453292519943295;
-
 bool Finite(const CurvePoint& p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }

@@ -37,18 +37,20 @@ ShapeError Export(const CLobrix& cam, Format format, const ExportOptions& option
         ar.Abandon();
         return error;
     }
+    WriteShape(cam, format, shape, ar);
+    return error;
+}
+
+bool WriteShape(const CLobrix& cam, Format format, const CamShape& shape, platform::Archive& ar) {
     switch (format) {
     case Format::Dxf:
-        WriteDxf(shape, ar);
-        break;
+        return WriteDxf(shape, ar);
     case Format::Svg:
-        WriteSvg(shape, ar);
-        break;
+        return WriteSvg(shape, ar);
     case Format::Csv:
-        WriteCsv(cam, ar);
-        break;
+        return WriteCsv(cam, ar);
     }
-    return error;
+    return false;
 }
 
 ExportResult ExportToFile(const CLobrix& cam, Format format, const ExportOptions& options,

@@ -19,6 +19,10 @@ enum class Format { Dxf, Svg, Csv };
 // From the text after the file name's last dot, in any case; nothing for other names.
 std::optional<Format> FormatOfFileName(const std::string& fileName);
 
+// Writes a shape already built from `cam` with the options in `format` (the CSV takes the
+// cam's rows and not the shape); false, with the archive abandoned, when a write failed.
+bool WriteShape(const CLobrix& cam, Format format, const CamShape& shape, platform::Archive& ar);
+
 // Writes `cam` (computed) in `format` into the storing archive. On an error nothing is
 // written and the archive is abandoned; a failed write abandons it too, which its Close()
 // then reports.
