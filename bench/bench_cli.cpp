@@ -6,13 +6,13 @@
 // --version) and compute_ms (Compute in this process), with ratio_start_compute, the
 // command against their sum.
 #include "bench/bench_cam.h"
+#include "bench/bench_ratio.h"
 #include "bench/bench_spawn.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,8 +27,6 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // Runs `program` with `args`, standard output to /dev/null; seconds from spawn to exit.
 double Run(const char* program, std::vector<std::string> args, bool& ok) {
     args.insert(args.begin(), program);
@@ -36,15 +34,15 @@ double Run(const char* program, std::vector<std::string> args, bool& ok) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = Clock::now();
-    pid_t pid = 0;
     int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-        ::waitpid(pid, &status, 0);
-    const auto end = Clock::now();
+    const double seconds = Seconds([&] {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+            ::waitpid(pid, &status, 0);
+    });
     posix_spawn_file_actions_destroy(&actions);
     ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return std::chrono::duration<double>(end - start).count();
+    return seconds;
 }
 
 void BM_CliTableVsModel(benchmark::State& state) {
@@ -66,21 +64,21 @@ void BM_CliTableVsModel(benchmark::State& state) {
         }
     }
 
-    double cli = 0, floor = 0, start = 0, compute = 0;
+    double start = 0, compute = 0;
     bool ok = true;
-    for (auto _ : state) {
-        const double c = Run(LOBRIX_CLI, {"table", "--step", "0.01", cam}, ok);
-        floor += Run(LOBRIX_CLI_FLOOR, {cam, "0.01"}, ok);
-        const double s = Run(LOBRIX_CLI, {"--version"}, ok);
-        const auto t0 = Clock::now();
-        m.Compute();
-        benchmark::DoNotOptimize(m.ProfileTable.data());
-        const double k = std::chrono::duration<double>(Clock::now() - t0).count();
-        cli += c;
-        start += s;
-        compute += k;
-        state.SetIterationTime(c);
-    }
+    MeasureAgainst(
+        state,
+        [&] {
+            return Run(LOBRIX_CLI, {"table", "--step", "0.01", cam}, ok);
+        },
+        [&] {
+            start += Run(LOBRIX_CLI, {"--version"}, ok);
+            compute += Seconds([&] {
+                m.Compute();
+                benchmark::DoNotOptimize(m.ProfileTable.data());
+            });
+            return Run(LOBRIX_CLI_FLOOR, {cam, "0.01"}, ok);
+        });
     std::remove(cam.c_str());
     ::rmdir(dir);
     if (!ok) {
@@ -89,12 +87,10 @@ void BM_CliTableVsModel(benchmark::State& state) {
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["figure_ms"] = cli / n * 1e3;
-    state.counters["reference_ms"] = floor / n * 1e3;
-    state.counters["ratio"] = cli / floor;
     state.counters["start_ms"] = start / n * 1e3;
     state.counters["compute_ms"] = compute / n * 1e3;
-    state.counters["ratio_start_compute"] = cli / (start + compute);
+    state.counters["ratio_start_compute"] =
+        state.counters["figure_ms"] / ((start + compute) / n * 1e3);
 }
 BENCHMARK(BM_CliTableVsModel)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -2,13 +2,13 @@
 // tolerance of 0.001 mm (goal: under 50 ms each), against the profile synthesis at the
 // finest step as the reference measured in the same run; the ratios are printed at the end.
 #include "bench/bench_cam.h"
+#include "bench/ratio_reporter.h"
 #include "export/exportfile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -69,34 +69,19 @@ void BM_ReferenceCompute(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceCompute)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.iterations > 0)
-                seconds[r.benchmark_name()] =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ref = reporter.seconds.find("BM_ReferenceCompute");
-    if (ref == reporter.seconds.end()) return 0;
+    if (!RunWithRatios(argc, argv, reporter)) return 1;
+    const auto ref = reporter.ms.find("BM_ReferenceCompute");
+    if (ref == reporter.ms.end()) return 0;
     for (const char* name :
          {"BM_Export/dxf", "BM_Export/svg", "BM_Export/dxf_cutter_2mm", "BM_Export/csv"}) {
-        const auto it = reporter.seconds.find(name);
-        if (it == reporter.seconds.end()) continue;
+        const auto it = reporter.ms.find(name);
+        if (it == reporter.ms.end()) continue;
         std::printf("%s: %.2f ms (goal under 50 ms), %.2f x the reference (%.2f ms)\n", name,
-                    it->second * 1e3, it->second / ref->second, ref->second * 1e3);
+                    it->second, it->second / ref->second, ref->second);
     }
-    benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,7 @@
 // ends, each as one batch as the application runs them, on a profile of 480 000 keys
 // (14 MB) against a normal one measured in the same run. The ratios are printed at the
 // end; the huge profile read and written key by key (no batch) shows what a batch saves.
+#include "bench/ratio_reporter.h"
 #include "model/lobrix.h"
 #include "platform/profile.h"
 #include "sound/tone.h"
@@ -13,10 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace {
 
@@ -116,29 +115,16 @@ BENCHMARK_CAPTURE(BM_Exit, huge_key_by_key, true, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// Keeps each run's time so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                seconds[r.benchmark_name()] = r.real_accumulated_time / r.iterations;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!RunWithRatios(argc, argv, reporter)) return 1;
     auto ratio = [&](const char* what, const std::string& a, const std::string& b) {
-        const auto ia = reporter.seconds.find(a), ib = reporter.seconds.find(b);
-        if (ia == reporter.seconds.end() || ib == reporter.seconds.end() || ib->second <= 0) return;
+        const auto ia = reporter.ms.find(a), ib = reporter.ms.find(b);
+        if (ia == reporter.ms.end() || ib == reporter.ms.end() || ib->second <= 0) return;
         std::printf("%-44s %10.1f x  (%.3f s against %.6f s)\n", what, ia->second / ib->second,
-                    ia->second, ib->second);
+                    ia->second / 1e3, ib->second / 1e3);
     };
     ratio("start-up reads, 14 MB profile / normal:", "BM_Startup/huge", "BM_Startup/normal");
     ratio("exit writes, 14 MB profile / normal:", "BM_Exit/huge", "BM_Exit/normal");
@@ -146,6 +132,5 @@ int main(int argc, char** argv) {
           "BM_Startup/huge");
     ratio("exit writes, key by key / one batch:", "BM_Exit/huge_key_by_key/iterations:1",
           "BM_Exit/huge");
-    benchmark::Shutdown();
     return 0;
 }

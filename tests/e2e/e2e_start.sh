@@ -46,12 +46,12 @@ start_window "caption names the file" "^cycloid-roller.txt - Lobrix$" \
     "$E2E_TMP/cams/cycloid-roller.txt"
 cam_drawn() {
     screenshot "$E2E_TMP/cam.png" &&
-        [ "$(count_colour "$E2E_TMP/cam.png" '#FF0000')" -gt 500 ]
+        [ "$(pixels_of "$E2E_TMP/cam.png" '#FF0000')" -gt 500 ]
 }
 check "the cam contour is drawn in red" wait_for 10 cam_drawn
-echo "red pixels: $(count_colour "$E2E_TMP/cam.png" '#FF0000')"
+echo "red pixels: $(pixels_of "$E2E_TMP/cam.png" '#FF0000')"
 check "the roller is drawn in dark green" \
-    test "$(count_colour "$E2E_TMP/cam.png" '#008000')" -gt 50
+    test "$(pixels_of "$E2E_TMP/cam.png" '#008000')" -gt 50
 check "exit again" exit_by_menu "$W"
 
 finish

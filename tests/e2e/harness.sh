@@ -114,21 +114,6 @@ focus() {
     xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
 }
 
-keys() { # keys WINDOW key...
-    local w=$1; shift
-    focus "$w"
-    local k
-    for k in "$@"; do
-        xdotool key --window "$w" --clearmodifiers "$k"
-        sleep 0.3
-    done
-}
-
-type_text() { # type_text WINDOW text
-    focus "$1"
-    xdotool type --window "$1" --delay 30 "$2"
-}
-
 screenshot() { # screenshot FILE [WINDOW]
     import -window "${2:-root}" "$1"
 }
@@ -176,11 +161,6 @@ finish() {
 }
 
 # count_colour FILE '#RRGGBB': how many pixels of the image have exactly that colour.
-count_colour() {
-    convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
-        -format '%[fx:round(mean*w*h)]' info:
-}
-
 no_window() { [ -z "$(window_named "$1")" ]; }
 
 # Real key events (XTEST) to the window after focusing it. Events sent to a window

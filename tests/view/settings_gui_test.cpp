@@ -3,6 +3,7 @@
 #include "app/app_fixture.h"
 #include "platform/clock.h"
 #include "res/resource.h"
+#include "support/image_pixels.h"
 #include "support/modal.h"
 #include "view/dialog_driver.h"
 
@@ -160,17 +161,13 @@ TEST_F(Settings, DisplayDialogSetsTheSoundSwitchAndCancelChangesNothing) {
 
 // ---- colour settings -----------------------------------------------------------------
 
-platform::ColorRef PixelAt(const QImage& image, QPoint p) {
-    const QRgb c = image.pixel(p);
-    return platform::RGB(qRed(c), qGreen(c), qBlue(c));
-}
-
 // The colour the dialog paints in the middle of swatch `slot`.
 platform::ColorRef SwatchColour(QWidget* dlg, int slot) {
     QWidget* swatch = testsupport::DlgItem(dlg, IDD_COLOR, IDC_COLOR_SWATCH0 + slot);
     if (swatch == nullptr) return platform::InvalidColor;
     const QImage image = dlg->grab().toImage();
-    return PixelAt(image, swatch->geometry().center());
+    const QPoint centre = swatch->geometry().center();
+    return testsupport::PixelAt(image, centre.x(), centre.y());
 }
 
 bool Checked(QWidget* dlg, int id) {
