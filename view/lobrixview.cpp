@@ -439,10 +439,10 @@ void CLobrixView::OnInitialUpdate() {
             options.CutterRadius = dlg.CutterRadius;
             return true;
         });
-        doc->Recalculate(false);
+        doc->Recalculate(false); // which updates every view, this one too
     }
     BuildWaveBuffers();
-    platform::View::OnInitialUpdate();
+    if (GetDocument() == nullptr) platform::View::OnInitialUpdate();
 }
 
 void CLobrixView::OnUpdate(platform::View* /*sender*/, long /*hint*/, void* /*object*/) {
