@@ -11,7 +11,6 @@
 #include "platform/translation.h"
 #include "res/resource.h"
 
-#include <cctype>
 #include <new>
 #include <utility>
 #include <vector>
@@ -45,14 +44,7 @@ CLobrixDoc::~CLobrixDoc() {
 }
 
 bool CLobrixDoc::IsWavFileName(const std::string& fileName) {
-    const std::size_t dot = fileName.find_last_of('.');
-    if (dot == std::string::npos) return false;
-    const std::string ext = fileName.substr(dot + 1);
-    if (ext.size() != 3) return false;
-    const char* wav = "wav";
-    for (std::size_t i = 0; i < 3; ++i)
-        if (std::tolower(static_cast<unsigned char>(ext[i])) != wav[i]) return false;
-    return true;
+    return platform::LowerExtensionOf(fileName) == "wav";
 }
 
 void CLobrixDoc::Serialize(platform::Archive& ar) {

@@ -5,19 +5,14 @@
 #include "export/dxfwriter.h"
 #include "export/svgwriter.h"
 #include "platform/archive.h"
+#include "platform/paths.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace cam_export {
 
 std::optional<Format> FormatOfFileName(const std::string& fileName) {
-    const std::size_t slash = fileName.find_last_of('/');
-    const std::size_t dot = fileName.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    std::string ext = fileName.substr(dot + 1);
-    for (char& ch : ext)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string ext = platform::LowerExtensionOf(fileName);
     if (ext == "dxf") return Format::Dxf;
     if (ext == "svg") return Format::Svg;
     if (ext == "csv") return Format::Csv;

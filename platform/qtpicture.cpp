@@ -3,6 +3,7 @@
 #include "platform/qtpicture.h"
 
 #include "platform/archive.h"
+#include "platform/paths.h"
 #include "platform/qtdialog.h"
 #include "platform/qtsurface.h"
 #include "platform/qtwindow.h"
@@ -201,13 +202,9 @@ namespace {
 enum class PictureKind { Png, Svg, Other };
 
 PictureKind KindOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return PictureKind::Other;
-    QString ext = QString::fromStdString(path.substr(dot + 1)).toLower();
-    if (ext == QLatin1String("png")) return PictureKind::Png;
-    if (ext == QLatin1String("svg")) return PictureKind::Svg;
+    const std::string ext = LowerExtensionOf(path);
+    if (ext == "png") return PictureKind::Png;
+    if (ext == "svg") return PictureKind::Svg;
     return PictureKind::Other;
 }
 
