@@ -1,5 +1,6 @@
 // lobrix-cli export run as a process: the files are byte for byte those of the export the
 // program calls; refusals and usage errors give their exit status and write nothing.
+#include "cli/cli_run.h"
 #include "export/exportfile.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
@@ -7,19 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
 using testsupport::TempDir;
 
-int RunCli(const std::string& args) {
-    const std::string command = std::string(LOBRIX_CLI) + " " + args + " 2>/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testsupport::RunCli;
 
 CLobrix ReadCam(const std::string& path) {
     CLobrix cam;
@@ -35,10 +31,11 @@ TEST(ExportCli, SameBytesAsTheProgramsExport) {
          {"cycloid-roller", "knife-edge-offset-ccw", "flat-faced-harmonic", "all-seven-laws"}) {
         SCOPED_TRACE(example);
         const std::string cam = std::string(LOBRIX_SOURCE_DIR) + "/examples/" + example + ".txt";
-        ASSERT_EQ(RunCli("export '" + cam + "' --dxf '" + (dir / "cli.dxf") + "' --svg '" +
-                         (dir / "cli.svg") + "' --csv '" + (dir / "cli.csv") +
-                         "' --tolerance 0.002 --cutter-radius 1.5"),
-                  0);
+        ASSERT_EQ(
+            RunCli({"export", cam, "--dxf", dir / "cli.dxf", "--svg", dir / "cli.svg", "--csv",
+                    dir / "cli.csv", "--tolerance", "0.002", "--cutter-radius", "1.5"})
+                .status,
+            0);
         const CLobrix m = ReadCam(cam);
         cam_export::ExportOptions o;
         o.Tolerance = 0.002;
@@ -77,24 +74,27 @@ TEST(ExportCli, RefusalsAndUsageErrorsWriteNothing) {
     const std::string concave = dir / "concave.txt";
     ASSERT_TRUE(write(m, concave));
     struct Case {
-        std::string args;
+        std::vector<std::string> args;
         int status;
     };
-    const std::string out = "'" + (dir / "out.dxf") + "'";
+    const std::string out = dir / "out.dxf";
     const Case cases[] = {
-        {"export '" + impossible + "' --dxf " + out, 1},
-        {"export '" + concave + "' --dxf " + out + " --cutter-radius 1000", 1},
-        {"export '" + roller + "'", 2},
-        {"export '" + roller + "' --dxf " + out + " --tolerance 0", 2},
-        {"export '" + roller + "' --dxf " + out + " --tolerance nan", 2},
-        {"export '" + roller + "' --dxf " + out + " --cutter-radius -1", 2},
-        {"export '" + roller + "' --dxf", 2},
-        {"export '" + dir / "missing.txt" + "' --dxf " + out, 1},
-        {"export '" + roller + "' --dxf '" + dir / "no-folder/out.dxf" + "'", 1},
+        {{"export", impossible, "--dxf", out}, 1},
+        {{"export", concave, "--dxf", out, "--cutter-radius", "1000"}, 1},
+        {{"export", roller}, 2},
+        {{"export", roller, "--dxf", out, "--tolerance", "0"}, 2},
+        {{"export", roller, "--dxf", out, "--tolerance", "nan"}, 2},
+        {{"export", roller, "--dxf", out, "--cutter-radius", "-1"}, 2},
+        {{"export", roller, "--dxf"}, 2},
+        {{"export", dir / "missing.txt", "--dxf", out}, 1},
+        {{"export", roller, "--dxf", dir / "no-folder/out.dxf"}, 1},
     };
     for (const Case& k : cases) {
-        EXPECT_EQ(RunCli(k.args), k.status) << k.args;
-        EXPECT_FALSE(testsupport::FileExists(dir / "out.dxf")) << k.args;
+        std::string command;
+        for (const std::string& a : k.args)
+            command += " " + a;
+        EXPECT_EQ(RunCli(k.args).status, k.status) << command;
+        EXPECT_FALSE(testsupport::FileExists(dir / "out.dxf")) << command;
     }
 }
 
