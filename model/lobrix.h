@@ -69,6 +69,7 @@ struct FollowerDynamics {
     double Preload = 0.0;
     double Damping = 0.0;
     double Load = 0.0;
+    bool operator==(const FollowerDynamics&) const = default;
 };
 
 // Magnitudes from here on stand for an infinite acceleration.

@@ -30,11 +30,9 @@ std::string CLiftCurveDlg::CurveName(int kind) {
     if (kind >= 0 && kind < static_cast<int>(std::size(kCurveNames)))
         return platform::Tr("Law", kCurveNames[kind]);
     // "%1" is the code, in the C locale.
-    std::string name = platform::Tr("Law", "(種類 %1)");
     std::string code;
     cnum::AppendInt(code, kind);
-    if (const std::size_t at = name.find("%1"); at != std::string::npos) name.replace(at, 2, code);
-    return name;
+    return platform::Format(platform::Tr("Law", "(種類 %1)"), {code});
 }
 
 std::string CLiftCurveDlg::RowNumbers(double angle, double lift) {

@@ -358,14 +358,8 @@ void CLobrixView::OnDynamicsSettings() {
     m->DynamicsDamaged = false; // the values given here replace a damaged block
     // The dynamics are saved with the design: like a table edit, a change of them is a
     // change of the design that the save question at exit asks about.
-    const auto same = [](const std::optional<FollowerDynamics>& a,
-                         const std::optional<FollowerDynamics>& b) {
-        if (a.has_value() != b.has_value()) return false;
-        return !a || (a->Mass == b->Mass && a->Spring == b->Spring && a->Preload == b->Preload &&
-                      a->Damping == b->Damping && a->Load == b->Load);
-    };
     CLobrixDoc* doc = GetDocument();
-    if (!same(before, m->Dynamics) || wasDamaged) doc->SetModifiedFlag(true);
+    if (before != m->Dynamics || wasDamaged) doc->SetModifiedFlag(true);
     doc->UpdateDesignCheck();
     doc->UpdateAllViews(nullptr, 0, nullptr);
 }
