@@ -2,6 +2,7 @@
 // face, each with and without a cutter. Lengths in mm.
 #pragma once
 
+#include "model/computed_cam.h"
 #include "model/lobrix.h"
 
 #include <string>
@@ -34,18 +35,17 @@ inline const std::vector<ExportCase>& Cases() {
 // A cycloid rise of 20 over 90 degrees, a dwell, a simple-harmonic return and a dwell: convex
 // and concave stretches, and table points where the laws change.
 inline CLobrix MakeCam(const ExportCase& k) {
-    CLobrix cam;
-    cam.Rg = k.Rg;
-    cam.Rr = k.Rr;
-    cam.c = k.c;
-    cam.Follower = k.follower;
-    cam.Direction = k.direction;
-    cam.LiftTable = {{90, 20, Cycloid},
-                     {180, 20, SimpleHarmonic},
-                     {270, 0, SimpleHarmonic},
-                     {360, 0, SimpleHarmonic}};
-    cam.Compute();
-    return cam;
+    CamDesign d;
+    d.Rg = k.Rg;
+    d.Rr = k.Rr;
+    d.c = k.c;
+    d.direction = k.direction;
+    d.follower = k.follower;
+    return ComputedCam({{90, 20, Cycloid},
+                        {180, 20, SimpleHarmonic},
+                        {270, 0, SimpleHarmonic},
+                        {360, 0, SimpleHarmonic}},
+                       d);
 }
 
 } // namespace export_test
