@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds, and runs every test (unit, gui,
-# audio, e2e, fuzz smoke, the sound tests under ThreadSanitizer, unit, gui and e2e tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer).
+# Installs what is missing, checks the formatting, builds, and runs every test once in the
+# tree that needs it: fuzz smoke, the sound tests under ThreadSanitizer, the unit, GUI,
+# audio and e2e tests under AddressSanitizer and UndefinedBehaviorSanitizer, and in the
+# plain tree what no sanitizer tree runs (source, translation and install checks).
+# `./test.sh --quick`: the plain tree's unit and GUI tests alone, for the edit loop.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+QUICK=0
+case "${1:-}" in
+--quick) QUICK=1 ;;
+"") ;;
+*)
+  echo "usage: ./test.sh [--quick]" >&2
+  exit 2
+  ;;
+esac
+if [ "$QUICK" = 1 ]; then
+  FORMAT_CHECK=0 FUZZ_TIME=0 TSAN=0 ASAN=0
+fi
 
 # Formatting first, as it takes seconds: every tracked C++ file follows .clang-format
 # (FORMAT_CHECK=0 skips).
@@ -90,7 +105,20 @@ if [ "${ASAN:-1}" != 0 ]; then
     >/dev/null
   cmake --build "$ASAN_BUILD" -j"$(nproc)"
   (cd "$ASAN_BUILD" && ctest -L 'unit|gui|audio|e2e' --output-on-failure -j"$(nproc)")
+  mapfile -t sanitized < <(cd "$ASAN_BUILD" && ctest -N -L 'unit|gui|audio|e2e' |
+    sed -n 's/^ *Test *#[0-9]*: //p')
 fi
 
 cd "$BUILD"
-ctest --output-on-failure -j"$(nproc)"
+if [ "$QUICK" = 1 ]; then
+  ctest -L 'unit|gui' --output-on-failure -j"$(nproc)"
+elif [ "${ASAN:-1}" != 0 ]; then
+  # The sanitizer tree ran every unit, GUI, audio and e2e test it has; here only the rest.
+  rest=()
+  while read -r t; do
+    [[ " ${sanitized[*]} " == *" $t "* ]] || rest+=("$t")
+  done < <(ctest -N | sed -n 's/^ *Test *#[0-9]*: //p')
+  ctest -R "^($(IFS='|'; echo "${rest[*]}"))\$" --output-on-failure -j"$(nproc)"
+else
+  ctest --output-on-failure -j"$(nproc)"
+fi
