@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -204,6 +205,22 @@ TEST_F(LobrixDocTest, AToneWriterThatFailsIsReportedAndKeepsTheOldFile) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(ReadFile(dir / "tone.wav"), "old");
     EXPECT_EQ(dir.List(), std::vector<std::string>{"tone.wav"});
+}
+
+// Memory running out inside the writer, half way through the file: the save fails with
+// the reason, the old bytes stay and no temporary file is left.
+TEST_F(LobrixDocTest, AWriterOutOfMemoryKeepsTheOldFileAndSaysWhy) {
+    ASSERT_TRUE(WriteFile(dir / "keep.wav", "old bytes"));
+    Doc().SetWavWriter([](platform::Archive& ar) -> bool {
+        ar.WriteString(std::string(100000, 'h'));
+        throw std::bad_alloc();
+    });
+    EXPECT_FALSE(Doc().DoSave(dir / "keep.wav"));
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "ファイルに書き込めません。元のファイルは変更されていません。\n" +
+                            dir / "keep.wav" + "\nメモリが足りません。"});
+    EXPECT_EQ(ReadFile(dir / "keep.wav"), "old bytes");
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"keep.wav"});
 }
 
 TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
