@@ -174,7 +174,7 @@ TEST(ExportWrite, ADiskThatFillsPartWayFailsTheExportAndKeepsTheOldFile) {
         EXPECT_EQ(e.kind, ShapeError::None);
         EXPECT_FALSE(closed);
         EXPECT_EQ(ar.Error(), EFBIG);
-        EXPECT_EQ(testsupport::ReadFile(dir / "keep"), "old bytes");
+        EXPECT_TRUE(testsupport::ReadFile(dir / "keep") == "old bytes");
         EXPECT_EQ(dir.List(), (std::vector<std::string>{"keep", "whole"}));
         EXPECT_TRUE(scratch.List().empty());
     }
