@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -526,6 +527,33 @@ TEST_F(LobrixDocTest, RefusedExportsSayWhyAndKeepTheOldFile) {
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[1].find("輪郭ができません"), std::string::npos) << messages[1];
     EXPECT_EQ(ReadFile(dir / "cam.dxf"), "old");
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"cam.dxf", "cam.txt", "lobrix.ini"}));
+}
+
+// A disk that fills during a fine DXF (the file size limit fails the writes as a full disk
+// does): the export says so, naming the file and the reason, and the old file stays.
+TEST_F(LobrixDocTest, ADxfExportOnAFullDiskSaysWhyAndKeepsTheOldFile) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    Doc().SetExportPrompt([](cam_export::ExportOptions& o) {
+        o.Tolerance = 1e-5;
+        return true;
+    });
+    ASSERT_TRUE(WriteFile(dir / "cam.dxf", "old"));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = Doc().DoSave(dir / "cam.dxf");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "ファイルに書き込めません。元のファイルは変更されていません。\n" +
+                            dir / "cam.dxf" + "\nファイルが大きすぎます。"});
+    EXPECT_TRUE(ReadFile(dir / "cam.dxf") == "old");
     EXPECT_EQ(dir.List(), (std::vector<std::string>{"cam.dxf", "cam.txt", "lobrix.ini"}));
 }
 
