@@ -104,9 +104,10 @@ void WriteDrawing(DL_Dxf& dxf, DL_WriterA& dw, const CamShape& shape) {
     dw.dxfEOF();
 }
 
-// dxflib's ASCII writer with its file stream never opened: every value is formatted here
-// exactly as DL_WriterA formats it, into one buffer that goes to the archive in large
-// blocks, so the archive sees every write and its failure.
+// dxflib's ASCII writer (the type its write functions take) with its file stream left
+// unopened, as an empty name opens nothing: every value is formatted here exactly as
+// DL_WriterA formats it, into one buffer that goes to the archive in large blocks, so the
+// archive sees every write and its failure.
 class ArchiveDxfWriter final : public DL_WriterA {
   public:
     explicit ArchiveDxfWriter(platform::Archive& ar) : DL_WriterA("", DL_Codes::AC1015), ar_(ar) {
