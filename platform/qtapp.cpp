@@ -65,6 +65,8 @@ std::string WriteErrorText(int error) {
         return Tr("Message", "入出力エラーが起きました。");
     case ENOMEM:
         return Tr("Message", "メモリが足りません。");
+    case ELOOP:
+        return Tr("Message", "シンボリックリンクが循環しています。");
     default:
         return Format(Tr("Message", "システムのエラー: %1"), {std::strerror(error)});
     }

@@ -258,6 +258,18 @@ TEST_F(DocumentTest, ALinkIntoAMissingFolderIsRefusedWithAMessage) {
     EXPECT_TRUE(g_log.empty()) << "never serialized";
 }
 
+TEST_F(DocumentTest, ALoopOfLinksIsRefusedWithTheReason) {
+    StartUntitled();
+    const std::string link = dir / "a.txt";
+    ASSERT_EQ(::symlink("b.txt", link.c_str()), 0);
+    ASSERT_EQ(::symlink("a.txt", (dir / "b.txt").c_str()), 0);
+    EXPECT_FALSE(Doc()->DoSave(link));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"ファイルを作成できません。\n" + link +
+                                                       "\nシンボリックリンクが循環しています。"});
+    EXPECT_TRUE(g_log.empty()) << "never serialized";
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
 TEST_F(DocumentTest, AFileThatCannotBeCreatedIsReportedAndNeverSerialized) {
     StartUntitled();
     const std::string target = dir / "no-such-dir/cam.txt";
