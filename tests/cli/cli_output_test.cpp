@@ -4,7 +4,9 @@
 #include "cli/cli_run.h"
 #include "support/temp_dir.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,7 +73,7 @@ TEST(CliStandardOutput, IsNamedForOneOutputOnly) {
 // reaches the terminal; text is shown on it.
 TEST(CliStandardOutput, AWavFileIsNotWrittenToATerminal) {
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
+    if (master < 0) GTEST_SKIP() << "no pseudo terminal here: " << std::strerror(errno);
     ASSERT_EQ(::grantpt(master), 0);
     ASSERT_EQ(::unlockpt(master), 0);
     const char* slave = ::ptsname(master);
