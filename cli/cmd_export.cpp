@@ -1,5 +1,6 @@
 // lobrix-cli export: the exact contour as DXF, SVG or CSV, the same bytes as the program's
 // export of the same cam with the same tolerance and cutter radius.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,17 +32,20 @@ Command AddExportCommand(CLI::App& app) {
                   "CENTER and, with a cutter radius, CUTTER; mm), SVG at 1:1 in mm, or CSV of "
                   "the profile with the exact contour point of each row");
     AddInputOptions(*sub, opt->in);
-    sub->add_option("--dxf", opt->dxf, "Write a DXF file (may be given more than once)")
+    sub->add_option("--dxf", opt->dxf,
+                    "Write a DXF file, or - for standard output (may be given more than once)")
         ->type_name("OUT")
         ->expected(1)
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    sub->add_option("--svg", opt->svg, "Write an SVG file (may be given more than once)")
+    sub->add_option("--svg", opt->svg,
+                    "Write an SVG file, or - for standard output (may be given more than once)")
         ->type_name("OUT")
         ->expected(1)
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    sub->add_option("--csv", opt->csv, "Write a CSV file (may be given more than once)")
+    sub->add_option("--csv", opt->csv,
+                    "Write a CSV file, or - for standard output (may be given more than once)")
         ->type_name("OUT")
         ->expected(1)
         ->allow_extra_args(false)
@@ -61,6 +65,14 @@ Command AddExportCommand(CLI::App& app) {
     return {sub, [opt] {
                 if (opt->dxf.empty() && opt->svg.empty() && opt->csv.empty()) {
                     Report("export", "give at least one of --dxf, --svg, --csv\nRun with --help "
+                                     "for more information.");
+                    return kExitUsage;
+                }
+                if (std::count(opt->dxf.begin(), opt->dxf.end(), "-") +
+                        std::count(opt->svg.begin(), opt->svg.end(), "-") +
+                        std::count(opt->csv.begin(), opt->csv.end(), "-") >
+                    1) {
+                    Report("export", "standard output (-) takes one file only\nRun with --help "
                                      "for more information.");
                     return kExitUsage;
                 }

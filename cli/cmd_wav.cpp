@@ -31,15 +31,10 @@ Command AddWavCommand(CLI::App& app) {
                "amplitude 50 % of full scale, base frequency 1000 Hz at the reference speed "
                "of 300 deg/s, 40 deg of pressure angle per octave)");
     AddInputOptions(*sub, opt->in);
-    sub->add_option("-o,--output", opt->output, "The WAV file to write")
+    sub->add_option("-o,--output", opt->output,
+                    "The WAV file to write, or - for standard output when that is no terminal")
         ->required()
-        ->type_name("OUT.wav")
-        ->check(CLI::Validator(
-            [](std::string& path) -> std::string {
-                return path == "-" ? "a WAV file is written to a file, not to standard output"
-                                   : std::string();
-            },
-            std::string()));
+        ->type_name("OUT.wav");
     sub->add_option("--rate", opt->sound.WaveSample,
                     "Sampling rate in samples per second: 8000, 11025, 16000, 22050, 32000 "
                     "or 44100 (default: 8000)")
@@ -59,13 +54,15 @@ Command AddWavCommand(CLI::App& app) {
                 if (opt->rpm > 0.0) m.Speed = opt->rpm * 6.0;
                 const SoundSettings& s = opt->sound;
                 const bool ok = SaveFile(
-                    opt->output, [&](platform::Archive& ar) { return WriteToneWav(ar, s, m); });
+                    opt->output, [&](platform::Archive& ar) { return WriteToneWav(ar, s, m); },
+                    Content::Binary);
+                const std::string name = OutputName(opt->output);
                 if (ok && !HasToneProfile(m))
-                    Report(opt->output, "warning: the cam has no displacement table; the file "
-                                        "holds the WAV header alone");
+                    Report(name, "warning: the cam has no displacement table; the file holds "
+                                 "the WAV header alone");
                 else if (ok && RevolutionBytes(s, m.Speed) == 0)
-                    Report(opt->output, "warning: no revolution of tone at " + Num(m.Speed / 6.0) +
-                                            " rpm; the file holds the WAV header alone");
+                    Report(name, "warning: no revolution of tone at " + Num(m.Speed / 6.0) +
+                                     " rpm; the file holds the WAV header alone");
                 return ok ? kExitOk : kExitFile;
             }};
 }

@@ -1,4 +1,5 @@
 // lobrix-cli: what Lobrix does with a cam file, from the shell and without a display.
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -9,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "cli/common.h"
+#include "cli/output.h"
 
 namespace {
 
@@ -36,7 +38,9 @@ int Run(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
-        return app.exit(e); // --help, --version
+        errno = 0;
+        const int status = app.exit(e); // --help, --version
+        return cli::FlushStandardOutput() ? status : cli::kExitFile;
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return cli::kExitUsage;

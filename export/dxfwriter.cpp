@@ -1,20 +1,16 @@
-// dxflib writes to a file name of its own choosing only, so the drawing goes to a private
-// temporary file first and its bytes then go through the archive's safe save.
+// The drawing is made by dxflib and written straight through the archive's safe save.
 #include "export/dxfwriter.h"
 
 #include "platform/archive.h"
 
 #include <dl_dxf.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
+#include <cerrno>
+#include <charconv>
+#include <cstddef>
+#include <new>
 #include <string>
-#include <system_error>
-#include <unistd.h>
+#include <string_view>
 
 namespace cam_export {
 
@@ -108,59 +104,99 @@ void WriteDrawing(DL_Dxf& dxf, DL_WriterA& dw, const CamShape& shape) {
     dw.dxfEOF();
 }
 
-// A file only this process can see, removed when the writer is done with it.
-class ScratchFile {
+// dxflib's ASCII writer (the type its write functions take) with its file stream left
+// unopened, as an empty name opens nothing: every value is formatted here exactly as
+// DL_WriterA formats it, into one buffer that goes to the archive in large blocks, so the
+// archive sees every write and its failure.
+class ArchiveDxfWriter final : public DL_WriterA {
   public:
-    ScratchFile() {
-        std::error_code ec;
-        std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
-        if (ec) dir = "/tmp";
-        std::string pattern = (dir / "lobrix-dxf-XXXXXX").string();
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0) return;
-        ::close(fd);
-        path_ = pattern;
+    explicit ArchiveDxfWriter(platform::Archive& ar) : DL_WriterA("", DL_Codes::AC1015), ar_(ar) {
+        buffer_.reserve(kBlock + 4096);
     }
-    ~ScratchFile() {
-        if (!path_.empty()) std::remove(path_.c_str());
+
+    void dxfReal(int gc, double value) const override {
+        // "%.16f" as DL_WriterA prints it (the C locale's point whatever the user's), then
+        // its trimming: trailing zeros go, one digit after the point stays.
+        char text[kLongestFixed];
+        const std::to_chars_result r =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 16);
+        std::size_t length = static_cast<std::size_t>(r.ptr - text);
+        const std::string_view all(text, length);
+        if (const std::size_t dot = all.find('.'); dot != std::string_view::npos)
+            while (length > dot + 2 && text[length - 1] == '0')
+                --length;
+        Group(gc, std::string_view(text, length));
     }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    const std::string& Path() const { return path_; }
+    void dxfInt(int gc, int value) const override {
+        char text[16];
+        const std::to_chars_result r = std::to_chars(text, text + sizeof text, value);
+        Group(gc, std::string_view(text, static_cast<std::size_t>(r.ptr - text)));
+    }
+    void dxfHex(int gc, int value) const override {
+        // "%0X": the bits as unsigned, capital digits.
+        char text[16];
+        const std::to_chars_result r =
+            std::to_chars(text, text + sizeof text, static_cast<unsigned>(value), 16);
+        for (char* c = text; c != r.ptr; ++c)
+            if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+        Group(gc, std::string_view(text, static_cast<std::size_t>(r.ptr - text)));
+    }
+    void dxfString(int gc, const char* value) const override {
+        Group(gc, value == nullptr ? std::string_view() : std::string_view(value));
+    }
+    void dxfString(int gc, const std::string& value) const override { Group(gc, value); }
+
+    // Hands the rest to the archive; false when any write failed (the archive is then
+    // abandoned and tells why).
+    bool Finish() {
+        Spill();
+        return !failed_;
+    }
 
   private:
-    std::string path_;
+    static constexpr std::size_t kBlock = std::size_t{1} << 20;
+    // The longest "%.16f" of a double: 309 digits, the point, 16 decimals and a sign.
+    static constexpr std::size_t kLongestFixed = 330;
+
+    // A group code right-aligned in three columns (wider ones as they are), its value, each
+    // on its own line.
+    void Group(int gc, std::string_view value) const {
+        if (failed_) return;
+        char code[16] = {' ', ' '};
+        char* const digits = code + (gc < 10 ? 2 : gc < 100 ? 1 : 0);
+        char* end = std::to_chars(digits, code + sizeof code - 1, gc).ptr;
+        *end++ = '\n';
+        buffer_.append(code, end);
+        buffer_.append(value);
+        buffer_.push_back('\n');
+        if (buffer_.size() >= kBlock) Spill();
+    }
+    void Spill() const {
+        if (!failed_ && !buffer_.empty() && !ar_.Write(buffer_.data(), buffer_.size()))
+            failed_ = true;
+        buffer_.clear();
+    }
+
+    platform::Archive& ar_;
+    mutable std::string buffer_;
+    mutable bool failed_ = false;
 };
 
 } // namespace
 
 bool WriteDxf(const CamShape& shape, platform::Archive& ar) {
-    ScratchFile scratch;
-    if (scratch.Path().empty()) {
-        ar.Abandon();
-        return false;
-    }
-    {
+    bool written = false;
+    try {
         DL_Dxf dxf;
-        std::unique_ptr<DL_WriterA> dw(dxf.out(scratch.Path().c_str(), DL_Codes::AC1015));
-        if (!dw) {
-            ar.Abandon();
-            return false;
-        }
-        WriteDrawing(dxf, *dw, shape);
-        dw->close();
-    }
-    std::ifstream in(scratch.Path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        ar.Abandon();
+        ArchiveDxfWriter dw(ar);
+        WriteDrawing(dxf, dw, shape);
+        written = dw.Finish();
+    } catch (const std::bad_alloc&) {
+        ar.Abandon(ENOMEM);
         return false;
     }
-    if (bytes.empty() || !ar.Write(bytes.data(), bytes.size())) {
-        ar.Abandon();
-        return false;
-    }
-    return true;
+    if (!written) ar.Abandon();
+    return written;
 }
 
 } // namespace cam_export

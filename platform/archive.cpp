@@ -155,7 +155,13 @@ Archive::Archive(const std::string& name, std::vector<char> bytes)
     : path_(name), mode_(Mode::Load), inMemory_(true), buffer_(std::move(bytes)),
       bufLen_(buffer_.size()) {}
 
+Archive::Archive(const std::string& name, std::FILE* stream)
+    : path_(name), mode_(Mode::Store), file_(stream), stream_(true) {}
+
 Archive::~Archive() {
+    // Only an explicit Close() commits: reaching here otherwise means the writer did not
+    // finish, and committing would put a partial file over the old one.
+    if (!closed_ && mode_ == Mode::Store) failed_ = true;
     Close();
 }
 
@@ -257,6 +263,12 @@ bool Archive::Close() {
         if (error_ == 0) error_ = errno;
         ok = false;
     };
+    if (stream_) {
+        if (std::fflush(file_) != 0 || std::ferror(file_)) fail();
+        file_ = nullptr;
+        result_ = ok;
+        return result_;
+    }
     if (std::fflush(file_) != 0 || std::ferror(file_)) fail();
     if (ok && ::fsync(::fileno(file_)) != 0) fail();
     if (std::fclose(file_) != 0) fail();

@@ -1,6 +1,7 @@
 // Byte-exact text archive over one file, for loading or storing.
 // A storing archive writes a temporary file beside the target and renames it over
-// the target only when everything was written, so a failed save keeps the old file.
+// the target only at a Close() after everything was written, so a failed save keeps the
+// old file.
 #pragma once
 
 #include "platform/paths.h"
@@ -21,7 +22,13 @@ class Archive {
     // Loading from bytes already read (standard input, a pipe read to its end); `name`
     // stands for the path in GetFileName() and GetPath().
     Archive(const std::string& name, std::vector<char> bytes);
-    ~Archive(); // runs Close()
+    // Storing into a stream that is already open and stays open (standard output): the
+    // bytes go straight out, so nothing written can be taken back; Close() flushes and
+    // reports whether everything arrived. `name` as above.
+    Archive(const std::string& name, std::FILE* stream);
+    // Storing: a save that was not closed (a writer that returned early or threw) is
+    // given up, as by Abandon(): the temporary file goes and the target stays as it was.
+    ~Archive();
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
 
@@ -43,8 +50,12 @@ class Archive {
     bool LineTooLong() const { return tooLong_; }
 
     // Storing: gives the save up; Close() then removes the temporary file, leaves the
-    // target as it was and reports false. For a writer that finds it cannot finish.
-    void Abandon() { failed_ = true; }
+    // target as it was and reports false. For a writer that finds it cannot finish;
+    // `error` (an errno value) says why when no write has failed before.
+    void Abandon(int error = 0) {
+        failed_ = true;
+        if (error_ == 0) error_ = error;
+    }
 
     // Storing: the system's error number of the first step that failed (0 while none
     // has), and whether the save replaces a file that was there before.
@@ -71,6 +82,7 @@ class Archive {
     bool failed_ = false;
     bool closed_ = false;
     bool inMemory_ = false; // loading from bytes handed in: nothing more to read
+    bool stream_ = false;   // storing into a stream handed in, neither renamed nor closed
     bool result_ = false;
     bool tooLong_ = false;
     bool replaces_ = false;

@@ -35,7 +35,14 @@ std::string ExecutablePath() {
     }
 }
 
-// Why a file could not be written, in the user's words.
+std::string RecentKey(int index) {
+    char key[16];
+    std::snprintf(key, sizeof key, kRecentFileKey, index);
+    return key;
+}
+
+} // namespace
+
 std::string WriteErrorText(int error) {
     switch (error) {
     case ENOSPC:
@@ -56,18 +63,14 @@ std::string WriteErrorText(int error) {
         return Tr("Message", "同じ名前のフォルダーがあります。");
     case EIO:
         return Tr("Message", "入出力エラーが起きました。");
+    case ENOMEM:
+        return Tr("Message", "メモリが足りません。");
+    case ELOOP:
+        return Tr("Message", "シンボリックリンクが循環しています。");
     default:
         return Format(Tr("Message", "システムのエラー: %1"), {std::strerror(error)});
     }
 }
-
-std::string RecentKey(int index) {
-    char key[16];
-    std::snprintf(key, sizeof key, kRecentFileKey, index);
-    return key;
-}
-
-} // namespace
 
 std::string ProfilePathBesideExecutable() {
     std::string exe = ExecutablePath();

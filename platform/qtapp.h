@@ -24,6 +24,9 @@ std::string ProfilePathBesideExecutable();
 // environment's XDG_CONFIG_HOME and HOME).
 ProfileLocation DefaultProfileLocation();
 
+// Why a file could not be written (an errno value), in the user's words.
+std::string WriteErrorText(int error);
+
 // The application's message box while there is an application object, else the plain
 // one over owner.
 void AppMessageBox(std::string_view text, QWidget* owner = nullptr);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <system_error>
 
 namespace platform {
@@ -28,6 +29,11 @@ std::string AbsolutePath(const std::string& path) {
 bool HasExtension(const std::string& name) {
     const std::size_t dot = name.find_last_of('.');
     return dot != std::string::npos && dot > 0;
+}
+
+// The reason of a failed save on a line of its own, when the system gave one.
+std::string ReasonLine(int error) {
+    return error != 0 ? "\n" + WriteErrorText(error) : std::string();
 }
 
 } // namespace
@@ -180,17 +186,22 @@ bool Document::OnSaveDocument(const std::string& path) {
                 Tr("Message", "ファイルを作成できません。リンク先のフォルダーがありません。") +
                 "\n" + path + "\n→ " + target);
         else
-            ReportError(Tr("Message", "ファイルを作成できません。") + "\n" + path);
+            ReportError(Tr("Message", "ファイルを作成できません。") + "\n" + path +
+                        ReasonLine(ar.Error()));
         return false;
     }
-    Serialize(ar);
+    try {
+        Serialize(ar);
+    } catch (const std::bad_alloc&) {
+        ar.Abandon(ENOMEM); // the old file stays; the message says why
+    }
     if (!ar.Close()) {
         // Only a file that was there can have been kept.
         ReportError(
-            ar.ReplacesExisting()
-                ? Tr("Message", "ファイルに書き込めません。元のファイルは変更されていません。") +
-                      "\n" + path
-                : Tr("Message", "ファイルに書き込めません。") + "\n" + path);
+            (ar.ReplacesExisting()
+                 ? Tr("Message", "ファイルに書き込めません。元のファイルは変更されていません。")
+                 : Tr("Message", "ファイルに書き込めません。")) +
+            "\n" + path + ReasonLine(ar.Error()));
         return false;
     }
     SetModifiedFlag(false);

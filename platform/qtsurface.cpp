@@ -25,7 +25,8 @@ using ll = long long;
 
 // QPainter's raster engine works in fixed point; keep what it gets well inside its range.
 constexpr ll kPainterLimit = 1LL << 22;
-constexpr int kMaxPenWidth = 1 << 16;
+// QPen::setWidth refuses 1 << 15 pixels and more (with a warning, leaving the pen 1 wide).
+constexpr int kMaxPenWidth = (1 << 15) - 1;
 
 QPen MakeQPen(const Pen& pen) {
     QPen qp(ToQColor(pen.color & 0xFFFFFF));

@@ -842,6 +842,14 @@ l</translation>
         <translation>An input/output error occurred.</translation>
     </message>
     <message>
+        <source>メモリが足りません。</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが循環しています。</source>
+        <translation>The symbolic links form a loop.</translation>
+    </message>
+    <message>
         <source>システムのエラー: %1</source>
         <translation>System error: %1</translation>
     </message>

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +49,7 @@ struct BadCase {
     std::function<void(const TempDir&)> setup = {};
     std::string input = {};
     bool asNobody = false; // permissions mean nothing to root
+    rlim_t fileSizeLimit = 0;
 };
 
 void Put(const TempDir& d, const std::string& name, const std::string& bytes) {
@@ -189,6 +191,25 @@ const BadCase kCases[] = {
      1,
      "@/folder: cannot write: it is a folder",
      [](const TempDir& d) { ASSERT_EQ(::mkdir((d / "folder").c_str(), 0755), 0); }},
+    {"OutputIsALoopOfLinks",
+     {"table", "@/cam.txt", "-o", "@/loop.csv"},
+     1,
+     "@/loop.csv: cannot write: Too many levels of symbolic links",
+     [](const TempDir& d) {
+         ASSERT_EQ(::symlink("loop2.csv", (d / "loop.csv").c_str()), 0);
+         ASSERT_EQ(::symlink("loop.csv", (d / "loop2.csv").c_str()), 0);
+     }},
+    // A disk that fills part way through a 1 MB DXF (the file size limit fails the writes
+    // as a full disk does).
+    {"DiskFullDuringTheDxf",
+     {"export", "@/cam.txt", "--tolerance", "1e-5", "--dxf", "@/existing.out"},
+     1,
+     "@/existing.out: could not be written (File too large); an existing file was left as it "
+     "was",
+     {},
+     {},
+     false,
+     64 * 1024},
     {"UnknownOption",
      {"table", "--colour", "@/cam.txt", "-o", "@/existing.out"},
      2,
@@ -196,10 +217,6 @@ const BadCase kCases[] = {
     {"UnknownSubcommand", {"draw"}, 2, "The following argument was not expected: draw"},
     {"MissingFileArgument", {"info"}, 2, "FILE is required"},
     {"MissingOutput", {"wav", "@/cam.txt"}, 2, "--output is required"},
-    {"WavToStandardOutput",
-     {"wav", "@/cam.txt", "-o", "-"},
-     2,
-     "a WAV file is written to a file, not to standard output"},
     {"MissingOptionValue", {"table", "@/cam.txt", "-o"}, 2, "--output: 1 required FILE missing"},
     {"NoSubcommand", {}, 2, "a subcommand is required"},
     {"StepTooSmall",
@@ -253,6 +270,7 @@ TEST_P(CliBadInput, FailsClearlyAndWritesNothing) {
         run.args.push_back(Expand(a, dir.path()));
     run.input = c.input;
     run.asNobody = c.asNobody;
+    run.fileSizeLimit = c.fileSizeLimit;
     const auto r = testsupport::RunCli(run);
 
     EXPECT_EQ(r.status, c.status) << r.err;

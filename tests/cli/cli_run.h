@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,10 @@ struct CliRun {
     std::vector<std::string> env; // NAME=value added to the test's environment
     bool asNobody = false;        // as root: run as user and group 65534
     bool oneCpu = false;          // allowed to run on one processor only
+    std::string stdoutPath;       // standard output opened on this file (a device, a
+                                  // terminal) instead of the pipe `out` is read from
+    rlim_t fileSizeLimit = 0;     // RLIMIT_FSIZE in bytes, failing writes as a full disk
+                                  // does (SIGXFSZ ignored); 0: none
     int timeoutMs = 60000;
 };
 
@@ -56,10 +61,22 @@ inline CliResult RunCli(const CliRun& run) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
+        if (run.stdoutPath.empty()) {
+            ::dup2(out[1], 1);
+        } else {
+            const int fd = ::open(run.stdoutPath.c_str(), O_WRONLY | O_NOCTTY);
+            if (fd < 0 || ::dup2(fd, 1) < 0) ::_exit(126);
+        }
         ::dup2(err[1], 2);
         if (run.asNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(126);
+        if (run.fileSizeLimit > 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = run.fileSizeLimit;
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+        }
         if (run.oneCpu) {
             cpu_set_t set;
             CPU_ZERO(&set);

@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -204,6 +206,22 @@ TEST_F(LobrixDocTest, AToneWriterThatFailsIsReportedAndKeepsTheOldFile) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(ReadFile(dir / "tone.wav"), "old");
     EXPECT_EQ(dir.List(), std::vector<std::string>{"tone.wav"});
+}
+
+// Memory running out inside the writer, half way through the file: the save fails with
+// the reason, the old bytes stay and no temporary file is left.
+TEST_F(LobrixDocTest, AWriterOutOfMemoryKeepsTheOldFileAndSaysWhy) {
+    ASSERT_TRUE(WriteFile(dir / "keep.wav", "old bytes"));
+    Doc().SetWavWriter([](platform::Archive& ar) -> bool {
+        ar.WriteString(std::string(100000, 'h'));
+        throw std::bad_alloc();
+    });
+    EXPECT_FALSE(Doc().DoSave(dir / "keep.wav"));
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "ファイルに書き込めません。元のファイルは変更されていません。\n" +
+                            dir / "keep.wav" + "\nメモリが足りません。"});
+    EXPECT_EQ(ReadFile(dir / "keep.wav"), "old bytes");
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"keep.wav"});
 }
 
 TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
@@ -509,6 +527,33 @@ TEST_F(LobrixDocTest, RefusedExportsSayWhyAndKeepTheOldFile) {
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[1].find("輪郭ができません"), std::string::npos) << messages[1];
     EXPECT_EQ(ReadFile(dir / "cam.dxf"), "old");
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"cam.dxf", "cam.txt", "lobrix.ini"}));
+}
+
+// A disk that fills during a fine DXF (the file size limit fails the writes as a full disk
+// does): the export says so, naming the file and the reason, and the old file stays.
+TEST_F(LobrixDocTest, ADxfExportOnAFullDiskSaysWhyAndKeepsTheOldFile) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    Doc().SetExportPrompt([](cam_export::ExportOptions& o) {
+        o.Tolerance = 1e-5;
+        return true;
+    });
+    ASSERT_TRUE(WriteFile(dir / "cam.dxf", "old"));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = Doc().DoSave(dir / "cam.dxf");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "ファイルに書き込めません。元のファイルは変更されていません。\n" +
+                            dir / "cam.dxf" + "\nファイルが大きすぎます。"});
+    EXPECT_TRUE(ReadFile(dir / "cam.dxf") == "old");
     EXPECT_EQ(dir.List(), (std::vector<std::string>{"cam.dxf", "cam.txt", "lobrix.ini"}));
 }
 

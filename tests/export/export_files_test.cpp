@@ -5,6 +5,7 @@
 
 #include "export/exportfile.h"
 #include "model/analysis.h"
+#include "platform/archive.h"
 #include "support/temp_dir.h"
 
 #include <QColor>
@@ -14,10 +15,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -133,6 +139,50 @@ TEST(ExportWrite, SameCamSameBytes) {
                             << std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
                                    a.begin();
     }
+}
+
+// A disk that fills half way through the file (the file size limit fails the writes as a
+// full disk does): every format fails with the reason, the old file stays whole and no
+// scratch or temporary file is left anywhere.
+TEST(ExportWrite, ADiskThatFillsPartWayFailsTheExportAndKeepsTheOldFile) {
+    TempDir dir, scratch;
+    const char* const tmp = std::getenv("TMPDIR");
+    const std::string savedTmp = tmp != nullptr ? tmp : "";
+    ASSERT_EQ(::setenv("TMPDIR", scratch.path().c_str(), 1), 0);
+    const CLobrix cam = export_test::MakeCam(export_test::Cases()[1]);
+    ExportOptions o;
+    o.Tolerance = 1e-5;
+    o.CutterRadius = export_test::Cases()[1].cutter;
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    for (Format f : {Format::Dxf, Format::Svg, Format::Csv}) {
+        SCOPED_TRACE(static_cast<int>(f));
+        ASSERT_TRUE(ExportToFile(cam, f, o, dir / "whole").written);
+        const std::size_t size = testsupport::ReadFile(dir / "whole").size();
+        ASSERT_GT(size, 8192u);
+        ASSERT_TRUE(testsupport::WriteFile(dir / "keep", "old bytes"));
+
+        struct rlimit half = saved;
+        half.rlim_cur = size / 2;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &half), 0);
+        platform::Archive ar(dir / "keep", platform::Archive::Mode::Store);
+        const ShapeError e = cam_export::Export(cam, f, o, ar);
+        const bool closed = ar.Close();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+
+        EXPECT_EQ(e.kind, ShapeError::None);
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(ar.Error(), EFBIG);
+        EXPECT_TRUE(testsupport::ReadFile(dir / "keep") == "old bytes");
+        EXPECT_EQ(dir.List(), (std::vector<std::string>{"keep", "whole"}));
+        EXPECT_TRUE(scratch.List().empty());
+    }
+    std::signal(SIGXFSZ, oldHandler);
+    if (tmp != nullptr)
+        ::setenv("TMPDIR", savedTmp.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 TEST(ExportFormat, FollowsTheLastExtensionInAnyCase) {

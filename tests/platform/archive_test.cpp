@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -183,13 +185,59 @@ TEST(Archive, AnAbandonedSaveKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(dir.List(), std::vector<std::string>{"tone.wav"});
 }
 
-TEST(Archive, DestructorCommitsTheSave) {
-    TempDir dir;
-    {
-        Archive ar(dir / "cam.txt", Archive::Mode::Store);
-        ar.WriteString("x\n");
+// Only Close() commits: a save its writer left without closing, by returning early or by
+// an exception (memory running out part way), keeps the old file and leaves no temporary.
+TEST(Archive, AnUnclosedSaveKeepsTheOldFileAndLeavesNoTemporary) {
+    struct Case {
+        const char* name;
+        bool throws;
+    };
+    for (const Case c : {Case{"LeftWithoutClose", false}, Case{"OutOfMemoryInTheWriter", true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_TRUE(WriteFile(dir / "keep.svg", "old bytes"));
+        bool thrown = false;
+        try {
+            Archive ar(dir / "keep.svg", Archive::Mode::Store);
+            ASSERT_TRUE(ar.WriteString(std::string(100000, 'h')));
+            if (c.throws) throw std::bad_alloc();
+        } catch (const std::bad_alloc&) {
+            thrown = true;
+        }
+        EXPECT_EQ(thrown, c.throws);
+        EXPECT_EQ(ReadFile(dir / "keep.svg"), "old bytes");
+        EXPECT_EQ(dir.List(), std::vector<std::string>{"keep.svg"});
     }
-    EXPECT_EQ(ReadFile(dir / "cam.txt"), "x\n");
+}
+
+// Into an open stream: the bytes as they are, and a stream that cannot take them (a full
+// device) fails the close with the system's reason.
+TEST(Archive, StoresIntoAnOpenStreamAndTellsWhenItIsFull) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    {
+        Archive ar("standard output", file);
+        EXPECT_TRUE(ar.IsOpen());
+        EXPECT_FALSE(ar.IsLoading());
+        EXPECT_TRUE(ar.WriteString("a\r\n"));
+        EXPECT_TRUE(ar.Write("\0b", 2));
+        EXPECT_TRUE(ar.Close());
+    }
+    std::rewind(file);
+    char back[8] = {};
+    EXPECT_EQ(std::fread(back, 1, sizeof back, file), 5u) << "the stream stays open";
+    EXPECT_EQ(std::string(back, 5), std::string("a\r\n\0b", 5));
+    std::fclose(file);
+
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    ASSERT_NE(full, nullptr);
+    {
+        Archive ar("standard output", full);
+        ar.WriteString(std::string(100000, 'z'));
+        EXPECT_FALSE(ar.Close());
+        EXPECT_EQ(ar.Error(), ENOSPC);
+    }
+    std::fclose(full);
 }
 
 TEST(Archive, SaveKeepsModeAndLinks) {

@@ -229,19 +229,21 @@ TEST_F(DocumentTest, AFailedWriteKeepsTheOldFileAndTheOldPath) {
     ASSERT_TRUE(WriteFile(target, "old contents\n"));
     EXPECT_FALSE(SaveOnAFullDisk(target));
     EXPECT_EQ(ReadFile(target), "old contents\n");
-    ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_NE(messages.texts[0].find(target), std::string::npos);
+    EXPECT_EQ(messages.texts, std::vector<std::string>{
+                                  "ファイルに書き込めません。元のファイルは変更されていません。\n" +
+                                  target + "\nファイルが大きすぎます。"});
     EXPECT_EQ(Doc()->GetTitle(), "無題");
     EXPECT_TRUE(Doc()->GetPathName().empty());
     EXPECT_EQ(dir.List(), std::vector<std::string>{"old.txt"}); // no temporary file left
 }
 
 // A save under a new name that fails part way has no original to speak of.
-TEST_F(DocumentTest, AFailedWriteOfANewFileSaysOnlyThatItCouldNotBeWritten) {
+TEST_F(DocumentTest, AFailedWriteOfANewFileSaysWhyButKeepsNoOriginal) {
     StartUntitled();
     const std::string target = dir / "new.txt";
     EXPECT_FALSE(SaveOnAFullDisk(target));
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"ファイルに書き込めません。\n" + target});
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"ファイルに書き込めません。\n" + target +
+                                                       "\nファイルが大きすぎます。"});
     EXPECT_TRUE(dir.List().empty()) << "nothing left behind";
 }
 
@@ -254,6 +256,18 @@ TEST_F(DocumentTest, ALinkIntoAMissingFolderIsRefusedWithAMessage) {
                                   "ファイルを作成できません。リンク先のフォルダーがありません。\n" +
                                   link + "\n→ " + dir.path() + "/gone/cam.txt"});
     EXPECT_TRUE(g_log.empty()) << "never serialized";
+}
+
+TEST_F(DocumentTest, ALoopOfLinksIsRefusedWithTheReason) {
+    StartUntitled();
+    const std::string link = dir / "a.txt";
+    ASSERT_EQ(::symlink("b.txt", link.c_str()), 0);
+    ASSERT_EQ(::symlink("a.txt", (dir / "b.txt").c_str()), 0);
+    EXPECT_FALSE(Doc()->DoSave(link));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"ファイルを作成できません。\n" + link +
+                                                       "\nシンボリックリンクが循環しています。"});
+    EXPECT_TRUE(g_log.empty()) << "never serialized";
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"a.txt", "b.txt"}));
 }
 
 TEST_F(DocumentTest, AFileThatCannotBeCreatedIsReportedAndNeverSerialized) {

@@ -75,6 +75,44 @@ TEST(QtSurfaceLine, WidePenCoversItsWidth) {
     EXPECT_TRUE(AllOpaque(img));
 }
 
+// What Qt prints while it lives, for the checks that it prints nothing.
+class QtMessages {
+  public:
+    QtMessages() {
+        texts().clear();
+        previous_ =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+                texts().push_back(text.toStdString());
+            });
+    }
+    ~QtMessages() { qInstallMessageHandler(previous_); }
+    QtMessages(const QtMessages&) = delete;
+    QtMessages& operator=(const QtMessages&) = delete;
+    static std::vector<std::string>& texts() {
+        static std::vector<std::string> all;
+        return all;
+    }
+
+  private:
+    QtMessageHandler previous_;
+};
+
+// QPen takes widths below 32768 pixels only (a wider one is refused with a warning and
+// leaves the pen 1 pixel wide): wider pens are drawn at Qt's widest, silently, so a line
+// through the middle covers the whole image.
+TEST(QtSurfaceLine, APenWiderThanQtTakesIsDrawnAtItsWidestWithoutAWarning) {
+    const QtMessages messages;
+    for (int width : {32767, 32768, 1 << 16, INT_MAX}) {
+        QImage img = MakeImage(40, 40);
+        QtSurface s(img);
+        s.SelectPen(Pen::Solid(width, kBlue));
+        s.MoveTo(20, 0);
+        s.LineTo(20, 39);
+        EXPECT_EQ(PixelsOf(s, kBlue).size(), 1600u) << width;
+    }
+    EXPECT_EQ(QtMessages::texts(), std::vector<std::string>{});
+}
+
 // --- Boxes -----------------------------------------------------------------------------
 
 // --- XOR -------------------------------------------------------------------------------
