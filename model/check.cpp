@@ -288,8 +288,8 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     auto corner = [&](const Piece& left, const Piece& right, double t) {
         const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
         if (!Jumps(l.v, r.v)) return;
-        const MotionJerk m{r.y, 0.5 * (l.v + r.v), InfiniteMarker(r.v - l.v), 0.0};
-        const Sample s = Evaluate(cam, m, t, true);
+        const Motion j = JoinMotion({l.y, l.v, l.a}, {r.y, r.v, r.a});
+        const Sample s = Evaluate(cam, {j.y, j.v, j.a, 0.0}, t, true);
         offerGeometry(s, -1, t, t);
         track(s, -1);
     };
@@ -461,7 +461,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
     auto corner = [&](const Piece& left, const Piece& right, double t) {
         const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
         if (!Jumps(l.v, r.v)) return;
-        offer({r.y, 0.5 * (l.v + r.v), InfiniteMarker(r.v - l.v)}, t, -1, t, t);
+        offer(JoinMotion({l.y, l.v, l.a}, {r.y, r.v, r.a}), t, -1, t, t);
         work += d.Mass * omega * omega * 0.5 * (r.v * r.v - l.v * l.v) * 1e-6;
     };
 

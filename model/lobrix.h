@@ -96,8 +96,15 @@ inline int RoundInt(double r) {
     // Keep the low 32 bits (integral conversions are modular since C++20).
     return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }
-// Velocity or acceleration where two intervals meet.
+// Two finite values where two intervals meet: halfway; a marker on one side survives, two
+// markers cancel or agree.
 double JoinValues(double left, double right);
+// The motion where two intervals meet, from the left and the right limits: the lift of the
+// right side, the velocities joined. A velocity step is an acceleration pulse with the sign
+// of the step (right minus left), whatever the two sides' accelerations; without one the
+// accelerations are joined, so the opposite pulses of a constant velocity that goes on
+// cancel.
+Motion JoinMotion(const Motion& left, const Motion& right);
 
 class CLobrix {
   public:
