@@ -431,7 +431,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
         return Motion{m.y, m.v, m.a};
     };
     std::vector<MotionSample> samples;
-    Extreme minForce, maxTorque;
+    Extreme minForce, maxTorque, preload;
     RangeTracker jumps;
     double torqueSign = 1.0; // of the largest torque so far
     // The torque's integral over the turn (N m rad). The spring, the constant forces and the
@@ -449,6 +449,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
         const double f = force(m);
         samples.push_back({t, m});
         minForce.Offer(-f, t, k, lo, hi);
+        preload.Offer(PreloadNeededAt(d, m, omega), t, k, lo, hi);
         const double torque = CamTorque(f, m.v);
         const double largest = maxTorque.best.value;
         maxTorque.Offer(std::fabs(torque), t, k, lo, hi);
@@ -490,6 +491,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
     };
     refine(minForce, [&](const Motion& m) { return -force(m); });
     refine(maxTorque, [&](const Motion& m) { return std::fabs(CamTorque(force(m), m.v)); });
+    refine(preload, [&](const Motion& m) { return PreloadNeededAt(d, m, omega); });
 
     report.minContactForce = {-minForce.best.value, OnTurn(minForce.best.at)};
     const double torqueAt = maxTorque.best.at;
@@ -504,6 +506,6 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
     const std::optional<double> jumpSpeed =
         d.Damping == 0.0 ? JumpSpeedClosedForm(d, samples) : JumpSpeedBisection(d, samples);
     if (jumpSpeed) report.jumpSpeedRpm = RadPerSecToRpm(*jumpSpeed);
-    report.preloadNeeded = PreloadNeeded(d, samples, omega);
+    report.preloadNeeded = std::max(0.0, preload.best.value);
     return report;
 }

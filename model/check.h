@@ -88,7 +88,9 @@ struct DynamicsReport {
     std::optional<double> jumpSpeedRpm; // empty: no speed makes the follower jump
     AngleValue maxTorque{0.0, 0.0};     // the torque of largest magnitude, with its sign
     double meanTorque = 0.0;
-    double preloadNeeded = 0.0; // for no jump at this speed with a safety factor of 1.5
+    // For no jump at this speed with a safety factor of 1.5: the largest PreloadNeededAt over
+    // the turn, refined like the other extremes; at least 0.
+    double preloadNeeded = 0.0;
 };
 
 // The dynamics of the cam as Compute left it with the given values (which must be valid),
