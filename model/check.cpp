@@ -321,8 +321,10 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         seg.from = p.from;
         seg.to = p.to;
         seg.law = p.p1.Kind;
+        // An interval too short to move over is evaluated as a dwell; its lifts are the table's.
+        const bool step = !IsDwell(p.p1.Lift, p.p0.Lift) && TooShortToMove(p.p0, p.p1);
         seg.liftFrom = Inside(p, p.from).y;
-        seg.liftTo = Inside(p, p.to).y;
+        seg.liftTo = step ? p.p1.Lift : Inside(p, p.to).y;
         seg.peakVelocity = PerDegree(vPeak.best.value, 1);
         seg.peakAcceleration = PerDegree(aPeak.best.value, 2);
         seg.peakJerk = PerDegree(jPeak.best.value, 3);
@@ -341,7 +343,10 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
 
         // A dwell leaves no row inside it when it is shorter than the listing's step.
         const bool dwell = Inside(p, 0.5 * (p.from + p.to)).v == 0.0;
-        if (dwell && p.to - p.from < cam.GridStep())
+        if (step)
+            report.warnings.push_back(
+                {CheckCode::LiftStep, p.row, p.from, p.to, p.p1.Lift - p.p0.Lift});
+        else if (dwell && p.to - p.from < cam.GridStep())
             report.warnings.push_back({CheckCode::ShortDwell, p.row, p.from, p.to, cam.GridStep()});
     }
     corner(pieces.back(), pieces.front(), pieces.back().to);
@@ -351,7 +356,8 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         const Piece& left = k == 0 ? pieces.back() : pieces[k - 1];
         const Piece& right = pieces[k];
         const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
-        JointCheck joint{right.from, 0.0, 0.0, false};
+        JointCheck joint{right.from, 0.0, 0.0, false, 0.0};
+        if (!IsDwell(r.y, l.y)) joint.liftJump = r.y - l.y;
         if (Jumps(l.v, r.v)) {
             joint.velocityJump = PerDegree(r.v - l.v, 1);
             joint.accelerationJump = InfiniteMarker(r.v - l.v);

@@ -45,7 +45,10 @@ enum class CheckCode {
 
 // What each code fills in (row: index into LiftTable):
 //   Undercut, PressureAngle: the ranges are the report's; value = the pressure limit.
-//   LiftStep: from = lift at 0 degrees, to = lift at 360 degrees.
+//   LiftStep: row -1, the turn's end: from = lift at 0 degrees, to = lift at 360 degrees.
+//     Otherwise an interval too short to move over (TooShortToMove) that changes the lift:
+//     row (its end point); from, to = its angles; value = the step at `to`, mm (after minus
+//     before).
 //   Unsorted: row; from = the angle before it (0 for the first row), to = its angle.
 //   UnknownLaw: row; value = the law code.
 //   NoContour: value = |c|, to = Rg + Rr.
@@ -71,11 +74,13 @@ struct SegmentCheck {
 };
 
 // Right limit minus left limit across a table point: mm/deg and mm/deg^2; a velocity jump
-// makes the acceleration jump infinite (+-InfiniteMark, with the velocity jump's sign).
+// makes the acceleration jump infinite (+-InfiniteMark, with the velocity jump's sign). The
+// lift's jump in mm: a step at the turn's end or after an interval too short to move over.
 struct JointCheck {
     double at;
     double velocityJump, accelerationJump;
     bool infinite;
+    double liftJump = 0.0;
 };
 
 // The follower's dynamics over the turn at the cam's speed: forces in N, torques in N m,

@@ -32,6 +32,12 @@ struct LiftPoint {
     int Kind;     // CurveKind of the interval ending here; other codes act as ConstVelocity
 };
 
+// An interval shorter than 0.001 rad (0.0573 degrees) has no length to move over: the laws
+// hold its start's lift across it, so a change of lift there is a step at its end.
+inline bool TooShortToMove(const LiftPoint& p0, const LiftPoint& p1) {
+    return std::fabs((p1.Angle - p0.Angle) * DegToRad) < 0.001;
+}
+
 struct ProfilePoint {
     double Theta, Lift, Vel, Acc, X, Y, Pressure;
 };
