@@ -83,6 +83,8 @@ const char* CodeName(CheckCode code) {
         return "jump";
     case CheckCode::DynamicsBlock:
         return "dynamics_block";
+    case CheckCode::NoTable:
+        return "no_table";
     }
     return "";
 }
@@ -151,6 +153,8 @@ std::string Message(const CheckWarning& w, const CheckReport& r) {
     }
     case CheckCode::DynamicsBlock:
         return "the file's [Dynamics] block is damaged: no dynamics computed";
+    case CheckCode::NoTable:
+        return "the displacement table is empty: there is no motion to check";
     }
     return {};
 }

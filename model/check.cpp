@@ -239,7 +239,10 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     report.pressureLimit = pressureLimitDeg;
     report.hasContour = std::isfinite(cam.Y0) && std::isfinite(cam.Alpha0);
     TableWarnings(cam, report);
-    if (cam.LiftTable.empty()) return report;
+    if (cam.LiftTable.empty()) {
+        report.warnings.push_back({CheckCode::NoTable, -1, 0.0, 0.0, 0.0});
+        return report;
+    }
 
     const std::vector<Piece> pieces = Pieces(cam.LiftTable);
     if (pieces.empty()) return report;

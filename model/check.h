@@ -40,7 +40,8 @@ enum class CheckCode {
     NoContour,
     ShortDwell,
     Jump,
-    DynamicsBlock
+    DynamicsBlock,
+    NoTable
 };
 
 // What each code fills in (row: index into LiftTable):
@@ -56,6 +57,7 @@ enum class CheckCode {
 //   Jump: the report's dynamics name the ranges; value = the jump speed in rpm, to = the
 //     cam's speed in rpm.
 //   DynamicsBlock: the file's dynamics could not be read; none are computed.
+//   NoTable: the displacement table is empty: there is no motion to check.
 struct CheckWarning {
     CheckCode code;
     int row = -1;

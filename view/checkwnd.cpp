@@ -95,6 +95,7 @@ std::string WarningText(const CheckWarning& w) {
     case CheckCode::Undercut:
     case CheckCode::PressureAngle:
     case CheckCode::Jump:
+    case CheckCode::NoTable:
         break; // in their own summary lines
     }
     return {};
@@ -241,8 +242,10 @@ std::string CheckStatusText(const CheckReport& r) {
                                {cnum::General(r.pressureLimit, 4), Ranges(r.pressureExceeded)}));
     if (r.dynamics && !r.dynamics->jump.empty())
         parts.push_back(Format(Tr("Check", "跳躍 %1"), {Ranges(r.dynamics->jump)}));
-    for (const CheckWarning& w : r.warnings)
+    for (const CheckWarning& w : r.warnings) {
         if (w.code == CheckCode::LiftStep && w.row >= 0) parts.push_back(ShortStepText(w));
+        if (w.code == CheckCode::NoContour) parts.push_back(WarningText(w));
+    }
     // The status bar's separator between findings: a full-width space in Japanese.
     const std::string separator = Tr("Check", "　");
     std::string text;
@@ -343,7 +346,7 @@ void CCheckWnd::Refresh() {
     }
 
     std::vector<CheckLine> lines = CheckSummary(r, cam);
-    if (cam.LiftTable.empty())
+    if (r.Has(CheckCode::NoTable))
         lines.insert(lines.begin(), {Tr("Check", "変位曲線データがありません。"), true});
     int problems = 0;
     for (const CheckLine& l : lines)

@@ -187,6 +187,27 @@ TEST(CliCheck, ShortIntervalThatChangesTheLiftIsALiftStep) {
         EXPECT_NE(text.out.find(part), std::string::npos) << part << " in\n" << text.out;
 }
 
+// A cam file without table rows has nothing to check: a warning, not "ok".
+TEST(CliCheck, EmptyTableIsNoTableNotOk) {
+    const std::string cam = "Lobrix 1.6\n50.000000 10.000000 0.000000 70.000000 0.000000 "
+                            "60.000000 0 255 32768 16711680 50688 16711935 0\n0\n";
+    testsupport::CliRun json;
+    json.args = {"check", "--json", "-"};
+    json.input = cam;
+    const auto j = RunCli(json);
+    EXPECT_EQ(j.status, 3) << j.err;
+    const nlohmann::json report = nlohmann::json::parse(j.out);
+    EXPECT_EQ(report["ok"], false);
+    EXPECT_EQ(Codes(report), (std::vector<std::string>{"no_table"}));
+    testsupport::CliRun text = json;
+    text.args = {"check", "-"};
+    const auto t = RunCli(text);
+    EXPECT_EQ(t.status, 3);
+    EXPECT_NE(t.out.find("warning (no_table): the displacement table is empty"), std::string::npos)
+        << t.out;
+    EXPECT_EQ(t.out.find("result: ok"), std::string::npos) << t.out;
+}
+
 // The dynamics object against the model's own on the same design; null without a mass.
 TEST(CliCheck, DynamicsFromTheOptions) {
     const nlohmann::json none = Check({kExamples + "cycloid-roller.txt"}, 0);

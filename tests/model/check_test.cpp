@@ -264,6 +264,7 @@ TEST(TableWarningTest, EachFaultIsNamed) {
         {"a dwell of one degree at step 2",
          Cam({{90, 10, Cycloid}, {91, 10, 0}, {270, 0, Cycloid}}, 50, 10), CheckCode::ShortDwell,
          1},
+        {"an empty table", Cam({}, 50, 10), CheckCode::NoTable, -1},
         {"undercut", UndercutRoller(), CheckCode::Undercut, -1},
         {"pressure angle", UndercutRoller(), CheckCode::PressureAngle, -1},
     };

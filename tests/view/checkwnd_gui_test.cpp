@@ -9,6 +9,7 @@
 #include "platform/translation.h"
 #include "res/resource.h"
 #include "support/japanese_text.h"
+#include "support/temp_dir.h"
 #include "view/checkwnd.h"
 
 #include <QDoubleSpinBox>
@@ -166,6 +167,31 @@ TEST_F(CheckWindow, ShortIntervalThatChangesTheLiftShowsALiftStep) {
     EXPECT_EQ(joints->item(1, 3)->text().toStdString(), "0");
     EXPECT_EQ(joints->item(2, 3)->text().toStdString(), "20");
     EXPECT_EQ(app.frame->GetMessageText(), step);
+}
+
+// An offset of 70 with Rg 50 and Rr 10: the roller cannot touch the cam. A stored file may
+// hold such a design: it opens, the pressure angle's pane shows a dash instead of a number
+// that is none, and the status bar and the window name the fault.
+TEST_F(CheckWindow, CamWithoutContourOpensAndSaysSo) {
+    const std::string path = app.dir / "no-contour.txt";
+    ASSERT_TRUE(testsupport::WriteFile(
+        path, "Lobrix 1.6\r\n50.000000 10.000000 70.000000 70.000000 0.000000 60.000000 0 255 "
+              "32768 16711680 50688 16711935 0\r\n3\r\n90.000000 10.000000 3\r\n180.000000 "
+              "10.000000 3\r\n270.000000 0.000000 3\r\n"));
+    ASSERT_NE(app.app->OpenDocumentFile(path), nullptr);
+    app.Settle();
+    EXPECT_EQ(app.doc->Lobrix.c, 70);
+    platform::StatusBar& bar = app.frame->GetStatusBar();
+    EXPECT_EQ(bar.GetPaneText(1), " θ=  0.0");
+    EXPECT_EQ(bar.GetPaneText(2), " y =  0.0");
+    EXPECT_EQ(bar.GetPaneText(3), " ψ=    —");
+    const std::string fault = "オフセット |c| 70.00 mm が Rg + Rr 60.00 mm 以上: 輪郭がありません";
+    EXPECT_EQ(app.frame->GetMessageText(), fault);
+    EXPECT_TRUE(app.doc->DesignCheck.Has(CheckCode::NoContour));
+    app.frame->RouteCommand(ID_CHECK_WINDOW);
+    const Line* line = Find(SummaryLines(Window()), fault);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->problem);
 }
 
 // The limit set in the window: the document takes it, [Check] keeps it, the pressure line
