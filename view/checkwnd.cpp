@@ -63,13 +63,16 @@ std::string Row(int row) {
     return Format(Tr("Check", "表の %1 行目"), {Int(row + 1)});
 }
 
-// An interval too short to move over: its angles with the three decimals that tell them
-// apart.
+// The angles of an interval too short to move over, with the three decimals that tell its
+// ends apart.
+std::string StepDeg(double angle) {
+    return cnum::Fixed(angle, 3) + "°";
+}
+
 std::string ShortStepText(const CheckWarning& w) {
-    auto deg = [](double angle) { return cnum::Fixed(angle, 3) + "°"; };
     return Format(Tr("Check", "リフトの段差 %1 (%2): 区間 %3–%4 は 0.001 rad より短く、停留として"
                               "計算されます (%5)"),
-                  {Mm(w.value, 3), deg(w.to), deg(w.from), deg(w.to), Row(w.row)});
+                  {Mm(w.value, 3), StepDeg(w.to), StepDeg(w.from), StepDeg(w.to), Row(w.row)});
 }
 
 std::string WarningText(const CheckWarning& w) {
@@ -243,7 +246,9 @@ std::string CheckStatusText(const CheckReport& r) {
     if (r.dynamics && !r.dynamics->jump.empty())
         parts.push_back(Format(Tr("Check", "跳躍 %1"), {Ranges(r.dynamics->jump)}));
     for (const CheckWarning& w : r.warnings) {
-        if (w.code == CheckCode::LiftStep && w.row >= 0) parts.push_back(ShortStepText(w));
+        if (w.code == CheckCode::LiftStep && w.row >= 0)
+            parts.push_back(
+                Format(Tr("Check", "リフトの段差 %1 (%2)"), {Mm(w.value, 3), StepDeg(w.to)}));
         if (w.code == CheckCode::NoContour) parts.push_back(WarningText(w));
     }
     // The status bar's separator between findings: a full-width space in Japanese.
@@ -374,7 +379,10 @@ void CCheckWnd::Refresh() {
         const SegmentCheck& s = r.segments[static_cast<std::size_t>(i)];
         const std::string law = IsDwell(s.liftTo, s.liftFrom) ? Tr("Law", CLiftCurveDlg::DwellName)
                                                               : CLiftCurveDlg::CurveName(s.law);
-        const std::string cells[] = {Deg(s.from) + "–" + Deg(s.to),
+        const bool step = !IsDwell(s.liftTo, s.liftFrom) &&
+                          TooShortToMove({s.from, s.liftFrom, s.law}, {s.to, s.liftTo, s.law});
+        const std::string cells[] = {step ? StepDeg(s.from) + "–" + StepDeg(s.to)
+                                          : Deg(s.from) + "–" + Deg(s.to),
                                      law,
                                      cnum::Fixed(s.liftFrom, 3) + " → " + cnum::Fixed(s.liftTo, 3),
                                      Value(s.peakVelocity),

@@ -12,6 +12,10 @@
         <translation>Lift step of %1 at %2: the interval %3–%4 is shorter than 0.001 rad and is computed as a dwell (%5)</translation>
     </message>
     <message>
+        <source>リフトの段差 %1 (%2)</source>
+        <translation>Lift step of %1 at %2</translation>
+    </message>
+    <message>
         <source>リフトの段差: 360° で %1、0° で %2 (輪郭に %3 の段)</source>
         <translation>Lift step: %1 at 360°, %2 at 0° (a %3 step in the contour)</translation>
     </message>

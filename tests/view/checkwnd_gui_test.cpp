@@ -142,7 +142,8 @@ TEST_F(CheckWindow, SoundCamIsGreenThroughout) {
 }
 
 // Rows 90 0, 90.01 20, 360 0: the interval of 0.01 degrees is computed as a dwell, so the
-// contour steps by 20 mm at 90.01 degrees. The window and the status bar name the step.
+// contour steps by 20 mm at 90.01 degrees. The window names the step and the interval, the
+// status bar the step.
 TEST_F(CheckWindow, ShortIntervalThatChangesTheLiftShowsALiftStep) {
     CLobrix& m = app.doc->Lobrix;
     m.Rg = 50;
@@ -162,11 +163,12 @@ TEST_F(CheckWindow, ShortIntervalThatChangesTheLiftShowsALiftStep) {
     auto* joints = Window()->findChild<QTableWidget*>("joints");
     ASSERT_TRUE(segments && joints);
     ASSERT_EQ(segments->rowCount(), 3);
+    EXPECT_EQ(segments->item(1, 0)->text().toStdString(), "90.000°–90.010°");
     EXPECT_EQ(segments->item(1, 2)->text().toStdString(), "0.000 → 20.000");
     ASSERT_EQ(joints->rowCount(), 3);
     EXPECT_EQ(joints->item(1, 3)->text().toStdString(), "0");
     EXPECT_EQ(joints->item(2, 3)->text().toStdString(), "20");
-    EXPECT_EQ(app.frame->GetMessageText(), step);
+    EXPECT_EQ(app.frame->GetMessageText(), "リフトの段差 20.000 mm (90.010°)");
 }
 
 // An offset of 70 with Rg 50 and Rr 10: the roller cannot touch the cam. A stored file may
