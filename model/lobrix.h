@@ -102,8 +102,8 @@ inline int RoundInt(double r) {
     // Keep the low 32 bits (integral conversions are modular since C++20).
     return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }
-// Two finite values where two intervals meet: halfway; a marker on one side survives, two
-// markers cancel or agree.
+// Two values where two intervals meet (velocities, jerks): halfway; a marker on one side
+// survives, two markers cancel or agree. Accelerations are joined by JoinMotion.
 double JoinValues(double left, double right);
 // The motion where two intervals meet, from the left and the right limits: the lift of the
 // right side, the velocities joined. A velocity step is an acceleration pulse with the sign
