@@ -181,6 +181,8 @@ void CMainFrame::SetStatusValues(double theta, double lift, double pressure) {
 std::string CMainFrame::PaneText(std::string_view format, double value) {
     // The pane strings (" θ=%5.1lf" ...) are a label and one "%5.1lf".
     std::string text(format.substr(0, format.find('%')));
+    // A design with no contour has no pressure angle: a dash, right-aligned like a number.
+    if (std::isnan(value)) return text + "    —";
     cnum::AppendFixedWidth(text, value, 5, 1);
     return text;
 }

@@ -51,7 +51,8 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
     // Status bar indicators left to right, 0 for the message pane.
     static const std::vector<int>& StatusIndicators();
     // A value pane's text: the label of its string (" θ=" of " θ=%5.1lf") and the value
-    // as "%5.1lf" writes it, in the C locale whatever the user's locale.
+    // as "%5.1lf" writes it, in the C locale whatever the user's locale; "—" for a value
+    // that is not a number.
     static std::string PaneText(std::string_view format, double value);
 
   private:

@@ -83,6 +83,8 @@ const char* CodeName(CheckCode code) {
         return "jump";
     case CheckCode::DynamicsBlock:
         return "dynamics_block";
+    case CheckCode::NoTable:
+        return "no_table";
     }
     return "";
 }
@@ -124,6 +126,11 @@ std::string Message(const CheckWarning& w, const CheckReport& r) {
         return "pressure angle beyond +-" + Num(r.pressureLimit) + " deg at " +
                Ranges(r.pressureExceeded);
     case CheckCode::LiftStep:
+        if (w.row >= 0)
+            return RowName(w.row) + ": the interval " + Num(w.from) + "-" + Num(w.to) +
+                   " deg is shorter than 0.001 rad (0.0573 deg) and is computed as a dwell: a "
+                   "step of " +
+                   Num(w.value) + " mm in the lift and the contour at " + Num(w.to) + " deg";
         return "the lift at 360 deg (" + Num(w.to) + " mm) differs from the lift at 0 deg (" +
                Num(w.from) + " mm): a step of " + Num(std::fabs(w.to - w.from)) +
                " mm in the contour";
@@ -146,6 +153,8 @@ std::string Message(const CheckWarning& w, const CheckReport& r) {
     }
     case CheckCode::DynamicsBlock:
         return "the file's [Dynamics] block is damaged: no dynamics computed";
+    case CheckCode::NoTable:
+        return "the displacement table is empty: there is no motion to check";
     }
     return {};
 }
@@ -193,11 +202,14 @@ std::string CheckJson(const CLobrix& m, const CheckReport& r, const Input& in) {
                             {"peak_acceleration_per_s2", s.peakAccelerationPerSec},
                             {"peak_jerk_per_s3", s.peakJerkPerSec}});
     Json& joints = j["joints"] = Json::array();
-    for (const JointCheck& p : r.joints)
+    for (const JointCheck& p : r.joints) {
         joints.push_back({{"at", p.at},
                           {"velocity_jump", p.velocityJump},
                           {"acceleration_jump", p.accelerationJump},
                           {"infinite", p.infinite}});
+        // Only where the lift steps, so the report of a cam without a step stays as it was.
+        if (p.liftJump != 0.0) joints.back()["lift_jump"] = p.liftJump;
+    }
     if (r.dynamics) {
         const DynamicsReport& d = *r.dynamics;
         j["dynamics"] = {{"natural_frequency_hz", d.naturalFrequency},
@@ -257,7 +269,8 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
     t += "table points (jumps, right minus left):\n";
     for (const JointCheck& p : r.joints)
         t += "  " + Deg(p.at) + ": velocity " + Sig(p.velocityJump) + " mm/deg, acceleration " +
-             Sig(p.accelerationJump) + " mm/deg^2\n";
+             Sig(p.accelerationJump) + " mm/deg^2" +
+             (p.liftJump != 0.0 ? ", lift " + Sig(p.liftJump) + " mm" : std::string()) + "\n";
     if (r.dynamics) {
         const DynamicsReport& d = *r.dynamics;
         t += "follower dynamics at " + Num(r.speed / 6.0) + " rpm:\n";

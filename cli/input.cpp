@@ -261,6 +261,11 @@ bool LoadCam(const Input& in, CLobrix& model) {
         return false;
     }
 
+    if (!(model.Rg > 0)) {
+        Report(in.file, "line 2: the base-circle radius Rg " + Num(model.Rg) +
+                            " mm is 0 or less: a cam needs a base circle larger than 0");
+        return false;
+    }
     model.CalcStep = in.step;
     model.Compute();
     if (model.Follower == RollerOrKnife && std::fabs(model.c) > model.Rg + model.Rr) {

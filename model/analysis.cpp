@@ -77,11 +77,8 @@ MotionJerk MotionJerkAt(const CLobrix& cam, double thetaDeg) {
     }
     const turn::IntervalAt& r = place.right;
     MotionJerk m = EvalIntervalJerk(r.angle, r.p0, r.p1);
-    const double j = JointJerk(left, m);
-    m.v = JoinValues(left.v, m.v);
-    m.a = JoinValues(left.a, m.a);
-    m.j = j;
-    return m;
+    const Motion joined = JoinMotion({left.y, left.v, left.a}, {m.y, m.v, m.a});
+    return {joined.y, joined.v, joined.a, JointJerk(left, m)};
 }
 
 double JerkPerDeg3(const MotionJerk& m) {

@@ -239,7 +239,10 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     report.pressureLimit = pressureLimitDeg;
     report.hasContour = std::isfinite(cam.Y0) && std::isfinite(cam.Alpha0);
     TableWarnings(cam, report);
-    if (cam.LiftTable.empty()) return report;
+    if (cam.LiftTable.empty()) {
+        report.warnings.push_back({CheckCode::NoTable, -1, 0.0, 0.0, 0.0});
+        return report;
+    }
 
     const std::vector<Piece> pieces = Pieces(cam.LiftTable);
     if (pieces.empty()) return report;
@@ -288,8 +291,8 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     auto corner = [&](const Piece& left, const Piece& right, double t) {
         const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
         if (!Jumps(l.v, r.v)) return;
-        const MotionJerk m{r.y, 0.5 * (l.v + r.v), InfiniteMarker(r.v - l.v), 0.0};
-        const Sample s = Evaluate(cam, m, t, true);
+        const Motion j = JoinMotion({l.y, l.v, l.a}, {r.y, r.v, r.a});
+        const Sample s = Evaluate(cam, {j.y, j.v, j.a, 0.0}, t, true);
         offerGeometry(s, -1, t, t);
         track(s, -1);
     };
@@ -321,8 +324,10 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         seg.from = p.from;
         seg.to = p.to;
         seg.law = p.p1.Kind;
+        // An interval too short to move over is evaluated as a dwell; its lifts are the table's.
+        const bool step = !IsDwell(p.p1.Lift, p.p0.Lift) && TooShortToMove(p.p0, p.p1);
         seg.liftFrom = Inside(p, p.from).y;
-        seg.liftTo = Inside(p, p.to).y;
+        seg.liftTo = step ? p.p1.Lift : Inside(p, p.to).y;
         seg.peakVelocity = PerDegree(vPeak.best.value, 1);
         seg.peakAcceleration = PerDegree(aPeak.best.value, 2);
         seg.peakJerk = PerDegree(jPeak.best.value, 3);
@@ -341,7 +346,10 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
 
         // A dwell leaves no row inside it when it is shorter than the listing's step.
         const bool dwell = Inside(p, 0.5 * (p.from + p.to)).v == 0.0;
-        if (dwell && p.to - p.from < cam.GridStep())
+        if (step)
+            report.warnings.push_back(
+                {CheckCode::LiftStep, p.row, p.from, p.to, p.p1.Lift - p.p0.Lift});
+        else if (dwell && p.to - p.from < cam.GridStep())
             report.warnings.push_back({CheckCode::ShortDwell, p.row, p.from, p.to, cam.GridStep()});
     }
     corner(pieces.back(), pieces.front(), pieces.back().to);
@@ -351,7 +359,8 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         const Piece& left = k == 0 ? pieces.back() : pieces[k - 1];
         const Piece& right = pieces[k];
         const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
-        JointCheck joint{right.from, 0.0, 0.0, false};
+        JointCheck joint{right.from, 0.0, 0.0, false, 0.0};
+        if (!IsDwell(r.y, l.y)) joint.liftJump = r.y - l.y;
         if (Jumps(l.v, r.v)) {
             joint.velocityJump = PerDegree(r.v - l.v, 1);
             joint.accelerationJump = InfiniteMarker(r.v - l.v);
@@ -431,7 +440,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
         return Motion{m.y, m.v, m.a};
     };
     std::vector<MotionSample> samples;
-    Extreme minForce, maxTorque;
+    Extreme minForce, maxTorque, preload;
     RangeTracker jumps;
     double torqueSign = 1.0; // of the largest torque so far
     // The torque's integral over the turn (N m rad). The spring, the constant forces and the
@@ -449,6 +458,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
         const double f = force(m);
         samples.push_back({t, m});
         minForce.Offer(-f, t, k, lo, hi);
+        preload.Offer(PreloadNeededAt(d, m, omega), t, k, lo, hi);
         const double torque = CamTorque(f, m.v);
         const double largest = maxTorque.best.value;
         maxTorque.Offer(std::fabs(torque), t, k, lo, hi);
@@ -461,7 +471,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
     auto corner = [&](const Piece& left, const Piece& right, double t) {
         const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
         if (!Jumps(l.v, r.v)) return;
-        offer({r.y, 0.5 * (l.v + r.v), InfiniteMarker(r.v - l.v)}, t, -1, t, t);
+        offer(JoinMotion({l.y, l.v, l.a}, {r.y, r.v, r.a}), t, -1, t, t);
         work += d.Mass * omega * omega * 0.5 * (r.v * r.v - l.v * l.v) * 1e-6;
     };
 
@@ -490,6 +500,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
     };
     refine(minForce, [&](const Motion& m) { return -force(m); });
     refine(maxTorque, [&](const Motion& m) { return std::fabs(CamTorque(force(m), m.v)); });
+    refine(preload, [&](const Motion& m) { return PreloadNeededAt(d, m, omega); });
 
     report.minContactForce = {-minForce.best.value, OnTurn(minForce.best.at)};
     const double torqueAt = maxTorque.best.at;
@@ -504,6 +515,6 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
     const std::optional<double> jumpSpeed =
         d.Damping == 0.0 ? JumpSpeedClosedForm(d, samples) : JumpSpeedBisection(d, samples);
     if (jumpSpeed) report.jumpSpeedRpm = RadPerSecToRpm(*jumpSpeed);
-    report.preloadNeeded = PreloadNeeded(d, samples, omega);
+    report.preloadNeeded = std::max(0.0, preload.best.value);
     return report;
 }

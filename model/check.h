@@ -40,12 +40,16 @@ enum class CheckCode {
     NoContour,
     ShortDwell,
     Jump,
-    DynamicsBlock
+    DynamicsBlock,
+    NoTable
 };
 
 // What each code fills in (row: index into LiftTable):
 //   Undercut, PressureAngle: the ranges are the report's; value = the pressure limit.
-//   LiftStep: from = lift at 0 degrees, to = lift at 360 degrees.
+//   LiftStep: row -1, the turn's end: from = lift at 0 degrees, to = lift at 360 degrees.
+//     Otherwise an interval too short to move over (TooShortToMove) that changes the lift:
+//     row (its end point); from, to = its angles; value = the step at `to`, mm (after minus
+//     before).
 //   Unsorted: row; from = the angle before it (0 for the first row), to = its angle.
 //   UnknownLaw: row; value = the law code.
 //   NoContour: value = |c|, to = Rg + Rr.
@@ -53,6 +57,7 @@ enum class CheckCode {
 //   Jump: the report's dynamics name the ranges; value = the jump speed in rpm, to = the
 //     cam's speed in rpm.
 //   DynamicsBlock: the file's dynamics could not be read; none are computed.
+//   NoTable: the displacement table is empty: there is no motion to check.
 struct CheckWarning {
     CheckCode code;
     int row = -1;
@@ -71,11 +76,13 @@ struct SegmentCheck {
 };
 
 // Right limit minus left limit across a table point: mm/deg and mm/deg^2; a velocity jump
-// makes the acceleration jump infinite (+-InfiniteMark, with the velocity jump's sign).
+// makes the acceleration jump infinite (+-InfiniteMark, with the velocity jump's sign). The
+// lift's jump in mm: a step at the turn's end or after an interval too short to move over.
 struct JointCheck {
     double at;
     double velocityJump, accelerationJump;
     bool infinite;
+    double liftJump = 0.0;
 };
 
 // The follower's dynamics over the turn at the cam's speed: forces in N, torques in N m,
@@ -88,7 +95,9 @@ struct DynamicsReport {
     std::optional<double> jumpSpeedRpm; // empty: no speed makes the follower jump
     AngleValue maxTorque{0.0, 0.0};     // the torque of largest magnitude, with its sign
     double meanTorque = 0.0;
-    double preloadNeeded = 0.0; // for no jump at this speed with a safety factor of 1.5
+    // For no jump at this speed with a safety factor of 1.5: the largest PreloadNeededAt over
+    // the turn, refined like the other extremes; at least 0.
+    double preloadNeeded = 0.0;
 };
 
 // The dynamics of the cam as Compute left it with the given values (which must be valid),

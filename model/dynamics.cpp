@@ -126,16 +126,9 @@ std::optional<double> JumpSpeedBisection(const FollowerDynamics& d,
     return 0.5 * (safe + unsafe);
 }
 
-double PreloadNeeded(const FollowerDynamics& d, const std::vector<MotionSample>& samples,
-                     double omega) {
-    double needed = 0.0;
-    const double c = DampingCoefficient(d);
-    for (const MotionSample& s : samples) {
-        if (IsInfinite(s.m.a) && s.m.a < 0 && omega > 0) return InfiniteMark;
-        if (IsInfinite(s.m.a)) continue;
-        const double pull = -(d.Mass * s.m.a * MmToM * omega * omega + c * s.m.v * MmToM * omega);
-        const double spring = d.Spring * s.m.y + d.Load;
-        needed = std::max(needed, SafetyFactor * std::max(pull, 0.0) - spring);
-    }
-    return needed;
+double PreloadNeededAt(const FollowerDynamics& d, const Motion& m, double omega) {
+    if (IsInfinite(m.a)) return m.a < 0 && omega > 0 ? InfiniteMark : -InfiniteMark;
+    const double pull =
+        -(d.Mass * m.a * MmToM * omega * omega + DampingCoefficient(d) * m.v * MmToM * omega);
+    return SafetyFactor * std::max(pull, 0.0) - (d.Spring * m.y + d.Load);
 }

@@ -44,8 +44,9 @@ std::optional<double> JumpSpeedClosedForm(const FollowerDynamics& d,
 // Any damping: bisection on the speed between a speed found safe and one found not.
 std::optional<double> JumpSpeedBisection(const FollowerDynamics& d,
                                          const std::vector<MotionSample>& samples);
-// The preload for which the spring side stays 1.5 times the pull of inertia and damping
-// (-(m y'' w^2 + c y' w)) wherever that pulls the follower off; at least 0. InfiniteMark where
-// an infinite deceleration makes every preload too small.
-double PreloadNeeded(const FollowerDynamics& d, const std::vector<MotionSample>& samples,
-                     double omega);
+// The preload that one angle asks for: 1.5 times the pull of inertia and damping
+// (-(m y'' w^2 + c y' w)) where that pulls the follower off, less the spring and the load
+// there (k y + F_ext). InfiniteMark where an infinite deceleration makes every preload too
+// small, -InfiniteMark where an infinite push asks for none. The preload needed is the
+// largest of these over the turn, and at least 0.
+double PreloadNeededAt(const FollowerDynamics& d, const Motion& m, double omega);

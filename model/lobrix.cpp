@@ -1,5 +1,6 @@
 // Cam model: Clear, the joint rule for velocity and acceleration, and the shared rounding.
 #include "model/lobrix.h"
+#include "model/analysis.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,12 @@ double JoinValues(double left, double right) {
     if (ri && !li) return right;
     // Two finite values meet halfway; two markers cancel or agree.
     return (left + right) * 0.5;
+}
+
+Motion JoinMotion(const Motion& left, const Motion& right) {
+    const double a =
+        Jumps(left.v, right.v) ? InfiniteMarker(right.v - left.v) : JoinValues(left.a, right.a);
+    return {right.y, JoinValues(left.v, right.v), a};
 }
 
 void CLobrix::Clear() {

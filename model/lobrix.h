@@ -32,6 +32,12 @@ struct LiftPoint {
     int Kind;     // CurveKind of the interval ending here; other codes act as ConstVelocity
 };
 
+// An interval shorter than 0.001 rad (0.0573 degrees) has no length to move over: the laws
+// hold its start's lift across it, so a change of lift there is a step at its end.
+inline bool TooShortToMove(const LiftPoint& p0, const LiftPoint& p1) {
+    return std::fabs((p1.Angle - p0.Angle) * DegToRad) < 0.001;
+}
+
 struct ProfilePoint {
     double Theta, Lift, Vel, Acc, X, Y, Pressure;
 };
@@ -96,8 +102,15 @@ inline int RoundInt(double r) {
     // Keep the low 32 bits (integral conversions are modular since C++20).
     return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }
-// Velocity or acceleration where two intervals meet.
+// Two values where two intervals meet (velocities, jerks): halfway; a marker on one side
+// survives, two markers cancel or agree. Accelerations are joined by JoinMotion.
 double JoinValues(double left, double right);
+// The motion where two intervals meet, from the left and the right limits: the lift of the
+// right side, the velocities joined. A velocity step is an acceleration pulse with the sign
+// of the step (right minus left), whatever the two sides' accelerations; without one the
+// accelerations are joined, so the opposite pulses of a constant velocity that goes on
+// cancel.
+Motion JoinMotion(const Motion& left, const Motion& right);
 
 class CLobrix {
   public:

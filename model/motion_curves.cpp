@@ -223,8 +223,8 @@ MotionJerk EvalIntervalJerk(double angle, const LiftPoint& p0, const LiftPoint& 
     MotionJerk m{p0.Lift, 0.0, 0.0, 0.0};
     const double h = p1.Lift - p0.Lift;
     if (IsDwell(p1.Lift, p0.Lift)) return m;
+    if (TooShortToMove(p0, p1)) return m;
     const double beta = (p1.Angle - p0.Angle) * DegToRad;
-    if (std::fabs(beta) < 0.001) return m; // no length to move over
     const double T = ((angle - p0.Angle) * DegToRad) / beta;
     const Normalised n = EvaluateLaw(p1.Kind, T, h);
     m.y = h * n.S + p0.Lift;

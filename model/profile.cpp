@@ -80,8 +80,7 @@ void CLobrix::Compute() {
             for (; theta < s.Angle - 0.001 && theta < 360.0; theta += step) {
                 Motion m = EvalInterval(theta, p, s);
                 if (first) {
-                    m.v = JoinValues(left.v, m.v);
-                    m.a = JoinValues(left.a, m.a);
+                    m = JoinMotion(left, m);
                     first = false;
                 }
                 const ContourPoint cp = MakeProfilePoint(theta, m.y, m.v, m.a);

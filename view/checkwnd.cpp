@@ -63,9 +63,22 @@ std::string Row(int row) {
     return Format(Tr("Check", "表の %1 行目"), {Int(row + 1)});
 }
 
+// The angles of an interval too short to move over, with the three decimals that tell its
+// ends apart.
+std::string StepDeg(double angle) {
+    return cnum::Fixed(angle, 3) + "°";
+}
+
+std::string ShortStepText(const CheckWarning& w) {
+    return Format(Tr("Check", "リフトの段差 %1 (%2): 区間 %3–%4 は 0.001 rad より短く、停留として"
+                              "計算されます (%5)"),
+                  {Mm(w.value, 3), StepDeg(w.to), StepDeg(w.from), StepDeg(w.to), Row(w.row)});
+}
+
 std::string WarningText(const CheckWarning& w) {
     switch (w.code) {
     case CheckCode::LiftStep:
+        if (w.row >= 0) return ShortStepText(w);
         return Format(Tr("Check", "リフトの段差: 360° で %1、0° で %2 (輪郭に %3 の段)"),
                       {Mm(w.to, 3), Mm(w.from, 3), Mm(std::fabs(w.to - w.from), 3)});
     case CheckCode::Unsorted:
@@ -85,6 +98,7 @@ std::string WarningText(const CheckWarning& w) {
     case CheckCode::Undercut:
     case CheckCode::PressureAngle:
     case CheckCode::Jump:
+    case CheckCode::NoTable:
         break; // in their own summary lines
     }
     return {};
@@ -231,6 +245,12 @@ std::string CheckStatusText(const CheckReport& r) {
                                {cnum::General(r.pressureLimit, 4), Ranges(r.pressureExceeded)}));
     if (r.dynamics && !r.dynamics->jump.empty())
         parts.push_back(Format(Tr("Check", "跳躍 %1"), {Ranges(r.dynamics->jump)}));
+    for (const CheckWarning& w : r.warnings) {
+        if (w.code == CheckCode::LiftStep && w.row >= 0)
+            parts.push_back(
+                Format(Tr("Check", "リフトの段差 %1 (%2)"), {Mm(w.value, 3), StepDeg(w.to)}));
+        if (w.code == CheckCode::NoContour) parts.push_back(WarningText(w));
+    }
     // The status bar's separator between findings: a full-width space in Japanese.
     const std::string separator = Tr("Check", "　");
     std::string text;
@@ -277,9 +297,10 @@ CCheckWnd::CCheckWnd(QWidget* owner) {
 
     layout->addWidget(
         new QLabel(Q(Tr("Check", "表の点ごとの跳び (右側の値 − 左側の値)")), window_));
-    joints_ = MakeTable({Q(Tr("Check", "角度")), Q(Tr("Check", "速度の跳び (mm/°)")),
-                         Q(Tr("Check", "加速度の跳び (mm/°²)"))},
-                        window_);
+    joints_ =
+        MakeTable({Q(Tr("Check", "角度")), Q(Tr("Check", "速度の跳び (mm/°)")),
+                   Q(Tr("Check", "加速度の跳び (mm/°²)")), Q(Tr("Check", "リフトの跳び (mm)"))},
+                  window_);
     joints_->setObjectName("joints");
     layout->addWidget(joints_, 2);
 }
@@ -330,7 +351,7 @@ void CCheckWnd::Refresh() {
     }
 
     std::vector<CheckLine> lines = CheckSummary(r, cam);
-    if (cam.LiftTable.empty())
+    if (r.Has(CheckCode::NoTable))
         lines.insert(lines.begin(), {Tr("Check", "変位曲線データがありません。"), true});
     int problems = 0;
     for (const CheckLine& l : lines)
@@ -358,7 +379,10 @@ void CCheckWnd::Refresh() {
         const SegmentCheck& s = r.segments[static_cast<std::size_t>(i)];
         const std::string law = IsDwell(s.liftTo, s.liftFrom) ? Tr("Law", CLiftCurveDlg::DwellName)
                                                               : CLiftCurveDlg::CurveName(s.law);
-        const std::string cells[] = {Deg(s.from) + "–" + Deg(s.to),
+        const bool step = !IsDwell(s.liftTo, s.liftFrom) &&
+                          TooShortToMove({s.from, s.liftFrom, s.law}, {s.to, s.liftTo, s.law});
+        const std::string cells[] = {step ? StepDeg(s.from) + "–" + StepDeg(s.to)
+                                          : Deg(s.from) + "–" + Deg(s.to),
                                      law,
                                      cnum::Fixed(s.liftFrom, 3) + " → " + cnum::Fixed(s.liftTo, 3),
                                      Value(s.peakVelocity),
@@ -378,8 +402,10 @@ void CCheckWnd::Refresh() {
     for (int i = 0; i < static_cast<int>(r.joints.size()); ++i) {
         const JointCheck& j = r.joints[static_cast<std::size_t>(i)];
         const bool jumps = j.infinite || j.accelerationJump != 0.0;
-        joints_->setItem(i, 0, Cell(Deg(j.at), jumps));
+        const bool steps = j.liftJump != 0.0;
+        joints_->setItem(i, 0, Cell(Deg(j.at), jumps || steps));
         joints_->setItem(i, 1, Cell(Value(j.velocityJump), j.infinite));
         joints_->setItem(i, 2, Cell(Value(j.accelerationJump), jumps));
+        joints_->setItem(i, 3, Cell(Value(j.liftJump), steps));
     }
 }

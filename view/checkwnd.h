@@ -27,7 +27,9 @@ struct CheckLine {
 };
 std::vector<CheckLine> CheckSummary(const CheckReport& report, const CLobrix& cam);
 // What the status bar's message pane says after an open or an edit: the undercut and the
-// pressure angle over its limit, with their ranges; empty when neither is found.
+// pressure angle over its limit, with their ranges, the follower's jump, the lift step of an
+// interval too short to move over and an offset that leaves no contour; empty when none is
+// found.
 std::string CheckStatusText(const CheckReport& report);
 
 class CCheckWnd {

@@ -8,6 +8,14 @@
         <translation>table row %1</translation>
     </message>
     <message>
+        <source>リフトの段差 %1 (%2): 区間 %3–%4 は 0.001 rad より短く、停留として計算されます (%5)</source>
+        <translation>Lift step of %1 at %2: the interval %3–%4 is shorter than 0.001 rad and is computed as a dwell (%5)</translation>
+    </message>
+    <message>
+        <source>リフトの段差 %1 (%2)</source>
+        <translation>Lift step of %1 at %2</translation>
+    </message>
+    <message>
         <source>リフトの段差: 360° で %1、0° で %2 (輪郭に %3 の段)</source>
         <translation>Lift step: %1 at 360°, %2 at 0° (a %3 step in the contour)</translation>
     </message>
@@ -182,6 +190,10 @@
     <message>
         <source>加速度の跳び (mm/°²)</source>
         <translation>Acceleration jump (mm/°²)</translation>
+    </message>
+    <message>
+        <source>リフトの跳び (mm)</source>
+        <translation>Lift jump (mm)</translation>
     </message>
     <message>
         <source>変位曲線データがありません。</source>

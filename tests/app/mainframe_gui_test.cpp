@@ -181,6 +181,9 @@ const FormatCase kFormats[] = {
     {"large_widens", " y =%5.1lf", 123456.78, " y =123456.8"},
     {"negative_zero_keeps_sign", " ψ=%5.1lf", -0.04, " ψ= -0.0"},
     {"infinite", " y =%5.1lf", std::numeric_limits<double>::infinity(), " y =  inf"},
+    {"not_a_number_is_a_dash", " ψ=%5.1lf", std::numeric_limits<double>::quiet_NaN(), " ψ=    —"},
+    {"negative_not_a_number_is_a_dash", " ψ=%5.1lf", -std::numeric_limits<double>::quiet_NaN(),
+     " ψ=    —"},
 };
 
 TEST(StatusFormat, LikePrintfInTheCLocale) {

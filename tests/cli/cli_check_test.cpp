@@ -151,6 +151,63 @@ TEST(CliCheck, TextReportAndAMissingFile) {
     EXPECT_NE(missing.err.find("no-such-cam.txt"), std::string::npos);
 }
 
+// Rows 90 0, 90.01 20, 360 0: an interval of 0.01 degrees computed as a dwell, so the lift
+// and the contour step by 20 mm at 90.01 degrees. The report says so, in JSON and in text.
+TEST(CliCheck, ShortIntervalThatChangesTheLiftIsALiftStep) {
+    testsupport::TempDir dir;
+    const std::string path = dir / "short.txt";
+    {
+        CLobrix m;
+        m.Rg = 50;
+        m.Rr = 10;
+        m.LiftTable = {{90, 0, Cycloid}, {90.01, 20, Cycloid}, {360, 0, Cycloid}};
+        m.Compute();
+        platform::Archive out(path, platform::Archive::Mode::Store);
+        m.WriteText(out);
+        ASSERT_TRUE(out.Close());
+    }
+    const nlohmann::json j = Check({path}, 3);
+    EXPECT_EQ(Codes(j), (std::vector<std::string>{"lift_step"}));
+    EXPECT_NE(j["warnings"][0]["message"].get<std::string>().find(
+                  "a step of 20 mm in the lift and the contour at 90.01 deg"),
+              std::string::npos)
+        << j["warnings"][0]["message"];
+    ASSERT_EQ(j["segments"].size(), 3u);
+    EXPECT_EQ(j["segments"][1]["lift_from"].get<double>(), 0);
+    EXPECT_EQ(j["segments"][1]["lift_to"].get<double>(), 20);
+    ASSERT_EQ(j["joints"].size(), 3u);
+    EXPECT_EQ(j["joints"][2]["at"].get<double>(), 90.01);
+    EXPECT_EQ(j["joints"][2]["lift_jump"].get<double>(), 20);
+    EXPECT_FALSE(j["joints"][1].contains("lift_jump")) << "no step at 90 degrees";
+    const auto text = RunCli({"check", path});
+    for (const char* part :
+         {"  90.000-90.010 deg cycloid, lift 0.000 to 20.000 mm",
+          "  90.010 deg: velocity 0 mm/deg, acceleration 0 mm/deg^2, lift 20 mm\n",
+          "warning (lift_step): table row 2: the interval 90-90.01 deg"})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part << " in\n" << text.out;
+}
+
+// A cam file without table rows has nothing to check: a warning, not "ok".
+TEST(CliCheck, EmptyTableIsNoTableNotOk) {
+    const std::string cam = "Lobrix 1.6\n50.000000 10.000000 0.000000 70.000000 0.000000 "
+                            "60.000000 0 255 32768 16711680 50688 16711935 0\n0\n";
+    testsupport::CliRun json;
+    json.args = {"check", "--json", "-"};
+    json.input = cam;
+    const auto j = RunCli(json);
+    EXPECT_EQ(j.status, 3) << j.err;
+    const nlohmann::json report = nlohmann::json::parse(j.out);
+    EXPECT_EQ(report["ok"], false);
+    EXPECT_EQ(Codes(report), (std::vector<std::string>{"no_table"}));
+    testsupport::CliRun text = json;
+    text.args = {"check", "-"};
+    const auto t = RunCli(text);
+    EXPECT_EQ(t.status, 3);
+    EXPECT_NE(t.out.find("warning (no_table): the displacement table is empty"), std::string::npos)
+        << t.out;
+    EXPECT_EQ(t.out.find("result: ok"), std::string::npos) << t.out;
+}
+
 // The dynamics object against the model's own on the same design; null without a mass.
 TEST(CliCheck, DynamicsFromTheOptions) {
     const nlohmann::json none = Check({kExamples + "cycloid-roller.txt"}, 0);

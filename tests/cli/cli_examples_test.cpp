@@ -240,6 +240,41 @@ TEST(Cli, InfiniteAccelerationsAreWrittenAsInf) {
     EXPECT_EQ(j["rows"].size(), 180u);
 }
 
+// Two constant velocities meet at 39.313 degrees, 10 / 39.313 mm/deg before and 8.092 /
+// 100.687 after: the velocity steps down by 0.174 mm/deg, so at the joint's row the
+// acceleration and the jerk are -inf and the pitch curve has a corner (radius 0, the contour's
+// -Rr), at step 0.37 as at any step.
+TEST(Cli, ConstantVelocitiesOfDifferentSpeedsMeetWithAnInfiniteAcceleration) {
+    const std::string cam =
+        "Lobrix 1.6\n50.000000 10.000000 0.000000 70.000000 0.000000 60.000000 0 255 32768 "
+        "16711680 50688 16711935 0\n3\n39.313000 10.000000 0\n140.000000 18.092000 0\n"
+        "300.000000 0.000000 3\n";
+    testsupport::CliRun run;
+    run.args = {"table", "--step", "0.37", "-"};
+    run.input = cam;
+    const auto table = RunCli(run);
+    ASSERT_EQ(table.status, 0) << table.err;
+    const std::vector<std::string> rows = Lines(table.out);
+    const auto joint = std::find_if(
+        rows.begin(), rows.end(), [](const std::string& r) { return r.rfind("39.313,", 0) == 0; });
+    ASSERT_NE(joint, rows.end());
+    std::vector<std::string> cells;
+    std::stringstream line(*joint);
+    for (std::string cell; std::getline(line, cell, ',');)
+        cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 10u) << *joint;
+    EXPECT_EQ(cells[3], "-inf") << "acceleration";
+    EXPECT_EQ(cells[7], "-inf") << "jerk";
+    EXPECT_EQ(cells[8], "0") << "pitch radius";
+    EXPECT_EQ(cells[9], "-10") << "contour radius";
+    run.args = {"check", "--json", "-"};
+    const auto check = nlohmann::json::parse(RunCli(run).out);
+    ASSERT_EQ(check["joints"].size(), 4u);
+    EXPECT_NEAR(check["joints"][1]["velocity_jump"].get<double>(),
+                8.092 / (140 - 39.313) - 10 / 39.313, 1e-12);
+    EXPECT_EQ(check["joints"][1]["acceleration_jump"].get<double>(), -InfiniteMark);
+}
+
 TEST(Cli, TableToAFileHoldsWhatStandardOutputGets) {
     testsupport::TempDir dir;
     ASSERT_TRUE(dir.ok());

@@ -1,8 +1,11 @@
 // The current cam angle, the motion at any angle with the joint rules, and column ranges.
+#include "model/analysis.h"
+#include "model/check.h"
 #include "model/lobrix.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -136,6 +139,67 @@ TEST(MotionAtTest, ConstantVelocityTableJoinsMarkers) {
     };
     for (const MotionCase& c : cases)
         ExpectMotion(m.MotionAt(c.angle), c);
+}
+
+// Where two constant velocities meet, the velocity steps by v_right - v_left (per degree, by
+// hand from the table's lifts and angles) and the acceleration is a pulse of that sign; only a
+// constant velocity that goes on at the same speed has none. The motion at any angle, the
+// listing's row at the joint, the pitch curve's corner and the check's joint say the same.
+struct CvJointCase {
+    const char* name;
+    std::vector<LiftPoint> table;
+    double at;         // degrees
+    double stepPerDeg; // v_right - v_left, mm/deg; 0: the same speed goes on
+};
+
+TEST(MotionAtTest, ConstantVelocitiesOfDifferentSpeedsMeetWithAPulseOfTheStepsSign) {
+    const CvJointCase cases[] = {
+        {"slower after the joint at 39.313",
+         {{39.313, 10, ConstVelocity}, {140, 18.092, ConstVelocity}, {300, 0, Cycloid}},
+         39.313,
+         8.092 / (140 - 39.313) - 10 / 39.313},
+        {"faster after the joint at 60",
+         {{60, 5, ConstVelocity}, {120, 20, ConstVelocity}, {300, 0, Cycloid}},
+         60,
+         15.0 / 60 - 5.0 / 60},
+        {"the same speed goes on at 60",
+         {{60, 10, ConstVelocity}, {180, 30, ConstVelocity}, {300, 0, Cycloid}},
+         60,
+         0},
+        {"a rise into a return at 90",
+         {{90, 10, ConstVelocity}, {180, 0, ConstVelocity}},
+         90,
+         -10.0 / 90 - 10.0 / 90},
+    };
+    for (const CvJointCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (double step : {2.0, 0.37}) {
+            CLobrix m = Computed(c.table);
+            m.CalcStep = step;
+            m.Compute();
+            const double marker = c.stepPerDeg == 0 ? 0.0 : InfiniteMarker(c.stepPerDeg);
+            const Motion at = m.MotionAt(c.at);
+            EXPECT_EQ(at.a, marker) << "step " << step;
+            const auto row = std::find_if(m.ProfileTable.begin(), m.ProfileTable.end(),
+                                          [&](const ProfilePoint& p) { return p.Theta == c.at; });
+            ASSERT_NE(row, m.ProfileTable.end()) << "step " << step;
+            EXPECT_EQ(row->Acc, marker) << "step " << step;
+            EXPECT_EQ(JerkAt(m, c.at) != 0, c.stepPerDeg != 0) << "step " << step;
+            if (c.stepPerDeg != 0) {
+                // A corner of the pitch curve: concave where the velocity steps up.
+                const double r = PitchRadiusAt(m, c.at);
+                EXPECT_EQ(r, 0.0);
+                EXPECT_EQ(std::signbit(r), c.stepPerDeg > 0);
+            }
+            const CheckReport report = RunCheck(m, 30);
+            const auto joint =
+                std::find_if(report.joints.begin(), report.joints.end(),
+                             [&](const JointCheck& j) { return std::fabs(j.at - c.at) < 1e-9; });
+            ASSERT_NE(joint, report.joints.end());
+            EXPECT_NEAR(joint->velocityJump, c.stepPerDeg, 1e-9);
+            EXPECT_EQ(joint->accelerationJump, c.stepPerDeg == 0 ? 0.0 : marker);
+        }
+    }
 }
 
 TEST(MotionAtTest, AgreesWithTheProfileRowsOnTheGrid) {

@@ -264,6 +264,7 @@ TEST(TableWarningTest, EachFaultIsNamed) {
         {"a dwell of one degree at step 2",
          Cam({{90, 10, Cycloid}, {91, 10, 0}, {270, 0, Cycloid}}, 50, 10), CheckCode::ShortDwell,
          1},
+        {"an empty table", Cam({}, 50, 10), CheckCode::NoTable, -1},
         {"undercut", UndercutRoller(), CheckCode::Undercut, -1},
         {"pressure angle", UndercutRoller(), CheckCode::PressureAngle, -1},
     };
@@ -284,6 +285,59 @@ TEST(TableWarningTest, EachFaultIsNamed) {
                      .Has(CheckCode::ShortDwell));
     EXPECT_FALSE(RunCheck(Cam({{90, 10, Poly345}, {270, 0, Poly4567}}, 50, 10), 30)
                      .Has(CheckCode::UnknownLaw));
+}
+
+// An interval shorter than 0.001 rad (here 0.01 degrees) that changes the lift: the laws hold
+// its start's lift across it, so the contour steps by the whole change at its end. The check
+// names the step with its size and angle, shows the interval's own lifts and the jump at its
+// end, and no dwell.
+TEST(LiftStepTest, AnIntervalTooShortToMoveIsALiftStepOfItsSize) {
+    const CLobrix m = Cam({{90, 0, Cycloid}, {90.01, 20, Cycloid}, {360, 0, Cycloid}}, 50, 10);
+    EXPECT_EQ(m.MotionAt(90.005).y, 0); // the evaluation rule stays
+    EXPECT_EQ(m.MotionAt(90.01).y, 20);
+    const CheckReport r = RunCheck(m, 30);
+    EXPECT_FALSE(r.Has(CheckCode::ShortDwell));
+    ASSERT_EQ(r.warnings.size(), 1u);
+    const CheckWarning& w = r.warnings[0];
+    EXPECT_EQ(w.code, CheckCode::LiftStep);
+    EXPECT_EQ(w.row, 1);
+    EXPECT_EQ(w.from, 90);
+    EXPECT_EQ(w.to, 90.01);
+    EXPECT_EQ(w.value, 20);
+    ASSERT_EQ(r.segments.size(), 3u);
+    EXPECT_EQ(r.segments[1].liftFrom, 0);
+    EXPECT_EQ(r.segments[1].liftTo, 20);
+    ASSERT_EQ(r.joints.size(), 3u);
+    EXPECT_EQ(r.joints[0].liftJump, 0);
+    EXPECT_EQ(r.joints[1].liftJump, 0);
+    EXPECT_EQ(r.joints[2].at, 90.01);
+    EXPECT_EQ(r.joints[2].liftJump, 20);
+
+    // The same contour with its step at the turn's end instead, where a table that does not
+    // return to 0 puts it: the same step, radii, pressure angles and undercut (a cycloid rise
+    // of 20 in 30 degrees on Rg 20 undercuts a roller of 30, not one of 5).
+    for (const double Rr : {5.0, 30.0}) {
+        SCOPED_TRACE(Rr);
+        const CheckReport shortStep =
+            RunCheck(Cam({{30, 20, Cycloid}, {359.99, 20, 0}, {360, 0, Cycloid}}, 20, Rr), 30);
+        const CheckReport endStep = RunCheck(Cam({{30, 20, Cycloid}, {360, 20, 0}}, 20, Rr), 30);
+        ASSERT_TRUE(shortStep.Has(CheckCode::LiftStep));
+        ASSERT_TRUE(endStep.Has(CheckCode::LiftStep));
+        EXPECT_EQ(shortStep.warnings[0].value, -20);
+        EXPECT_EQ(endStep.joints[0].liftJump, -20);
+        EXPECT_EQ(shortStep.joints[0].liftJump, -20);
+        ASSERT_TRUE(shortStep.pitchRadiusMin && endStep.pitchRadiusMin);
+        EXPECT_NEAR(shortStep.pitchRadiusMin->value, endStep.pitchRadiusMin->value, 1e-9);
+        EXPECT_NEAR(shortStep.pitchRadiusMin->at, endStep.pitchRadiusMin->at, 1e-6);
+        EXPECT_NEAR(shortStep.pressureMax->value, endStep.pressureMax->value, 1e-9);
+        EXPECT_NEAR(shortStep.pressureMin->value, endStep.pressureMin->value, 1e-9);
+        ASSERT_EQ(shortStep.undercut.size(), endStep.undercut.size());
+        EXPECT_EQ(endStep.undercut.empty(), Rr < 10);
+        for (std::size_t i = 0; i < endStep.undercut.size(); ++i) {
+            EXPECT_NEAR(shortStep.undercut[i].from, endStep.undercut[i].from, 1e-6);
+            EXPECT_NEAR(shortStep.undercut[i].to, endStep.undercut[i].to, 1e-6);
+        }
+    }
 }
 
 // No contour: the lift and joint checks still run; the geometry has nothing to report.

@@ -151,6 +151,25 @@ TEST(DynamicsTest, CycloidWithoutSpringRateJumpsWhereHandWorked) {
     EXPECT_NEAR(kept.minContactForce.value, r.preloadNeeded / 3, 1e-6);
 }
 
+// A steep cycloid rise (20 mm over 5 degrees) against a spring: the preload needed,
+// 1.5 m w^2 (-y'') - k y, peaks where its slope in T vanishes, by hand at
+// cos 2 pi T = k / (k - 6 pi^2 m w^2 / beta^2) (y'' = 2 pi h sin(2 pi T) / beta^2, y = h (T -
+// sin(2 pi T) / 2 pi)). The spring takes most of the pull there, so an angle 0.005 degrees
+// off costs 8e-5 of the answer: it must be refined, not read from the 0.01-degree grid.
+TEST(DynamicsTest, PreloadNeededIsRefinedToItsWorstAngle) {
+    const FollowerDynamics d{0.5, 10.0, 0.0, 0.0, 0.0};
+    const double omega = 4, h = 0.020, beta = 5 * Pi / 180, k = 1e4; // rad/s, m, rad, N/m
+    const CLobrix cam =
+        Cam({{5, 20, Cycloid}, {180, 20, Cycloid}, {270, 0, Cycloid}, {360, 0, Cycloid}}, omega, d);
+    const double b = 6 * Pi * Pi * d.Mass * omega * omega / (beta * beta);
+    const double T = 1 - std::acos(k / (k - b)) / (2 * Pi); // in (1/2, 3/4): sin 2 pi T < 0
+    const double pull = -d.Mass * omega * omega * 2 * Pi * h * std::sin(2 * Pi * T) / (beta * beta);
+    const double expected = 1.5 * pull - k * h * (T - std::sin(2 * Pi * T) / (2 * Pi));
+    ASSERT_NEAR(expected, 19.2411, 1e-4);
+    const DynamicsReport r = RunDynamics(cam, d);
+    EXPECT_NEAR(r.preloadNeeded, expected, 1e-9 * expected);
+}
+
 // With a spring rate the minimum moves off the peak deceleration; the closed form and the
 // bisection on the speed must agree, and at that speed the independent force touches zero.
 TEST(DynamicsTest, ClosedFormJumpSpeedAgreesWithBisection) {

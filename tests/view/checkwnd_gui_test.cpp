@@ -9,6 +9,7 @@
 #include "platform/translation.h"
 #include "res/resource.h"
 #include "support/japanese_text.h"
+#include "support/temp_dir.h"
 #include "view/checkwnd.h"
 
 #include <QDoubleSpinBox>
@@ -140,6 +141,61 @@ TEST_F(CheckWindow, SoundCamIsGreenThroughout) {
     EXPECT_EQ(app.frame->GetMessageText(), "ﾚﾃﾞｨ");
 }
 
+// Rows 90 0, 90.01 20, 360 0: the interval of 0.01 degrees is computed as a dwell, so the
+// contour steps by 20 mm at 90.01 degrees. The window names the step and the interval, the
+// status bar the step.
+TEST_F(CheckWindow, ShortIntervalThatChangesTheLiftShowsALiftStep) {
+    CLobrix& m = app.doc->Lobrix;
+    m.Rg = 50;
+    m.Rr = 10;
+    m.LiftTable = {{90, 0, Cycloid}, {90.01, 20, Cycloid}, {360, 0, Cycloid}};
+    app.doc->Recalculate(false);
+    app.Settle();
+    app.frame->RouteCommand(ID_CHECK_WINDOW);
+    const std::string step = "リフトの段差 20.000 mm (90.010°): 区間 90.000°–90.010° は 0.001 rad "
+                             "より短く、停留として計算されます (表の 2 行目)";
+    const std::vector<Line> lines = SummaryLines(Window());
+    const Line* line = Find(lines, step);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->problem);
+    EXPECT_EQ(Find(lines, "停留 "), nullptr) << "not a short dwell";
+    auto* segments = Window()->findChild<QTableWidget*>("segments");
+    auto* joints = Window()->findChild<QTableWidget*>("joints");
+    ASSERT_TRUE(segments && joints);
+    ASSERT_EQ(segments->rowCount(), 3);
+    EXPECT_EQ(segments->item(1, 0)->text().toStdString(), "90.000°–90.010°");
+    EXPECT_EQ(segments->item(1, 2)->text().toStdString(), "0.000 → 20.000");
+    ASSERT_EQ(joints->rowCount(), 3);
+    EXPECT_EQ(joints->item(1, 3)->text().toStdString(), "0");
+    EXPECT_EQ(joints->item(2, 3)->text().toStdString(), "20");
+    EXPECT_EQ(app.frame->GetMessageText(), "リフトの段差 20.000 mm (90.010°)");
+}
+
+// An offset of 70 with Rg 50 and Rr 10: the roller cannot touch the cam. A stored file may
+// hold such a design: it opens, the pressure angle's pane shows a dash instead of a number
+// that is none, and the status bar and the window name the fault.
+TEST_F(CheckWindow, CamWithoutContourOpensAndSaysSo) {
+    const std::string path = app.dir / "no-contour.txt";
+    ASSERT_TRUE(testsupport::WriteFile(
+        path, "Lobrix 1.6\r\n50.000000 10.000000 70.000000 70.000000 0.000000 60.000000 0 255 "
+              "32768 16711680 50688 16711935 0\r\n3\r\n90.000000 10.000000 3\r\n180.000000 "
+              "10.000000 3\r\n270.000000 0.000000 3\r\n"));
+    ASSERT_NE(app.app->OpenDocumentFile(path), nullptr);
+    app.Settle();
+    EXPECT_EQ(app.doc->Lobrix.c, 70);
+    platform::StatusBar& bar = app.frame->GetStatusBar();
+    EXPECT_EQ(bar.GetPaneText(1), " θ=  0.0");
+    EXPECT_EQ(bar.GetPaneText(2), " y =  0.0");
+    EXPECT_EQ(bar.GetPaneText(3), " ψ=    —");
+    const std::string fault = "オフセット |c| 70.00 mm が Rg + Rr 60.00 mm 以上: 輪郭がありません";
+    EXPECT_EQ(app.frame->GetMessageText(), fault);
+    EXPECT_TRUE(app.doc->DesignCheck.Has(CheckCode::NoContour));
+    app.frame->RouteCommand(ID_CHECK_WINDOW);
+    const Line* line = Find(SummaryLines(Window()), fault);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->problem);
+}
+
 // The limit set in the window: the document takes it, [Check] keeps it, the pressure line
 // turns green, the status bar keeps only the undercut, the diagram's scale follows.
 TEST_F(CheckWindow, LimitSetInTheWindowIsSavedAndFollowed) {
@@ -252,14 +308,11 @@ TEST_F(EnglishCheck, NothingOfTheReportStaysJapanese) {
     EXPECT_TRUE(left.empty()) << left.size() << " left, the first: " << left.front();
 
     // A weak spring that lets the follower jump, an unknown law code, a dwell shorter than
-    // the step and a lift that does not return to 0.
+    // the step, an interval too short to move over and a lift that does not return to 0.
     CLobrix& m = app.doc->Lobrix;
     m.Dynamics = FollowerDynamics{0.5, 0.2, 1.0, 0.05, 0.0};
-    m.LiftTable = {{30, 40, Cycloid},
-                   {30.5, 40, Cycloid},
-                   {180, 40, 12},
-                   {270, 5, Cycloid},
-                   {360, 5, Cycloid}};
+    m.LiftTable = {{30, 40, Cycloid}, {30.5, 40, Cycloid},   {180, 40, 12},
+                   {270, 5, Cycloid}, {270.02, 10, Cycloid}, {360, 5, Cycloid}};
     app.doc->Recalculate(false);
     app.Settle();
     check.SetDocument(app.doc);
