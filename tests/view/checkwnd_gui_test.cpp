@@ -191,7 +191,8 @@ TEST_F(CheckWindow, CamWithoutContourOpensAndSaysSo) {
     EXPECT_EQ(app.frame->GetMessageText(), fault);
     EXPECT_TRUE(app.doc->DesignCheck.Has(CheckCode::NoContour));
     app.frame->RouteCommand(ID_CHECK_WINDOW);
-    const Line* line = Find(SummaryLines(Window()), fault);
+    const std::vector<Line> lines = SummaryLines(Window());
+    const Line* line = Find(lines, fault);
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->problem);
 }
