@@ -28,8 +28,6 @@ PACKAGES=(
   locales
   # whole-program tests
   xvfb xauth xdotool x11-utils imagemagick
-  # whole-program tests read a message box's text, which Ctrl+C puts on the clipboard
-  xclip
   # the start-up benchmark watches its private X server for the mapped window
   libxcb1-dev
   # installing, the Debian package and their checks: desktop entry, MIME database
