@@ -29,7 +29,7 @@ press "$W" alt+e Return
 check "the displacement-table editor comes up" wait_for 10 has_window "^変位曲線設定$"
 D=$(window_named "^変位曲線設定$")
 read -r _ _ DW DH <<<"$(window_box "$D")"
-# The list box lies at (10, 20), 115 x 85 of the dialog's 212 x 135 units; its picture
+# The list box lies at (10, 20), 155 x 85 of the dialog's 295 x 135 units; its picture
 # has no caret, so it changes only with its rows.
 list_shot() { # list_shot NAME
     screenshot "$E2E_TMP/dialog.png" "$D" &&
