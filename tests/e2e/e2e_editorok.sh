@@ -11,16 +11,10 @@ cp "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt" "$CAM"
 
 start_window "the design opens" "^cam.txt - Lobrix$" "$CAM"
 park_pointer
-press "$W" alt+e Return
-check "the editor comes up" wait_for 10 has_window "^変位曲線設定$"
-D=$(window_named "^変位曲線設定$")
-read -r _ _ DW DH <<<"$(window_box "$D")"
+open_editor "$W"
 
 # A row of 200 degrees, lift 5: Enter adds it and keeps the dialog.
-type_in "$D" 200
-press "$D" Tab
-type_in "$D" 5
-press "$D" Return
+editor_add_row 200 5
 check "the row is added without a message" no_window "^Lobrix$"
 # Back to the angle field (from the lift field): 400 is refused.
 press "$D" shift+Tab ctrl+a
@@ -31,9 +25,7 @@ press "$(window_named "^Lobrix$")" Return
 check "the message goes with Enter" wait_for 10 no_window "^Lobrix$"
 check "the editor stays open" has_window "^変位曲線設定$"
 
-# OK with the mouse: the button's centre lies at (35, 120) of the dialog's 295 x 135 units.
-click_at "$D" $((DW * 35 / 295)) $((DH * 120 / 135))
-check "OK closes the editor" wait_for 10 no_window "^変位曲線設定$"
+editor_ok
 check "OK gives no message about the angle field" no_window "^Lobrix$"
 
 press "$W" ctrl+s

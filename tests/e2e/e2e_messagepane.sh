@@ -26,21 +26,13 @@ sleep 0.5
 read -r _ _ WIDTH HEIGHT <<<"$(window_box "$W")"
 echo "     the window: $WIDTH x $HEIGHT"
 
-open_file() { # open_file PATH
-    press "$W" ctrl+o
-    check "the open dialog comes up" wait_for 10 has_window "^開く$"
-    local d
-    d=$(window_named "^開く$")
-    type_in "$d" "$1"
-    press "$d" Return
-}
 SHOT="$E2E_TMP/main.png"
 red_inside() {
     screenshot "$SHOT" "$W" && [ "$(pixels_of "$SHOT" '#FF0000')" -gt 300 ]
 }
 
 for name in undercut ranges; do
-    open_file "$E2E_TMP/cams/$name.txt"
+    open_file "$W" "$E2E_TMP/cams/$name.txt"
     check "$name.txt opens" wait_for 20 has_window "^$name.txt - Lobrix"
     park_pointer
     sleep 1

@@ -27,27 +27,11 @@ ended_with 1 >/dev/null
 start_window "the design opens" "^cam.txt - Lobrix" "$CAM"
 park_pointer
 # A change: a row of 200 degrees, lift 5, and OK.
-press "$W" alt+e Return
-check "the editor comes up" wait_for 10 has_window "^変位曲線設定$"
-D=$(window_named "^変位曲線設定$")
-read -r _ _ DW DH <<<"$(window_box "$D")"
-type_in "$D" 200
-press "$D" Tab
-type_in "$D" 5
-press "$D" Return
-click_at "$D" $((DW * 35 / 295)) $((DH * 120 / 135))
-check "OK closes the editor" wait_for 10 no_window "^変位曲線設定$"
+open_editor "$W"
+editor_add_row 200 5
+editor_ok
 
-open_file() { # open_file PATH: Ctrl+O and the path typed into the open dialog
-    press "$W" ctrl+o
-    check "the open dialog comes up" wait_for 10 has_window "^開く$"
-    local d
-    d=$(window_named "^開く$")
-    type_in "$d" "$1"
-    press "$d" Return
-}
-
-open_file "$E2E_TMP/cams/cut.txt"
+open_file "$W" "$E2E_TMP/cams/cut.txt"
 check "the read error comes up" wait_for 10 has_window "^Lobrix$"
 M=$(window_named "^Lobrix$")
 sleep 0.5
@@ -64,7 +48,7 @@ check "nothing was saved" cmp -s "$CAM" "$LOBRIX_SOURCE_DIR/examples/cycloid-rol
 check "the design stays on screen" has_window "^cam.txt - Lobrix"
 
 # A readable file: now the question, and キャンセル keeps the design.
-open_file "$E2E_TMP/cams/good.txt"
+open_file "$W" "$E2E_TMP/cams/good.txt"
 check "the save question comes up for a readable file" wait_for 10 has_window "^Lobrix$"
 press "$(window_named "^Lobrix$")" Escape
 check "キャンセル closes it" wait_for 10 no_window "^Lobrix$"

@@ -60,11 +60,7 @@ for i in 1 2 3; do
     sleep 0.2
 done
 park_pointer
-press "$W" ctrl+o
-check "the open dialog comes up" wait_for 10 has_window "^開く$"
-D=$(window_named "^開く$")
-type_in "$D" "$E2E_TMP/cams/large.txt"
-press "$D" Return
+open_file "$W" "$E2E_TMP/cams/large.txt"
 check "the large cam opens" wait_for 10 has_window "^large.txt - Lobrix"
 park_pointer
 sleep 0.5
