@@ -18,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -319,6 +321,48 @@ TEST_F(LobrixDocTest, TheQuestionComesAfterTheFileWasRead) {
         EXPECT_DOUBLE_EQ(Doc().Lobrix.LiftTable.front().Lift, c.firstLift);
         ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     }
+}
+
+// A file that cannot be read at all asks nothing either, whichever way it is opened: the
+// open, a recent file that went missing, a drop. The change stays unsaved.
+TEST_F(LobrixDocTest, AFileThatCannotBeOpenedAsksNothing) {
+    app->LoadStdProfileSettings(4);
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(WriteFile(dir / "gone.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "gone.txt"));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    ASSERT_EQ(app->GetRecentFiles()[1], dir / "gone.txt");
+    ASSERT_TRUE(std::filesystem::remove(dir / "gone.txt"));
+    Doc().Lobrix.LiftTable = {{90, 7.5, 2}, {360, 0, 2}};
+    Doc().SetModifiedFlag(true);
+    int asked = 0;
+    platform::SetSaveChangesHandler([&](const std::string&) {
+        ++asked;
+        return platform::SaveChoice::Discard;
+    });
+    const std::string gone = dir / "gone.txt";
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } routes[] = {
+        {"Open", [&] { EXPECT_FALSE(Open(gone)); }},
+        {"RecentFile", [&] { app->OnOpenRecentFile(platform::kIdFileMruFile1 + 1); }},
+        {"Drop", [&] { app->GetMainWnd()->OnDropFiles({gone}); }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.name);
+        messages.clear();
+        r.open();
+        EXPECT_EQ(messages, std::vector<std::string>{"ファイルを開けません。\n" + gone});
+        EXPECT_EQ(asked, 0);
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(Doc().GetTitle(), "cam.txt");
+        EXPECT_DOUBLE_EQ(Doc().Lobrix.LiftTable.front().Lift, 7.5);
+    }
+    platform::SetSaveChangesHandler({});
+    // The recent file that went missing left the list.
+    EXPECT_EQ(app->GetRecentFiles(), std::vector<std::string>{dir / "cam.txt"});
+    Doc().SetModifiedFlag(false);
 }
 
 TEST_F(LobrixDocTest, AGoodFileAfterARefusedOneOpensAsUsual) {
