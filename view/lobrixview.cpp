@@ -33,6 +33,7 @@ using platform::Point;
 namespace {
 
 constexpr const char* kNoLiftData = QT_TRANSLATE_NOOP("Message", "変位曲線データがありません。");
+constexpr const char* kZeroLift = QT_TRANSLATE_NOOP("Message", "リフト量が 0 です。");
 // Pixels left free around the fitted drawing, and the zoom factor of one step (a menu step
 // or one notch of the wheel, 120 eighths of a degree).
 constexpr int kFitMargin = 8;
@@ -49,7 +50,6 @@ bool UsableCamScale(double scale) {
 int Pixel(double v) {
     return static_cast<int>(std::lround(std::clamp(v, -1e9, 1e9)));
 }
-constexpr const char* kZeroLift = QT_TRANSLATE_NOOP("Message", "リフト量が 0 です。");
 
 platform::Profile* AppProfile() {
     platform::Application* app = platform::Application::Get();
