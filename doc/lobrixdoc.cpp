@@ -2,9 +2,11 @@
 // settings, and the design check of the computed design.
 #include "doc/lobrixdoc.h"
 
+#include "doc/camfile.h"
 #include "doc/cnumbers.h"
 #include "export/exportfile.h"
 #include "export/exportsettings.h"
+#include "platform/archive.h"
 #include "platform/paths.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
@@ -18,12 +20,87 @@
 namespace {
 
 constexpr const char* kReadError = QT_TRANSLATE_NOOP("Message", "データ読み込みエラー");
+constexpr const char* kTooLarge =
+    QT_TRANSLATE_NOOP("Message", "表が大きすぎてメモリーに収まりません。");
 constexpr const char* kNoWavWriter = QT_TRANSLATE_NOOP(
     "Message", "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。");
 
-constexpr const char* kNotAnExportName = QT_TRANSLATE_NOOP(
-    "Message",
-    "エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv のいずれかにしてください。");
+constexpr const char* kNotAnExportName =
+    QT_TRANSLATE_NOOP("Message", "エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv, "
+                                 ".wav のいずれかにしてください。");
+
+// The name of value `value` (from 1) of the parameter line or of a table row.
+std::string ValueName(const CamTextProblem& p) {
+    using platform::Format;
+    using platform::Tr;
+    static const char* const kParameters[] = {QT_TRANSLATE_NOOP("Message", "基礎円半径 Rg"),
+                                              QT_TRANSLATE_NOOP("Message", "ローラ半径 Rr"),
+                                              QT_TRANSLATE_NOOP("Message", "オフセット c"),
+                                              QT_TRANSLATE_NOOP("Message", "リンク長"),
+                                              QT_TRANSLATE_NOOP("Message", "カムの角度"),
+                                              QT_TRANSLATE_NOOP("Message", "回転速度")};
+    static const char* const kRowValues[] = {QT_TRANSLATE_NOOP("Message", "角度"),
+                                             QT_TRANSLATE_NOOP("Message", "リフト"),
+                                             QT_TRANSLATE_NOOP("Message", "曲線の種類")};
+    if (p.line == 3) return Tr("Message", "表の行数");
+    std::string name;
+    if (p.line == 2 && p.value >= 1 && p.value <= 6)
+        name = Tr("Message", kParameters[p.value - 1]);
+    else if (p.line == 2 && p.value >= 7 && p.value <= 12)
+        name = Format(Tr("Message", "色 %1"), {std::to_string(p.value - 7)});
+    else if (p.line == 2 && p.value == 13)
+        name = Tr("Message", "回転方向");
+    else if (p.line > 3 && p.value >= 1 && p.value <= 3)
+        name = Tr("Message", kRowValues[p.value - 1]);
+    else
+        name = Tr("Message", "値");
+    return Format(Tr("Message", "%1 (%2 番目の値)"), {name, std::to_string(p.value)});
+}
+
+// Why the file was refused, with its line: "行 3: 表の行数が数値ではありません。"
+std::string ProblemText(const CamTextProblem& p) {
+    using P = CamTextProblem;
+    using platform::Format;
+    using platform::Tr;
+    const std::string line = std::to_string(p.line);
+    switch (p.kind) {
+    case P::None:
+        break;
+    case P::NoHeader:
+        return Format(
+            Tr("Message",
+               "行 %1: Lobrix のカムファイルではありません (\"Lobrix\" で始まっていません)。"),
+            {line});
+    case P::LineMissing:
+        if (p.line == 2)
+            return Format(Tr("Message", "行 %1: パラメータの行の前でファイルが終わっています。"),
+                          {line});
+        if (p.line == 3)
+            return Format(Tr("Message", "行 %1: 表の行数の前でファイルが終わっています。"), {line});
+        return Format(Tr("Message", "行 %1: 表の行数 %2 のうち %3 行でファイルが終わっています。"),
+                      {line, std::to_string(p.count), std::to_string(p.line - 4)});
+    case P::NotANumber:
+        return Format(Tr("Message", "行 %1: %2が数値ではありません。"), {line, ValueName(p)});
+    case P::ValueMissing:
+        return Format(Tr("Message", "行 %1: %2がありません。"), {line, ValueName(p)});
+    case P::NotFinite:
+        return Format(Tr("Message", "行 %1: %2が有限の数値ではありません。"), {line, ValueName(p)});
+    case P::NegativeCount:
+        return Format(Tr("Message", "行 %1: 表の行数が負です。"), {line});
+    case P::LineTooLong:
+        return Format(Tr("Message", "行 %1: 行が %2 MiB より長く、カムファイルではありません。"),
+                      {line, std::to_string(platform::Archive::kMaxLineLength >> 20)});
+    }
+    return {};
+}
+
+// The read error, then the file and, where it is known, why.
+std::string ReadErrorText(const std::string& path, const std::string& reason) {
+    std::string text = platform::Tr("Message", kReadError);
+    for (const std::string* line : {&path, &reason})
+        if (!line->empty()) text += "\n" + *line;
+    return text;
+}
 
 } // namespace
 
@@ -45,6 +122,10 @@ CLobrixDoc::~CLobrixDoc() {
 
 bool CLobrixDoc::IsWavFileName(const std::string& fileName) {
     return platform::LowerExtensionOf(fileName) == "wav";
+}
+
+platform::FileType CLobrixDoc::WavFileType() {
+    return {platform::Tr("Dialog", "WAV 音声 (*.wav)"), ".wav"};
 }
 
 void CLobrixDoc::Serialize(platform::Archive& ar) {
@@ -100,15 +181,21 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
     CLobrix staged = Lobrix;
     staged.Clear();
     bool ok = false;
+    CamTextProblem problem;
+    std::string reason;
     try {
-        ok = staged.ReadText(ar);
+        ok = ReadCamText(staged, ar, &problem);
+        if (!ok) reason = ProblemText(problem);
     } catch (const std::bad_alloc&) {
         // A table too large for memory is as damaged as any other; the staged copy goes.
+        reason = platform::Tr("Message", kTooLarge);
     }
     if (!ok) {
-        platform::AppMessageBox(platform::Tr("Message", kReadError));
+        platform::AppMessageBox(ReadErrorText(ar.GetPath(), reason));
         return false;
     }
+    // Only now that the file is known to be a design: the unsaved-changes question.
+    if (!ConfirmReplace()) return false;
     DeleteContents();
     Lobrix = std::move(staged);
     return true;
@@ -167,7 +254,7 @@ void CLobrixDoc::Recalculate(bool asUntitled) {
     } catch (const std::bad_alloc&) {
         // Only a table read from a file can be this large: it is reported as unreadable.
         ReleaseTables();
-        platform::AppMessageBox(platform::Tr("Message", kReadError));
+        platform::AppMessageBox(ReadErrorText(GetPathName(), platform::Tr("Message", kTooLarge)));
     }
     UpdateDesignCheck();
     UpdateAllViews(nullptr, 0, nullptr);
@@ -218,15 +305,21 @@ void CLobrixDoc::OnFileExport() {
         platform::GetSaveFileName(platform::Tr("Dialog", "エクスポート"),
                                   {{platform::Tr("Dialog", "DXF ﾌｧｲﾙ (*.dxf)"), ".dxf"},
                                    {platform::Tr("Dialog", "SVG ﾌｧｲﾙ (*.svg)"), ".svg"},
-                                   {platform::Tr("Dialog", "CSV ﾌｧｲﾙ (*.csv)"), ".csv"}},
+                                   {platform::Tr("Dialog", "CSV ﾌｧｲﾙ (*.csv)"), ".csv"},
+                                   WavFileType()},
                                   proposed, owner);
     if (!path) return;
-    if (!cam_export::FormatOfFileName(platform::FileNameOf(*path))) {
+    const std::string name = platform::FileNameOf(*path);
+    const bool wav = IsWavFileName(name);
+    if (!wav && !cam_export::FormatOfFileName(name)) {
         platform::AppMessageBox(platform::Tr("Message", kNotAnExportName));
         return;
     }
     // The export keeps the design's name, modified flag and recent files.
     const bool modified = IsModified();
-    SaveExport(*path);
+    if (wav)
+        OnSaveDocument(*path); // the tone, refused without its writer
+    else
+        SaveExport(*path);
     SetModifiedFlag(modified);
 }

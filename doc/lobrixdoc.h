@@ -35,7 +35,9 @@ class CLobrixDoc : public platform::Document {
     void Serialize(platform::Archive& ar) override;
     // ReadText into a fresh model (the current one with its contents cleared); only a
     // file read as a whole replaces the design. Otherwise (also when its table does not
-    // fit in memory) "データ読み込みエラー" and false, the design on screen untouched.
+    // fit in memory) "データ読み込みエラー" with the file, its line and the reason below it,
+    // and false, the design on screen untouched. A file read as a whole asks the open's
+    // unsaved-changes question (ConfirmReplace) before it replaces the design.
     bool ReadDocument(platform::Archive& ar) override;
     // A WAV or export name writes the tone or the export only: path, title, modified flag
     // and recent files stay as they were. Any other name saves the design and takes the path.
@@ -48,8 +50,9 @@ class CLobrixDoc : public platform::Document {
     // (no contour, a cutter that would gouge: said in a message).
     bool OnSaveDocument(const std::string& path) override;
 
-    // ﾌｧｲﾙ → エクスポート… (32790): the options prompt, then a save dialog for DXF, SVG or
-    // CSV, then the export; the design keeps its name. Enabled with a displacement table.
+    // ﾌｧｲﾙ → エクスポート… (32790): the options prompt, then a save dialog for DXF, SVG, CSV
+    // or WAV, then the export (the tone for WAV); the design keeps its name. Enabled with a
+    // displacement table.
     void OnFileExport();
 
     // Asks for the export options (the view registers its dialog); false when cancelled.
@@ -77,6 +80,9 @@ class CLobrixDoc : public platform::Document {
 
     // True when the text after the file name's last dot is "wav" ignoring case.
     static bool IsWavFileName(const std::string& fileName);
+    // The tone as a WAV file, offered by Save As and the export beside the design's own type.
+    static platform::FileType WavFileType();
+    std::vector<platform::FileType> OtherSaveTypes() const override { return {WavFileType()}; }
 
   private:
     // The prompt, when one is registered; accepted options go to the profile's [Export].

@@ -239,9 +239,10 @@ void Application::OnOpenRecentFile(int id) {
     const std::size_t index = static_cast<std::size_t>(id - kIdFileMruFile1);
     if (template_ == nullptr || index >= recent_.size()) return;
     const std::string path = recent_[index];
-    // Asked here, so a cancelled question is told apart from a file that fails.
-    if (Document* doc = template_->GetDocument(); doc != nullptr && !doc->SaveModified()) return;
-    if (template_->OpenDocumentFile(path, false) == nullptr) RemoveFromRecentFileList(path);
+    // A cancelled question keeps the entry; a file that fails loses it.
+    if (template_->OpenDocumentFile(path) != nullptr) return;
+    if (Document* doc = template_->GetDocument(); doc != nullptr && doc->OpenCancelled()) return;
+    RemoveFromRecentFileList(path);
 }
 
 void Application::AddDocTemplate(std::unique_ptr<SingleDocTemplate> tmpl) {

@@ -79,8 +79,9 @@ class Application : public CommandTarget {
     void AddToRecentFileList(const std::string& path);
     void RemoveFromRecentFileList(const std::string& path);
     const std::vector<std::string>& GetRecentFiles() const { return recent_; }
-    // A recent file (57616 + index): the unsaved-changes question, then the open; a file
-    // that does not open any more leaves the list (after the open's own message).
+    // A recent file (57616 + index): the open, which asks about unsaved changes once the
+    // file has been read; a file that does not open any more leaves the list (after the
+    // open's own message), a cancelled question keeps it.
     void OnOpenRecentFile(int id);
 
     // ---- documents ----

@@ -12,12 +12,48 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
 
 constexpr int kImageWidth = 16;
 constexpr int kImageHeight = 15;
+
+// The message pane: takes the room the value panes leave and never asks for more, so a
+// long finding cannot widen the window; a text too long for it ends in "…" and the tool
+// tip holds it whole.
+class MessagePane : public QLabel {
+  public:
+    explicit MessagePane(QWidget* parent) : QLabel(parent) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    void SetFullText(const QString& text) {
+        full_ = text;
+        Elide();
+    }
+    const QString& FullText() const { return full_; }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        Elide();
+    }
+
+  private:
+    void Elide() {
+        // The frame and margins are inside the label's width.
+        const int room = std::max(0, contentsRect().width() - 2 * margin() - indent());
+        const QString shown = fontMetrics().elidedText(full_, Qt::ElideRight, room);
+        setToolTip(shown != full_ ? full_ : QString());
+        if (shown != text()) setText(shown);
+    }
+
+    QString full_;
+};
 
 } // namespace
 
@@ -151,11 +187,12 @@ bool StatusBar::SetIndicators(const std::vector<int>& ids) {
     panes_.clear();
     messagePane_ = -1;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        auto* label = new QLabel(bar_);
+        const bool message = ids[i] == 0 && messagePane_ < 0;
+        QLabel* label = message ? new MessagePane(bar_) : new QLabel(bar_);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (ids[i] == 0 && messagePane_ < 0) {
+        if (message) {
             messagePane_ = static_cast<int>(i);
-            label->setText(ToQ(LoadString(kIdsIdleMessage)));
+            static_cast<MessagePane*>(label)->SetFullText(ToQ(LoadString(kIdsIdleMessage)));
             bar_->addWidget(label, 1);
         } else {
             // A value pane is as wide as its indicator string, which it shows at first.
@@ -174,10 +211,14 @@ bool StatusBar::SetIndicators(const std::vector<int>& ids) {
 void StatusBar::SetPaneText(int index, const std::string& text) {
     QLabel* pane = GetPane(index);
     if (pane == nullptr) return;
+    if (index == messagePane_) {
+        static_cast<MessagePane*>(pane)->SetFullText(ToQ(text));
+        return;
+    }
     // A value pane's width is fixed; once laid out, its height is pinned to what the bar
     // gave it, so that a new text (many per second while the cam turns) asks for no new
     // layout of the whole bar.
-    if (index != messagePane_ && pane->testAttribute(Qt::WA_WState_Visible) &&
+    if (pane->testAttribute(Qt::WA_WState_Visible) &&
         pane->minimumHeight() != pane->maximumHeight())
         pane->setFixedHeight(pane->height());
     pane->setText(ToQ(text));
@@ -185,7 +226,10 @@ void StatusBar::SetPaneText(int index, const std::string& text) {
 
 std::string StatusBar::GetPaneText(int index) const {
     const QLabel* pane = GetPane(index);
-    return pane != nullptr ? pane->text().toStdString() : std::string();
+    if (pane == nullptr) return {};
+    if (index == messagePane_)
+        return static_cast<const MessagePane*>(pane)->FullText().toStdString();
+    return pane->text().toStdString();
 }
 
 QLabel* StatusBar::GetPane(int index) const {
@@ -194,7 +238,8 @@ QLabel* StatusBar::GetPane(int index) const {
 }
 
 void StatusBar::SetMessage(const std::string& text) {
-    if (QLabel* pane = GetPane(messagePane_)) pane->setText(ToQ(text));
+    if (QLabel* pane = GetPane(messagePane_))
+        static_cast<MessagePane*>(pane)->SetFullText(ToQ(text));
 }
 
 } // namespace platform

@@ -156,14 +156,24 @@ bool Document::OnOpenDocument(const std::string& path) {
         return false;
     }
 
+    opening_ = path;
+    savedOverOpening_ = false;
     if (ar == nullptr) {
+        if (!ConfirmReplace()) return false;
         DeleteContents();
     } else {
         const bool read = ReadDocument(*ar);
         ar->Close();
         if (!read) {
-            refused_ = true;
+            refused_ = !cancelled_;
             return false;
+        }
+        if (savedOverOpening_) {
+            // The file was read before the answer wrote the design into it: read what is
+            // there now.
+            savedOverOpening_ = false;
+            Archive again(path, Archive::Mode::Load);
+            if (again.IsOpen()) ReadDocument(again);
         }
     }
     SetModifiedFlag(false);
@@ -171,8 +181,24 @@ bool Document::OnOpenDocument(const std::string& path) {
 }
 
 bool Document::ReadDocument(Archive& ar) {
+    if (!ConfirmReplace()) return false;
     DeleteContents();
     Serialize(ar);
+    return true;
+}
+
+bool Document::ConfirmReplace() {
+    if (!askBeforeReplace_) return true;
+    askBeforeReplace_ = false;
+    const bool wasModified = IsModified();
+    if (!SaveModified()) {
+        cancelled_ = true;
+        return false;
+    }
+    if (wasModified && !IsModified() && !path_.empty()) {
+        std::error_code ec;
+        savedOverOpening_ = path_ == opening_ || std::filesystem::equivalent(path_, opening_, ec);
+    }
     return true;
 }
 
@@ -258,7 +284,14 @@ bool Document::DoSaveAs() {
     QWidget* owner = nullptr;
     if (View* v = GetFirstView(); v != nullptr && v->GetParentFrame() != nullptr)
         owner = v->GetParentFrame()->GetWidget();
-    const std::optional<std::string> chosen = GetSaveFileName(type, proposed, owner);
+    std::vector<FileType> types = OtherSaveTypes();
+    std::optional<std::string> chosen;
+    if (types.empty()) {
+        chosen = GetSaveFileName(type, proposed, owner);
+    } else {
+        types.insert(types.begin(), type);
+        chosen = GetSaveFileName(SaveAsCaption(), types, proposed, owner, true);
+    }
     if (!chosen || chosen->empty()) return false;
     return DoSave(AddDefaultExtension(*chosen, type.extension));
 }
@@ -335,10 +368,12 @@ Document* SingleDocTemplate::OpenDocumentFile(const std::string& path, bool askT
     const bool created = document_ == nullptr;
     if (created) {
         if (!CreateAll()) return nullptr;
-    } else if (askToSave && !document_->SaveModified()) {
-        return nullptr;
     }
-    if (!document_->OnOpenDocument(path)) {
+    document_->askBeforeReplace_ = askToSave && !created;
+    document_->cancelled_ = false;
+    const bool opened = document_->OnOpenDocument(path);
+    document_->askBeforeReplace_ = false;
+    if (!opened) {
         // A refused file leaves an existing document exactly as it was; a first document
         // goes on untitled after a file it could open but not read.
         if (created && document_->refused_ && document_->OnNewDocument()) {

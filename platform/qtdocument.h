@@ -5,6 +5,7 @@
 
 #include "platform/archive.h"
 #include "platform/qtframe.h"
+#include "platform/qtstddialogs.h"
 #include "platform/qtwindow.h"
 
 #include <QtGlobal>
@@ -101,8 +102,11 @@ class Document : public CommandTarget {
     // for an empty file; clears the modified flag on success. The caller takes the path.
     virtual bool OnOpenDocument(const std::string& path);
     // Reads an open file into the document; false when the file was refused (reported),
-    // which leaves the contents as they were. Default: DeleteContents, then Serialize.
+    // which leaves the contents as they were, or when ConfirmReplace said no. Default:
+    // ConfirmReplace, DeleteContents, then Serialize.
     virtual bool ReadDocument(Archive& ar);
+    // True when the last open ended at the unsaved-changes question (キャンセル).
+    bool OpenCancelled() const { return cancelled_; }
     // Serialize with a storing archive; the file is replaced only when everything was
     // written (a message and false otherwise, the old file kept); clears the modified flag.
     virtual bool OnSaveDocument(const std::string& path);
@@ -113,9 +117,11 @@ class Document : public CommandTarget {
     virtual bool SaveModified();
 
     // Save As: the save dialog proposes the path, or else the title plus the template's
-    // extension; a name typed without extension gets it. On success the document takes
-    // the new path. False when cancelled or failed.
+    // extension; a name typed without extension gets it (or that of the other type
+    // chosen). On success the document takes the new path. False when cancelled or failed.
     bool DoSaveAs();
+    // Types Save As offers after the template's own, before all files. Default: none.
+    virtual std::vector<FileType> OtherSaveTypes() const { return {}; }
     // Saves under path and takes it (the part of Save As after the dialog).
     virtual bool DoSave(const std::string& path);
     // Save (57603): to the document's own path, or Save As when it has none.
@@ -124,6 +130,10 @@ class Document : public CommandTarget {
   protected:
     // Reports a failure of the file system with the application's message box.
     void ReportError(const std::string& text) const;
+    // ReadDocument calls this once the file is known to be readable, just before the
+    // contents are replaced: the unsaved-changes question, when the open asks it. False:
+    // the user kept the document as it is.
+    bool ConfirmReplace();
 
   private:
     friend class SingleDocTemplate;
@@ -133,6 +143,12 @@ class Document : public CommandTarget {
     std::string path_;
     bool modified_ = false;
     bool refused_ = false; // the last open read the file and refused its contents
+    // During an open: the question is still to be asked; the user cancelled it; the answer
+    // saved the design over the very file being opened, which is then read again.
+    bool askBeforeReplace_ = false;
+    bool cancelled_ = false;
+    bool savedOverOpening_ = false;
+    std::string opening_;
     std::vector<View*> views_;
     SingleDocTemplate* template_ = nullptr;
 };
@@ -167,7 +183,9 @@ class SingleDocTemplate {
     // nullptr when the file could not be opened (reported; an existing document is kept
     // as it was). A document created for a file that cannot be opened is closed again;
     // one created for a file whose contents were refused stays, as a new untitled one.
-    // askToSave false: the caller has already asked about unsaved changes.
+    // With askToSave, the unsaved-changes question comes once the file has been read
+    // (a file that cannot be read is reported and asks nothing); false: the caller has
+    // already asked.
     Document* OpenDocumentFile(const std::string& path, bool askToSave = true);
     // Destroys the frame (which destroys its view), runs DeleteContents and deletes the
     // document, in that order.

@@ -459,11 +459,12 @@ void FrameWindow::OnDropFiles(const std::vector<std::string>& paths) {
     Application* app = Application::Get();
     SingleDocTemplate* tmpl = app != nullptr ? app->GetDocTemplate() : nullptr;
     if (tmpl == nullptr) return;
-    // One question for the whole drop: キャンセル opens none of the files, and a file
-    // refused on the way does not ask again for the next.
-    if (Document* doc = tmpl->GetDocument(); doc != nullptr && !doc->SaveModified()) return;
-    for (const std::string& path : paths)
-        tmpl->OpenDocumentFile(path, false);
+    // The question comes with the first file that can be read (a file opened leaves
+    // nothing unsaved, so it is asked at most once); キャンセル opens none of the rest.
+    for (const std::string& path : paths) {
+        if (tmpl->OpenDocumentFile(path) != nullptr) continue;
+        if (Document* doc = tmpl->GetDocument(); doc != nullptr && doc->OpenCancelled()) return;
+    }
 }
 
 void FrameWindow::SendClose() {

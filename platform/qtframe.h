@@ -97,7 +97,9 @@ class ToolBar {
 
 // Status bar: pane 0 is the message pane (prompts, else the idle string 57345); the
 // others are value panes sized to their indicator strings, which they show until the
-// first SetPaneText. The frame's command with the bar's id (59393) shows and hides it.
+// first SetPaneText. The message pane never widens the bar: a text longer than its room
+// is shown cut with "…" and whole in its tool tip (GetPaneText gives it whole). The
+// frame's command with the bar's id (59393) shows and hides it.
 class StatusBar {
   public:
     StatusBar() = default;
@@ -172,8 +174,8 @@ class FrameWindow : public Window {
 
     // Files dropped on the window are handed to OnDropFiles in the order of the drop.
     void DragAcceptFiles(bool accept = true);
-    // Default: the unsaved-changes question once, then the application opens each file in
-    // turn.
+    // Default: the application opens each file in turn; the unsaved-changes question
+    // comes with the first one that can be read, and キャンセル ends the drop.
     virtual void OnDropFiles(const std::vector<std::string>& paths);
 
     // As if the close box were pressed.

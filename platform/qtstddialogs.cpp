@@ -41,6 +41,7 @@ QWidget* OwnerOr(QWidget* owner) {
 
 // On Linux "*.*" would hide files without a dot, so all files are "*".
 const char* const kAllFilesFilter = QT_TRANSLATE_NOOP("Dialog", "すべてのﾌｧｲﾙ (*)");
+const char* const kSaveAsCaption = QT_TRANSLATE_NOOP("Dialog", "名前を付けて保存");
 
 std::string NormalisedExtension(std::string_view extension) {
     if (extension.empty() || extension == ".") return {};
@@ -49,13 +50,20 @@ std::string NormalisedExtension(std::string_view extension) {
     return ext;
 }
 
+// "name (*.ext)": a type's name gets its pattern when it has none.
+std::string FilterOf(const FileType& type) {
+    const std::string extension = NormalisedExtension(type.extension);
+    std::string name = type.filterName;
+    if (!name.empty() && name.find('(') == std::string::npos && !extension.empty())
+        name += " (*" + extension + ")";
+    return name;
+}
+
 FileDialogRequest MakeRequest(const char* caption, const FileType& type) {
     FileDialogRequest request;
     request.caption = Tr("Dialog", caption);
     request.defaultExtension = NormalisedExtension(type.extension);
-    std::string name = type.filterName;
-    if (!name.empty() && name.find('(') == std::string::npos && !request.defaultExtension.empty())
-        name += " (*" + request.defaultExtension + ")";
+    const std::string name = FilterOf(type);
     if (!name.empty()) request.filters.push_back(name);
     request.filters.push_back(Tr("Dialog", kAllFilesFilter));
     return request;
@@ -173,9 +181,13 @@ std::optional<std::string> GetOpenFileName(const FileType& type, QWidget* owner)
     return RunFileDialog(request, false, owner);
 }
 
+std::string SaveAsCaption() {
+    return Tr("Dialog", kSaveAsCaption);
+}
+
 std::optional<std::string> GetSaveFileName(const FileType& type, const std::string& proposedName,
                                            QWidget* owner) {
-    FileDialogRequest request = MakeRequest(QT_TRANSLATE_NOOP("Dialog", "名前を付けて保存"), type);
+    FileDialogRequest request = MakeRequest(kSaveAsCaption, type);
     request.proposedName = proposedName;
     std::optional<std::string> chosen;
     if (const FileDialogHandler& handler = TheSeams().saveFile) {
@@ -190,12 +202,14 @@ std::optional<std::string> GetSaveFileName(const FileType& type, const std::stri
 
 std::optional<std::string> GetSaveFileName(const std::string& caption,
                                            const std::vector<FileType>& types,
-                                           const std::string& proposedName, QWidget* owner) {
+                                           const std::string& proposedName, QWidget* owner,
+                                           bool allFiles) {
     FileDialogRequest request;
     request.caption = caption;
     request.proposedName = proposedName;
     for (const FileType& t : types)
-        request.filters.push_back(t.filterName);
+        request.filters.push_back(FilterOf(t));
+    if (allFiles) request.filters.push_back(Tr("Dialog", kAllFilesFilter));
     if (!types.empty()) request.defaultExtension = NormalisedExtension(types.front().extension);
     std::optional<std::string> chosen;
     std::string extension = request.defaultExtension;

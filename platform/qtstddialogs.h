@@ -55,12 +55,15 @@ std::optional<std::string> GetOpenFileName(const FileType& type, QWidget* owner 
 // Adds type.extension to a chosen name without one.
 std::optional<std::string> GetSaveFileName(const FileType& type, const std::string& proposedName,
                                            QWidget* owner = nullptr);
-// Save dialog over several file types, the first one chosen at first (no "all files"); a
-// name typed without an extension gets that of the type chosen when the dialog closed.
+// Save dialog over several file types, the first one chosen at first, with "all files"
+// last when allFiles; a name typed without an extension gets that of the type chosen when
+// the dialog closed (the first type's under "all files").
 std::optional<std::string> GetSaveFileName(const std::string& caption,
                                            const std::vector<FileType>& types,
                                            const std::string& proposedName,
-                                           QWidget* owner = nullptr);
+                                           QWidget* owner = nullptr, bool allFiles = false);
+// The caption of Save As.
+std::string SaveAsCaption();
 // path + extension when the file name part has no extension ("tone" -> "tone.txt");
 // "tone.wav" and "tone." keep theirs.
 std::string AddDefaultExtension(const std::string& path, std::string_view extension);

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimerEvent>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -143,6 +144,14 @@ void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
         const QPoint p = event->position().toPoint();
         owner_->OnLButtonUp({p.x(), p.y()});
     }
+}
+
+void ClientWidget::wheelEvent(QWheelEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (owner_ != nullptr && owner_->OnMouseWheel({p.x(), p.y()}, event->angleDelta().y()))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void ClientWidget::timerEvent(QTimerEvent* event) {
@@ -458,6 +467,9 @@ void Window::OnSize(SizeType, int, int) {}
 void Window::OnTimer(int) {}
 void Window::OnLButtonDown(Point) {}
 void Window::OnMouseMove(Point) {}
+bool Window::OnMouseWheel(Point, int) {
+    return false;
+}
 void Window::OnLButtonUp(Point) {}
 bool Window::OnSetCursor(Point) {
     return false;

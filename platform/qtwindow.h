@@ -17,6 +17,7 @@
 #include <string>
 
 class QMouseEvent;
+class QWheelEvent;
 
 namespace platform {
 
@@ -54,6 +55,7 @@ class ClientWidget : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     bool event(QEvent* event) override;
@@ -145,6 +147,9 @@ class Window : public CommandTarget {
     virtual void OnLButtonDown(Point point);
     virtual void OnMouseMove(Point point);
     virtual void OnLButtonUp(Point point);
+    // The wheel turned over the client area by `delta` (120 per notch, positive away from
+    // the user). Return false to pass it on to the parent. Default: false.
+    virtual bool OnMouseWheel(Point point, int delta);
     // The pointer moved over the client area while no window has the capture. Return
     // true after SetCursor; false shows the normal arrow.
     virtual bool OnSetCursor(Point point);

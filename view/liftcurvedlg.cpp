@@ -189,7 +189,11 @@ void CLiftCurveDlg::OnSelChange() {
 }
 
 void CLiftCurveDlg::OnOK() {
-    if (!UpdateData(true)) return;
+    // The rows are the table; what is left in the point fields (a refused angle, say) is
+    // not written by OK and does not hold it up. The step is.
+    platform::DataExchange dx(*this, true);
+    dx.Real(IDC_LIFT_STEP, Step);
+    if (dx.Failed()) return;
     if (Table != nullptr) *Table = GetRows();
     EndDialog(platform::kIdOk);
 }

@@ -33,10 +33,23 @@ using platform::Point;
 namespace {
 
 constexpr const char* kNoLiftData = QT_TRANSLATE_NOOP("Message", "変位曲線データがありません。");
-// Pixels left free around the fitted drawing, and the zoom factor of one step.
+constexpr const char* kZeroLift = QT_TRANSLATE_NOOP("Message", "リフト量が 0 です。");
+// Pixels left free around the fitted drawing, and the zoom factor of one step (a menu step
+// or one notch of the wheel, 120 eighths of a degree).
 constexpr int kFitMargin = 8;
 constexpr double kZoomStep = 1.25;
-constexpr const char* kZeroLift = QT_TRANSLATE_NOOP("Message", "リフト量が 0 です。");
+constexpr double kWheelNotch = 120.0;
+
+// The display settings' floor, and the largest scale a fit gives; what lies outside, zooming
+// does not reach.
+bool UsableCamScale(double scale) {
+    return scale >= 0.001 && scale <= 1e4;
+}
+
+// A pixel coordinate from a double, kept far inside int.
+int Pixel(double v) {
+    return static_cast<int>(std::lround(std::clamp(v, -1e9, 1e9)));
+}
 
 platform::Profile* AppProfile() {
     platform::Application* app = platform::Application::Get();
@@ -259,11 +272,25 @@ void CLobrixView::OnViewScale(int id) {
     } else {
         scale = id == ID_VIEW_ZOOM_IN ? scale * kZoomStep : scale / kZoomStep;
     }
-    // The display settings' floor; what they would refuse, zooming does not reach.
-    if (scale < 0.001) return;
+    if (!UsableCamScale(scale)) return;
     m->CamScale = scale;
     m->CentreDrawing(width, height);
     InvalidateRect(true);
+}
+
+bool CLobrixView::OnMouseWheel(Point point, int delta) {
+    CLobrix* m = Model();
+    if (m == nullptr || !HasTables() || delta == 0) return false;
+    const double before = m->CamScale;
+    const double scale = before * std::pow(kZoomStep, delta / kWheelNotch);
+    if (!(before > 0.0) || !UsableCamScale(scale)) return true;
+    // A cam point is drawn at centre + scale * (u, v): the one under the pointer stays there.
+    const double k = scale / before;
+    m->CamScale = scale;
+    m->CentreX = Pixel(point.x - (point.x - m->CentreX) * k);
+    m->CentreY = Pixel(point.y - (point.y - m->CentreY) * k);
+    InvalidateRect(true);
+    return true;
 }
 
 void CLobrixView::OnColorSettings() {
@@ -434,7 +461,11 @@ void CLobrixView::OnInitialUpdate() {
             return true;
         });
         doc->Recalculate(false); // which updates every view, this one too
+        // A design from a file is shown whole, whatever scale the last one was left at.
+        if (!doc->GetPathName().empty()) OnViewScale(ID_VIEW_FIT);
     }
+    const platform::Rect rc = GetClientRect();
+    sizeSeen_ = {rc.Width(), rc.Height()};
     BuildWaveBuffers();
     if (GetDocument() == nullptr) platform::View::OnInitialUpdate();
 }
@@ -471,8 +502,16 @@ void CLobrixView::OnDraw(platform::Surface& dc) {
 
 void CLobrixView::OnSize(platform::SizeType type, int cx, int cy) {
     platform::View::OnSize(type, cx, cy);
-    // Minimised windows report 0 x 0: the centre stays where it was.
-    if (cx != 0 && cy != 0) ResetCentre(cx, cy);
+    // Minimised windows report 0 x 0: the centre stays where it was, and the restore
+    // places it afresh. A size already laid out (the first show reports it once more)
+    // keeps it too, so the fit of a file opened before the show stays.
+    if (cx == 0 || cy == 0) {
+        sizeSeen_ = {0, 0};
+        return;
+    }
+    if (cx == sizeSeen_.cx && cy == sizeSeen_.cy) return;
+    sizeSeen_ = {cx, cy};
+    ResetCentre(cx, cy);
 }
 
 bool CLobrixView::OnSetCursor(Point point) {

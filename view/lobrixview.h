@@ -63,7 +63,7 @@ class CLobrixView : public platform::View {
     void OnColorSettings();    // 32777
     void OnAngleSettings();    // 32781
     // 32787 fits the cam, follower and strip to the window, 32788 and 32789 zoom by
-    // 1.25; each changes CamScale and centres the drawing.
+    // 1.25; each changes CamScale and centres the drawing. Opening a file fits it too.
     void OnViewScale(int id);
     void OnSoundSettings(); // 32786
 
@@ -100,6 +100,8 @@ class CLobrixView : public platform::View {
     void OnLButtonDown(platform::Point point) override;
     void OnMouseMove(platform::Point point) override;
     void OnLButtonUp(platform::Point point) override;
+    // Zooms by 1.25 a notch about the pointer: the point of the drawing under it stays.
+    bool OnMouseWheel(platform::Point point, int delta) override;
     void OnDestroy() override;
 
   private:
@@ -116,6 +118,10 @@ class CLobrixView : public platform::View {
 
     // The memory surface of the last paint, kept for the next one of the same size and
     // kind of window surface: a paint then allocates and fills no image of its own.
+    // The client size the centre was last placed for.
+    struct {
+        int cx = 0, cy = 0;
+    } sizeSeen_;
     std::unique_ptr<platform::Surface> paintBuffer_;
     const std::type_info* paintBufferFor_ = nullptr;
 };

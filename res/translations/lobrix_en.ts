@@ -510,6 +510,10 @@ l</translation>
         <source>CSV ﾌｧｲﾙ (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
+    <message>
+        <source>WAV 音声 (*.wav)</source>
+        <translation>WAV audio (*.wav)</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -882,10 +886,6 @@ l</translation>
         <translation>Cannot save the image: give the file name the extension .png or .svg.</translation>
     </message>
     <message>
-        <source>エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv のいずれかにしてください。</source>
-        <translation>Cannot export: give the file name the extension .dxf, .svg or .csv.</translation>
-    </message>
-    <message>
         <source>エクスポートできません: 変位曲線データがありません。</source>
         <translation>Cannot export: there is no displacement table.</translation>
     </message>
@@ -920,6 +920,106 @@ l</translation>
     <message>
         <source>音声出力を開けません (サンプリング周波数 %1 Hz)。音を出さずに動かします。</source>
         <translation>Cannot open the audio output (sampling rate %1 Hz). Running without sound.</translation>
+    </message>
+    <message>
+        <source>表が大きすぎてメモリーに収まりません。</source>
+        <translation>The table is too large for memory.</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv, .wav のいずれかにしてください。</source>
+        <translation>Cannot export: give the file name the extension .dxf, .svg, .csv or .wav.</translation>
+    </message>
+    <message>
+        <source>基礎円半径 Rg</source>
+        <translation>base-circle radius Rg</translation>
+    </message>
+    <message>
+        <source>ローラ半径 Rr</source>
+        <translation>roller radius Rr</translation>
+    </message>
+    <message>
+        <source>オフセット c</source>
+        <translation>offset c</translation>
+    </message>
+    <message>
+        <source>リンク長</source>
+        <translation>stem length</translation>
+    </message>
+    <message>
+        <source>カムの角度</source>
+        <translation>cam angle</translation>
+    </message>
+    <message>
+        <source>回転速度</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>リフト</source>
+        <translation>lift</translation>
+    </message>
+    <message>
+        <source>曲線の種類</source>
+        <translation>law code</translation>
+    </message>
+    <message>
+        <source>表の行数</source>
+        <translation>the row count</translation>
+    </message>
+    <message>
+        <source>色 %1</source>
+        <translation>colour %1</translation>
+    </message>
+    <message>
+        <source>回転方向</source>
+        <translation>direction flag</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>%1 (%2 番目の値)</source>
+        <translation>value %2 (%1)</translation>
+    </message>
+    <message>
+        <source>行 %1: Lobrix のカムファイルではありません (&quot;Lobrix&quot; で始まっていません)。</source>
+        <translation>Line %1: not a Lobrix cam file: it does not start with &quot;Lobrix&quot;.</translation>
+    </message>
+    <message>
+        <source>行 %1: パラメータの行の前でファイルが終わっています。</source>
+        <translation>Line %1: the file ends before the parameter line.</translation>
+    </message>
+    <message>
+        <source>行 %1: 表の行数の前でファイルが終わっています。</source>
+        <translation>Line %1: the file ends before the row count.</translation>
+    </message>
+    <message>
+        <source>行 %1: 表の行数 %2 のうち %3 行でファイルが終わっています。</source>
+        <translation>Line %1: the file ends after %3 of the %2 table rows the count announces.</translation>
+    </message>
+    <message>
+        <source>行 %1: %2が数値ではありません。</source>
+        <translation>Line %1: %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>行 %1: %2がありません。</source>
+        <translation>Line %1: %2 is missing.</translation>
+    </message>
+    <message>
+        <source>行 %1: %2が有限の数値ではありません。</source>
+        <translation>Line %1: %2 is not a finite number.</translation>
+    </message>
+    <message>
+        <source>行 %1: 表の行数が負です。</source>
+        <translation>Line %1: the row count is negative.</translation>
+    </message>
+    <message>
+        <source>行 %1: 行が %2 MiB より長く、カムファイルではありません。</source>
+        <translation>Line %1: the line is longer than %2 MiB: not a cam file.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -380,6 +382,38 @@ TEST(FileMenuEmpty, WithoutRecentFilesTheEntryStandsDisabled) {
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->text().toStdString(), "最近使ったﾌｧｲﾙ");
     EXPECT_FALSE(placeholder->isEnabled());
+}
+
+// Save As in the real file dialog offers the tone beside the design's own type: a name
+// typed under "WAV 音声 (*.wav)" gets ".wav" and the file is the tone, while the design
+// keeps its name.
+TEST_F(FileMenu, SaveAsOffersTheToneAsWav) {
+    QStringList filters;
+    std::string typed = app.dir / "tone";
+    testsupport::ModalWatchdog watchdog;
+    testsupport::WhenModalShown([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        const int wav = types->findText("WAV 音声 (*.wav)");
+        ASSERT_GE(wav, 0);
+        // As a click in the list of types does it.
+        types->setCurrentIndex(wav);
+        emit types->activated(wav);
+        emit types->textActivated(types->itemText(wav));
+        dialog->selectFile(QString::fromStdString(typed));
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, as OK does
+    });
+    app.frame->RouteCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(filters, (QStringList{"ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)", "WAV 音声 (*.wav)", "すべてのﾌｧｲﾙ (*)"}));
+    const std::string tone = testsupport::ReadFile(typed + ".wav");
+    ASSERT_GE(tone.size(), 44u);
+    EXPECT_EQ(tone.substr(0, 4), "RIFF");
+    EXPECT_EQ(tone.substr(8, 4), "WAVE");
+    EXPECT_EQ(Caption(), "cam.txt - Lobrix");
+    EXPECT_FALSE(testsupport::FileExists(typed + ".txt"));
 }
 
 } // namespace

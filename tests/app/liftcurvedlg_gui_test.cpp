@@ -2,6 +2,7 @@
 // the one-decimal write-back, add, change and delete, dwell names, the step, the reports
 // after OK, Enter in the angle field, cancel, and codes outside the seven laws.
 #include "app/app_fixture.h"
+#include "platform/translation.h"
 #include "res/resource.h"
 #include "support/modal.h"
 #include "view/dialog_driver.h"
@@ -9,6 +10,8 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <cstring>
@@ -427,6 +430,72 @@ TEST_F(Editor, AnUnknownLawKeepsItsCode) {
     EXPECT_EQ(Model().LiftTable[0].Kind, 9);
     EXPECT_EQ(Model().LiftTable[0].Lift, 12.0);
 }
+
+struct LanguageCase {
+    const char* name;
+    platform::Language language;
+};
+
+class EditorWidths : public ::testing::TestWithParam<LanguageCase> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.Ok());
+        ASSERT_TRUE(platform::InstallLanguage(GetParam().language));
+    }
+    void TearDown() override { platform::InstallLanguage(platform::Language::Japanese); }
+    RunningApp app;
+};
+
+// Every law's name is shown whole: in the closed drop-down with any law chosen, and in the
+// list beside the row's numbers, a dwell and the longest lift included.
+TEST_P(EditorWidths, EveryLawNameFitsTheDropDownAndTheList) {
+    std::vector<LiftPoint>& table = app.doc->Lobrix.LiftTable;
+    table.clear();
+    for (int law = 0; law < 9; ++law)
+        table.push_back({20.0 * (law + 1), law % 2 == 0 ? 500.0 : 0.0, law});
+    table.push_back({300, 0, Cycloid}); // a dwell after the last fall
+    table.push_back({360, 0, Cycloid});
+    std::vector<std::string> clipped;
+    int checked = 0;
+    app.RunDialog(ID_LIFT_CURVE, [&](QWidget* dlg) {
+        QComboBox* combo = Combo(dlg);
+        for (int i = 0; i < combo->count(); ++i) {
+            combo->setCurrentIndex(i);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.currentText = combo->itemText(i);
+            const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, combo);
+            const int need = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+            ++checked;
+            if (need > room.width())
+                clipped.push_back("combo \"" + combo->itemText(i).toStdString() + "\" needs " +
+                                  std::to_string(need) + ", has " + std::to_string(room.width()));
+        }
+        QListWidget* list = List(dlg);
+        // Room for a row beside a scroll bar, which a longer table shows.
+        const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        const int room = list->width() - 2 * list->frameWidth() -
+                         list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - margin;
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->item(i)->text();
+            const int need = list->fontMetrics().horizontalAdvance(text);
+            ++checked;
+            if (need > room)
+                clipped.push_back("row \"" + text.toStdString() + "\" needs " +
+                                  std::to_string(need) + ", has " + std::to_string(room));
+        }
+        Click(Button(dlg, IDCANCEL));
+    });
+    EXPECT_EQ(checked, 9 + 11);
+    for (const std::string& c : clipped)
+        ADD_FAILURE() << c;
+}
+
+const LanguageCase kLanguages[] = {{"ja", platform::Language::Japanese},
+                                   {"en", platform::Language::English}};
+INSTANTIATE_TEST_SUITE_P(Languages, EditorWidths, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditorRows, RowTextIsFixedWidthInTheCLocale) {
     // As printf rounds: 0.25 is a tie (to even), 499.95 lies just below its decimal.

@@ -145,6 +145,34 @@ TEST_F(MainFrame, StatusBarHasTheMessagePaneAndThreeValuePanes) {
     }
 }
 
+// A message longer than the pane's room leaves the window its width: the pane shows it cut
+// with "…", its tool tip and the frame hold it whole; a short one shows as it is.
+TEST_F(MainFrame, ALongMessageIsElidedAndTheWindowKeepsItsWidth) {
+    QWidget* top = app.frame->GetWidget();
+    const int width = top->width();
+    QLabel* pane = app.frame->GetStatusBar().GetPane(0);
+    ASSERT_NE(pane, nullptr);
+    std::string longText = "アンダーカット";
+    for (int i = 0; i < 400; ++i)
+        longText += " " + std::to_string(i) + ".5°–" + std::to_string(i + 1) + ".0°,";
+    app.frame->SetIdleText(longText);
+    app.Settle();
+    EXPECT_EQ(top->width(), width);
+    EXPECT_LE(top->minimumSizeHint().width(), width);
+    EXPECT_EQ(app.frame->GetMessageText(), longText);
+    EXPECT_EQ(pane->toolTip().toStdString(), longText);
+    const QString shown = pane->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(pane->fontMetrics().horizontalAdvance(shown), pane->contentsRect().width());
+    EXPECT_TRUE(QString::fromStdString(longText).startsWith(shown.chopped(1)));
+
+    app.frame->SetIdleText("アンダーカット 19.8°–29.1°");
+    app.Settle();
+    EXPECT_EQ(pane->text().toStdString(), "アンダーカット 19.8°–29.1°");
+    EXPECT_TRUE(pane->toolTip().isEmpty());
+    EXPECT_EQ(top->width(), width);
+}
+
 TEST_F(MainFrame, SetStatusValuesFillsTheThreePanes) {
     app.frame->SetStatusValues(90.0, -12.4, 1000.0);
     platform::StatusBar& bar = app.frame->GetStatusBar();

@@ -293,7 +293,9 @@ TEST_F(Shell, ADamagedFileIsRefusedAndTheOpenDesignStays) {
     ASSERT_TRUE(testsupport::WriteFile(bad, "not a cam file\r\n1 2 3\r\n"));
     EXPECT_EQ(app.app->OpenDocumentFile(bad), nullptr);
     ASSERT_EQ(app.shown.size(), 1u);
-    EXPECT_EQ(app.shown[0], "データ読み込みエラー");
+    EXPECT_EQ(app.shown[0], "データ読み込みエラー\n" + bad +
+                                "\n行 1: Lobrix のカムファイルではありません (\"Lobrix\" "
+                                "で始まっていません)。");
     EXPECT_EQ(Caption(), "cycloid-roller.txt - Lobrix");
     EXPECT_EQ(app.doc->Lobrix.LiftTable.size(), rows);
     EXPECT_EQ(app.app->GetRecentFiles().front(), Example("cycloid-roller.txt"));
@@ -338,7 +340,9 @@ TEST_F(Shell, ADamagedStartFileLeavesTheProgramRunningUntitled) {
     ASSERT_EQ(app.app->GetMainWnd(), nullptr);
     // As InitInstance does with the command line.
     EXPECT_TRUE(app.app->ProcessShellCommand({bad}));
-    EXPECT_EQ(app.shown, std::vector<std::string>{"データ読み込みエラー"});
+    EXPECT_EQ(app.shown, std::vector<std::string>{
+                             "データ読み込みエラー\n" + bad +
+                             "\n行 4: 表の行数 3 のうち 0 行でファイルが終わっています。"});
     ASSERT_NE(app.app->GetMainWnd(), nullptr);
     EXPECT_EQ(app.app->GetMainWnd()->GetWindowText(), "無題 - Lobrix");
     auto* doc = static_cast<CLobrixDoc*>(app.app->GetDocTemplate()->GetDocument());

@@ -19,7 +19,9 @@
 
 #include <csignal>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -224,17 +226,24 @@ TEST_F(LobrixDocTest, AWriterOutOfMemoryKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(dir.List(), std::vector<std::string>{"keep.wav"});
 }
 
+// The message names the file, the line and the reason below the read error; the
+// unsaved-changes question never comes for a file that cannot be read.
 TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
     app->LoadStdProfileSettings(4);
     struct Case {
         const char* name;
         const char* text;
+        const char* reason;
     } cases[] = {
-        {"NotACamFile", "not a cam file\r\n1 2 3\r\n"},
-        {"HeaderOnly", "Lobrix 1.6\r\n"},
-        {"NoCountLine", "Lobrix 1.6\r\n50 5 7 80 90 120 1 2 3 4 5 6 1\r\n"},
-        {"CountNotANumber", "Lobrix 1.6\r\n50 5 7 80 90 120 1 2 3 4 5 6 1\r\ntwo\n10 1 0\r\n"},
-        {"EndsBeforeTheRows", "Lobrix 1.6\r\n50 5 7 80 90 120 1 2 3 4 5 6 1\r\n3\n10 1 0\r\n"},
+        {"NotACamFile", "not a cam file\r\n1 2 3\r\n",
+         "行 1: Lobrix のカムファイルではありません (\"Lobrix\" で始まっていません)。"},
+        {"HeaderOnly", "Lobrix 1.6\r\n", "行 2: パラメータの行の前でファイルが終わっています。"},
+        {"NoCountLine", "Lobrix 1.6\r\n50 5 7 80 90 120 1 2 3 4 5 6 1\r\n",
+         "行 3: 表の行数の前でファイルが終わっています。"},
+        {"CountNotANumber", "Lobrix 1.6\r\n50 5 7 80 90 120 1 2 3 4 5 6 1\r\ntwo\n10 1 0\r\n",
+         "行 3: 表の行数が数値ではありません。"},
+        {"EndsBeforeTheRows", "Lobrix 1.6\r\n50 5 7 80 90 120 1 2 3 4 5 6 1\r\n3\n10 1 0\r\n",
+         "行 5: 表の行数 3 のうち 1 行でファイルが終わっています。"},
     };
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
@@ -261,7 +270,8 @@ TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
         const std::string bad = dir / (std::string(c.name) + ".txt");
         ASSERT_TRUE(WriteFile(bad, c.text));
         EXPECT_FALSE(Open(bad));
-        EXPECT_EQ(messages, std::vector<std::string>{"データ読み込みエラー"});
+        EXPECT_EQ(messages,
+                  std::vector<std::string>{"データ読み込みエラー\n" + bad + "\n" + c.reason});
         EXPECT_EQ(Doc().GetTitle(), "cam.txt");
         EXPECT_EQ(Doc().GetPathName(), dir / "cam.txt");
         EXPECT_TRUE(Doc().IsModified());
@@ -273,10 +283,104 @@ TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
         EXPECT_EQ(Doc().Lobrix.ProfileTable.size(), before.ProfileTable.size());
     }
     platform::SetSaveChangesHandler({});
-    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(asked, 0);
     // The next save still writes the design to its own file.
     ASSERT_TRUE(Doc().DoFileSave());
     EXPECT_NE(ReadFile(dir / "cam.txt").find("45.270000 12.345000 3\r\n"), std::string::npos);
+}
+
+// The unsaved-changes question comes once the file has been read: キャンセル keeps the
+// design as it was, いいえ opens the file, and はい that saves over the very file being
+// opened opens what was just saved.
+TEST_F(LobrixDocTest, TheQuestionComesAfterTheFileWasRead) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(WriteFile(dir / "other.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    const std::vector<LiftPoint> edited = {{90, 7.5, 2}, {360, 0, 2}};
+    struct Case {
+        const char* name;
+        const char* file;
+        platform::SaveChoice answer;
+        const char* title;
+        bool modified;
+        std::size_t initialUpdates; // more than before
+        double firstLift;
+    } cases[] = {
+        {"CancelKeepsTheDesign", "other.txt", platform::SaveChoice::Cancel, "cam.txt", true, 0,
+         7.5},
+        {"DiscardOpensTheFile", "other.txt", platform::SaveChoice::Discard, "other.txt", false, 1,
+         20.0},
+        {"SaveOverTheFileOpensWhatWasSaved", "cam.txt", platform::SaveChoice::Save, "cam.txt",
+         false, 1, 7.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(Open(dir / "cam.txt"));
+        Doc().Lobrix.LiftTable = edited;
+        Doc().SetModifiedFlag(true);
+        const int updates = View().initialUpdates;
+        int asked = 0;
+        View().liftRowsWhenStopped.clear();
+        platform::SetSaveChangesHandler([&](const std::string&) {
+            ++asked;
+            // Asked before anything of the design went.
+            EXPECT_TRUE(View().liftRowsWhenStopped.empty());
+            return c.answer;
+        });
+        EXPECT_EQ(Open(dir / c.file), c.answer != platform::SaveChoice::Cancel);
+        platform::SetSaveChangesHandler({});
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(Doc().GetTitle(), c.title);
+        EXPECT_EQ(Doc().IsModified(), c.modified);
+        EXPECT_EQ(View().initialUpdates - updates, static_cast<int>(c.initialUpdates));
+        ASSERT_FALSE(Doc().Lobrix.LiftTable.empty());
+        EXPECT_DOUBLE_EQ(Doc().Lobrix.LiftTable.front().Lift, c.firstLift);
+        ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    }
+}
+
+// A file that cannot be read at all asks nothing either, whichever way it is opened: the
+// open, a recent file that went missing, a drop. The change stays unsaved.
+TEST_F(LobrixDocTest, AFileThatCannotBeOpenedAsksNothing) {
+    app->LoadStdProfileSettings(4);
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(WriteFile(dir / "gone.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "gone.txt"));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
+    ASSERT_EQ(app->GetRecentFiles()[1], dir / "gone.txt");
+    ASSERT_TRUE(std::filesystem::remove(dir / "gone.txt"));
+    Doc().Lobrix.LiftTable = {{90, 7.5, 2}, {360, 0, 2}};
+    Doc().SetModifiedFlag(true);
+    int asked = 0;
+    platform::SetSaveChangesHandler([&](const std::string&) {
+        ++asked;
+        return platform::SaveChoice::Discard;
+    });
+    const std::string gone = dir / "gone.txt";
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } routes[] = {
+        {"Open", [&] { EXPECT_FALSE(Open(gone)); }},
+        {"RecentFile", [&] { app->OnOpenRecentFile(platform::kIdFileMruFile1 + 1); }},
+        {"Drop", [&] { app->GetMainWnd()->OnDropFiles({gone}); }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.name);
+        messages.clear();
+        r.open();
+        EXPECT_EQ(messages, std::vector<std::string>{"ファイルを開けません。\n" + gone});
+        EXPECT_EQ(asked, 0);
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(Doc().GetTitle(), "cam.txt");
+        EXPECT_DOUBLE_EQ(Doc().Lobrix.LiftTable.front().Lift, 7.5);
+    }
+    platform::SetSaveChangesHandler({});
+    // The recent file that went missing left the list.
+    EXPECT_EQ(app->GetRecentFiles(), std::vector<std::string>{dir / "cam.txt"});
+    Doc().SetModifiedFlag(false);
 }
 
 TEST_F(LobrixDocTest, AGoodFileAfterARefusedOneOpensAsUsual) {
@@ -324,9 +428,12 @@ TEST_F(LobrixDocTest, AFileTooLargeForMemoryIsAReadError) {
     const struct {
         const char* name;
         std::string bytes;
-    } cases[] = {{"NoLineBreak", std::string(40u << 20, '0')},
-                 {"NoLineBreakAfterTheHeader", header + std::string(40u << 20, '0')},
-                 {"TooManyRows", rows}};
+        const char* reason;
+    } cases[] = {{"NoLineBreak", std::string(40u << 20, '0'),
+                  "行 1: Lobrix のカムファイルではありません (\"Lobrix\" で始まっていません)。"},
+                 {"NoLineBreakAfterTheHeader", header + std::string(40u << 20, '0'),
+                  "行 3: 行が 4 MiB より長く、カムファイルではありません。"},
+                 {"TooManyRows", rows, "表が大きすぎてメモリーに収まりません。"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteFile(dir / "huge.txt", c.bytes));
@@ -340,7 +447,8 @@ TEST_F(LobrixDocTest, AFileTooLargeForMemoryIsAReadError) {
         const bool opened = Open(dir / "huge.txt");
         ::setrlimit(RLIMIT_AS, &saved);
         EXPECT_FALSE(opened);
-        EXPECT_EQ(messages, std::vector<std::string>{"データ読み込みエラー"});
+        EXPECT_EQ(messages, std::vector<std::string>{"データ読み込みエラー\n" + (dir / "huge.txt") +
+                                                     "\n" + c.reason});
         EXPECT_EQ(Doc().Lobrix.LiftTable.size(), 2u);
         EXPECT_EQ(Doc().Lobrix.ProfileTable.size(), rowsComputed);
         EXPECT_EQ(Doc().GetTitle(), "cam.txt");
@@ -557,9 +665,9 @@ TEST_F(LobrixDocTest, ADxfExportOnAFullDiskSaysWhyAndKeepsTheOldFile) {
     EXPECT_EQ(dir.List(), (std::vector<std::string>{"cam.dxf", "cam.txt", "lobrix.ini"}));
 }
 
-// エクスポート…: the prompt, then a dialog offering DXF, SVG and CSV; a name without an
-// extension takes the chosen type's, another extension is refused.
-TEST_F(LobrixDocTest, ExportCommandOffersTheThreeTypes) {
+// エクスポート…: the prompt, then a dialog offering DXF, SVG, CSV and WAV; a name without
+// an extension takes the chosen type's, another extension is refused.
+TEST_F(LobrixDocTest, ExportCommandOffersTheFourTypes) {
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
     int prompts = 0;
@@ -574,19 +682,27 @@ TEST_F(LobrixDocTest, ExportCommandOffersTheThreeTypes) {
     Doc().OnFileExport();
     EXPECT_EQ(prompts, 1);
     EXPECT_EQ(seen.filters, (std::vector<std::string>{"DXF ﾌｧｲﾙ (*.dxf)", "SVG ﾌｧｲﾙ (*.svg)",
-                                                      "CSV ﾌｧｲﾙ (*.csv)"}));
+                                                      "CSV ﾌｧｲﾙ (*.csv)", "WAV 音声 (*.wav)"}));
     EXPECT_EQ(seen.proposedName, "cam");
     EXPECT_EQ(ReadFile(dir / "plate.dxf").rfind("999\ndxflib", 0), 0u);
     chosen = dir / "plate.svg";
     Doc().OnFileExport();
     EXPECT_EQ(ReadFile(dir / "plate.svg").rfind("<?xml", 0), 0u);
+    // WAV: the tone's writer, the design keeping its name and its modified flag.
+    Doc().SetWavWriter([](platform::Archive& ar) { return ar.WriteString("RIFF tone"); });
+    Doc().SetModifiedFlag(true);
+    chosen = dir / "plate.wav";
+    Doc().OnFileExport();
+    EXPECT_EQ(ReadFile(dir / "plate.wav"), "RIFF tone");
+    EXPECT_TRUE(Doc().IsModified());
     chosen = dir / "plate.png";
     Doc().OnFileExport();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(".dxf, .svg, .csv"), std::string::npos);
-    EXPECT_EQ(dir.List(),
-              (std::vector<std::string>{"cam.txt", "lobrix.ini", "plate.dxf", "plate.svg"}));
+    EXPECT_NE(messages[0].find(".dxf, .svg, .csv, .wav"), std::string::npos);
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"cam.txt", "lobrix.ini", "plate.dxf",
+                                                    "plate.svg", "plate.wav"}));
     EXPECT_EQ(Doc().GetTitle(), "cam.txt");
+    EXPECT_EQ(prompts, 4);
 }
 
 // The export options live in the profile's own [Export] section: taken at the next start,

@@ -1,7 +1,8 @@
 # Whole program: a 50 MB file without a line break, opened from the command line under
-# an address-space limit, shows the usual read error (the same message box, pixel for
-# pixel, as a small damaged file) and the program runs on; its memory peak stays that of
-# the small file's run, as the reader never gathers the line.
+# an address-space limit, shows the read error it shows without a limit (the same message
+# box, pixel for pixel, naming the file, its line and the reason) and the program runs on;
+# its memory peak stays that of a small damaged file's run, as the reader never gathers
+# the line.
 source "$(dirname "$0")/harness.sh"
 
 # AddressSanitizer's shadow memory takes terabytes of address space: its build cannot run
@@ -45,7 +46,6 @@ start_app "$E2E_TMP/cams/damaged.txt"
 check "the small damaged file shows a message" wait_for 15 has_window "^Lobrix$"
 M=$(window_named "^Lobrix$")
 sleep 0.5
-screenshot "$E2E_TMP/reference.png" "$M"
 REF_HWM=$(status_kb VmHWM)
 press "$M" Return
 # A damaged file named at start-up is refused: the program starts untitled.
@@ -62,6 +62,17 @@ end_app
 # reader may hold, not for the 50 MB line (a string growing to it needs 96 MB at once).
 LIMIT=$((REF_PEAK + 64 * 1024))
 for name in huge zeros; do
+    # Without a limit, the message the file gets.
+    start_app "$E2E_TMP/cams/$name.txt"
+    check "$name.txt without a limit: the read error comes up" wait_for 30 has_window "^Lobrix$"
+    M=$(window_named "^Lobrix$")
+    sleep 0.5
+    screenshot "$E2E_TMP/reference-$name.png" "$M"
+    press "$M" Return
+    check "$name.txt without a limit: the program runs on untitled" \
+        wait_for 15 has_window "^無題 - Lobrix$"
+    check "$name.txt without a limit: and ends" exit_by_menu "$(window_named "^無題 - Lobrix$")"
+
     start_limited "$LIMIT" "$E2E_TMP/cams/$name.txt"
     check "$name.txt under a limit of $LIMIT kB: the read error comes up" \
         wait_for 30 has_window "^Lobrix$"
@@ -69,7 +80,7 @@ for name in huge zeros; do
     sleep 0.5
     screenshot "$E2E_TMP/$name-message.png" "$M"
     check "$name.txt: it is the read error's message box" \
-        same_pixels "$E2E_TMP/reference.png" "$E2E_TMP/$name-message.png"
+        same_pixels "$E2E_TMP/reference-$name.png" "$E2E_TMP/$name-message.png"
     HWM=$(status_kb VmHWM)
     echo "$name.txt: VmHWM ${HWM:-?} kB, VmPeak $(status_kb VmPeak) kB"
     check "$name.txt: the memory peak stays within 16 MB of the small file's" \

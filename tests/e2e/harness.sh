@@ -92,6 +92,39 @@ open_save_as() {
     printf -v "$2" '%s' "$(window_named "^名前を付けて保存$")"
 }
 
+# open_file WINDOW PATH: Ctrl+O from the window, the path typed into the open dialog, Enter.
+open_file() {
+    press "$1" ctrl+o
+    check "the open dialog comes up" wait_for 10 has_window "^開く$"
+    local d
+    d=$(window_named "^開く$")
+    type_in "$d" "$2"
+    press "$d" Return
+}
+
+# open_editor WINDOW: the displacement-table editor from the edit menu; checks that it
+# comes up and puts its id in $D, its width and height in $DW and $DH.
+open_editor() {
+    press "$1" alt+e Return
+    check "the editor comes up" wait_for 10 has_window "^変位曲線設定$"
+    D=$(window_named "^変位曲線設定$")
+    read -r _ _ DW DH <<<"$(window_box "$D")"
+}
+# editor_add_row ANGLE LIFT: typed into the editor's angle field (where its focus is when
+# it opens) and the lift field; Enter adds the row, leaving the focus in the lift field.
+editor_add_row() {
+    type_in "$D" "$1"
+    press "$D" Tab
+    type_in "$D" "$2"
+    press "$D" Return
+}
+# editor_ok: OK with the mouse, at (35, 120) of the editor's 295 x 135 units; checks that
+# the editor closes.
+editor_ok() {
+    click_at "$D" $((DW * 35 / 295)) $((DH * 120 / 135))
+    check "OK closes the editor" wait_for 10 no_window "^変位曲線設定$"
+}
+
 # wait_for SECONDS command...: retries the command until it succeeds or time is up.
 wait_for() {
     local limit=$1; shift

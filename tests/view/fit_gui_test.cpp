@@ -3,12 +3,14 @@
 // steps multiply CamScale by 1.25 and keep the drawing in the middle. The drawing's box is
 // measured from the pixels of the model drawn on a canvas far larger than the window.
 #include "app/app_fixture.h"
+#include "platform/archive.h"
 #include "platform/qtsurface.h"
 #include "res/resource.h"
 
 #include <QImage>
 #include <QKeySequence>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ struct Box {
 // The box of every pixel the drawing changes, in client coordinates: the model is drawn
 // with its centre moved by `border` on a canvas `border` larger on every side, at its
 // angle, with the cam also drawn turned every 2 degrees (the window must hold it turning).
-Box DrawnBox(CLobrix& cam, int width, int height) {
+Box DrawnBox(CLobrix& cam, int width, int height, bool camOnly = false) {
     constexpr int border = 4000;
     QImage image(width + 2 * border, height + 2 * border, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -41,7 +43,7 @@ Box DrawnBox(CLobrix& cam, int width, int height) {
             cam.DrawCam(dc);
         }
         cam.SetAngle(theta);
-        cam.Draw(dc);
+        if (!camOnly) cam.Draw(dc);
         cam.CentreX -= border;
         cam.CentreY -= border;
     }
@@ -142,6 +144,67 @@ TEST_P(Fit, ZoomStepsScaleBy125AndKeepTheDrawingCentred) {
 
 INSTANTIATE_TEST_SUITE_P(Cams, Fit, ::testing::ValuesIn(kCams),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the fit promises: the whole drawing inside the client area, filling it up to the
+// margin (within rounding) on one side.
+void ExpectFitted(RunningApp& app) {
+    const int w = app.view->GetClientRect().Width(), h = app.view->GetClientRect().Height();
+    const Box box = DrawnBox(app.doc->Lobrix, w, h);
+    ASSERT_FALSE(box.empty);
+    EXPECT_GE(box.left, 0);
+    EXPECT_GE(box.top, 0);
+    EXPECT_LT(box.right, w);
+    EXPECT_LT(box.bottom, h);
+    const int spareX = w - (box.right - box.left + 1), spareY = h - (box.bottom - box.top + 1);
+    EXPECT_LE(std::min(spareX, spareY), 2 * 8 + 6) << spareX << " x " << spareY;
+}
+
+// Opening a file shows it whole whatever scale the design before was left at: a small cam
+// is not drawn tiny, and a large one after a zoom is not clipped.
+TEST_P(Fit, AFileOpensFittedWhateverTheScaleBefore) {
+    const CamCase& c = GetParam();
+    const std::string path = app.dir / "cam.txt";
+    {
+        platform::Archive ar(path, platform::Archive::Mode::Store);
+        Model().WriteText(ar);
+        ASSERT_TRUE(ar.Close());
+    }
+    for (double before : {c.camScale, 0.2, 6.0}) {
+        SCOPED_TRACE(before);
+        Model().CamScale = before;
+        ASSERT_NE(app.app->OpenDocumentFile(path), nullptr);
+        app.Settle();
+        ExpectFitted(app);
+    }
+}
+
+// One notch of the wheel zooms by 1.25 about the pointer: each edge of the cam's drawing
+// keeps its place relative to the pointer, times 1.25 (away) or / 1.25 (towards).
+TEST_P(Fit, TheWheelZoomsAboutThePointer) {
+    QTest::keySequence(app.frame->GetWidget(), QKeySequence(QStringLiteral("Ctrl+0")));
+    app.Settle();
+    QWidget* client = app.view->GetClientWidget();
+    const QPoint at(Width() / 3, Height() / 4);
+    for (int notch : {120, -120, -240}) {
+        SCOPED_TRACE(notch);
+        const Box before = DrawnBox(Model(), Width(), Height(), true);
+        const double scale = Model().CamScale;
+        QWheelEvent wheel(QPointF(at), QPointF(client->mapToGlobal(at)), QPoint(), QPoint(0, notch),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(client, &wheel);
+        EXPECT_TRUE(wheel.isAccepted());
+        app.Settle();
+        const double k = std::pow(1.25, notch / 120.0);
+        EXPECT_NEAR(Model().CamScale, scale * k, 1e-9 * scale);
+        const Box after = DrawnBox(Model(), Width(), Height(), true);
+        // A pixel's rounding on each side, scaled, and one of the centre's own rounding.
+        const double slack = 2.0 + 2.0 * k;
+        EXPECT_NEAR(after.left - at.x(), (before.left - at.x()) * k, slack);
+        EXPECT_NEAR(after.right - at.x(), (before.right - at.x()) * k, slack);
+        EXPECT_NEAR(after.top - at.y(), (before.top - at.y()) * k, slack);
+        EXPECT_NEAR(after.bottom - at.y(), (before.bottom - at.y()) * k, slack);
+    }
+}
 
 TEST(FitSaved, TheFittedScaleIsWrittenToTheProfileOnExit) {
     std::string profile;
