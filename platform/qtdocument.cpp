@@ -89,9 +89,30 @@ void Document::UpdateFrameTitles() {
     if (template_ != nullptr) windowTitle = template_->GetDocString().windowTitle;
     if (windowTitle.empty() && Application::Get() != nullptr)
         windowTitle = Application::Get()->GetAppTitle();
-    const std::string caption = windowTitle.empty() ? title_ : title_ + " - " + windowTitle;
+    // "[*]" is the place of the unsaved mark; one in a file name is written twice to be
+    // shown as it is.
+    std::string title = title_;
+    for (std::size_t at = title.find("[*]"); at != std::string::npos;
+         at = title.find("[*]", at + 6))
+        title.insert(at, "[*]");
+    title += "[*]";
+    const std::string caption = windowTitle.empty() ? title : title + " - " + windowTitle;
     for (View* v : views_)
-        if (FrameWindow* f = v->GetParentFrame()) f->SetWindowText(caption);
+        if (FrameWindow* f = v->GetParentFrame()) {
+            f->SetWindowText(caption);
+            f->SetWindowModified(IsModified());
+        }
+}
+
+void Document::SetModifiedFlag(bool modified) {
+    modified_ = modified;
+    UpdateModifiedMark();
+}
+
+void Document::UpdateModifiedMark() {
+    const bool modified = IsModified();
+    for (View* v : views_)
+        if (FrameWindow* f = v->GetParentFrame()) f->SetWindowModified(modified);
 }
 
 void Document::AddView(View* view) {
@@ -171,6 +192,12 @@ bool Document::ReadDocument(Archive& ar) {
 }
 
 bool Document::OnSaveDocument(const std::string& path) {
+    if (!WriteFile(path)) return false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool Document::WriteFile(const std::string& path) {
     Archive ar(path, Archive::Mode::Store);
     if (!ar.IsOpen()) {
         // A link is written through; one that points into a missing folder cannot be.
@@ -193,7 +220,6 @@ bool Document::OnSaveDocument(const std::string& path) {
                 : Tr("Message", "ファイルに書き込めません。") + "\n" + path);
         return false;
     }
-    SetModifiedFlag(false);
     return true;
 }
 

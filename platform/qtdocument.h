@@ -72,7 +72,8 @@ class Document : public CommandTarget {
 
     // GetTitle and GetPathName: the tests read what a document was opened or saved as.
     const std::string& GetTitle() const { return title_; }
-    // Also updates the caption of the frames of its views: "title - window title".
+    // Also updates the caption of the frames of its views: "title - window title", with
+    // "*" after the title while the document is modified.
     void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return path_; }
     // Takes the path and makes its file name the title; the path joins the
@@ -81,7 +82,8 @@ class Document : public CommandTarget {
     // Empties the path (the title stays).
     void ClearPathName() { path_.clear(); }
     virtual bool IsModified() const { return modified_; }
-    virtual void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    // Also the frames' unsaved mark.
+    virtual void SetModifiedFlag(bool modified = true);
 
     void AddView(View* view);
     void RemoveView(View* view);
@@ -103,8 +105,7 @@ class Document : public CommandTarget {
     // Reads an open file into the document; false when the file was refused (reported),
     // which leaves the contents as they were. Default: DeleteContents, then Serialize.
     virtual bool ReadDocument(Archive& ar);
-    // Serialize with a storing archive; the file is replaced only when everything was
-    // written (a message and false otherwise, the old file kept); clears the modified flag.
+    // WriteFile, then clears the modified flag.
     virtual bool OnSaveDocument(const std::string& path);
     virtual void Serialize(Archive& ar);
     // Asked before the contents are replaced or the program ends: true to go on. A
@@ -122,8 +123,14 @@ class Document : public CommandTarget {
     bool DoFileSave();
 
   protected:
+    // Serialize with a storing archive; the file is replaced only when everything was
+    // written (a message and false otherwise, the old file kept). The modified flag stays.
+    bool WriteFile(const std::string& path);
     // Reports a failure of the file system with the application's message box.
     void ReportError(const std::string& text) const;
+    // The frames' unsaved mark follows IsModified(); a document that keeps the flag in its
+    // own way calls this whenever the flag may have changed.
+    void UpdateModifiedMark();
 
   private:
     friend class SingleDocTemplate;

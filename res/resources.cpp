@@ -57,8 +57,12 @@ platform::Resources Build() {
                  // Stands for the recent files; shown, disabled, while there are none.
                  Item(ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("Menu", "最近使ったﾌｧｲﾙ")), Sep(),
                  Item(ID_APP_EXIT, QT_TRANSLATE_NOOP("Menu", "終了(&X)"))}),
+          // 元に戻す and やり直し name their step while there is one (the document's update).
           Popup(QT_TRANSLATE_NOOP("Menu", "編集(&E)"),
-                {Item(ID_LIFT_CURVE, QT_TRANSLATE_NOOP("Menu", "変位曲線設定...")),
+                {Item(ID_EDIT_UNDO, QT_TRANSLATE_NOOP("Menu", "元に戻す")),
+                 Item(ID_EDIT_REDO, QT_TRANSLATE_NOOP("Menu", "やり直し")), Sep(),
+                 Item(ID_CAM_PARAMETERS, QT_TRANSLATE_NOOP("Menu", "カム設定...")),
+                 Item(ID_LIFT_CURVE, QT_TRANSLATE_NOOP("Menu", "変位曲線設定...")),
                  Item(ID_DYNAMICS_SETTINGS, QT_TRANSLATE_NOOP("Menu", "動力学設定..."))}),
           Popup(QT_TRANSLATE_NOOP("Menu", "回転(&R)"),
                 {Item(ID_ANIM_START, QT_TRANSLATE_NOOP("Menu", "開始")),
@@ -107,6 +111,9 @@ platform::Resources Build() {
                        {{"Ctrl+N", ID_CAM_NEW},
                         {"Ctrl+O", ID_FILE_OPEN},
                         {"Ctrl+S", ID_FILE_SAVE},
+                        {"Ctrl+Z", ID_EDIT_UNDO},
+                        {"Ctrl+Y", ID_EDIT_REDO},
+                        {"Ctrl+Shift+Z", ID_EDIT_REDO},
                         {"Ctrl+Q", ID_APP_EXIT},
                         {"F1", ID_HELP_OPERATION},
                         {"Ctrl+0", ID_VIEW_FIT},

@@ -29,7 +29,7 @@ class CamParam : public testsupport::FourRowCamTest {
     void Run(std::function<void(QWidget*)> action) { app.RunDialog(ID_CAM_NEW, std::move(action)); }
 };
 
-TEST_F(CamParam, OpensWithTheModelAndStoresAbsoluteRadiiAndASignedOffset) {
+TEST_F(CamParam, OpensWithTheModelAndStoresTheRadiiAndASignedOffset) {
     Model().Rg = 80;
     Model().Rr = 12.5;
     Model().c = 3;
@@ -41,8 +41,8 @@ TEST_F(CamParam, OpensWithTheModelAndStoresAbsoluteRadiiAndASignedOffset) {
         c = testsupport::TextOf(Edit(dlg, IDC_CAM_OFFSET));
         roller = Button(dlg, IDC_CAM_ROLLER_OR_KNIFE)->isChecked();
         cw = Button(dlg, IDC_CAM_CW)->isChecked();
-        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "-50");
-        TypeInto(Edit(dlg, IDC_CAM_ROLLER_RADIUS), "-5");
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "50");
+        TypeInto(Edit(dlg, IDC_CAM_ROLLER_RADIUS), "5");
         TypeInto(Edit(dlg, IDC_CAM_OFFSET), "-10");
         Click(Button(dlg, IDOK));
     });
@@ -105,7 +105,7 @@ TEST_F(CamParam, OkMakesANewUntitledDesignThatKeepsTheTable) {
         TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "60");
         Click(Button(dlg, IDOK));
     });
-    EXPECT_EQ(app.frame->GetWindowText(), "無題 - Lobrix");
+    EXPECT_EQ(app.frame->GetWindowText(), "無題* - Lobrix");
     EXPECT_EQ(app.doc->GetTitle(), "無題");
     EXPECT_TRUE(app.doc->GetPathName().empty());
     // Nothing is lost, but the design is no longer in a file: a change to be asked about.

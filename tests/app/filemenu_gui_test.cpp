@@ -113,7 +113,7 @@ TEST_F(FileMenu, OpenAndDropAskFirstAndFollowTheAnswer) {
             }
             EXPECT_EQ(asked, std::vector<std::string>{"cam.txt"});
             EXPECT_EQ(Caption(),
-                      c.goesOn ? "flat-faced-harmonic.txt - Lobrix" : "cam.txt - Lobrix");
+                      c.goesOn ? "flat-faced-harmonic.txt - Lobrix" : "cam.txt* - Lobrix");
             EXPECT_EQ(app.doc->IsModified(), !c.goesOn);
             const std::string bytes = testsupport::ReadFile(cam);
             EXPECT_EQ(bytes != original, c.saved);
@@ -178,7 +178,7 @@ TEST_F(FileMenu, AFailedOrCancelledSaveStopsTheAction) {
     }
     ASSERT_NE(app.app->GetMainWnd(), nullptr);
     EXPECT_TRUE(testsupport::FileExists(app.dir / "tone.wav"));
-    EXPECT_EQ(Caption(), "無題 - Lobrix");
+    EXPECT_EQ(Caption(), "無題* - Lobrix");
     EXPECT_EQ(asked.size(), 2u);
 }
 
@@ -205,7 +205,7 @@ TEST_F(FileMenu, OnlyTheTwoDesignDialogsCountAsChanges) {
         testsupport::Click(testsupport::DlgButton(dlg, IDD_CAMPARAM, IDOK));
     });
     EXPECT_TRUE(app.doc->IsModified());
-    EXPECT_EQ(Caption(), "無題 - Lobrix");
+    EXPECT_EQ(Caption(), "無題* - Lobrix");
 }
 
 // ---- the question itself --------------------------------------------------------------
@@ -333,7 +333,7 @@ TEST_F(FileMenu, RecentFilesAreListedBetweenSaveAsAndExitAndOpenOnClick) {
     FileMenuTexts();
     FileMenuAction(8)->trigger();
     EXPECT_EQ(asked, std::vector<std::string>{"cam.txt"});
-    EXPECT_EQ(Caption(), "cam.txt - Lobrix");
+    EXPECT_EQ(Caption(), "cam.txt* - Lobrix");
     EXPECT_EQ(app.app->GetRecentFiles().size(), 3u); // a cancel removes nothing
 }
 
