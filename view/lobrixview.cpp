@@ -3,6 +3,7 @@
 // operations on the document's model, and the sound keys the view keeps in the profile.
 #include "view/lobrixview.h"
 
+#include "doc/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/clock.h"
@@ -222,19 +223,23 @@ void CLobrixView::OnDisplaySettings() {
     if (m == nullptr) return;
     CDisplayDlg dlg(DialogOwner());
     Stop();
-    dlg.rpm = m->Speed * 0.16666666666666666;
+    const double rpm = m->Speed * 0.16666666666666666;
+    dlg.rpm = rpm;
     dlg.LinkLen = m->LinkLen;
     dlg.CamScale = m->CamScale;
     dlg.CurveScale = m->CurveScale;
     dlg.Sound = Tone.Sound;
     if (dlg.DoModal() != platform::kIdOk) return;
     const StoredDesign before = StoredDesign::Of(*m);
-    m->LinkLen = dlg.LinkLen;
+    // A box left as it was shown keeps the value behind it: the rpm of a speed read from a
+    // file is rounded to 15 digits in the box, and OK alone must not change the design.
+    auto asShown = [](double v) { return cnum::ParseReal(cnum::FormatReal(v)).value_or(v); };
+    if (dlg.LinkLen != asShown(m->LinkLen)) m->LinkLen = dlg.LinkLen;
     m->CamScale = std::fabs(dlg.CamScale);
     if (m->CamScale < 0.001) m->CamScale = 1.0;
     m->CurveScale = std::fabs(dlg.CurveScale);
     if (m->CurveScale < 0.001) m->CurveScale = 1.0;
-    m->Speed = dlg.rpm * 6.0;
+    if (dlg.rpm != asShown(rpm)) m->Speed = dlg.rpm * 6.0;
     m->SetAngle(0.0);
     Tone.Sound = dlg.Sound;
     // The speed and the link length are saved with the design.
