@@ -86,7 +86,7 @@ smaller_cam() {
 }
 check "the smaller base circle gives a smaller contour" wait_for 10 smaller_cam
 echo "red pixels at Rg 60: $(red)"
-check "the design is still untitled" has_window "^無題 - Lobrix$"
+check "the design is still untitled, with its unsaved mark" has_window "^無題\* - Lobrix$"
 
 open_save_as "$W" S
 type_in "$S" "$E2E_TMP/edited.txt"
