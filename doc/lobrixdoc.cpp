@@ -174,8 +174,7 @@ bool CLobrixDoc::DoSave(const std::string& path) {
     // An export neither saves nor renames the design.
     const bool exported = IsExportFileName(platform::FileNameOf(path));
     if (!(exported ? OnSaveDocument(path) : Document::DoSave(path))) return false;
-    ShowStatus(platform::Format(platform::Tr("Message", exported ? kExported : kSaved),
-                                {exported ? path : GetPathName()}));
+    ConfirmWritten(exported ? path : GetPathName(), exported);
     return true;
 }
 
@@ -288,8 +287,7 @@ void CLobrixDoc::OnFileExport() {
         return;
     }
     // The export keeps the design's name, modified flag and recent files.
-    if (SaveExport(*path))
-        ShowStatus(platform::Format(platform::Tr("Message", kExported), {*path}));
+    if (SaveExport(*path)) ConfirmWritten(*path, true);
 }
 
 platform::FrameWindow* CLobrixDoc::Frame() const {
@@ -297,8 +295,10 @@ platform::FrameWindow* CLobrixDoc::Frame() const {
     return v != nullptr ? v->GetParentFrame() : nullptr;
 }
 
-void CLobrixDoc::ShowStatus(const std::string& text) const {
-    if (platform::FrameWindow* frame = Frame()) frame->SetMessageText(text);
+void CLobrixDoc::ConfirmWritten(const std::string& path, bool exported) const {
+    if (platform::FrameWindow* frame = Frame())
+        frame->SetMessageText(
+            platform::Format(platform::Tr("Message", exported ? kExported : kSaved), {path}));
 }
 
 // ---- changes of the design and their undo history -----------------------------------

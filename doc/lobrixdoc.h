@@ -79,6 +79,9 @@ class CLobrixDoc : public platform::Document {
     void SetExportPrompt(ExportPrompt prompt) { exportPrompt_ = std::move(prompt); }
     const cam_export::ExportOptions& GetExportOptions() const { return exportOptions_; }
 
+    // "保存しました: <path>" or "エクスポートしました: <path>" in the main frame's message pane.
+    void ConfirmWritten(const std::string& path, bool exported) const;
+
     // WAV or one of the export formats, by the last extension in any case.
     static bool IsExportFileName(const std::string& fileName);
     // The message that says why an export of the design was refused.
@@ -110,8 +113,6 @@ class CLobrixDoc : public platform::Document {
     void StopViews();
     // An undo or redo: the views stop, the design is put back and recomputed.
     void RestoreDesign(const StoredDesign& design);
-    // The text in the main frame's message pane, when there is a frame.
-    void ShowStatus(const std::string& text) const;
     platform::FrameWindow* Frame() const;
 
     WavWriter wavWriter_;

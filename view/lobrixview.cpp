@@ -65,8 +65,9 @@ CLobrixView::CLobrixView() {
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
     AddCommand(ID_SOUND_SETTINGS, [this] { OnSoundSettings(); });
     AddCommand(ID_FILE_SAVE_IMAGE, [this] {
-        platform::SaveWindowPicture(
+        const std::optional<std::string> path = platform::SaveWindowPicture(
             *this, [this](platform::Surface& dc) { OnDraw(dc); }, DialogOwner());
+        if (path && GetDocument() != nullptr) GetDocument()->ConfirmWritten(*path, false);
     });
     AddCommandRange(
         ID_VIEW_FIT, ID_VIEW_ZOOM_OUT, [this](int id) { OnViewScale(id); }, needsTables);

@@ -119,7 +119,9 @@ TEST_F(Undo, EachEditIsOneNamedStepThatUndoAndRedoTakeBackAndForth) {
         app.RunDialog(c.command, c.edit);
         const StoredDesign edited = Stored();
         ASSERT_FALSE(edited == opened);
-        if (c.command == ID_DISPLAY_SETTINGS) EXPECT_NE(app.view->Engine.Length(), toneBytes);
+        if (c.command == ID_DISPLAY_SETTINGS) {
+            EXPECT_NE(app.view->Engine.Length(), toneBytes);
+        }
         EXPECT_TRUE(app.doc->IsModified());
         EXPECT_EQ(Caption(), "cam.txt* - Lobrix");
         EXPECT_TRUE(ItemEnabled(ID_EDIT_UNDO));
