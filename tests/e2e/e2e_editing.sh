@@ -75,10 +75,7 @@ check "no message about the table" no_window "^Lobrix$"
 press "$W" alt+f n
 check "the cam parameter dialog comes up" wait_for 10 has_window "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$"
 P=$(window_named "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$")
-read -r _ _ PW PH <<<"$(window_box "$P")"
-click_at "$P" $((PW * 185 / 258)) $((PH * 32 / 238))
-press "$P" ctrl+a
-type_in "$P" 60
+set_field "$P" 80 10 25 12 129 119 60
 press "$P" Return
 check "OK closes it" wait_for 10 no_window "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$"
 smaller_cam() {

@@ -21,10 +21,7 @@ check "its file holds 60 deg/s" test "$(speed_of "$CAM")" = "60.000000"
 press "$W" alt+o Return
 check "the display settings come up" wait_for 10 has_window "^表示設定$"
 D=$(window_named "^表示設定$")
-read -r _ _ DW DH <<<"$(window_box "$D")"
-click_at "$D" $((DW * 185 / 258)) $((DH * 32 / 238))
-press "$D" ctrl+a
-type_in "$D" 50
+set_field "$D" 80 10 25 12 129 119 50
 press "$D" Return
 check "OK closes them" wait_for 10 no_window "^表示設定$"
 check "the caption marks the design unsaved" wait_for 10 has_window "^cam.txt\* - Lobrix$"

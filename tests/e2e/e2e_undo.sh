@@ -26,10 +26,7 @@ RED_100=$(red)
 press "$W" alt+e Down Down Return
 check "カム設定 brings up the cam parameter dialog" wait_for 10 has_window "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$"
 P=$(window_named "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$")
-read -r _ _ PW PH <<<"$(window_box "$P")"
-click_at "$P" $((PW * 185 / 258)) $((PH * 32 / 238))
-press "$P" ctrl+a
-type_in "$P" 60
+set_field "$P" 80 10 25 12 129 119 60
 press "$P" Return
 check "OK closes it" wait_for 10 no_window "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$"
 check "the design keeps its name, marked unsaved" wait_for 10 has_window "^cam.txt\* - Lobrix$"
