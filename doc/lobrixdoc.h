@@ -61,7 +61,6 @@ class CLobrixDoc : public platform::Document {
     // step comes back, recomputed, at angle 0; the menu item names the step.
     void OnEditUndo();
     void OnEditRedo();
-    const QUndoStack& History() const { return history_; }
     // Modified while the history is away from the step last saved, or after a change the
     // history does not hold (a new cam keeps its table but has no file).
     bool IsModified() const override;

@@ -98,10 +98,8 @@ void Document::UpdateFrameTitles() {
     title += "[*]";
     const std::string caption = windowTitle.empty() ? title : title + " - " + windowTitle;
     for (View* v : views_)
-        if (FrameWindow* f = v->GetParentFrame()) {
-            f->SetWindowText(caption);
-            f->SetWindowModified(IsModified());
-        }
+        if (FrameWindow* f = v->GetParentFrame()) f->SetWindowText(caption);
+    UpdateModifiedMark();
 }
 
 void Document::SetModifiedFlag(bool modified) {
