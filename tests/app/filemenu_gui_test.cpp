@@ -183,7 +183,7 @@ TEST_F(FileMenu, AFailedOrCancelledSaveStopsTheAction) {
     EXPECT_EQ(asked.size(), 2u);
 }
 
-TEST_F(FileMenu, OnlyTheTwoDesignDialogsCountAsChanges) {
+TEST_F(FileMenu, TurningTheCamAndOkAloneAreNoChangesButEditsAre) {
     EXPECT_FALSE(app.doc->IsModified());
     // Turning the cam is no change.
     app.frame->RouteCommand(ID_FRAME_FORWARD);
