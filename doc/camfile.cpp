@@ -2,7 +2,9 @@
 // and, for the reader's eyes only, the computed profile listing; after it, when the design
 // has them, the follower's dynamics as a block "[Dynamics]" of Key=value lines, which a
 // reader that stops after the rows never sees.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -273,4 +275,55 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
         break;
     }
     return true;
+}
+
+StoredDesign StoredDesign::Of(const CLobrix& m) {
+    StoredDesign d;
+    d.Rg = m.Rg;
+    d.Rr = m.Rr;
+    d.c = m.c;
+    d.Follower = m.Follower;
+    d.Direction = m.Direction;
+    d.Speed = m.Speed;
+    d.LinkLen = m.LinkLen;
+    std::copy(std::begin(m.Color), std::end(m.Color), d.Color.begin());
+    d.CalcStep = m.CalcStep;
+    d.LiftTable = m.LiftTable;
+    d.Dynamics = m.Dynamics;
+    d.DynamicsDamaged = m.DynamicsDamaged;
+    return d;
+}
+
+void StoredDesign::ApplyTo(CLobrix& m) const {
+    m.Rg = Rg;
+    m.Rr = Rr;
+    m.c = c;
+    m.Follower = Follower;
+    m.Direction = Direction;
+    m.Speed = Speed;
+    m.LinkLen = LinkLen;
+    std::copy(Color.begin(), Color.end(), std::begin(m.Color));
+    m.CalcStep = CalcStep;
+    m.LiftTable = LiftTable;
+    m.Dynamics = Dynamics;
+    m.DynamicsDamaged = DynamicsDamaged;
+}
+
+bool StoredDesign::operator==(const StoredDesign& o) const {
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    auto sameRow = [&](const LiftPoint& a, const LiftPoint& b) {
+        return same(a.Angle, b.Angle) && same(a.Lift, b.Lift) && a.Kind == b.Kind;
+    };
+    auto sameDynamics = [&](const FollowerDynamics& a, const FollowerDynamics& b) {
+        return same(a.Mass, b.Mass) && same(a.Spring, b.Spring) && same(a.Preload, b.Preload) &&
+               same(a.Damping, b.Damping) && same(a.Load, b.Load);
+    };
+    return same(Rg, o.Rg) && same(Rr, o.Rr) && same(c, o.c) && Follower == o.Follower &&
+           Direction == o.Direction && same(Speed, o.Speed) && same(LinkLen, o.LinkLen) &&
+           Color == o.Color && same(CalcStep, o.CalcStep) &&
+           std::equal(LiftTable.begin(), LiftTable.end(), o.LiftTable.begin(), o.LiftTable.end(),
+                      sameRow) &&
+           Dynamics.has_value() == o.Dynamics.has_value() &&
+           (!Dynamics || sameDynamics(*Dynamics, *o.Dynamics)) &&
+           DynamicsDamaged == o.DynamicsDamaged;
 }

@@ -1,12 +1,40 @@
 // Reading a cam text file with a note of the first place where it departs from what the
 // program writes. ReadText takes such files all the same, as it always has; a script
-// that turns a file into numbers wants to be told instead.
+// that turns a file into numbers wants to be told instead. And the part of a design the
+// file stores, which the undo history keeps.
 #pragma once
 
-class CLobrix;
+#include "model/lobrix.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace platform {
 class Archive;
 }
+
+// What a cam file holds of a design, but for the angle, which turns with the animation: the
+// parameters, speed, link length, colours, the displacement table with the step its listing
+// is computed at, and the dynamics. A change of any of them is a change of the design.
+struct StoredDesign {
+    double Rg = 0.0, Rr = 0.0, c = 0.0;
+    int Follower = RollerOrKnife;
+    int Direction = +1;
+    double Speed = 0.0; // degrees per second
+    double LinkLen = 0.0;
+    std::array<int, 6> Color{};
+    double CalcStep = 0.0;
+    std::vector<LiftPoint> LiftTable;
+    std::optional<FollowerDynamics> Dynamics;
+    bool DynamicsDamaged = false;
+
+    static StoredDesign Of(const CLobrix& model);
+    // Sets these fields of the model; its computed tables are left to Compute.
+    void ApplyTo(CLobrix& model) const;
+    // Bit for bit, so that a NaN read from a file equals itself and -0 is not 0.
+    bool operator==(const StoredDesign& other) const;
+};
 
 struct CamTextProblem {
     enum Kind {

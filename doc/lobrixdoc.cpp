@@ -10,8 +10,11 @@
 #include "platform/paths.h"
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
+#include "platform/resources.h"
 #include "platform/translation.h"
 #include "res/resource.h"
+
+#include <QUndoCommand>
 
 #include <new>
 #include <utility>
@@ -102,12 +105,64 @@ std::string ReadErrorText(const std::string& path, const std::string& reason) {
     return text;
 }
 
+constexpr const char* kSaved = QT_TRANSLATE_NOOP("Message", "保存しました: %1");
+constexpr const char* kExported = QT_TRANSLATE_NOOP("Message", "エクスポートしました: %1");
+
+// Enough steps back for an afternoon's editing; each holds the displacement table twice.
+constexpr int kUndoLimit = 100;
+
+// One change of the design: what the file stores before and after it. The push runs redo
+// once while the model already holds `after`: that first run changes nothing.
+class DesignStep : public QUndoCommand {
+  public:
+    using Restore = std::function<void(const StoredDesign&)>;
+    DesignStep(const std::string& name, StoredDesign before, StoredDesign after, Restore restore)
+        : QUndoCommand(QString::fromStdString(name)), before_(std::move(before)),
+          after_(std::move(after)), restore_(std::move(restore)) {}
+
+    void undo() override { restore_(before_); }
+    void redo() override {
+        if (pushed_) restore_(after_);
+        pushed_ = true;
+    }
+
+  private:
+    StoredDesign before_, after_;
+    Restore restore_;
+    bool pushed_ = false;
+};
+
+// The menu text of 元に戻す or やり直し: the step's name after the command's own.
+std::string StepMenuText(const char* command, const char* withStep, const QString& step) {
+    if (step.isEmpty()) return platform::Tr("Menu", command);
+    return platform::Format(platform::Tr("Menu", withStep), {step.toStdString()});
+}
+
 } // namespace
 
 CLobrixDoc::CLobrixDoc() {
     AddCommand(
         ID_FILE_EXPORT, [this] { OnFileExport(); },
         [this](platform::CmdUI& ui) { ui.Enable(!Lobrix.LiftTable.empty()); });
+    AddCommand(
+        ID_EDIT_UNDO, [this] { OnEditUndo(); },
+        [this](platform::CmdUI& ui) {
+            ui.Enable(history_.canUndo());
+            ui.SetText(StepMenuText(QT_TRANSLATE_NOOP("Menu", "元に戻す"),
+                                    QT_TRANSLATE_NOOP("Menu", "元に戻す: %1"),
+                                    history_.undoText()));
+        });
+    AddCommand(
+        ID_EDIT_REDO, [this] { OnEditRedo(); },
+        [this](platform::CmdUI& ui) {
+            ui.Enable(history_.canRedo());
+            ui.SetText(StepMenuText(QT_TRANSLATE_NOOP("Menu", "やり直し"),
+                                    QT_TRANSLATE_NOOP("Menu", "やり直し: %1"),
+                                    history_.redoText()));
+        });
+    history_.setUndoLimit(kUndoLimit);
+    QObject::connect(&history_, &QUndoStack::cleanChanged, &history_,
+                     [this] { UpdateModifiedMark(); });
     if (platform::Application* app = platform::Application::Get()) {
         cam_export::LoadExportOptions(app->GetProfile(), exportOptions_);
         Lobrix.LoadOptions(app->GetProfile());
@@ -116,6 +171,8 @@ CLobrixDoc::CLobrixDoc() {
 }
 
 CLobrixDoc::~CLobrixDoc() {
+    // The history goes after this body: its last signals must not reach a half-gone document.
+    QObject::disconnect(&history_, nullptr, nullptr, nullptr);
     if (platform::Application* app = platform::Application::Get())
         Lobrix.SaveOptions(app->GetProfile());
 }
@@ -202,12 +259,11 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
 }
 
 bool CLobrixDoc::DoSave(const std::string& path) {
-    if (!IsExportFileName(platform::FileNameOf(path))) return Document::DoSave(path);
-    // An export: the design is neither saved nor renamed by it.
-    const bool modified = IsModified();
-    const bool written = OnSaveDocument(path);
-    SetModifiedFlag(modified);
-    return written;
+    // An export neither saves nor renames the design.
+    const bool exported = IsExportFileName(platform::FileNameOf(path));
+    if (!(exported ? OnSaveDocument(path) : Document::DoSave(path))) return false;
+    ConfirmWritten(exported ? path : GetPathName(), exported);
+    return true;
 }
 
 bool CLobrixDoc::WriteWav(platform::Archive& ar) {
@@ -221,19 +277,25 @@ bool CLobrixDoc::OnSaveDocument(const std::string& path) {
         return SaveExport(path);
     }
     // Without the tone's writer a WAV save could only leave an empty file behind.
-    if (IsWavFileName(platform::FileNameOf(path)) && !wavWriter_) {
+    if (IsWavFileName(platform::FileNameOf(path))) {
+        if (wavWriter_) return WriteFile(path);
         platform::AppMessageBox(platform::Tr("Message", kNoWavWriter));
         return false;
     }
     return Document::OnSaveDocument(path);
 }
 
-void CLobrixDoc::DeleteContents() {
-    // The tone is rendered from the tables on the audio thread: stop it before they go.
+void CLobrixDoc::StopViews() {
+    // The tone is rendered from the tables on the audio thread: stop it before they change.
     for (platform::View* v : std::vector<platform::View*>(GetViews()))
         v->StopAnimation();
+}
+
+void CLobrixDoc::DeleteContents() {
+    StopViews();
     Lobrix.Clear();
     DesignCheck = CheckReport{};
+    history_.clear();
     Document::DeleteContents();
 }
 
@@ -243,8 +305,9 @@ void CLobrixDoc::ReleaseTables() {
     std::vector<ProfilePoint>().swap(Lobrix.ProfileTable);
 }
 
-void CLobrixDoc::Recalculate(bool asUntitled) {
+void CLobrixDoc::Recalculate(bool asUntitled, long hint) {
     if (asUntitled) {
+        history_.clear();
         SetTitle(platform::Tr("Document", platform::kUntitled));
         ClearPathName();
         SetModifiedFlag(false);
@@ -257,7 +320,7 @@ void CLobrixDoc::Recalculate(bool asUntitled) {
         platform::AppMessageBox(ReadErrorText(GetPathName(), platform::Tr("Message", kTooLarge)));
     }
     UpdateDesignCheck();
-    UpdateAllViews(nullptr, 0, nullptr);
+    UpdateAllViews(nullptr, hint, nullptr);
 }
 
 void CLobrixDoc::UpdateDesignCheck() {
@@ -282,7 +345,7 @@ bool CLobrixDoc::SaveExport(const std::string& path) {
         platform::AppMessageBox(ExportErrorText(e));
         return false;
     }
-    return Document::OnSaveDocument(path);
+    return WriteFile(path);
 }
 
 bool CLobrixDoc::AskExportOptions() {
@@ -298,9 +361,8 @@ void CLobrixDoc::OnFileExport() {
     std::string proposed = GetTitle();
     if (const std::size_t dot = proposed.find_last_of('.'); dot != std::string::npos && dot > 0)
         proposed.resize(dot);
-    QWidget* owner = nullptr;
-    if (platform::View* v = GetFirstView(); v != nullptr && v->GetParentFrame() != nullptr)
-        owner = v->GetParentFrame()->GetWidget();
+    platform::FrameWindow* frame = Frame();
+    QWidget* owner = frame != nullptr ? frame->GetWidget() : nullptr;
     const std::optional<std::string> path =
         platform::GetSaveFileName(platform::Tr("Dialog", "エクスポート"),
                                   {{platform::Tr("Dialog", "DXF ﾌｧｲﾙ (*.dxf)"), ".dxf"},
@@ -316,10 +378,53 @@ void CLobrixDoc::OnFileExport() {
         return;
     }
     // The export keeps the design's name, modified flag and recent files.
-    const bool modified = IsModified();
-    if (wav)
-        OnSaveDocument(*path); // the tone, refused without its writer
-    else
-        SaveExport(*path);
-    SetModifiedFlag(modified);
+    const bool written = wav ? OnSaveDocument(*path) // the tone, refused without its writer
+                             : SaveExport(*path);
+    if (written) ConfirmWritten(*path, true);
+}
+
+platform::FrameWindow* CLobrixDoc::Frame() const {
+    platform::View* v = GetFirstView();
+    return v != nullptr ? v->GetParentFrame() : nullptr;
+}
+
+void CLobrixDoc::ConfirmWritten(const std::string& path, bool exported) const {
+    if (platform::FrameWindow* frame = Frame())
+        frame->SetMessageText(
+            platform::Format(platform::Tr("Message", exported ? kExported : kSaved), {path}));
+}
+
+// ---- changes of the design and their undo history -----------------------------------
+
+bool CLobrixDoc::RecordDesignChange(int commandId, const StoredDesign& before) {
+    StoredDesign after = StoredDesign::Of(Lobrix);
+    if (after == before) return false;
+    history_.push(new DesignStep(
+        platform::SplitCommandString(platform::LoadString(commandId)).toolTip, before,
+        std::move(after), [this](const StoredDesign& design) { RestoreDesign(design); }));
+    return true;
+}
+
+void CLobrixDoc::RestoreDesign(const StoredDesign& design) {
+    StopViews();
+    design.ApplyTo(Lobrix);
+    Lobrix.SetAngle(0.0);
+    Recalculate(false, kHintDesignRestored);
+}
+
+void CLobrixDoc::OnEditUndo() {
+    history_.undo();
+}
+
+void CLobrixDoc::OnEditRedo() {
+    history_.redo();
+}
+
+bool CLobrixDoc::IsModified() const {
+    return Document::IsModified() || !history_.isClean();
+}
+
+void CLobrixDoc::SetModifiedFlag(bool modified) {
+    if (!modified) history_.setClean();
+    Document::SetModifiedFlag(modified);
 }

@@ -2,10 +2,13 @@
 // saves to the view's tone, and keeps the display settings in the profile.
 #pragma once
 
+#include "doc/camfile.h"
 #include "export/camshape.h"
 #include "model/check.h"
 #include "model/lobrix.h"
 #include "platform/qtdocument.h"
+
+#include <QUndoStack>
 
 #include <functional>
 #include <string>
@@ -41,14 +44,31 @@ class CLobrixDoc : public platform::Document {
     bool ReadDocument(platform::Archive& ar) override;
     // A WAV or export name writes the tone or the export only: path, title, modified flag
     // and recent files stay as they were. Any other name saves the design and takes the path.
+    // Either is confirmed in the message pane with the file's path.
     bool DoSave(const std::string& path) override;
     // Stops the views' animation first, so the tables are never emptied or refilled
-    // while the tone plays; then the model's Clear.
+    // while the tone plays; then the model's Clear and an empty undo history.
     void DeleteContents() override;
     // A WAV save without a writer for the tone is refused before any file is touched; so
     // is an export the user cancels in the options prompt or the design cannot give
-    // (no contour, a cutter that would gouge: said in a message).
+    // (no contour, a cutter that would gouge: said in a message). An export leaves the
+    // modified flag as it was.
     bool OnSaveDocument(const std::string& path) override;
+
+    // ---- changes of the design and their undo history ----
+    // After a command changed the model: when what the cam file stores differs from
+    // `before`, one undo step named after the command (its tool tip's text), and true.
+    bool RecordDesignChange(int commandId, const StoredDesign& before);
+    // 元に戻す (32810, Ctrl+Z) and やり直し (32811, Ctrl+Y, Ctrl+Shift+Z): the design of the
+    // step comes back, recomputed, at angle 0; the menu item names the step.
+    void OnEditUndo();
+    void OnEditRedo();
+    // Modified while the history is away from the step last saved, or after a change the
+    // history does not hold (a new cam keeps its table but has no file).
+    bool IsModified() const override;
+    void SetModifiedFlag(bool modified = true) override;
+    // The hint of the views' update after an undo or redo: the stored design came back.
+    static constexpr long kHintDesignRestored = 2;
 
     // ﾌｧｲﾙ → エクスポート… (32790): the options prompt, then a save dialog for DXF, SVG, CSV
     // or WAV, then the export (the tone for WAV); the design keeps its name. Enabled with a
@@ -61,15 +81,18 @@ class CLobrixDoc : public platform::Document {
     void SetExportPrompt(ExportPrompt prompt) { exportPrompt_ = std::move(prompt); }
     const cam_export::ExportOptions& GetExportOptions() const { return exportOptions_; }
 
+    // "保存しました: <path>" or "エクスポートしました: <path>" in the main frame's message pane.
+    void ConfirmWritten(const std::string& path, bool exported) const;
+
     // WAV or one of the export formats, by the last extension in any case.
     static bool IsExportFileName(const std::string& fileName);
     // The message that says why an export of the design was refused.
     static std::string ExportErrorText(const cam_export::ShapeError& error);
 
-    // asUntitled: title "無題", no path, not modified. Then Compute, the design check and an
-    // update of all views (no sender, hint 0). Tables too large to compute are dropped as
-    // unreadable.
-    void Recalculate(bool asUntitled);
+    // asUntitled: title "無題", no path, not modified, no undo history. Then Compute, the
+    // design check and an update of all views (no sender, the hint). Tables too large to
+    // compute are dropped as unreadable.
+    void Recalculate(bool asUntitled, long hint = 0);
 
     // The WAV export of the view's tone; the view registers it. Returns false when
     // nothing could be written.
@@ -91,8 +114,14 @@ class CLobrixDoc : public platform::Document {
     bool SaveExport(const std::string& path);
     // The model's Clear, with the tables' memory given back.
     void ReleaseTables();
+    // Before the tables change: the views' animation and tone stop.
+    void StopViews();
+    // An undo or redo: the views stop, the design is put back and recomputed.
+    void RestoreDesign(const StoredDesign& design);
+    platform::FrameWindow* Frame() const;
 
     WavWriter wavWriter_;
     ExportPrompt exportPrompt_;
     cam_export::ExportOptions exportOptions_;
+    QUndoStack history_;
 };

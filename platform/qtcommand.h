@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -24,20 +26,24 @@ inline constexpr int kIdsIdleMessage = 57345;
 
 // What an update handler sets for one menu item or tool bar button. Before the handler
 // runs, the item is enabled when some target on the route handles the command, and
-// unchecked.
+// unchecked; a menu item keeps its text unless the handler gives one (UTF-8, "&" as in
+// menu resources).
 class CmdUI {
   public:
     explicit CmdUI(int id) : id_(id) {}
     int GetID() const { return id_; }
     void Enable(bool on = true) { enabled_ = on; }
     void SetCheck(int check = 1) { check_ = check; }
+    void SetText(std::string text) { text_ = std::move(text); }
     bool IsEnabled() const { return enabled_; }
     int GetCheck() const { return check_; }
+    const std::optional<std::string>& GetText() const { return text_; }
 
   private:
     int id_;
     bool enabled_ = true;
     int check_ = 0;
+    std::optional<std::string> text_;
 };
 
 using CommandHandler = std::function<void()>;

@@ -95,9 +95,28 @@ void Document::UpdateFrameTitles() {
     if (template_ != nullptr) windowTitle = template_->GetDocString().windowTitle;
     if (windowTitle.empty() && Application::Get() != nullptr)
         windowTitle = Application::Get()->GetAppTitle();
-    const std::string caption = windowTitle.empty() ? title_ : title_ + " - " + windowTitle;
+    // "[*]" is the place of the unsaved mark; one in a file name is written twice to be
+    // shown as it is.
+    std::string title = title_;
+    for (std::size_t at = title.find("[*]"); at != std::string::npos;
+         at = title.find("[*]", at + 6))
+        title.insert(at, "[*]");
+    title += "[*]";
+    const std::string caption = windowTitle.empty() ? title : title + " - " + windowTitle;
     for (View* v : views_)
         if (FrameWindow* f = v->GetParentFrame()) f->SetWindowText(caption);
+    UpdateModifiedMark();
+}
+
+void Document::SetModifiedFlag(bool modified) {
+    modified_ = modified;
+    UpdateModifiedMark();
+}
+
+void Document::UpdateModifiedMark() {
+    const bool modified = IsModified();
+    for (View* v : views_)
+        if (FrameWindow* f = v->GetParentFrame()) f->SetWindowModified(modified);
 }
 
 void Document::AddView(View* view) {
@@ -203,6 +222,12 @@ bool Document::ConfirmReplace() {
 }
 
 bool Document::OnSaveDocument(const std::string& path) {
+    if (!WriteFile(path)) return false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool Document::WriteFile(const std::string& path) {
     Archive ar(path, Archive::Mode::Store);
     if (!ar.IsOpen()) {
         // A link is written through; one that points into a missing folder cannot be.
@@ -230,7 +255,6 @@ bool Document::OnSaveDocument(const std::string& path) {
             "\n" + path + ReasonLine(ar.Error()));
         return false;
     }
-    SetModifiedFlag(false);
     return true;
 }
 

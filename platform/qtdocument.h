@@ -73,7 +73,8 @@ class Document : public CommandTarget {
 
     // GetTitle and GetPathName: the tests read what a document was opened or saved as.
     const std::string& GetTitle() const { return title_; }
-    // Also updates the caption of the frames of its views: "title - window title".
+    // Also updates the caption of the frames of its views: "title - window title", with
+    // "*" after the title while the document is modified.
     void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return path_; }
     // Takes the path and makes its file name the title; the path joins the
@@ -82,7 +83,8 @@ class Document : public CommandTarget {
     // Empties the path (the title stays).
     void ClearPathName() { path_.clear(); }
     virtual bool IsModified() const { return modified_; }
-    virtual void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    // Also the frames' unsaved mark.
+    virtual void SetModifiedFlag(bool modified = true);
 
     void AddView(View* view);
     void RemoveView(View* view);
@@ -107,8 +109,7 @@ class Document : public CommandTarget {
     virtual bool ReadDocument(Archive& ar);
     // True when the last open ended at the unsaved-changes question (キャンセル).
     bool OpenCancelled() const { return cancelled_; }
-    // Serialize with a storing archive; the file is replaced only when everything was
-    // written (a message and false otherwise, the old file kept); clears the modified flag.
+    // WriteFile, then clears the modified flag.
     virtual bool OnSaveDocument(const std::string& path);
     virtual void Serialize(Archive& ar);
     // Asked before the contents are replaced or the program ends: true to go on. A
@@ -128,12 +129,18 @@ class Document : public CommandTarget {
     bool DoFileSave();
 
   protected:
+    // Serialize with a storing archive; the file is replaced only when everything was
+    // written (a message and false otherwise, the old file kept). The modified flag stays.
+    bool WriteFile(const std::string& path);
     // Reports a failure of the file system with the application's message box.
     void ReportError(const std::string& text) const;
     // ReadDocument calls this once the file is known to be readable, just before the
     // contents are replaced: the unsaved-changes question, when the open asks it. False:
     // the user kept the document as it is.
     bool ConfirmReplace();
+    // The frames' unsaved mark follows IsModified(); a document that keeps the flag in its
+    // own way calls this whenever the flag may have changed.
+    void UpdateModifiedMark();
 
   private:
     friend class SingleDocTemplate;

@@ -339,6 +339,7 @@ void FrameWindow::UpdateMenu(QMenu* menu) {
         CmdUI ui(action->data().toInt());
         UpdateCommand(ui);
         action->setEnabled(ui.IsEnabled());
+        if (ui.GetText()) action->setText(ToQ(*ui.GetText()));
         // Only checked items are checkable, so unchecked ones show no empty box.
         const bool checked = ui.GetCheck() != 0;
         action->setCheckable(checked);

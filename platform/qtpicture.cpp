@@ -253,34 +253,38 @@ bool WriteSvgPicture(int width, int height, ColorRef windowColor,
     return true;
 }
 
-void SaveWindowPicture(const Window& window, const std::function<void(Surface&)>& paint,
-                       QWidget* owner) {
+std::optional<std::string> SaveWindowPicture(const Window& window,
+                                             const std::function<void(Surface&)>& paint,
+                                             QWidget* owner) {
     const std::optional<std::string> path = GetSaveFileName(
         Tr("Dialog", "画像として保存"),
         {{Tr("Dialog", "PNG ﾌｧｲﾙ (*.png)"), ".png"}, {Tr("Dialog", "SVG ﾌｧｲﾙ (*.svg)"), ".svg"}},
         "", owner);
-    if (!path) return;
+    if (!path) return std::nullopt;
     const PictureKind kind = KindOf(*path);
     if (kind == PictureKind::Other) {
         Report(Tr("Message",
                   "画像を保存できません: ファイル名の拡張子を .png か .svg にしてください。"),
                owner);
-        return;
+        return std::nullopt;
     }
     Archive ar(*path, Archive::Mode::Store);
     if (!ar.IsOpen()) {
         Report(Tr("Message", "ファイルを作成できません。") + "\n" + *path, owner);
-        return;
+        return std::nullopt;
     }
     const QImage& image = window.GetBackingImage();
     if (kind == PictureKind::Png)
         WritePng(image, ar);
     else
         WriteSvgPicture(image.width(), image.height(), window.GetWindowColor(), paint, ar);
-    if (!ar.Close())
+    if (!ar.Close()) {
         Report(Tr("Message", "ファイルに書き込めません。元のファイルは変更されていません。") +
                    "\n" + *path,
                owner);
+        return std::nullopt;
+    }
+    return path;
 }
 
 } // namespace platform

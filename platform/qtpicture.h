@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QPainter;
 class QWidget;
@@ -91,9 +93,9 @@ class Window;
 // The save dialog for PNG or SVG (the type follows the typed extension), then the window's
 // picture at its size on screen through the safe save: PNG from its backing image, SVG
 // from `paint` drawing the same picture on a PainterSurface. Failures are reported in a
-// message; the old file then stays as it was.
-void SaveWindowPicture(const Window& window, const std::function<void(Surface&)>& paint,
-                       QWidget* owner);
+// message; the old file then stays as it was. The path written, nothing otherwise.
+std::optional<std::string>
+SaveWindowPicture(const Window& window, const std::function<void(Surface&)>& paint, QWidget* owner);
 
 // The two writers, for tests and other callers; false when nothing was written.
 bool WritePng(const QImage& image, Archive& ar);

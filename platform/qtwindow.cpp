@@ -332,7 +332,30 @@ void Window::SetWindowText(const std::string& text) {
 }
 
 std::string Window::GetWindowText() const {
-    return outer_ != nullptr ? outer_->windowTitle().toStdString() : std::string();
+    if (outer_ == nullptr) return {};
+    // Qt's rule for the placeholder: in a run of them each pair is a literal "[*]", and an
+    // odd one left over is the mark.
+    const QString title = outer_->windowTitle();
+    const QLatin1String placeholder("[*]");
+    QString shown;
+    for (qsizetype i = 0; i < title.size();) {
+        qsizetype run = 0;
+        while (title.mid(i + run * placeholder.size(), placeholder.size()) == placeholder)
+            ++run;
+        if (run == 0) {
+            shown += title[i++];
+            continue;
+        }
+        for (qsizetype pair = 0; pair < run / 2; ++pair)
+            shown += placeholder;
+        if (run % 2 != 0 && outer_->isWindowModified()) shown += QLatin1Char('*');
+        i += run * placeholder.size();
+    }
+    return shown.toStdString();
+}
+
+void Window::SetWindowModified(bool modified) {
+    if (outer_ != nullptr) outer_->setWindowModified(modified);
 }
 
 void Window::SyncImage() {

@@ -98,8 +98,12 @@ class Window : public CommandTarget {
     void ShowWindow(ShowCmd cmd);
     bool IsWindowVisible() const; // true also while minimised
     bool IsIconic() const;        // read by the tests
+    // A "[*]" in the text stands for the unsaved mark: "*" while the window is marked
+    // modified, nothing otherwise ("[*][*]" is a literal "[*]"). GetWindowText gives the
+    // text as the window shows it.
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
+    void SetWindowModified(bool modified);
 
     // ---- painting ----
     // Background of the client area: the system window colour unless set.

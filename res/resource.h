@@ -47,6 +47,10 @@
 // their commands form one range) and their dialog.
 #define ID_FIGURE_CONTACT_FORCE 32804
 #define ID_DYNAMICS_SETTINGS 32805
+// Editing the design in place: undo and redo of its changes, and its cam parameters.
+#define ID_EDIT_UNDO 32810
+#define ID_EDIT_REDO 32811
+#define ID_CAM_PARAMETERS 32812
 
 // Standard commands.
 #define ID_FILE_OPEN 57601

@@ -8,7 +8,8 @@ class CCamParamDlg : public platform::Dialog {
   public:
     explicit CCamParamDlg(QWidget* owner = nullptr);
 
-    // Exchanged in this order; no range checks.
+    // Exchanged in this order; taking them refuses Rg <= 0 and, for a roller or knife
+    // edge, Rr < 0 and an offset with |c| >= Rg + Rr, naming the field and its range.
     double Rg = 0.0;
     double Rr = 0.0;
     double c = 0.0;

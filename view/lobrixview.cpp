@@ -3,6 +3,7 @@
 // operations on the document's model, and the sound keys the view keeps in the profile.
 #include "view/lobrixview.h"
 
+#include "doc/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/clock.h"
@@ -22,9 +23,7 @@
 #include "view/liftcurvedlg.h"
 #include "view/viewhost.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 using platform::CmdUI;
@@ -72,14 +71,16 @@ CLobrixView::CLobrixView() {
     AddCommand(
         ID_ANGLE_SETTINGS, [this] { OnAngleSettings(); }, needsTables);
     AddCommand(ID_CAM_NEW, [this] { OnCamNew(); });
+    AddCommand(ID_CAM_PARAMETERS, [this] { OnCamParameters(); });
     AddCommand(ID_LIFT_CURVE, [this] { OnLiftCurve(); });
     AddCommand(ID_DYNAMICS_SETTINGS, [this] { OnDynamicsSettings(); });
     AddCommand(ID_DISPLAY_SETTINGS, [this] { OnDisplaySettings(); });
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
     AddCommand(ID_SOUND_SETTINGS, [this] { OnSoundSettings(); });
     AddCommand(ID_FILE_SAVE_IMAGE, [this] {
-        platform::SaveWindowPicture(
+        const std::optional<std::string> path = platform::SaveWindowPicture(
             *this, [this](platform::Surface& dc) { OnDraw(dc); }, DialogOwner());
+        if (path && GetDocument() != nullptr) GetDocument()->ConfirmWritten(*path, false);
     });
     AddCommandRange(
         ID_VIEW_FIT, ID_VIEW_ZOOM_OUT, [this](int id) { OnViewScale(id); }, needsTables);
@@ -236,20 +237,27 @@ void CLobrixView::OnDisplaySettings() {
     if (m == nullptr) return;
     CDisplayDlg dlg(DialogOwner());
     Stop();
-    dlg.rpm = m->Speed * 0.16666666666666666;
+    const double rpm = m->Speed * 0.16666666666666666;
+    dlg.rpm = rpm;
     dlg.LinkLen = m->LinkLen;
     dlg.CamScale = m->CamScale;
     dlg.CurveScale = m->CurveScale;
     dlg.Sound = Tone.Sound;
     if (dlg.DoModal() != platform::kIdOk) return;
-    m->LinkLen = dlg.LinkLen;
+    const StoredDesign before = StoredDesign::Of(*m);
+    // A box left as it was shown keeps the value behind it: the rpm of a speed read from a
+    // file is rounded to 15 digits in the box, and OK alone must not change the design.
+    auto asShown = [](double v) { return cnum::ParseReal(cnum::FormatReal(v)).value_or(v); };
+    if (dlg.LinkLen != asShown(m->LinkLen)) m->LinkLen = dlg.LinkLen;
     m->CamScale = std::fabs(dlg.CamScale);
     if (m->CamScale < 0.001) m->CamScale = 1.0;
     m->CurveScale = std::fabs(dlg.CurveScale);
     if (m->CurveScale < 0.001) m->CurveScale = 1.0;
-    m->Speed = dlg.rpm * 6.0;
+    if (dlg.rpm != asShown(rpm)) m->Speed = dlg.rpm * 6.0;
     m->SetAngle(0.0);
     Tone.Sound = dlg.Sound;
+    // The speed and the link length are saved with the design.
+    GetDocument()->RecordDesignChange(ID_DISPLAY_SETTINGS, before);
     BuildWaveBuffers();
     // The check's per-second peaks follow the speed.
     GetDocument()->UpdateDesignCheck();
@@ -304,17 +312,20 @@ void CLobrixView::OnColorSettings() {
     for (int i = 0; i < 3; ++i)
         dlg.Fill[i] = m->Fill[i] != 0 ? 1 : 0;
     if (dlg.DoModal() != platform::kIdOk) return;
+    const StoredDesign before = StoredDesign::Of(*m);
     for (int i = 0; i < 6; ++i)
         m->Color[i] = dlg.Color[i];
     for (int i = 0; i < 3; ++i)
         m->Fill[i] = dlg.Fill[i] != 0 ? 1 : 0;
+    // The colours are saved with the design (the fills only in the profile).
+    GetDocument()->RecordDesignChange(ID_COLOR_SETTINGS, before);
     if (CFigWnd* fig = FigWnd()) fig->InvalidateRect(true);
     InvalidateRect(true);
 }
 
-void CLobrixView::OnCamNew() {
+bool CLobrixView::AskCamParameters() {
     CLobrix* m = Model();
-    if (m == nullptr) return;
+    if (m == nullptr) return false;
     CCamParamDlg dlg(DialogOwner());
     Stop();
     dlg.Follower = m->Follower != 0 ? 1 : 0;
@@ -322,16 +333,32 @@ void CLobrixView::OnCamNew() {
     dlg.Rr = m->Rr;
     dlg.c = m->c;
     dlg.Direction = m->Direction < 0 ? 1 : 0;
-    if (dlg.DoModal() != platform::kIdOk) return;
+    if (dlg.DoModal() != platform::kIdOk) return false;
     m->Follower = dlg.Follower > 0 ? FlatFaced : RollerOrKnife;
-    m->Rg = std::fabs(dlg.Rg);
+    m->Rg = dlg.Rg;
+    // A flat face keeps the greyed radius it was given, as a size only.
     m->Rr = std::fabs(dlg.Rr);
     m->c = dlg.c;
     m->Direction = dlg.Direction <= 0 ? +1 : -1;
     m->SetAngle(0.0);
+    return true;
+}
+
+void CLobrixView::OnCamNew() {
+    if (!AskCamParameters()) return;
     GetDocument()->Recalculate(true);
     // The design keeps its table but lost its file: a change until it is saved.
     GetDocument()->SetModifiedFlag(true);
+    BuildWaveBuffers();
+}
+
+void CLobrixView::OnCamParameters() {
+    const CLobrix* m = Model();
+    if (m == nullptr) return;
+    const StoredDesign before = StoredDesign::Of(*m);
+    if (!AskCamParameters()) return;
+    GetDocument()->RecordDesignChange(ID_CAM_PARAMETERS, before);
+    GetDocument()->Recalculate(false);
     BuildWaveBuffers();
 }
 
@@ -340,8 +367,7 @@ void CLobrixView::OnLiftCurve() {
     if (m == nullptr) return;
     Stop();
     CLiftCurveDlg dlg(DialogOwner());
-    const std::vector<LiftPoint> tableBefore = m->LiftTable;
-    const double stepBefore = m->CalcStep;
+    const StoredDesign before = StoredDesign::Of(*m);
     dlg.Table = &m->LiftTable;
     dlg.Step = m->CalcStep;
     if (dlg.DoModal() != platform::kIdOk) return;
@@ -351,16 +377,9 @@ void CLobrixView::OnLiftCurve() {
     if (m->CalcStep < CLobrix::MinCalcStep) m->CalcStep = CLobrix::MinCalcStep;
     // OK without an edit is no change (bit for bit, so a NaN from a file is no change
     // either); the table is compared before Compute may close it.
-    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    const bool changed =
-        !same(m->CalcStep, stepBefore) ||
-        !std::equal(m->LiftTable.begin(), m->LiftTable.end(), tableBefore.begin(),
-                    tableBefore.end(), [&](const LiftPoint& a, const LiftPoint& b) {
-                        return same(a.Angle, b.Angle) && same(a.Lift, b.Lift) && a.Kind == b.Kind;
-                    });
+    GetDocument()->RecordDesignChange(ID_LIFT_CURVE, before);
     m->SetAngle(0.0);
     GetDocument()->Recalculate(false);
-    if (changed) GetDocument()->SetModifiedFlag(true);
     BuildWaveBuffers();
     if (m->LiftTable.empty() || m->ProfileTable.empty())
         ShowMessage(platform::Tr("Message", kNoLiftData).c_str());
@@ -376,8 +395,7 @@ void CLobrixView::OnDynamicsSettings() {
     // Switched on for the first time: a light follower on a soft spring to start from.
     dlg.Values = m->Dynamics.value_or(FollowerDynamics{0.5, 10.0, 50.0, 0.0, 0.0});
     if (dlg.DoModal() != platform::kIdOk) return;
-    const std::optional<FollowerDynamics> before = m->Dynamics;
-    const bool wasDamaged = m->DynamicsDamaged;
+    const StoredDesign before = StoredDesign::Of(*m);
     if (dlg.On != 0)
         m->Dynamics = dlg.Values;
     else
@@ -386,7 +404,7 @@ void CLobrixView::OnDynamicsSettings() {
     // The dynamics are saved with the design: like a table edit, a change of them is a
     // change of the design that the save question at exit asks about.
     CLobrixDoc* doc = GetDocument();
-    if (before != m->Dynamics || wasDamaged) doc->SetModifiedFlag(true);
+    doc->RecordDesignChange(ID_DYNAMICS_SETTINGS, before);
     doc->UpdateDesignCheck();
     doc->UpdateAllViews(nullptr, 0, nullptr);
 }
@@ -470,7 +488,9 @@ void CLobrixView::OnInitialUpdate() {
     if (GetDocument() == nullptr) platform::View::OnInitialUpdate();
 }
 
-void CLobrixView::OnUpdate(platform::View* /*sender*/, long /*hint*/, void* /*object*/) {
+void CLobrixView::OnUpdate(platform::View* /*sender*/, long hint, void* /*object*/) {
+    // An undo or redo may have changed the table or the speed the tone is made from.
+    if (hint == CLobrixDoc::kHintDesignRestored) BuildWaveBuffers();
     if (CFigWnd* fig = FigWnd()) fig->SetDocument(GetDocument());
     if (CLobrixViewHost* host = Host()) host->ShowDesignCheck(GetDocument());
     const platform::Rect rc = GetClientRect();

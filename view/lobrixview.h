@@ -57,6 +57,7 @@ class CLobrixView : public platform::View {
 
     // ---- the editing commands ----
     void OnCamNew();           // 32771
+    void OnCamParameters();    // 32812: the same dialog on the design in place, one undo step
     void OnLiftCurve();        // 32775
     void OnDynamicsSettings(); // 32804
     void OnDisplaySettings();  // 32776
@@ -110,6 +111,9 @@ class CLobrixView : public platform::View {
     CLobrixViewHost* Host() const;
     CFigWnd* FigWnd() const;
     QWidget* DialogOwner() const;
+    // The cam parameter dialog filled from the model; OK sets the model's parameters and
+    // angle 0 (the caller recomputes), false on Cancel.
+    bool AskCamParameters();
     void MarkAngle();
     void ShowMessage(const char* text);
     // A tick count of 0 would read as "stopped".

@@ -750,6 +750,26 @@ l</translation>
         <source>接触力(&amp;F)</source>
         <translation>Contact &amp;force</translation>
     </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>カム設定...</source>
+        <translation>Cam parameters...</translation>
+    </message>
+    <message>
+        <source>元に戻す: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>やり直し: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1021,6 +1041,26 @@ l</translation>
         <source>行 %1: 行が %2 MiB より長く、カムファイルではありません。</source>
         <translation>Line %1: the line is longer than %2 MiB: not a cam file.</translation>
     </message>
+    <message>
+        <source>保存しました: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>エクスポートしました: %1</source>
+        <translation>Exported: %1</translation>
+    </message>
+    <message>
+        <source>基礎円半径 Rg は 0 mm より大きい値を入力してください。</source>
+        <translation>Please enter a base radius Rg greater than 0 mm.</translation>
+    </message>
+    <message>
+        <source>ローラ半径 Rr は 0 mm 以上の値を入力してください (0 は刃状従節)。</source>
+        <translation>Please enter a roller radius Rr of 0 mm or more (0 is a knife edge).</translation>
+    </message>
+    <message>
+        <source>オフセット c は -%1 mm より大きく %1 mm より小さい値を入力してください (Rg + Rr = %1 mm)。</source>
+        <translation>Please enter an offset c greater than -%1 mm and less than %1 mm (Rg + Rr = %1 mm).</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -1237,6 +1277,24 @@ Contact force</translation>
 動力学設定</source>
         <translation>Set the follower&apos;s mass, spring, damping and external load
 Follower dynamics</translation>
+    </message>
+    <message>
+        <source>直前の変更を元に戻す
+元に戻す</source>
+        <translation>Undo the last change of the design
+Undo</translation>
+    </message>
+    <message>
+        <source>元に戻した変更をやり直す
+やり直し</source>
+        <translation>Redo the change last undone
+Redo</translation>
+    </message>
+    <message>
+        <source>ｶﾑの基礎円半径,従節,ｵﾌｾｯﾄ,回転方向の変更
+カム設定</source>
+        <translation>Change the cam&apos;s base radius, follower, offset and direction
+Cam parameters</translation>
     </message>
 </context>
 <context>

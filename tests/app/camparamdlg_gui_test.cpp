@@ -1,13 +1,19 @@
 // The new-cam command and its parameter dialog on the real program: signs of the radii,
 // the greyed fields of a flat-faced follower, the untitled document after OK, cancel,
-// and the direction buttons.
+// and the direction buttons; the values it refuses, with their messages; カム設定…, the
+// same dialog on the design in place.
 #include "app/app_fixture.h"
+#include "platform/qtstddialogs.h"
+#include "platform/translation.h"
 #include "res/resource.h"
 #include "support/modal.h"
+#include "support/temp_dir.h"
 #include "view/camparamdlg.h"
 #include "view/dialog_driver.h"
 
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -26,10 +32,14 @@ QAbstractButton* Button(QWidget* dlg, int id) {
 
 class CamParam : public testsupport::FourRowCamTest {
   protected:
-    void Run(std::function<void(QWidget*)> action) { app.RunDialog(ID_CAM_NEW, std::move(action)); }
+    void Run(std::function<void(QWidget*)> action) { Run(ID_CAM_NEW, std::move(action)); }
+    void Run(int command, std::function<void(QWidget*)> action) {
+        app.RunDialog(command, std::move(action));
+    }
+    void TearDown() override { platform::InstallLanguage(platform::Language::Japanese); }
 };
 
-TEST_F(CamParam, OpensWithTheModelAndStoresAbsoluteRadiiAndASignedOffset) {
+TEST_F(CamParam, OpensWithTheModelAndStoresTheRadiiAndASignedOffset) {
     Model().Rg = 80;
     Model().Rr = 12.5;
     Model().c = 3;
@@ -41,8 +51,8 @@ TEST_F(CamParam, OpensWithTheModelAndStoresAbsoluteRadiiAndASignedOffset) {
         c = testsupport::TextOf(Edit(dlg, IDC_CAM_OFFSET));
         roller = Button(dlg, IDC_CAM_ROLLER_OR_KNIFE)->isChecked();
         cw = Button(dlg, IDC_CAM_CW)->isChecked();
-        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "-50");
-        TypeInto(Edit(dlg, IDC_CAM_ROLLER_RADIUS), "-5");
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "50");
+        TypeInto(Edit(dlg, IDC_CAM_ROLLER_RADIUS), "5");
         TypeInto(Edit(dlg, IDC_CAM_OFFSET), "-10");
         Click(Button(dlg, IDOK));
     });
@@ -105,7 +115,7 @@ TEST_F(CamParam, OkMakesANewUntitledDesignThatKeepsTheTable) {
         TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "60");
         Click(Button(dlg, IDOK));
     });
-    EXPECT_EQ(app.frame->GetWindowText(), "無題 - Lobrix");
+    EXPECT_EQ(app.frame->GetWindowText(), "無題* - Lobrix");
     EXPECT_EQ(app.doc->GetTitle(), "無題");
     EXPECT_TRUE(app.doc->GetPathName().empty());
     // Nothing is lost, but the design is no longer in a file: a change to be asked about.
@@ -185,6 +195,161 @@ TEST_F(CamParam, LettersAreRefusedOnOkAndOnAFollowerClick) {
     EXPECT_TRUE(openAfterOk);
     EXPECT_EQ(app.shown.size(), 2u);
     EXPECT_DOUBLE_EQ(Model().Rg, 100.0);
+}
+
+// ---- the values refused ---------------------------------------------------------------
+
+struct RefusalCase {
+    const char* name;
+    const char* rg;
+    const char* rr;
+    const char* c;
+    bool flat;
+    int field;           // that keeps the focus; 0: accepted
+    const char* message; // the message naming it
+};
+
+const char* const kBaseRadius = "基礎円半径 Rg は 0 mm より大きい値を入力してください。";
+const char* const kRollerRadius =
+    "ローラ半径 Rr は 0 mm 以上の値を入力してください (0 は刃状従節)。";
+
+const RefusalCase kRefusals[] = {
+    {"ZeroBase", "0", "10", "0", false, IDC_CAM_BASE_RADIUS, kBaseRadius},
+    {"NegativeBase", "-50", "10", "0", false, IDC_CAM_BASE_RADIUS, kBaseRadius},
+    {"NegativeBaseOfAFlatFace", "-50", "10", "0", true, IDC_CAM_BASE_RADIUS, kBaseRadius},
+    {"NegativeRoller", "100", "-5", "0", false, IDC_CAM_ROLLER_RADIUS, kRollerRadius},
+    {"OffsetAtTheReach", "100", "10", "110", false, IDC_CAM_OFFSET,
+     "オフセット c は -110 mm より大きく 110 mm より小さい値を入力してください (Rg + Rr = "
+     "110 mm)。"},
+    {"OffsetBeyondOnTheOtherSide", "100", "10", "-200", false, IDC_CAM_OFFSET,
+     "オフセット c は -110 mm より大きく 110 mm より小さい値を入力してください (Rg + Rr = "
+     "110 mm)。"},
+    {"KnifeEdgeOffsetAtTheBase", "50", "0", "-50", false, IDC_CAM_OFFSET,
+     "オフセット c は -50 mm より大きく 50 mm より小さい値を入力してください (Rg + Rr = 50 "
+     "mm)。"},
+    {"OffsetJustInside", "100", "10", "109.99", false, 0, ""},
+    {"KnifeEdge", "100", "0", "-99.5", false, 0, ""},
+    // Greyed, the roller and offset of a flat face are neither used nor mendable.
+    {"FlatFaceWithARollerAndOffsetOutOfRange", "100", "-5", "300", true, 0, ""},
+};
+
+class CamParamRefusal : public testsupport::FourRowCamTest,
+                        public ::testing::WithParamInterface<RefusalCase> {};
+
+// OK says what is wrong and the dialog stays with the field focused; Cancel then leaves
+// the design as it was.
+TEST_P(CamParamRefusal, NamesTheFieldAndItsRange) {
+    const RefusalCase& c = GetParam();
+    const StoredDesign before = StoredDesign::Of(Model());
+    bool open = false;
+    QWidget* focus = nullptr;
+    QWidget* field = nullptr;
+    app.RunDialog(ID_CAM_PARAMETERS, [&](QWidget* dlg) {
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), c.rg);
+        TypeInto(Edit(dlg, IDC_CAM_ROLLER_RADIUS), c.rr);
+        TypeInto(Edit(dlg, IDC_CAM_OFFSET), c.c);
+        if (c.flat) Click(Button(dlg, IDC_CAM_FLAT_FACED));
+        app.shown.clear();
+        Click(Button(dlg, IDOK));
+        open = testsupport::StillOpen(dlg);
+        focus = dlg->focusWidget();
+        if (c.field != 0) field = Edit(dlg, c.field);
+        if (open) Click(Button(dlg, IDCANCEL));
+    });
+    if (c.field == 0) {
+        EXPECT_FALSE(open);
+        EXPECT_TRUE(app.shown.empty());
+        EXPECT_EQ(Model().Rg, std::stod(c.rg));
+        return;
+    }
+    EXPECT_TRUE(open);
+    EXPECT_EQ(app.shown, std::vector<std::string>{c.message});
+    EXPECT_EQ(focus, field);
+    EXPECT_TRUE(StoredDesign::Of(Model()) == before);
+    EXPECT_FALSE(app.doc->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, CamParamRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CamParam, TheRefusalsAreInEnglishToo) {
+    ASSERT_TRUE(platform::InstallLanguage(platform::Language::English));
+    Run([&](QWidget* dlg) {
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "100");
+        TypeInto(Edit(dlg, IDC_CAM_ROLLER_RADIUS), "12.5");
+        TypeInto(Edit(dlg, IDC_CAM_OFFSET), "120");
+        Click(Button(dlg, IDOK));
+        TypeInto(Edit(dlg, IDC_CAM_ROLLER_RADIUS), "-1");
+        Click(Button(dlg, IDOK));
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "0");
+        Click(Button(dlg, IDOK));
+        Click(Button(dlg, IDCANCEL));
+    });
+    platform::InstallLanguage(platform::Language::Japanese);
+    EXPECT_EQ(app.shown,
+              (std::vector<std::string>{
+                  "Please enter an offset c greater than -112.5 mm and less than 112.5 mm "
+                  "(Rg + Rr = 112.5 mm).",
+                  "Please enter a roller radius Rr of 0 mm or more (0 is a knife edge).",
+                  "Please enter a base radius Rg greater than 0 mm."}));
+}
+
+// ---- カム設定…: the design in place --------------------------------------------------
+
+TEST_F(CamParam, CamParametersChangeTheDesignInPlaceAndKeepItsName) {
+    const std::string cam = app.dir / "cam.txt";
+    ASSERT_TRUE(
+        testsupport::WriteFile(cam, testsupport::ReadFile(std::string(LOBRIX_SOURCE_DIR) +
+                                                          "/examples/knife-edge-offset-ccw.txt")));
+    ASSERT_NE(app.app->OpenDocumentFile(cam), nullptr);
+    const CLobrix opened = Model();
+    Model().SetAngle(77);
+    std::string rg, c;
+    bool ccw = false;
+    Run(ID_CAM_PARAMETERS, [&](QWidget* dlg) {
+        rg = testsupport::TextOf(Edit(dlg, IDC_CAM_BASE_RADIUS));
+        c = testsupport::TextOf(Edit(dlg, IDC_CAM_OFFSET));
+        ccw = Button(dlg, IDC_CAM_CCW)->isChecked();
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "60");
+        Click(Button(dlg, IDC_CAM_CW));
+        Click(Button(dlg, IDOK));
+    });
+    // The file's Rg 90, c 20, counter-clockwise.
+    EXPECT_EQ(rg, "90");
+    EXPECT_EQ(c, "20");
+    EXPECT_TRUE(ccw);
+    EXPECT_EQ(Model().Rg, 60.0);
+    EXPECT_EQ(Model().Direction, +1);
+    EXPECT_EQ(Model().Theta, 0.0);
+    // Recomputed: the knife edge starts where its line of motion meets the base circle.
+    EXPECT_DOUBLE_EQ(Model().Y0, std::sqrt(60.0 * 60.0 - 20.0 * 20.0));
+    ASSERT_EQ(Model().LiftTable.size(), opened.LiftTable.size());
+    EXPECT_EQ(Model().LiftTable.back().Lift, opened.LiftTable.back().Lift);
+    EXPECT_EQ(app.doc->GetPathName(), cam);
+    EXPECT_EQ(app.frame->GetWindowText(), "cam.txt* - Lobrix");
+    EXPECT_TRUE(app.doc->IsModified());
+    // Save writes the design's own file, without asking for a name.
+    int dialogs = 0;
+    platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
+        ++dialogs;
+        return std::optional<std::string>();
+    });
+    EXPECT_TRUE(app.frame->RouteCommand(ID_FILE_SAVE));
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(testsupport::ReadFile(cam).substr(0, 22), "Lobrix 1.6\r\n60.000000 ");
+    EXPECT_EQ(app.frame->GetWindowText(), "cam.txt - Lobrix");
+}
+
+TEST_F(CamParam, CamParametersCancelledChangeNothing) {
+    const StoredDesign before = StoredDesign::Of(Model());
+    Model().SetAngle(77);
+    Run(ID_CAM_PARAMETERS, [&](QWidget* dlg) {
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "60");
+        Click(Button(dlg, IDCANCEL));
+    });
+    EXPECT_TRUE(StoredDesign::Of(Model()) == before);
+    EXPECT_EQ(Model().Theta, 77.0);
+    EXPECT_FALSE(app.doc->IsModified());
 }
 
 } // namespace

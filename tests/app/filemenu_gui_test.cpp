@@ -5,6 +5,7 @@
 
 #include "platform/profile.h"
 #include "platform/resources.h"
+#include "platform/translation.h"
 #include "res/resource.h"
 #include "support/modal.h"
 #include "support/temp_dir.h"
@@ -115,7 +116,7 @@ TEST_F(FileMenu, OpenAndDropAskFirstAndFollowTheAnswer) {
             }
             EXPECT_EQ(asked, std::vector<std::string>{"cam.txt"});
             EXPECT_EQ(Caption(),
-                      c.goesOn ? "flat-faced-harmonic.txt - Lobrix" : "cam.txt - Lobrix");
+                      c.goesOn ? "flat-faced-harmonic.txt - Lobrix" : "cam.txt* - Lobrix");
             EXPECT_EQ(app.doc->IsModified(), !c.goesOn);
             const std::string bytes = testsupport::ReadFile(cam);
             EXPECT_EQ(bytes != original, c.saved);
@@ -180,11 +181,11 @@ TEST_F(FileMenu, AFailedOrCancelledSaveStopsTheAction) {
     }
     ASSERT_NE(app.app->GetMainWnd(), nullptr);
     EXPECT_TRUE(testsupport::FileExists(app.dir / "tone.wav"));
-    EXPECT_EQ(Caption(), "無題 - Lobrix");
+    EXPECT_EQ(Caption(), "無題* - Lobrix");
     EXPECT_EQ(asked.size(), 2u);
 }
 
-TEST_F(FileMenu, OnlyTheTwoDesignDialogsCountAsChanges) {
+TEST_F(FileMenu, TurningTheCamAndOkAloneAreNoChangesButEditsAre) {
     EXPECT_FALSE(app.doc->IsModified());
     // Turning the cam is no change.
     app.frame->RouteCommand(ID_FRAME_FORWARD);
@@ -207,7 +208,7 @@ TEST_F(FileMenu, OnlyTheTwoDesignDialogsCountAsChanges) {
         testsupport::Click(testsupport::DlgButton(dlg, IDD_CAMPARAM, IDOK));
     });
     EXPECT_TRUE(app.doc->IsModified());
-    EXPECT_EQ(Caption(), "無題 - Lobrix");
+    EXPECT_EQ(Caption(), "無題* - Lobrix");
 }
 
 // ---- the question itself --------------------------------------------------------------
@@ -265,6 +266,53 @@ TEST_F(FileMenu, CtrlSSavesToTheDesignsOwnFile) {
     EXPECT_EQ(Caption(), "cam.txt - Lobrix");
     // The tool bar's save button stays Save As.
     EXPECT_EQ(CMainFrame::ToolBarButtons()[2], ID_FILE_SAVE_AS);
+}
+
+TEST_F(FileMenu, SaveWritesAnUnchangedDesignWhoseFileIsGone) {
+    ASSERT_TRUE(std::filesystem::remove(cam));
+    ASSERT_FALSE(app.doc->IsModified());
+    EXPECT_TRUE(app.frame->RouteCommand(ID_FILE_SAVE));
+    EXPECT_EQ(testsupport::ReadFile(cam), testsupport::ReadFile(Example("cycloid-roller.txt")));
+    EXPECT_TRUE(app.shown.empty());
+}
+
+// The message pane confirms what was written, by its path; a save that failed says nothing
+// there (its message box does).
+TEST_F(FileMenu, EachSaveAndExportIsConfirmedInTheMessagePane) {
+    auto saveAs = [&](const std::string& path) {
+        platform::ScopedSaveFileHandler chooser(
+            [&](const platform::FileDialogRequest&) { return std::optional<std::string>(path); });
+        app.frame->RouteCommand(ID_FILE_SAVE_AS);
+    };
+    Change();
+    EXPECT_TRUE(app.frame->RouteCommand(ID_FILE_SAVE));
+    EXPECT_EQ(app.frame->GetMessageText(), "保存しました: " + cam);
+    saveAs(app.dir / "other.txt");
+    EXPECT_EQ(app.frame->GetMessageText(), "保存しました: " + (app.dir / "other.txt"));
+    saveAs(app.dir / "tone.wav");
+    EXPECT_EQ(app.frame->GetMessageText(), "エクスポートしました: " + (app.dir / "tone.wav"));
+    {
+        platform::ScopedSaveFileHandler chooser([&](const platform::FileDialogRequest&) {
+            return std::optional<std::string>(app.dir / "cam.dxf");
+        });
+        app.RunDialog(ID_FILE_EXPORT, [](QWidget* dlg) {
+            testsupport::Click(testsupport::DlgButton(dlg, IDD_EXPORT, IDOK));
+        });
+    }
+    EXPECT_TRUE(testsupport::FileExists(app.dir / "cam.dxf"));
+    EXPECT_EQ(app.frame->GetMessageText(), "エクスポートしました: " + (app.dir / "cam.dxf"));
+    EXPECT_EQ(app.doc->GetPathName(), app.dir / "other.txt");
+
+    app.frame->SetMessageText({});
+    ASSERT_TRUE(app.shown.empty());
+    saveAs(app.dir / "missing/cam.txt");
+    EXPECT_EQ(app.shown.size(), 1u);
+    EXPECT_EQ(app.frame->GetMessageText(), "ﾚﾃﾞｨ");
+
+    ASSERT_TRUE(platform::InstallLanguage(platform::Language::English));
+    app.frame->RouteCommand(ID_FILE_SAVE);
+    platform::InstallLanguage(platform::Language::Japanese);
+    EXPECT_EQ(app.frame->GetMessageText(), "Saved: " + (app.dir / "other.txt"));
 }
 
 // ---- the shortcuts -------------------------------------------------------------------
@@ -335,7 +383,7 @@ TEST_F(FileMenu, RecentFilesAreListedBetweenSaveAsAndExitAndOpenOnClick) {
     FileMenuTexts();
     FileMenuAction(8)->trigger();
     EXPECT_EQ(asked, std::vector<std::string>{"cam.txt"});
-    EXPECT_EQ(Caption(), "cam.txt - Lobrix");
+    EXPECT_EQ(Caption(), "cam.txt* - Lobrix");
     EXPECT_EQ(app.app->GetRecentFiles().size(), 3u); // a cancel removes nothing
 }
 

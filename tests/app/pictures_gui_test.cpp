@@ -74,6 +74,7 @@ TEST_F(Pictures, MainDrawingAsPngAndSvg) {
     EXPECT_GT(Agreement(screen, svg, qRgb(255, 0, 0)), 0.9);
     EXPECT_TRUE(app.shown.empty());
     EXPECT_EQ(app.doc->GetTitle(), "無題");
+    EXPECT_EQ(app.frame->GetMessageText(), "保存しました: " + (app.dir / "cam.svg"));
 }
 
 TEST_F(Pictures, DiagramAsPngAndSvg) {
@@ -93,6 +94,7 @@ TEST_F(Pictures, DiagramAsPngAndSvg) {
 TEST_F(Pictures, AnotherExtensionOrAnUnwritablePlaceIsReported) {
     Save(*app.frame, "cam.jpg");
     Save(*app.frame, "no-folder/cam.png");
+    EXPECT_EQ(app.frame->GetMessageText().find("保存しました"), std::string::npos);
     ASSERT_EQ(app.shown.size(), 2u);
     EXPECT_NE(app.shown[0].find(".png か .svg"), std::string::npos);
     EXPECT_NE(app.shown[1].find("no-folder/cam.png"), std::string::npos);

@@ -54,8 +54,12 @@ const std::vector<Popup> kMainMenu = {
       {"-", 0, "", ""},
       {"終了(&X)", 57665, "ｱﾌﾟﾘｹｰｼｮﾝを終了", "終了"}}},
     {"編集(&E)",
-     {{"変位曲線設定...", 32775, "ｶﾑの変位曲線設定", "変位曲線設定"},
-      {"動力学設定...", 32805, "従節の質量,ばね,減衰,外力の設定", "動力学設定"}}},
+     {{"元に戻す", 32810, "直前の変更を元に戻す", "元に戻す"},
+      {"やり直し", 32811, "元に戻した変更をやり直す", "やり直し"},
+      {"-", 0, "", ""},
+      {"変位曲線設定...", 32775, "ｶﾑの変位曲線設定", "変位曲線設定"},
+      {"動力学設定...", 32805, "従節の質量,ばね,減衰,外力の設定", "動力学設定"},
+      {"カム設定...", 32812, "ｶﾑの基礎円半径,従節,ｵﾌｾｯﾄ,回転方向の変更", "カム設定"}}},
     {"回転(&R)",
      {{"開始", 32773, "ｱﾆﾒｰｼｮﾝ開始", "開始"},
       {"停止", 32774, "ｱﾆﾒｰｼｮﾝ停止", "停止"},
@@ -325,7 +329,7 @@ TEST_F(Shell, OneQuestionForADropOfSeveralFiles) {
         platform::SetSaveChangesHandler({});
         EXPECT_EQ(asked, 1);
         if (answer == platform::SaveChoice::Cancel) {
-            EXPECT_EQ(Caption(), "cycloid-roller.txt - Lobrix");
+            EXPECT_EQ(Caption(), "cycloid-roller.txt* - Lobrix");
         }
     }
     // Cancelled, nothing opened; then both, the last one staying.

@@ -548,4 +548,80 @@ INSTANTIATE_TEST_SUITE_P(
                   true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- What the file stores of a design ------------------------------------------------
+
+struct StoredCase {
+    const char* name;
+    std::function<void(CLobrix&)> change;
+    bool inFile;   // the change alters the written file
+    bool inDesign; // and StoredDesign sees it
+};
+
+class CamFileStoredDesign : public testing::TestWithParam<StoredCase> {};
+
+// StoredDesign is what the file holds: a change the file shows is a change of it (the angle
+// aside, which the animation turns), and putting it back onto the changed model writes the
+// first file again, byte for byte. A change the file does not show is none.
+TEST_P(CamFileStoredDesign, HoldsWhatTheFileWrites) {
+    const StoredCase& c = GetParam();
+    CLobrix original = ExampleCam();
+    original.Rr = 10.0;
+    original.c = 5.0;
+    original.Compute();
+    const std::string bytes = WriteToBytes(original);
+    const StoredDesign stored = StoredDesign::Of(original);
+
+    CLobrix changed = original;
+    c.change(changed);
+    changed.Compute();
+    EXPECT_EQ(WriteToBytes(changed) != bytes, c.inFile);
+    EXPECT_EQ(!(StoredDesign::Of(changed) == stored), c.inDesign);
+
+    stored.ApplyTo(changed);
+    changed.Theta = original.Theta;
+    changed.Compute();
+    EXPECT_EQ(WriteToBytes(changed), bytes);
+    EXPECT_TRUE(StoredDesign::Of(changed) == stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CamFileStoredDesign,
+    testing::Values(StoredCase{"BaseRadius", [](CLobrix& m) { m.Rg = 80.0; }, true, true},
+                    StoredCase{"RollerRadius", [](CLobrix& m) { m.Rr = 12.0; }, true, true},
+                    StoredCase{"Offset", [](CLobrix& m) { m.c = -5.0; }, true, true},
+                    StoredCase{"FlatFace", [](CLobrix& m) { m.Follower = FlatFaced; }, true, true},
+                    StoredCase{"Direction", [](CLobrix& m) { m.Direction = -1; }, true, true},
+                    StoredCase{"Speed", [](CLobrix& m) { m.Speed = 300.0; }, true, true},
+                    StoredCase{"LinkLength", [](CLobrix& m) { m.LinkLen = 90.0; }, true, true},
+                    StoredCase{"Colour", [](CLobrix& m) { m.Color[4] = 0x123456; }, true, true},
+                    StoredCase{"Lift", [](CLobrix& m) { m.LiftTable[0].Lift = 21.0; }, true, true},
+                    StoredCase{"Law", [](CLobrix& m) { m.LiftTable[0].Kind = Poly345; }, true,
+                               true},
+                    StoredCase{"Row",
+                               [](CLobrix& m) {
+                                   m.LiftTable.insert(m.LiftTable.begin(), {90, 5, 2});
+                               },
+                               true, true},
+                    StoredCase{"CalcStep", [](CLobrix& m) { m.CalcStep = 5.0; }, true, true},
+                    StoredCase{"DynamicsOn",
+                               [](CLobrix& m) {
+                                   m.Dynamics = FollowerDynamics{1, 2, 3, 0.1, 0};
+                               },
+                               true, true},
+                    StoredCase{"Angle", [](CLobrix& m) { m.Theta = 45.0; }, true, false},
+                    StoredCase{"CamScale", [](CLobrix& m) { m.CamScale = 2.0; }, false, false},
+                    StoredCase{"CurveScale", [](CLobrix& m) { m.CurveScale = 2.0; }, false, false},
+                    StoredCase{"Fill", [](CLobrix& m) { m.Fill[1] = 1; }, false, false},
+                    StoredCase{"Centre", [](CLobrix& m) { m.CentreX = 200; }, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Read from a damaged file, a NaN is the same design as itself: opening and pressing OK
+// in a dialog is no change.
+TEST(CamFileStoredDesign, ANanIsTheSameAsItself) {
+    CLobrix m = ExampleCam();
+    m.Rg = std::nan("");
+    m.LiftTable[0].Lift = std::nan("");
+    EXPECT_TRUE(StoredDesign::Of(m) == StoredDesign::Of(m));
+}
+
 } // namespace

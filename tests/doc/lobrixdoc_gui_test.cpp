@@ -153,7 +153,8 @@ TEST_F(LobrixDocTest, AWavSaveWritesTheToneAndLeavesTheDesignAsItWas) {
         EXPECT_EQ(Doc().GetPathName(), dir / "cam.txt");
         EXPECT_EQ(Doc().IsModified(), modified);
         EXPECT_EQ(app->GetRecentFiles(), recent);
-        EXPECT_EQ(app->GetMainWnd()->GetWindowText(), "cam.txt - Lobrix");
+        EXPECT_EQ(app->GetMainWnd()->GetWindowText(),
+                  modified ? "cam.txt* - Lobrix" : "cam.txt - Lobrix");
     }
     // The next Save As still proposes the design's own file.
     std::string proposed;
@@ -275,7 +276,7 @@ TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
         EXPECT_EQ(Doc().GetTitle(), "cam.txt");
         EXPECT_EQ(Doc().GetPathName(), dir / "cam.txt");
         EXPECT_TRUE(Doc().IsModified());
-        EXPECT_EQ(app->GetMainWnd()->GetWindowText(), "cam.txt - Lobrix");
+        EXPECT_EQ(app->GetMainWnd()->GetWindowText(), "cam.txt* - Lobrix");
         EXPECT_EQ(app->GetRecentFiles(), recent);
         EXPECT_EQ(View().initialUpdates, updates);
         EXPECT_TRUE(View().liftRowsWhenStopped.empty()); // nothing was emptied

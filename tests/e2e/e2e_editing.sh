@@ -75,10 +75,7 @@ check "no message about the table" no_window "^Lobrix$"
 press "$W" alt+f n
 check "the cam parameter dialog comes up" wait_for 10 has_window "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$"
 P=$(window_named "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$")
-read -r _ _ PW PH <<<"$(window_box "$P")"
-click_at "$P" $((PW * 185 / 258)) $((PH * 32 / 238))
-press "$P" ctrl+a
-type_in "$P" 60
+set_field "$P" 80 10 25 12 129 119 60
 press "$P" Return
 check "OK closes it" wait_for 10 no_window "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$"
 smaller_cam() {
@@ -86,7 +83,7 @@ smaller_cam() {
 }
 check "the smaller base circle gives a smaller contour" wait_for 10 smaller_cam
 echo "red pixels at Rg 60: $(red)"
-check "the design is still untitled" has_window "^無題 - Lobrix$"
+check "the design is still untitled, with its unsaved mark" has_window "^無題\* - Lobrix$"
 
 open_save_as "$W" S
 type_in "$S" "$E2E_TMP/edited.txt"

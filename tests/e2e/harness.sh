@@ -264,6 +264,16 @@ click_at() { # click_at WINDOW X Y
     xdotool mousemove --window "$1" "$2" "$3" click 1
     park_pointer
 }
+# set_field WINDOW X Y CX CY DLG_CX DLG_CY TEXT: in a dialog DLG_CX x DLG_CY dialog units
+# large, clicks the middle of the edit box at (X, Y), CX x CY units, and types TEXT over
+# what it holds.
+set_field() {
+    local w=$1 ww wh
+    read -r _ _ ww wh <<<"$(window_box "$w")"
+    click_at "$w" $((ww * (2 * $2 + $4) / (2 * $6))) $((wh * (2 * $3 + $5) / (2 * $7)))
+    press "$w" ctrl+a
+    type_in "$w" "$8"
+}
 park_pointer() {
     local size
     size=$(xdotool getdisplaygeometry)

@@ -129,6 +129,37 @@ TEST_F(DocumentTest, ANewDocumentIsUntitledWithItsCaptionAndInitialUpdate) {
     EXPECT_EQ(app.GetMainWnd()->GetWindowText(), "無題 - Lobrix");
 }
 
+// The caption marks a modified document with "*" after its title; a title that holds Qt's
+// mark "[*]" itself is shown as it is.
+TEST_F(DocumentTest, TheCaptionMarksAModifiedDocument) {
+    StartUntitled();
+    struct Case {
+        const char* title;
+        const char* shown;
+    } cases[] = {{"cam.txt", "cam.txt"}, {"a[*].txt", "a[*].txt"}, {"[*][*]", "[*][*]"}};
+    // What Qt itself puts on the window, as the window manager gets it.
+    QWidget* top = app.GetMainWnd()->GetWidget();
+    top->winId();
+    ASSERT_NE(top->windowHandle(), nullptr);
+    auto onScreen = [&] { return top->windowHandle()->title().toStdString(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Doc()->SetTitle(c.title);
+        Doc()->SetModifiedFlag(true);
+        EXPECT_EQ(app.GetMainWnd()->GetWindowText(), std::string(c.shown) + "* - Lobrix");
+        EXPECT_EQ(onScreen(), std::string(c.shown) + "* - Lobrix");
+        Doc()->SetModifiedFlag(false);
+        EXPECT_EQ(app.GetMainWnd()->GetWindowText(), std::string(c.shown) + " - Lobrix");
+        EXPECT_EQ(onScreen(), std::string(c.shown) + " - Lobrix");
+    }
+    // Saved, the mark goes; a failed save keeps it.
+    Doc()->SetModifiedFlag(true);
+    ASSERT_FALSE(Doc()->DoSave(dir / "no-folder/cam.txt"));
+    EXPECT_EQ(app.GetMainWnd()->GetWindowText(), "[*][*]* - Lobrix");
+    ASSERT_TRUE(Doc()->DoSave(dir / "cam.txt"));
+    EXPECT_EQ(app.GetMainWnd()->GetWindowText(), "cam.txt - Lobrix");
+}
+
 TEST_F(DocumentTest, OpeningReadsTheFileAfterDeleteContentsThenTakesPathAndTitle) {
     StartUntitled();
     const std::string path = dir / "cam.txt";
