@@ -56,18 +56,11 @@ CLobrix::Extent CLobrix::DrawingExtent(double scale, bool strip) const {
     return ExtentAt(*this, ReachOf(*this), scale, strip);
 }
 
-std::optional<double> CLobrix::FitScale(int width, int height, int margin) const {
-    if (ProfileTable.empty()) return std::nullopt;
-    const double roomX = static_cast<double>(width) - 2.0 * margin;
-    const double roomY = static_cast<double>(height) - 2.0 * margin;
-    if (roomX <= 0.0 || roomY <= 0.0) return std::nullopt;
-    const double stripWidth = 360.0 * CurveScale;
-    const bool stripFits = stripWidth <= roomX;
-    const ProfileReach reach = ReachOf(*this); // one pass over the rows for the whole search
-    auto fits = [&](double s) {
-        const Extent e = ExtentAt(*this, reach, s, stripFits);
-        return e.right - e.left <= roomX && e.bottom - e.top <= roomY;
-    };
+namespace {
+
+// The largest scale for which `fits` holds, which grows false with the scale; nothing when
+// even the smallest scale does not fit.
+template <class Fits> std::optional<double> LargestFitting(const Fits& fits) {
     if (!fits(kSmallestScale)) return std::nullopt;
     if (fits(kLargestScale)) return kLargestScale;
     // Every part grows with the scale, so the extent does too: bisect on it.
@@ -77,6 +70,40 @@ std::optional<double> CLobrix::FitScale(int width, int height, int margin) const
         (fits(mid) ? lo : hi) = mid;
     }
     return lo;
+}
+
+} // namespace
+
+std::optional<double> CLobrix::FitScale(int width, int height, int margin) const {
+    if (ProfileTable.empty()) return std::nullopt;
+    const double roomX = static_cast<double>(width) - 2.0 * margin;
+    const double roomY = static_cast<double>(height) - 2.0 * margin;
+    if (roomX <= 0.0 || roomY <= 0.0) return std::nullopt;
+    const double stripWidth = 360.0 * CurveScale;
+    const bool stripFits = stripWidth <= roomX;
+    const ProfileReach reach = ReachOf(*this); // one pass over the rows for the whole search
+    return LargestFitting([&](double s) {
+        const Extent e = ExtentAt(*this, reach, s, stripFits);
+        return e.right - e.left <= roomX && e.bottom - e.top <= roomY;
+    });
+}
+
+std::optional<double> CLobrix::FitScaleAbout(int width, int height, int margin, int centreX,
+                                             int centreY) const {
+    if (ProfileTable.empty()) return std::nullopt;
+    const double left = margin - centreX, right = width - margin - centreX;
+    const double top = margin - centreY, bottom = height - margin - centreY;
+    if (!(left < 0.0 && right > 0.0 && top < 0.0 && bottom > 0.0)) return std::nullopt;
+    const ProfileReach reach = ReachOf(*this);
+    auto fitsWith = [&](bool strip) {
+        return [&, strip](double s) {
+            const Extent e = ExtentAt(*this, reach, s, strip);
+            return e.left >= left && e.right <= right && e.top >= top && e.bottom <= bottom;
+        };
+    };
+    // The strip's reach, which the cam scale does not change, counts only where it can fit.
+    if (std::optional<double> s = LargestFitting(fitsWith(true))) return s;
+    return LargestFitting(fitsWith(false));
 }
 
 void CLobrix::CentreDrawing(int width, int height) {

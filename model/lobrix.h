@@ -188,6 +188,10 @@ class CLobrix {
     // does not change, is left out when even the smallest scale cannot hold it. Nothing
     // when the area is too small or the table empty.
     std::optional<double> FitScale(int width, int height, int margin) const;
+    // The same with the centre of rotation kept at (centreX, centreY): the largest scale
+    // whose drawing lies inside the area, `margin` pixels from each side.
+    std::optional<double> FitScaleAbout(int width, int height, int margin, int centreX,
+                                        int centreY) const;
     // The centre of rotation that puts DrawingExtent(CamScale) in the middle of the area.
     void CentreDrawing(int width, int height);
 

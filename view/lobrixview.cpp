@@ -286,6 +286,18 @@ void CLobrixView::OnViewScale(int id) {
     InvalidateRect(true);
 }
 
+void CLobrixView::FitOpenedDesign() {
+    CLobrix* m = Model();
+    if (m == nullptr) return;
+    const platform::Rect client = GetClientRect();
+    ResetCentre(client.Width(), client.Height());
+    const std::optional<double> fit =
+        m->FitScaleAbout(client.Width(), client.Height(), kFitMargin, m->CentreX, m->CentreY);
+    if (!fit || !UsableCamScale(*fit)) return;
+    m->CamScale = *fit;
+    InvalidateRect(true);
+}
+
 bool CLobrixView::OnMouseWheel(Point point, int delta) {
     CLobrix* m = Model();
     if (m == nullptr || !HasTables() || delta == 0) return false;
@@ -480,7 +492,7 @@ void CLobrixView::OnInitialUpdate() {
         });
         doc->Recalculate(false); // which updates every view, this one too
         // A design from a file is shown whole, whatever scale the last one was left at.
-        if (!doc->GetPathName().empty()) OnViewScale(ID_VIEW_FIT);
+        if (!doc->GetPathName().empty()) FitOpenedDesign();
     }
     const platform::Rect rc = GetClientRect();
     sizeSeen_ = {rc.Width(), rc.Height()};

@@ -64,8 +64,11 @@ class CLobrixView : public platform::View {
     void OnColorSettings();    // 32777
     void OnAngleSettings();    // 32781
     // 32787 fits the cam, follower and strip to the window, 32788 and 32789 zoom by
-    // 1.25; each changes CamScale and centres the drawing. Opening a file fits it too.
+    // 1.25; each changes CamScale and centres the drawing.
     void OnViewScale(int id);
+    // Opening a file: the largest scale that shows the drawing whole about the centre every
+    // update of the document puts it at, so an edit after the open does not clip it.
+    void FitOpenedDesign();
     void OnSoundSettings(); // 32786
 
     // ---- sound engine, on the model of the document ----

@@ -45,14 +45,14 @@ check "the message goes with Enter" wait_for 10 no_window "^Lobrix$"
 sleep 1
 check "no save question follows it" no_window "^Lobrix$"
 check "nothing was saved" cmp -s "$CAM" "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt"
-check "the design stays on screen" has_window "^cam.txt - Lobrix"
+check "the design stays on screen" has_window "^cam.txt\* - Lobrix$"
 
 # A readable file: now the question, and キャンセル keeps the design.
 open_file "$W" "$E2E_TMP/cams/good.txt"
 check "the save question comes up for a readable file" wait_for 10 has_window "^Lobrix$"
 press "$(window_named "^Lobrix$")" Escape
 check "キャンセル closes it" wait_for 10 no_window "^Lobrix$"
-check "and keeps the design" has_window "^cam.txt - Lobrix"
+check "and keeps the design" has_window "^cam.txt\* - Lobrix$"
 check "which is still unsaved" cmp -s "$CAM" "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt"
 
 # Exit asks once more (the change is still there); いいえ ends.

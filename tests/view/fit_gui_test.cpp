@@ -155,12 +155,14 @@ void ExpectFitted(RunningApp& app) {
     EXPECT_GE(box.top, 0);
     EXPECT_LT(box.right, w);
     EXPECT_LT(box.bottom, h);
-    const int spareX = w - (box.right - box.left + 1), spareY = h - (box.bottom - box.top + 1);
-    EXPECT_LE(std::min(spareX, spareY), 2 * 8 + 6) << spareX << " x " << spareY;
+    // As large as fits: one side reaches the margin, give or take the rounding of the cross.
+    const int gap = std::min({box.left, box.top, w - 1 - box.right, h - 1 - box.bottom});
+    EXPECT_LE(gap, 8 + 6) << box.left << " " << box.top << " " << box.right << " " << box.bottom;
 }
 
 // Opening a file shows it whole whatever scale the design before was left at: a small cam
-// is not drawn tiny, and a large one after a zoom is not clipped.
+// is not drawn tiny, a large one after a zoom is not clipped, and the next update of the
+// document (any edit) does not clip it either.
 TEST_P(Fit, AFileOpensFittedWhateverTheScaleBefore) {
     const CamCase& c = GetParam();
     const std::string path = app.dir / "cam.txt";
@@ -173,6 +175,10 @@ TEST_P(Fit, AFileOpensFittedWhateverTheScaleBefore) {
         SCOPED_TRACE(before);
         Model().CamScale = before;
         ASSERT_NE(app.app->OpenDocumentFile(path), nullptr);
+        app.Settle();
+        ExpectFitted(app);
+        // Every later update puts the centre back where the open fitted it about.
+        app.doc->UpdateAllViews(nullptr, 0, nullptr);
         app.Settle();
         ExpectFitted(app);
     }
