@@ -185,17 +185,22 @@ TEST_F(CheckWindow, DiagramCurvesFromBothMenus) {
     const std::vector<ProfilePoint>& rows = app.doc->Lobrix.ProfileTable;
     ASSERT_EQ(fig->GetSeries(CFigWnd::Pressure).size(), rows.size());
     EXPECT_EQ(fig->GetSeries(CFigWnd::Pressure)[7], rows[7].Pressure);
-    // The peaks of the curves as drawn. Cycloid jerk: 4 pi^2 h / beta^3 |cos 2 pi T|, half of
-    // it at the joints (the mean of the two sides), so the rows at 14 and 16 degrees give
-    // the largest value.
-    const double jerk = 4 * 3.141592653589793 * 3.141592653589793 * 40 / (30.0 * 30 * 30) *
-                        std::fabs(std::cos(2 * 3.141592653589793 * 14 / 30));
+    // The peaks are the check's, one-sided at the table points: the cycloid's jerk
+    // 4 pi^2 h / beta^3 at the ends of the rise (where the rows hold the mean of both sides),
+    // and the largest pressure angle, for a follower without offset
+    // tan psi = y' / (Rg + Rr + y) with y' per radian, found on a dense grid of the rise.
+    const double pi = 3.141592653589793;
+    const double jerk = 4 * pi * pi * 40 / (30.0 * 30 * 30);
     const std::vector<std::string> peaks = fig->PeakLines();
     ASSERT_EQ(peaks.size(), 5u);
     EXPECT_EQ(peaks[3], "j " + cnum::General(jerk, 4) + " mm/°³");
     double pressure = 0;
-    for (const ProfilePoint& row : rows)
-        pressure = std::max(pressure, std::fabs(row.Pressure));
+    for (int i = 0; i <= 300000; ++i) {
+        const double u = i / 300000.0;
+        const double y = 40 * (u - std::sin(2 * pi * u) / (2 * pi));
+        const double v = 40 / 30.0 * (1 - std::cos(2 * pi * u)) * 180 / pi;
+        pressure = std::max(pressure, std::atan(v / (20 + 30 + y)) * 180 / pi);
+    }
     EXPECT_EQ(peaks[4], "ψ " + cnum::Fixed(pressure, 1) + "° (上限 ±30°)");
 }
 
