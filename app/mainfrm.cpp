@@ -123,23 +123,26 @@ void CMainFrame::OnFigureWindow() {
 }
 
 // Hidden, below the diagram window, as large as the screen leaves room for there (within
-// 480 x 420 and 720 x 600), else moved in from the screen's edge.
+// 480 x 420 and 720 x 600) and at least as wide as the peaks table of the design on screen
+// (within the screen's width), moved in from the screen's edge where it does not fit.
 CCheckWnd* CMainFrame::GetCheckWnd() {
     if (checkWnd_ != nullptr || GetWidget() == nullptr) return checkWnd_.get();
     checkWnd_ = std::make_unique<CCheckWnd>(GetWidget());
     checkWnd_->SetLimitChanged([this] { OnPressureLimitChanged(); });
+    checkWnd_->SetDocument(dynamic_cast<CLobrixDoc*>(GetActiveDocument()));
     if (QWidget* w = checkWnd_->GetWidget()) {
         const platform::Rect main = GetWindowRect();
         const int screenW = platform::GetSystemMetrics(platform::Metric::CXScreen);
         const int screenH = platform::GetSystemMetrics(platform::Metric::CYScreen);
         int x = main.left + main.Width(), y = main.top + 340;
-        const int width = std::clamp(screenW - x, 480, 720);
+        const int width =
+            std::min(std::max(std::clamp(screenW - x, 480, 720), checkWnd_->FittingWidth()),
+                     std::max(480, screenW));
         const int height = std::clamp(screenH - y - 40, 420, 600);
         x = std::max(0, std::min(x, screenW - width));
         y = std::max(0, std::min(y, screenH - height));
         w->setGeometry(x, y, width, height);
     }
-    checkWnd_->SetDocument(dynamic_cast<CLobrixDoc*>(GetActiveDocument()));
     return checkWnd_.get();
 }
 
