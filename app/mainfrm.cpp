@@ -2,9 +2,11 @@
 // entries and the status bar with the message pane and the θ, y, ψ panes.
 #include "app/mainfrm.h"
 
+#include "app/windowplaces.h"
 #include "doc/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
+#include "platform/qtapp.h"
 #include "platform/resources.h"
 #include "res/resource.h"
 #include "view/checkwnd.h"
@@ -104,11 +106,50 @@ int CMainFrame::OnCreate() {
         const int rightEdge = main.left + main.Width();
         if (rightEdge < platform::GetSystemMetrics(platform::Metric::CXScreen) - 30)
             figWnd_->MoveWindow(rightEdge, main.top, fig.Width(), fig.Height(), true);
+        // Where the user left it at the last exit, if the profile says.
+        if (platform::Profile* profile = Profile(); profile != nullptr && figWnd_->GetWidget())
+            RestoreWindowPlace(LoadWindowPlace(*profile, kDiagramPlace), *figWnd_->GetWidget());
     }
     return 0;
 }
 
+platform::Profile* CMainFrame::Profile() {
+    platform::Application* app = platform::Application::Get();
+    return app != nullptr ? &app->GetProfile() : nullptr;
+}
+
+void CMainFrame::ReopenWindows() {
+    platform::Profile* profile = Profile();
+    if (profile == nullptr) return;
+    bool reopened = false;
+    if (figWnd_ != nullptr && figWnd_->IsCreated() &&
+        LoadWindowPlace(*profile, kDiagramPlace).open) {
+        figWnd_->ShowWindow(platform::ShowCmd::Show);
+        reopened = true;
+    }
+    if (LoadWindowPlace(*profile, kCheckPlace).open) {
+        if (CCheckWnd* check = GetCheckWnd()) {
+            check->Show();
+            reopened = true;
+        }
+    }
+    // The main window keeps the focus; the others stay above it.
+    if (reopened && GetWidget() != nullptr) GetWidget()->activateWindow();
+}
+
+// The places of both windows and whether they are open, for the next start. A check window
+// never made this time was not open at the start either, and keeps its stored place.
+void CMainFrame::SaveWindowPlaces() {
+    platform::Profile* profile = Profile();
+    if (profile == nullptr) return;
+    if (figWnd_ != nullptr && figWnd_->IsCreated() && figWnd_->GetWidget() != nullptr)
+        SaveWindowPlace(*profile, kDiagramPlace, *figWnd_->GetWidget(), figWnd_->IsWindowVisible());
+    if (checkWnd_ != nullptr && checkWnd_->GetWidget() != nullptr)
+        SaveWindowPlace(*profile, kCheckPlace, *checkWnd_->GetWidget(), checkWnd_->IsVisible());
+}
+
 void CMainFrame::OnDestroy() {
+    SaveWindowPlaces();
     checkWnd_.reset();
     if (figWnd_ != nullptr) figWnd_->DestroyWindow();
     platform::FrameWindow::OnDestroy();
@@ -142,6 +183,8 @@ CCheckWnd* CMainFrame::GetCheckWnd() {
         x = std::max(0, std::min(x, screenW - width));
         y = std::max(0, std::min(y, screenH - height));
         w->setGeometry(x, y, width, height);
+        if (platform::Profile* profile = Profile())
+            RestoreWindowPlace(LoadWindowPlace(*profile, kCheckPlace), *w);
     }
     return checkWnd_.get();
 }
