@@ -49,12 +49,18 @@ echo "profile:"; sed -n '/^\[Windows\]/,/^\[/p' "$PROFILE"
 check "the places are in [Windows]" grep -q '^\[Windows\]' "$PROFILE"
 check "and not in [Option]" test -z "$(sed -n '/^\[Option\]/,/^\[/p' "$PROFILE" | grep -E '^(Diagram|Check)')"
 
-start_window "the second start" "$MAIN" "$E2E_TMP/cams/cycloid-roller.txt"
-park_pointer
-check "the diagram comes up by itself" wait_for 15 has_window "$FIG"
-check "and the check window" wait_for 15 has_window "$CHECK"
-D=$(window_named "$FIG")
-C=$(window_named "$CHECK")
+# start_with_both NAME: starts the program, checks that both windows come up by themselves
+# and puts their ids in $D and $C.
+start_with_both() {
+    start_window "$1" "$MAIN" "$E2E_TMP/cams/cycloid-roller.txt"
+    park_pointer
+    check "$1: the diagram comes up by itself" wait_for 15 has_window "$FIG"
+    check "$1: and the check window" wait_for 15 has_window "$CHECK"
+    D=$(window_named "$FIG")
+    C=$(window_named "$CHECK")
+}
+
+start_with_both "the second start"
 echo "diagram $(window_box "$D"), check window $(window_box "$C")"
 check "the diagram stands where it was left, as large" wait_for 10 place_is "$D" "40 430 360 330"
 check "the check window too" wait_for 10 place_is "$C" "620 60 600 560"
@@ -88,12 +94,7 @@ check "exit" exit_by_menu "$W"
 # An edited profile: places that are no geometry. Both windows open, at their first places.
 sed -i -e 's/^Diagram=.*/Diagram=not a place/' -e 's/^Check=.*/Check=AAAA/' \
     -e 's/^CheckOpen=.*/CheckOpen=1/' "$PROFILE"
-start_window "a start with unreadable places" "$MAIN" "$E2E_TMP/cams/cycloid-roller.txt"
-park_pointer
-check "the diagram comes up" wait_for 15 has_window "$FIG"
-check "the check window comes up" wait_for 15 has_window "$CHECK"
-D=$(window_named "$FIG")
-C=$(window_named "$CHECK")
+start_with_both "a start with unreadable places"
 beside_main() {
     local mx my mw mh dx dy dw dh
     read -r mx my mw mh <<<"$(window_box "$W")"
