@@ -107,19 +107,19 @@ int CMainFrame::OnCreate() {
         if (rightEdge < platform::GetSystemMetrics(platform::Metric::CXScreen) - 30)
             figWnd_->MoveWindow(rightEdge, main.top, fig.Width(), fig.Height(), true);
         // Where the user left it at the last exit, if the profile says.
-        if (platform::Profile* profile = Profile(); profile != nullptr && figWnd_->GetWidget())
+        if (platform::Profile* profile = AppProfile(); profile != nullptr && figWnd_->GetWidget())
             RestoreWindowPlace(LoadWindowPlace(*profile, kDiagramPlace), *figWnd_->GetWidget());
     }
     return 0;
 }
 
-platform::Profile* CMainFrame::Profile() {
+platform::Profile* CMainFrame::AppProfile() {
     platform::Application* app = platform::Application::Get();
     return app != nullptr ? &app->GetProfile() : nullptr;
 }
 
 void CMainFrame::ReopenWindows() {
-    platform::Profile* profile = Profile();
+    platform::Profile* profile = AppProfile();
     if (profile == nullptr) return;
     bool reopened = false;
     if (figWnd_ != nullptr && figWnd_->IsCreated() &&
@@ -140,7 +140,7 @@ void CMainFrame::ReopenWindows() {
 // The places of both windows and whether they are open, for the next start. A check window
 // never made this time was not open at the start either, and keeps its stored place.
 void CMainFrame::SaveWindowPlaces() {
-    platform::Profile* profile = Profile();
+    platform::Profile* profile = AppProfile();
     if (profile == nullptr) return;
     if (figWnd_ != nullptr && figWnd_->IsCreated() && figWnd_->GetWidget() != nullptr)
         SaveWindowPlace(*profile, kDiagramPlace, *figWnd_->GetWidget(), figWnd_->IsWindowVisible());
@@ -183,7 +183,7 @@ CCheckWnd* CMainFrame::GetCheckWnd() {
         x = std::max(0, std::min(x, screenW - width));
         y = std::max(0, std::min(y, screenH - height));
         w->setGeometry(x, y, width, height);
-        if (platform::Profile* profile = Profile())
+        if (platform::Profile* profile = AppProfile())
             RestoreWindowPlace(LoadWindowPlace(*profile, kCheckPlace), *w);
     }
     return checkWnd_.get();

@@ -71,7 +71,7 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
     void OnCurveKind(int id);
     void OnPressureLimitChanged();
     void SaveWindowPlaces();
-    static platform::Profile* Profile(); // the application's, nullptr without one
+    static platform::Profile* AppProfile(); // the application's, nullptr without one
 
     std::unique_ptr<CFigWnd> figWnd_;
     std::unique_ptr<CCheckWnd> checkWnd_;
