@@ -71,6 +71,7 @@ bool CLobrixApp::InitInstance() {
     main->DragAcceptFiles(true);
     main->ShowWindow(platform::ShowCmd::Show);
     main->UpdateWindow();
+    if (auto* frame = dynamic_cast<CMainFrame*>(main)) frame->ReopenWindows();
     return true;
 }
 

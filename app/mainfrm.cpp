@@ -2,9 +2,11 @@
 // entries and the status bar with the message pane and the θ, y, ψ panes.
 #include "app/mainfrm.h"
 
+#include "app/windowplaces.h"
 #include "doc/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
+#include "platform/qtapp.h"
 #include "platform/resources.h"
 #include "res/resource.h"
 #include "view/checkwnd.h"
@@ -104,11 +106,50 @@ int CMainFrame::OnCreate() {
         const int rightEdge = main.left + main.Width();
         if (rightEdge < platform::GetSystemMetrics(platform::Metric::CXScreen) - 30)
             figWnd_->MoveWindow(rightEdge, main.top, fig.Width(), fig.Height(), true);
+        // Where the user left it at the last exit, if the profile says.
+        if (platform::Profile* profile = AppProfile(); profile != nullptr && figWnd_->GetWidget())
+            RestoreWindowPlace(LoadWindowPlace(*profile, kDiagramPlace), *figWnd_->GetWidget());
     }
     return 0;
 }
 
+platform::Profile* CMainFrame::AppProfile() {
+    platform::Application* app = platform::Application::Get();
+    return app != nullptr ? &app->GetProfile() : nullptr;
+}
+
+void CMainFrame::ReopenWindows() {
+    platform::Profile* profile = AppProfile();
+    if (profile == nullptr) return;
+    bool reopened = false;
+    if (figWnd_ != nullptr && figWnd_->IsCreated() &&
+        LoadWindowPlace(*profile, kDiagramPlace).open) {
+        figWnd_->ShowWindow(platform::ShowCmd::Show);
+        reopened = true;
+    }
+    if (LoadWindowPlace(*profile, kCheckPlace).open) {
+        if (CCheckWnd* check = GetCheckWnd()) {
+            check->Show();
+            reopened = true;
+        }
+    }
+    // The main window keeps the focus; the others stay above it.
+    if (reopened && GetWidget() != nullptr) GetWidget()->activateWindow();
+}
+
+// The places of both windows and whether they are open, for the next start. A check window
+// never made this time was not open at the start either, and keeps its stored place.
+void CMainFrame::SaveWindowPlaces() {
+    platform::Profile* profile = AppProfile();
+    if (profile == nullptr) return;
+    if (figWnd_ != nullptr && figWnd_->IsCreated() && figWnd_->GetWidget() != nullptr)
+        SaveWindowPlace(*profile, kDiagramPlace, *figWnd_->GetWidget(), figWnd_->IsWindowVisible());
+    if (checkWnd_ != nullptr && checkWnd_->GetWidget() != nullptr)
+        SaveWindowPlace(*profile, kCheckPlace, *checkWnd_->GetWidget(), checkWnd_->IsVisible());
+}
+
 void CMainFrame::OnDestroy() {
+    SaveWindowPlaces();
     checkWnd_.reset();
     if (figWnd_ != nullptr) figWnd_->DestroyWindow();
     platform::FrameWindow::OnDestroy();
@@ -123,23 +164,28 @@ void CMainFrame::OnFigureWindow() {
 }
 
 // Hidden, below the diagram window, as large as the screen leaves room for there (within
-// 480 x 420 and 720 x 600), else moved in from the screen's edge.
+// 480 x 420 and 720 x 600) and at least as wide as the peaks table of the design on screen
+// (within the screen's width), moved in from the screen's edge where it does not fit.
 CCheckWnd* CMainFrame::GetCheckWnd() {
     if (checkWnd_ != nullptr || GetWidget() == nullptr) return checkWnd_.get();
     checkWnd_ = std::make_unique<CCheckWnd>(GetWidget());
     checkWnd_->SetLimitChanged([this] { OnPressureLimitChanged(); });
+    checkWnd_->SetDocument(dynamic_cast<CLobrixDoc*>(GetActiveDocument()));
     if (QWidget* w = checkWnd_->GetWidget()) {
         const platform::Rect main = GetWindowRect();
         const int screenW = platform::GetSystemMetrics(platform::Metric::CXScreen);
         const int screenH = platform::GetSystemMetrics(platform::Metric::CYScreen);
         int x = main.left + main.Width(), y = main.top + 340;
-        const int width = std::clamp(screenW - x, 480, 720);
+        const int width =
+            std::min(std::max(std::clamp(screenW - x, 480, 720), checkWnd_->FittingWidth()),
+                     std::max(480, screenW));
         const int height = std::clamp(screenH - y - 40, 420, 600);
         x = std::max(0, std::min(x, screenW - width));
         y = std::max(0, std::min(y, screenH - height));
         w->setGeometry(x, y, width, height);
+        if (platform::Profile* profile = AppProfile())
+            RestoreWindowPlace(LoadWindowPlace(*profile, kCheckPlace), *w);
     }
-    checkWnd_->SetDocument(dynamic_cast<CLobrixDoc*>(GetActiveDocument()));
     return checkWnd_.get();
 }
 

@@ -15,6 +15,10 @@ class CCheckWnd;
 class CFigWnd;
 class CLobrixDoc;
 
+namespace platform {
+class Profile;
+}
+
 class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
   public:
     CMainFrame();
@@ -26,8 +30,12 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
     // Tool bar, status bar, tool bar caption and docking; then the diagram window,
     // hidden, beside the main window.
     int OnCreate() override;
-    // The diagram window goes first.
+    // The places of the diagram and the check window are saved, then the diagram window
+    // goes first.
     void OnDestroy() override;
+    // After the main window is shown at start-up: the diagram and the check window come up
+    // again where they were if they were open at the last exit.
+    void ReopenWindows();
 
     // Panes 1 to 3: their format strings (" θ=%5.1lf" ...) filled with the values.
     void SetStatusValues(double theta, double lift, double pressure) override;
@@ -63,6 +71,8 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
     void OnCheckWindow();
     void OnCurveKind(int id);
     void OnPressureLimitChanged();
+    void SaveWindowPlaces();
+    static platform::Profile* AppProfile(); // the application's, nullptr without one
 
     std::unique_ptr<CFigWnd> figWnd_;
     std::unique_ptr<CCheckWnd> checkWnd_;

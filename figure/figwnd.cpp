@@ -6,6 +6,7 @@
 #include "doc/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "model/analysis.h"
+#include "model/check.h"
 #include "model/dynamics.h"
 #include "model/lobrix.h"
 #include "platform/qtapp.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,17 +36,48 @@ constexpr platform::ColorRef kPressureColour = platform::RGB(0, 128, 128);
 constexpr platform::ColorRef kForceColour = platform::RGB(0, 64, 192);
 constexpr platform::ColorRef kPeakTextColour = platform::RGB(80, 80, 80);
 
-// Largest magnitude of the finite values; `infinite` tells whether a marker was among them.
-double FinitePeak(const std::vector<double>& values, bool& infinite) {
-    double peak = 0.0;
-    infinite = false;
+struct Peak {
+    double value = 0.0; // the largest finite magnitude
+    bool infinite = false;
+};
+
+// Largest magnitude of the finite values, and whether a marker was among them.
+Peak FinitePeak(const std::vector<double>& values) {
+    Peak peak;
     for (double v : values) {
         if (IsInfinite(v))
-            infinite = true;
-        else if (std::fabs(v) > peak)
-            peak = std::fabs(v);
+            peak.infinite = true;
+        else if (std::fabs(v) > peak.value)
+            peak.value = std::fabs(v);
     }
     return peak;
+}
+
+void Offer(Peak& peak, double magnitude) {
+    if (IsInfinite(magnitude))
+        peak.infinite = true;
+    else
+        peak.value = std::max(peak.value, std::fabs(magnitude));
+}
+
+// The lift, velocity, acceleration (mm/deg^2) and jerk (mm/deg^3) peaks as the design check
+// found them: per interval from the laws, one-sided at the table points and refined between
+// the grid angles. A velocity step at a table point makes the acceleration and the jerk
+// infinite there, an acceleration step the jerk.
+std::array<Peak, 4> CheckedPeaks(const CheckReport& r) {
+    std::array<Peak, 4> peaks;
+    for (const SegmentCheck& s : r.segments) {
+        Offer(peaks[0], s.liftFrom); // every law runs monotonically between its ends
+        Offer(peaks[0], s.liftTo);
+        Offer(peaks[1], s.peakVelocity);
+        Offer(peaks[2], s.peakAcceleration);
+        Offer(peaks[CFigWnd::Jerk], s.peakJerk);
+    }
+    for (const JointCheck& j : r.joints) {
+        if (j.infinite) peaks[2].infinite = true;
+        if (j.infinite || j.accelerationJump != 0.0) peaks[CFigWnd::Jerk].infinite = true;
+    }
+    return peaks;
 }
 
 // "%1.0f" of a value, without the C library's locale.
@@ -213,8 +246,7 @@ void CFigWnd::UpdateScales() {
                 if (r == 0.0 || r >= 1e30) r = 100.0;
             }
         } else {
-            bool infinite = false;
-            const double peak = FinitePeak(series_[i], infinite);
+            const double peak = FinitePeak(series_[i]).value;
             if (peak > 0.0) r = peak;
             // The limit lines stay inside the plot.
             if (i == Pressure && !(r >= PressureLimit())) r = PressureLimit();
@@ -228,53 +260,55 @@ void CFigWnd::UpdateScales() {
     }
 }
 
+// The numbers are the design check's, so that both windows agree; only the contact force's
+// largest value, which the check does not seek, comes from the rows.
 std::vector<std::string> CFigWnd::PeakLines() const {
     std::vector<std::string> lines;
     if (document_ == nullptr || document_->Lobrix.ProfileTable.empty()) return lines;
-    const std::vector<ProfilePoint>& rows = document_->Lobrix.ProfileTable;
+    const CheckReport& check = document_->DesignCheck;
+    const std::array<Peak, 4> checked = CheckedPeaks(check);
     for (int i = 0; i < Curves; ++i) {
         if (shown_[i] == 0) continue;
-        std::vector<double> values;
-        if (i < Columns) {
-            values.reserve(rows.size());
-            for (const ProfilePoint& row : rows)
-                values.push_back(i == 0 ? row.Lift : i == 1 ? row.Vel : row.Acc);
-        }
-        bool infinite = false;
-        double peak = FinitePeak(i < Columns ? values : series_[i], infinite);
+        Peak peak = i <= Jerk ? checked[static_cast<std::size_t>(i)] : FinitePeak(series_[i]);
         std::string line = std::string(letters_[i]) + " ";
         switch (i) {
         case 0:
-            line += cnum::Fixed(peak, 3) + " mm";
+            line += cnum::Fixed(peak.value, 3) + " mm";
             break;
         case 1:
-            line += cnum::General(peak, 4) + " mm/°";
+            line += cnum::General(peak.value, 4) + " mm/°";
             break;
         case 2:
-            // The column holds a per radian per degree: shown per degree squared.
-            line += cnum::General(peak * DegToRad, 4) + " mm/°²";
+            line += cnum::General(peak.value, 4) + " mm/°²";
             break;
         case Jerk:
-            line += cnum::General(peak, 4) + " mm/°³";
+            line += cnum::General(peak.value, 4) + " mm/°³";
             break;
         case ContactForce:
             if (series_[ContactForce].empty()) {
                 line += platform::Tr("Figure", "なし (動力学設定なし)");
             } else {
-                const double lowest =
-                    *std::min_element(series_[ContactForce].begin(), series_[ContactForce].end());
-                line += platform::Format(platform::Tr("Figure", "%1 N、最小 %2 N"),
-                                         {cnum::General(peak, 4), IsInfinite(lowest)
-                                                                      ? std::string("-∞")
-                                                                      : cnum::General(lowest, 4)});
+                const double lowest = check.dynamics
+                                          ? check.dynamics->minContactForce.value
+                                          : *std::min_element(series_[ContactForce].begin(),
+                                                              series_[ContactForce].end());
+                Offer(peak, lowest);
+                line += platform::Format(
+                    platform::Tr("Figure", "%1 N、最小 %2 N"),
+                    {cnum::General(peak.value, 4),
+                     IsInfinite(lowest) ? std::string("-∞") : cnum::General(lowest, 4)});
             }
             break;
         case Pressure:
-            line += platform::Format(platform::Tr("Figure", "%1° (上限 ±%2°)"),
-                                     {cnum::Fixed(peak, 1), cnum::General(PressureLimit(), 4)});
+            if (check.pressureMax && check.pressureMin)
+                peak.value = std::max(std::fabs(check.pressureMax->value),
+                                      std::fabs(check.pressureMin->value));
+            line +=
+                platform::Format(platform::Tr("Figure", "%1° (上限 ±%2°)"),
+                                 {cnum::Fixed(peak.value, 1), cnum::General(PressureLimit(), 4)});
             break;
         }
-        if (infinite) line = platform::Format(platform::Tr("Figure", "%1、∞あり"), {line});
+        if (peak.infinite) line = platform::Format(platform::Tr("Figure", "%1、∞あり"), {line});
         lines.push_back(line);
     }
     return lines;
@@ -327,29 +361,63 @@ void CFigWnd::DrawAxes(platform::Surface& dc) const {
     const int h0 = z.cy / 2;
     dc.TextOut(left_ - z.cx - h0, y0 - h0, zero);
 
-    const platform::Size yt = dc.GetTextExtent(yTitle_);
-    dc.TextOut(left_ - yt.cx - z.cx - h0 - h0 / 2, bottom_ + 3 * (top_ - bottom_) / 4 - yt.cy / 2,
-               yTitle_);
+    // Right-aligned before the zero label; a title wider than the margin breaks after its
+    // commas into lines, centred on the same height.
+    const int right = left_ - z.cx - h0 - h0 / 2;
+    const std::vector<std::string> lines = YTitleLines(dc, right);
+    int height = 0;
+    for (const std::string& line : lines)
+        height += dc.GetTextExtent(line).cy;
+    int y = bottom_ + 3 * (top_ - bottom_) / 4 - height / 2;
+    for (const std::string& line : lines) {
+        const platform::Size size = dc.GetTextExtent(line);
+        dc.TextOut(std::max(0, right - size.cx), y, line);
+        y += size.cy;
+    }
+}
+
+std::vector<std::string> CFigWnd::YTitleLines(const platform::Surface& dc, int width) const {
+    std::vector<std::string> lines;
+    if (yTitle_.empty()) return lines;
+    std::string line;
+    std::size_t from = 0;
+    while (from <= yTitle_.size()) {
+        const std::size_t comma = yTitle_.find(',', from);
+        const std::size_t end = comma == std::string::npos ? yTitle_.size() : comma + 1;
+        const std::string letter = yTitle_.substr(from, end - from);
+        if (!line.empty() && dc.GetTextExtent(line + letter).cx > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += letter;
+        from = end;
+        if (comma == std::string::npos) break;
+    }
+    lines.push_back(line);
+    return lines;
 }
 
 void CFigWnd::DrawCurves(platform::Surface& dc) const {
     const CLobrix& cam = document_->Lobrix;
     const int y0 = (top_ + bottom_) / 2;
+    // An infinite value's spike ends on the frame, clear of the labels and the menu.
+    const SpikeEnds spikes{top_, bottom_};
     for (int i = 0; i < Columns; ++i)
         if (shown_[i] != 0)
-            cam.DrawCurve(dc, i, kCurveSlots[i], left_, y0, xScale_, yScales_[i], false, false);
+            cam.DrawCurve(dc, i, kCurveSlots[i], left_, y0, xScale_, yScales_[i], false, false,
+                          spikes);
     if (shown_[Jerk] != 0)
-        cam.DrawValues(dc, series_[Jerk], kJerkColour, left_, y0, xScale_, yScales_[Jerk]);
+        cam.DrawValues(dc, series_[Jerk], kJerkColour, left_, y0, xScale_, yScales_[Jerk], spikes);
     if (shown_[Pressure] != 0) {
         DrawLimitLines(dc);
         cam.DrawValues(dc, series_[Pressure], kPressureColour, left_, y0, xScale_,
-                       yScales_[Pressure]);
+                       yScales_[Pressure], spikes);
     }
     if (shown_[ContactForce] != 0 && !series_[ContactForce].empty()) {
         // Where the curve falls below its zero line the follower leaves the cam.
         DrawDottedLine(dc, y0, kForceColour);
         cam.DrawValues(dc, series_[ContactForce], kForceColour, left_, y0, xScale_,
-                       yScales_[ContactForce]);
+                       yScales_[ContactForce], spikes);
     }
 }
 

@@ -52,9 +52,13 @@ class CFigWnd : public platform::FrameWindow {
     // Per profile row: the jerk in mm/deg^3 (markers kept), the pressure angle in degrees and
     // the contact force in N (no rows without dynamics).
     const std::vector<double>& GetSeries(int curve) const;
-    // The lines beside the plot: each shown curve's letter, peak and unit.
+    // The lines beside the plot: each shown curve's letter, peak and unit, the numbers those
+    // of the document's design check.
     std::vector<std::string> PeakLines() const;
     const std::string& GetYTitle() const { return yTitle_; } // letters of the shown columns
+    // The Y title as drawn: broken after its commas into lines no wider than `width` pixels
+    // where it can be (one letter per line at the least).
+    std::vector<std::string> YTitleLines(const platform::Surface& dc, int width) const;
     const platform::Font& GetFigureFont() const { return font_; }
 
     bool PreCreateWindow(platform::CreateStruct& cs) override;

@@ -106,27 +106,27 @@ void CLobrix::DrawLiftStrip(Surface& dc) const {
 }
 
 void CLobrix::DrawCurve(Surface& dc, int column, int slot, int x0, int y0, double xScale,
-                        double yScale, bool fill, bool close) const {
+                        double yScale, bool fill, bool close, SpikeEnds spikes) const {
     if (column < 0 || column > 2 || slot < 0 || slot > 5) return;
     PlotRows(
         dc,
         [column](const ProfilePoint& row, std::size_t) {
             return column == 0 ? row.Lift : column == 1 ? row.Vel : row.Acc;
         },
-        SlotColour(Color[slot]), x0, y0, xScale, yScale, fill, close);
+        SlotColour(Color[slot]), x0, y0, xScale, yScale, fill, close, spikes);
 }
 
 void CLobrix::DrawValues(Surface& dc, const std::vector<double>& values, ColorRef colour, int x0,
-                         int y0, double xScale, double yScale) const {
+                         int y0, double xScale, double yScale, SpikeEnds spikes) const {
     if (values.size() != ProfileTable.size()) return;
     PlotRows(
         dc, [&values](const ProfilePoint&, std::size_t i) { return values[i]; }, colour, x0, y0,
-        xScale, yScale, false, false);
+        xScale, yScale, false, false, spikes);
 }
 
 template <class Value>
 void CLobrix::PlotRows(Surface& dc, Value value, ColorRef colour, int x0, int y0, double xScale,
-                       double yScale, bool fill, bool close) const {
+                       double yScale, bool fill, bool close, SpikeEnds spikes) const {
     SurfaceStateGuard guard(dc);
     dc.SelectPen(Pen::Solid(1, colour));
     dc.SelectBrush(fill ? Brush::Solid(colour) : Brush::None());
@@ -149,7 +149,7 @@ void CLobrix::PlotRows(Surface& dc, Value value, ColorRef colour, int x0, int y0
                 const double v = value(row, i);
                 if (IsInfinite(v)) {
                     // Upwards (towards smaller y) for positive infinity.
-                    points.push_back({x, v > 0 ? -32768 : 32767});
+                    points.push_back({x, v > 0 ? spikes.top : spikes.bottom});
                     wasInfinite = true;
                 } else {
                     const int y = SubPx(y0, RoundInt(v * yScale));

@@ -65,6 +65,11 @@ struct ContourPoint {
 struct Range {
     double min, max;
 };
+// The pixel rows where the spike of an infinite value ends, upwards and downwards: by
+// default past any window; the diagram ends them on its plot's frame.
+struct SpikeEnds {
+    int top = -32768, bottom = 32767;
+};
 
 // The follower's dynamics (translating, spring-closed, one degree of freedom) as the design
 // stores them: mass m [kg], spring rate k [N/mm], preload F0 [N] at lift 0, damping ratio
@@ -167,12 +172,12 @@ class CLobrix {
     void DrawCentreMarkAt(platform::Surface& dc, int x, int y) const;
     void DrawLiftStrip(platform::Surface& dc) const;
     void DrawCurve(platform::Surface& dc, int column, int slot, int x0, int y0, double xScale,
-                   double yScale, bool fill, bool close) const;
+                   double yScale, bool fill, bool close, SpikeEnds spikes = {}) const;
     void DrawFollower(platform::Surface& dc) const;
     // A curve of one value per profile row (jerk, pressure angle), drawn as DrawCurve draws a
     // column, open, in the given colour; nothing when the counts differ.
     void DrawValues(platform::Surface& dc, const std::vector<double>& values, std::uint32_t colour,
-                    int x0, int y0, double xScale, double yScale) const;
+                    int x0, int y0, double xScale, double yScale, SpikeEnds spikes = {}) const;
 
     // ---- fitting the drawing to a window (model/fit.cpp) ----
     // The box, in pixels about the centre of rotation (y down), that holds the cam
@@ -198,5 +203,5 @@ class CLobrix {
   private:
     template <class Value>
     void PlotRows(platform::Surface& dc, Value value, std::uint32_t colour, int x0, int y0,
-                  double xScale, double yScale, bool fill, bool close) const;
+                  double xScale, double yScale, bool fill, bool close, SpikeEnds spikes) const;
 };

@@ -8,13 +8,18 @@
 #include "platform/translation.h"
 #include "view/liftcurvedlg.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -123,14 +128,65 @@ QTableWidgetItem* Cell(const std::string& text, bool problem = false) {
     return item;
 }
 
+// The selected cells' bounding block, or the whole table when nothing is selected, as
+// tab-separated lines under the columns' headers (one line each), for a spreadsheet.
+QString TableText(const QTableWidget& table) {
+    int top = 0, left = 0, bottom = table.rowCount() - 1, right = table.columnCount() - 1;
+    const QList<QTableWidgetSelectionRange> ranges = table.selectedRanges();
+    if (!ranges.isEmpty()) {
+        top = table.rowCount();
+        left = table.columnCount();
+        bottom = right = -1;
+        for (const QTableWidgetSelectionRange& r : ranges) {
+            top = std::min(top, r.topRow());
+            left = std::min(left, r.leftColumn());
+            bottom = std::max(bottom, r.bottomRow());
+            right = std::max(right, r.rightColumn());
+        }
+    }
+    QStringList lines;
+    QStringList cells;
+    for (int c = left; c <= right; ++c) {
+        const QTableWidgetItem* head = table.horizontalHeaderItem(c);
+        cells << (head != nullptr ? head->text().replace('\n', ' ') : QString());
+    }
+    lines << cells.join('\t');
+    for (int r = top; r <= bottom; ++r) {
+        cells.clear();
+        for (int c = left; c <= right; ++c) {
+            const QTableWidgetItem* item = table.item(r, c);
+            cells << (item != nullptr && (ranges.isEmpty() || item->isSelected()) ? item->text()
+                                                                                  : QString());
+        }
+        lines << cells.join('\t');
+    }
+    return lines.join('\n') + '\n';
+}
+
+// Headers "name (unit)" in two lines, so that a header is no wider than its numbers.
 QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
     auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
-    table->setHorizontalHeaderLabels(headers);
+    QStringList twoLines;
+    for (const QString& h : headers) {
+        QString text = h;
+        const qsizetype unit = text.lastIndexOf(" (");
+        if (unit > 0) text.replace(unit, 1, '\n');
+        twoLines << text;
+    }
+    table->setHorizontalHeaderLabels(twoLines);
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    // Ctrl+C (and the context menu) copies the selection as text, not only the current cell.
+    auto* copy = new QAction(Q(Tr("Check", "コピー(&C)")), table);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(copy, &QAction::triggered, table,
+                     [table] { QGuiApplication::clipboard()->setText(TableText(*table)); });
+    table->addAction(copy);
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
     return table;
 }
 
@@ -326,6 +382,26 @@ void CCheckWnd::Hide() {
 
 bool CCheckWnd::IsVisible() const {
     return window_ != nullptr && window_->isVisible();
+}
+
+int CCheckWnd::FittingWidth() const {
+    if (window_ == nullptr) return 0;
+    window_->ensurePolished();
+    // What ResizeToContents gives each column; the stretched last one keeps at least the
+    // header's default size.
+    const QHeaderView* header = segments_->horizontalHeader();
+    int columns = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        int width = std::max(static_cast<const QAbstractItemView*>(segments_)->sizeHintForColumn(c),
+                             header->sectionSizeHint(c));
+        if (c == header->count() - 1) width = std::max(width, header->defaultSectionSize());
+        columns += width;
+    }
+    // Room for the vertical scroll bar whether a long table shows it or not.
+    const int table =
+        columns + 2 * segments_->frameWidth() + segments_->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = window_->layout()->contentsMargins();
+    return table + margins.left() + margins.right();
 }
 
 void CCheckWnd::OnLimitEdited(double degrees) {

@@ -49,6 +49,9 @@ class CCheckWnd {
     void Hide();
     bool IsVisible() const;
     QWidget* GetWidget() const { return window_; }
+    // The window's width (without a frame) at which the peaks table, as the report fills it,
+    // shows all its columns without scrolling.
+    int FittingWidth() const;
 
     static constexpr const char* Title = QT_TRANSLATE_NOOP("Window", "Lobrix - 設計チェック");
 

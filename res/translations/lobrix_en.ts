@@ -176,6 +176,10 @@
         <translation>Lift (mm)</translation>
     </message>
     <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
         <source>表の点ごとの跳び (右側の値 − 左側の値)</source>
         <translation>Jumps at the table points (value on the right − value on the left)</translation>
     </message>

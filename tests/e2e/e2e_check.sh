@@ -54,8 +54,8 @@ park_pointer
 INK=$(message_ink "$W")
 echo "message pane ink with the sound cam: $INK"
 check "the status bar keeps its idle text" test "$INK" -lt 150
-press "$W" alt+v k
-check "the check window comes up again" wait_for 10 has_window "$CHECK"
+check "the check window, open at the last exit, comes up again by itself" \
+    wait_for 10 has_window "$CHECK"
 C=$(window_named "$CHECK")
 all_green() {
     screenshot "$SHOT" "$C" && [ "$(pixels_of "$SHOT" "$RED")" -eq 0 ] &&

@@ -81,8 +81,8 @@ W=$(window_named "^saved.txt - Lobrix$")
 check "exit" exit_by_menu "$W"
 
 start_window "the saved file opens again" "^saved.txt - Lobrix$" "$E2E_TMP/cams/saved.txt"
-press "$W" alt+v k
-check "the check window comes up" wait_for 10 has_window "$CHECK"
+check "the check window, open at the last exit, comes up by itself" \
+    wait_for 10 has_window "$CHECK"
 C=$(window_named "$CHECK")
 check "the reopened design still jumps: its dynamics were kept" wait_for 10 red_shown
 press "$W" alt+e Down Return

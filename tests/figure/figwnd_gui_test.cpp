@@ -5,6 +5,7 @@
 // On a mismatch of the reference picture the actual image and a diff (differing pixels
 // red over a faded copy) are written to $LOBRIX_TEST_OUTPUT_DIR, or ./figure_test_output.
 // LOBRIX_UPDATE_REFERENCES=1 rewrites the reference in tests/figure/data/ instead.
+#include "doc/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "model/lobrix.h"
@@ -36,6 +37,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -54,10 +56,12 @@ ColorRef Pixel(const QImage& img, int x, int y) {
     return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
-// The example table of the profile synthesis, closed at 360 degrees by Compute.
-void SetExampleTable(CLobrix& cam) {
-    cam.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
-    cam.Compute();
+// The example table of the profile synthesis, closed at 360 degrees by Compute, with its
+// design check, which the peaks beside the plot show.
+void SetExampleTable(CLobrixDoc& doc) {
+    doc.Lobrix.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    doc.Lobrix.Compute();
+    doc.UpdateDesignCheck();
 }
 
 // A diagram window with a document, shown with a client area of the asked size.
@@ -148,7 +152,7 @@ TEST_F(Figure, PlotIsTheLargestCentredSquareInsideTheMargins) {
 }
 
 TEST_F(Figure, MinimisingKeepsLayoutAndScales) {
-    SetExampleTable(doc.Lobrix);
+    SetExampleTable(doc);
     ShowWithClient(300, 300);
     fig.SetDocument(&doc);
     const double xScale = fig.GetXScale(), yScale = fig.GetYScale(0);
@@ -329,25 +333,156 @@ TEST_F(Figure, ExtremeValuesTouchTheEdgesOfTheSquare) {
     EXPECT_EQ(Pixel(img, 110, 105), RGB(0, 160, 0));
 }
 
-TEST_F(Figure, InfiniteAccelerationsAloneScaleToOneHundredAndRunOffTheWindow) {
-    // Constant velocity: every acceleration is 0 or an infinite mark.
+// Each curve with infinite values, alone on the plot of a constant-velocity cam with
+// dynamics (so that the contact force has its pulses too).
+struct SpikeCase {
+    const char* name;
+    int curve;
+    ColorRef colour;
+};
+
+const SpikeCase kSpikes[] = {
+    {"acceleration", 2, RGB(255, 0, 255)},
+    {"jerk", CFigWnd::Jerk, RGB(170, 85, 0)},
+    {"contact_force", CFigWnd::ContactForce, RGB(0, 64, 192)},
+};
+
+TEST_F(Figure, InfiniteValuesSpikeToTheFrameAndNoFurther) {
     doc.Lobrix.LiftTable = {{90, 10, ConstVelocity},
                             {180, 10, SimpleHarmonic},
                             {270, 0, ConstVelocity},
                             {360, 0, SimpleHarmonic}};
+    doc.Lobrix.Dynamics = FollowerDynamics{2.0, 0.0, 0.05, 0.0, 0.0};
     doc.Lobrix.Compute();
+    doc.UpdateDesignCheck();
     doc.Lobrix.Theta = 45;
-    const ColorRef magenta = RGB(255, 0, 255);
-    ShowWithClient(300, 300);
+    // A plot of even height (50..290 by 15..255), where a finite peak lies on the frame.
+    ShowWithClient(300, 305);
     fig.SetDocument(&doc);
+    // Every acceleration is 0 or an infinite mark: the scale falls back to 100.
     EXPECT_EQ(fig.GetRange(2), 100);
-    const QImage& img = Repaint();
-    // +1e30 at 0 degrees rises to the top of the window, -1e30 at 90 (x = 111) falls to
-    // its bottom.
-    EXPECT_EQ(Pixel(img, 52, 0), magenta);
-    EXPECT_EQ(Pixel(img, 52, 10), magenta);
-    EXPECT_EQ(Pixel(img, 111, img.height() - 1), magenta);
-    EXPECT_EQ(Pixel(img, 111, 270), magenta);
+    for (int i = 0; i < CFigWnd::Columns; ++i)
+        fig.ToggleCurve(i);
+    const CFigWnd::PlotRect r = fig.GetPlotRect();
+    for (const SpikeCase& c : kSpikes) {
+        SCOPED_TRACE(c.name);
+        fig.ToggleCurve(c.curve);
+        const QImage& img = Repaint();
+        int outside = 0, onFrame = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (Pixel(img, x, y) != c.colour) continue;
+                if (x < r.left || x > r.right || y < r.top || y > r.bottom) ++outside;
+                if (y == r.top || y == r.bottom) ++onFrame;
+            }
+        EXPECT_EQ(outside, 0) << "pixels of the curve outside the plot";
+        EXPECT_GT(onFrame, 0) << "the spikes reach the frame";
+        if (c.curve == 2) {
+            // +1e30 at 0 degrees rises to the top edge, -1e30 at 90 (x = 110) falls to the
+            // bottom edge.
+            EXPECT_EQ(Pixel(img, 50, r.top), c.colour);
+            EXPECT_EQ(Pixel(img, 110, r.bottom), c.colour);
+        }
+        fig.ToggleCurve(c.curve);
+    }
+}
+
+// --- Peaks beside the plot ----------------------------------------------------------------
+
+// A rise of h mm in beta degrees from a dwell, a dwell, the same law back and a dwell: the
+// peaks of the laws' closed forms (per degree), which fall between the 2-degree rows or on
+// the table points, where a row holds the mean of both sides.
+struct PeakCase {
+    const char* name;
+    CurveKind law;
+    double h, beta;
+};
+
+const PeakCase kPeaks[] = {
+    {"cycloid_40_in_30", Cycloid, 40, 30},
+    {"cycloid_10_in_28", Cycloid, 10, 28},
+    {"harmonic_10_in_50", SimpleHarmonic, 10, 50},
+};
+
+struct LawPeaks {
+    double v, a, j;
+    bool jerkInfinite; // the acceleration steps at the ends
+};
+
+LawPeaks ClosedFormPeaks(const PeakCase& c) {
+    const double pi = std::numbers::pi, b = c.beta;
+    if (c.law == Cycloid)
+        return {2 * c.h / b, 2 * pi * c.h / (b * b), 4 * pi * pi * c.h / (b * b * b), false};
+    return {pi * c.h / (2 * b), pi * pi * c.h / (2 * b * b), pi * pi * pi * c.h / (2 * b * b * b),
+            true};
+}
+
+// The largest pressure angle of the rise for a follower without offset, tan psi = y' / (R + y)
+// with y' per radian and R the base radius of the pitch curve, on a dense grid of the law.
+double ClosedFormPressure(const PeakCase& c, double r) {
+    const double pi = std::numbers::pi;
+    double best = 0.0;
+    for (int i = 0; i <= 200000; ++i) {
+        const double t = c.beta * i / 200000.0, u = t / c.beta;
+        const double y = c.law == Cycloid ? c.h * (u - std::sin(2 * pi * u) / (2 * pi))
+                                          : c.h / 2 * (1 - std::cos(pi * u));
+        const double v = c.law == Cycloid ? c.h / c.beta * (1 - std::cos(2 * pi * u))
+                                          : pi * c.h / (2 * c.beta) * std::sin(pi * u);
+        best = std::max(best, std::atan(v * 180 / pi / (r + y)) * 180 / pi);
+    }
+    return best;
+}
+
+// The number after a peak line's letter.
+double PeakNumber(const std::vector<std::string>& lines, const std::string& letter) {
+    for (const std::string& line : lines)
+        if (line.rfind(letter + " ", 0) == 0) {
+            double v = -1;
+            cnum::Scanner(line.substr(letter.size() + 1)).Real(v);
+            return v;
+        }
+    ADD_FAILURE() << "no peak line for " << letter;
+    return -1;
+}
+
+const std::string* PeakLine(const std::vector<std::string>& lines, const std::string& letter) {
+    for (const std::string& line : lines)
+        if (line.rfind(letter + " ", 0) == 0) return &line;
+    return nullptr;
+}
+
+TEST_F(Figure, PeaksAreTheRefinedOneSidedValuesOfTheCheck) {
+    ShowWithClient(300, 300);
+    fig.ToggleCurve(CFigWnd::Jerk);
+    fig.ToggleCurve(CFigWnd::Pressure);
+    for (const PeakCase& c : kPeaks) {
+        SCOPED_TRACE(c.name);
+        CLobrix& cam = doc.Lobrix;
+        cam.Rg = 50;
+        cam.Rr = 10;
+        cam.c = 0;
+        cam.LiftTable = {{c.beta, c.h, c.law},
+                         {180, c.h, SimpleHarmonic},
+                         {180 + c.beta, 0, c.law},
+                         {360, 0, SimpleHarmonic}};
+        cam.Compute();
+        doc.UpdateDesignCheck();
+        fig.SetDocument(&doc);
+        const std::vector<std::string> lines = fig.PeakLines();
+        const LawPeaks e = ClosedFormPeaks(c);
+        // Four significant digits; the lift and the pressure angle with fixed decimals.
+        EXPECT_NEAR(PeakNumber(lines, "y"), c.h, 5e-4);
+        EXPECT_NEAR(PeakNumber(lines, "v"), e.v, 5e-4 * e.v);
+        EXPECT_NEAR(PeakNumber(lines, "a"), e.a, 5e-4 * e.a);
+        EXPECT_NEAR(PeakNumber(lines, "j"), e.j, 5e-4 * e.j);
+        EXPECT_NEAR(PeakNumber(lines, "ψ"), ClosedFormPressure(c, cam.Rg + cam.Rr), 0.05);
+        const std::string* jerk = PeakLine(lines, "j");
+        ASSERT_NE(jerk, nullptr);
+        EXPECT_EQ(jerk->find("∞") != std::string::npos, e.jerkInfinite) << *jerk;
+        const std::string* acceleration = PeakLine(lines, "a");
+        ASSERT_NE(acceleration, nullptr);
+        EXPECT_EQ(acceleration->find("∞"), std::string::npos) << *acceleration;
+    }
 }
 
 // --- Shown columns -----------------------------------------------------------------------
@@ -368,8 +503,45 @@ TEST_F(Figure, YTitleListsTheShownColumns) {
     }
 }
 
+// Dark pixels (text ink) in the box.
+int InkIn(const QImage& img, int left, int top, int right, int bottom) {
+    int ink = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, img.height()); ++y)
+        for (int x = std::max(0, left); x < std::min(right, img.width()); ++x)
+            if (qGray(img.pixel(x, y)) < 128) ++ink;
+    return ink;
+}
+
+TEST_F(Figure, YTitleOfEveryCurveStaysWholeInsideTheWindow) {
+    SetExampleTable(doc);
+    ShowWithClient(300, 300);
+    for (int curve : {CFigWnd::Jerk, CFigWnd::Pressure, CFigWnd::ContactForce})
+        fig.ToggleCurve(curve);
+    ASSERT_EQ(fig.GetYTitle(), "y,v,a,j,ψ,Fc");
+    // The title's ink drawn alone, with room to spare.
+    QImage alone(400, 60, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    int titleHeight = 0;
+    {
+        platform::QtSurface dc(alone);
+        dc.SetBkMode(platform::BkMode::Transparent);
+        dc.SelectFont(fig.GetFigureFont());
+        dc.TextOut(20, 20, fig.GetYTitle());
+        titleHeight = dc.GetTextExtent(fig.GetYTitle()).cy;
+    }
+    const int whole = InkIn(alone, 0, 0, alone.width(), alone.height());
+    ASSERT_GT(whole, 50);
+    // Left of the frame and above the zero label (at 132 - h0) nothing but the title, whole:
+    // a title cut at the window's edge loses ink.
+    const QImage& img = Repaint();
+    const CFigWnd::PlotRect r = fig.GetPlotRect();
+    const int shown = InkIn(img, 0, 0, r.left, (r.top + r.bottom) / 2 - titleHeight);
+    EXPECT_GE(shown, whole * 9 / 10) << "ink of the title alone " << whole;
+    EXPECT_LE(shown, whole * 11 / 10) << "ink of the title alone " << whole;
+}
+
 TEST_F(Figure, HiddenColumnKeepsItsScale) {
-    SetExampleTable(doc.Lobrix);
+    SetExampleTable(doc);
     ShowWithClient(300, 300);
     fig.SetDocument(&doc);
     const double before = fig.GetYScale(1);
@@ -387,7 +559,7 @@ TEST_F(Figure, HiddenColumnKeepsItsScale) {
 }
 
 TEST_F(Figure, AllColumnsHiddenLeaveAxesLabelsAndMarker) {
-    SetExampleTable(doc.Lobrix);
+    SetExampleTable(doc);
     doc.Lobrix.Color[0] = RGB(255, 0, 0);
     doc.Lobrix.Color[4] = RGB(0, 160, 0);
     doc.Lobrix.Color[5] = RGB(255, 0, 255);
@@ -416,7 +588,7 @@ TEST_F(Figure, AllColumnsHiddenLeaveAxesLabelsAndMarker) {
 // --- Angle marker ------------------------------------------------------------------------
 
 TEST_F(Figure, MarkerOverWhiteShowsTheLinkColour) {
-    SetExampleTable(doc.Lobrix);
+    SetExampleTable(doc);
     doc.Lobrix.Color[3] = RGB(10, 200, 30);
     doc.Lobrix.Theta = 300; // x = 52 + RoundInt(195.83) = 248; the lift is 0 there
     ShowWithClient(300, 300);
@@ -429,7 +601,7 @@ TEST_F(Figure, MarkerOverWhiteShowsTheLinkColour) {
 }
 
 TEST_F(Figure, MarkingTwiceRestoresEveryPixel) {
-    SetExampleTable(doc.Lobrix);
+    SetExampleTable(doc);
     doc.Lobrix.Theta = 60;
     ShowWithClient(300, 300);
     const QImage painted = Repaint().copy();
@@ -440,7 +612,7 @@ TEST_F(Figure, MarkingTwiceRestoresEveryPixel) {
 }
 
 TEST_F(Figure, MarkAroundAnAngleChangeEqualsAFreshPaint) {
-    SetExampleTable(doc.Lobrix);
+    SetExampleTable(doc);
     doc.Lobrix.Theta = 60;
     ShowWithClient(300, 300);
     Repaint();
@@ -456,7 +628,7 @@ TEST_F(Figure, MarkAroundAnAngleChangeEqualsAFreshPaint) {
 }
 
 TEST_F(Figure, MarkingWhileHiddenShowsTheCurrentAngleWhenShown) {
-    SetExampleTable(doc.Lobrix);
+    SetExampleTable(doc);
     doc.Lobrix.Theta = 60;
     ShowWithClient(300, 300);
     fig.ShowWindow(platform::ShowCmd::Hide);
@@ -547,7 +719,7 @@ TEST_F(Figure, OwnMenuTogglesTheColumnsAndChecksThem) {
 }
 
 TEST_F(Figure, CloseBoxHidesAndKeepsEverything) {
-    SetExampleTable(doc.Lobrix);
+    SetExampleTable(doc);
     ShowWithClient(300, 300);
     fig.ToggleCurve(2);
     const QImage before = Repaint().copy();
@@ -610,7 +782,7 @@ void ExpectMatchesReference(const QImage& actual, const std::string& name) {
 }
 
 TEST_F(Figure, ExampleTableMatchesItsReferencePicture) {
-    SetExampleTable(doc.Lobrix);
+    SetExampleTable(doc);
     doc.Lobrix.Theta = 60;
     ShowWithClient(300, 300);
     fig.SetDocument(&doc);

@@ -12,9 +12,12 @@
 #include "support/temp_dir.h"
 #include "view/checkwnd.h"
 
+#include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -242,17 +245,22 @@ TEST_F(CheckWindow, DiagramCurvesFromBothMenus) {
     const std::vector<ProfilePoint>& rows = app.doc->Lobrix.ProfileTable;
     ASSERT_EQ(fig->GetSeries(CFigWnd::Pressure).size(), rows.size());
     EXPECT_EQ(fig->GetSeries(CFigWnd::Pressure)[7], rows[7].Pressure);
-    // The peaks of the curves as drawn. Cycloid jerk: 4 pi^2 h / beta^3 |cos 2 pi T|, half of
-    // it at the joints (the mean of the two sides), so the rows at 14 and 16 degrees give
-    // the largest value.
-    const double jerk = 4 * 3.141592653589793 * 3.141592653589793 * 40 / (30.0 * 30 * 30) *
-                        std::fabs(std::cos(2 * 3.141592653589793 * 14 / 30));
+    // The peaks are the check's, one-sided at the table points: the cycloid's jerk
+    // 4 pi^2 h / beta^3 at the ends of the rise (where the rows hold the mean of both sides),
+    // and the largest pressure angle, for a follower without offset
+    // tan psi = y' / (Rg + Rr + y) with y' per radian, found on a dense grid of the rise.
+    const double pi = 3.141592653589793;
+    const double jerk = 4 * pi * pi * 40 / (30.0 * 30 * 30);
     const std::vector<std::string> peaks = fig->PeakLines();
     ASSERT_EQ(peaks.size(), 5u);
     EXPECT_EQ(peaks[3], "j " + cnum::General(jerk, 4) + " mm/°³");
     double pressure = 0;
-    for (const ProfilePoint& row : rows)
-        pressure = std::max(pressure, std::fabs(row.Pressure));
+    for (int i = 0; i <= 300000; ++i) {
+        const double u = i / 300000.0;
+        const double y = 40 * (u - std::sin(2 * pi * u) / (2 * pi));
+        const double v = 40 / 30.0 * (1 - std::cos(2 * pi * u)) * 180 / pi;
+        pressure = std::max(pressure, std::atan(v / (20 + 30 + y)) * 180 / pi);
+    }
     EXPECT_EQ(peaks[4], "ψ " + cnum::Fixed(pressure, 1) + "° (上限 ±30°)");
 }
 
@@ -322,5 +330,133 @@ TEST_F(EnglishCheck, NothingOfTheReportStaysJapanese) {
     left = JapaneseLeft(check);
     EXPECT_TRUE(left.empty()) << left.size() << " left, the first: " << left.front();
 }
+
+// --- The peaks table's width, copying the tables ---------------------------------------------
+
+// Designs whose tables fill the cells the most: every law, and a steep cam at a high speed
+// (per-second values of many digits, infinite marks, a long table).
+struct WidthCase {
+    const char* name;
+    const char* example; // under examples/, or nothing for the steep cam
+    platform::Language language;
+};
+
+const WidthCase kWidths[] = {
+    {"all_laws_ja", "all-seven-laws.txt", platform::Language::Japanese},
+    {"all_laws_en", "all-seven-laws.txt", platform::Language::English},
+    {"steep_fast_ja", nullptr, platform::Language::Japanese},
+    {"steep_fast_en", nullptr, platform::Language::English},
+};
+
+void PrintTo(const WidthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CheckTables : public ::testing::TestWithParam<WidthCase> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.Ok());
+        ASSERT_TRUE(platform::InstallLanguage(GetParam().language));
+    }
+    void TearDown() override { platform::InstallLanguage(platform::Language::Japanese); }
+
+    void LoadDesign() {
+        if (GetParam().example != nullptr) {
+            const std::string path =
+                std::string(LOBRIX_SOURCE_DIR) + "/examples/" + GetParam().example;
+            ASSERT_NE(app.app->OpenDocumentFile(path), nullptr);
+        } else {
+            CLobrix& m = app.doc->Lobrix;
+            m.Speed = 6 * 3000.0; // 3000 rpm
+            m.LiftTable = {{5, 40, ModTrapezoid},  {10, 40, ConstVelocity},
+                           {15.5, 80, Poly4567},   {120, 120, ModSine},
+                           {180, 120, ConstAccel}, {200, 60, ModConstVelocity},
+                           {250, 30, Poly345},     {300, 10, SimpleHarmonic},
+                           {330, 0, Cycloid},      {360, 0, ConstVelocity}};
+            app.doc->Recalculate(false);
+        }
+        app.Settle();
+    }
+
+    QTableWidget* Table(const char* name) {
+        return app.frame->GetCheckWnd()->GetWidget()->findChild<QTableWidget*>(name);
+    }
+
+    testsupport::RunningApp app;
+};
+
+TEST_P(CheckTables, PeaksTableShowsEveryColumnAtTheDefaultWidth) {
+    LoadDesign();
+    app.frame->RouteCommand(ID_CHECK_WINDOW);
+    QWidget* window = app.frame->GetCheckWnd()->GetWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    app.Settle();
+    QTableWidget* segments = Table("segments");
+    ASSERT_NE(segments, nullptr);
+    ASSERT_GT(segments->rowCount(), 0);
+    EXPECT_EQ(segments->horizontalScrollBar()->maximum(), 0) << "window " << window->width();
+    const int last = segments->columnCount() - 1;
+    EXPECT_LE(segments->columnViewportPosition(last) +
+                  segments->horizontalHeader()->sectionSizeHint(last),
+              segments->viewport()->width());
+    // Every number whole in its cell.
+    for (int c = 0; c < segments->columnCount(); ++c)
+        for (int r = 0; r < segments->rowCount(); ++r) {
+            const QString text = segments->item(r, c)->text();
+            EXPECT_LE(segments->fontMetrics().horizontalAdvance(text), segments->columnWidth(c))
+                << text.toStdString();
+        }
+}
+
+// The clipboard's text as rows of tab-separated cells.
+std::vector<QStringList> ClipboardRows() {
+    std::vector<QStringList> rows;
+    const QString text = QGuiApplication::clipboard()->text();
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+        rows.push_back(line.split('\t'));
+    return rows;
+}
+
+TEST_P(CheckTables, CtrlCCopiesTheSelectionAsTabSeparatedRowsUnderTheirHeaders) {
+    LoadDesign();
+    app.frame->RouteCommand(ID_CHECK_WINDOW);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.frame->GetCheckWnd()->GetWidget()));
+    for (const char* name : {"segments", "joints"}) {
+        SCOPED_TRACE(name);
+        QTableWidget* table = Table(name);
+        ASSERT_NE(table, nullptr);
+        ASSERT_GE(table->rowCount(), 2);
+        table->setFocus();
+        QGuiApplication::clipboard()->clear();
+
+        // The whole table after Ctrl+A.
+        QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        std::vector<QStringList> rows = ClipboardRows();
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(table->rowCount()) + 1);
+        for (int c = 0; c < table->columnCount(); ++c) {
+            EXPECT_EQ(rows[0][c], table->horizontalHeaderItem(c)->text().replace('\n', ' '));
+            for (int r = 0; r < table->rowCount(); ++r)
+                EXPECT_EQ(rows[static_cast<std::size_t>(r) + 1][c], table->item(r, c)->text());
+        }
+        EXPECT_FALSE(rows[0][1].contains('\n'));
+
+        // A block of two rows and two columns, with its headers.
+        table->clearSelection();
+        table->setRangeSelected(QTableWidgetSelectionRange(0, 1, 1, 2), true);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        rows = ClipboardRows();
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0],
+                  QStringList({table->horizontalHeaderItem(1)->text().replace('\n', ' '),
+                               table->horizontalHeaderItem(2)->text().replace('\n', ' ')}));
+        EXPECT_EQ(rows[2], QStringList({table->item(1, 1)->text(), table->item(1, 2)->text()}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, CheckTables, ::testing::ValuesIn(kWidths),
+                         [](const ::testing::TestParamInfo<WidthCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
