@@ -1,7 +1,9 @@
 // lobrix-cli wav: one revolution of the pressure-angle tone as a PCM WAV file, the same
 // bytes as the program's Save As under a .wav name for the same cam and sound settings.
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -9,6 +11,7 @@
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
+#include "sound/tone.h"
 #include "sound/wavfile.h"
 
 namespace cli {
@@ -44,7 +47,8 @@ Command AddWavCommand(CLI::App& app) {
                     "Sampling rate in samples per second: 8000, 11025, 16000, 22050, 32000 "
                     "or 44100 (default: 8000)")
         ->type_name("HZ")
-        ->check(CLI::IsMember({8000, 11025, 16000, 22050, 32000, 44100}).description(""));
+        ->check(CLI::IsMember(std::vector<int>(std::begin(kWaveRates), std::end(kWaveRates) - 1))
+                    .description(""));
     sub->add_option("--bits", opt->sound.WaveBit, "Bits per sample, 8 or 16 (default: 8)")
         ->type_name("8|16")
         ->check(CLI::IsMember({8, 16}).description(""));

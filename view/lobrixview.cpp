@@ -231,9 +231,9 @@ void CLobrixView::OnDisplaySettings() {
     if (dlg.DoModal() != platform::kIdOk) return;
     m->LinkLen = dlg.LinkLen;
     m->CamScale = std::fabs(dlg.CamScale);
-    if (m->CamScale < 0.001) m->CamScale = 1.0;
+    if (m->CamScale < CLobrix::MinScale) m->CamScale = 1.0;
     m->CurveScale = std::fabs(dlg.CurveScale);
-    if (m->CurveScale < 0.001) m->CurveScale = 1.0;
+    if (m->CurveScale < CLobrix::MinScale) m->CurveScale = 1.0;
     m->Speed = dlg.rpm * 6.0;
     m->SetAngle(0.0);
     Tone.Sound = dlg.Sound;
@@ -260,7 +260,7 @@ void CLobrixView::OnViewScale(int id) {
         scale = id == ID_VIEW_ZOOM_IN ? scale * kZoomStep : scale / kZoomStep;
     }
     // The display settings' floor; what they would refuse, zooming does not reach.
-    if (scale < 0.001) return;
+    if (scale < CLobrix::MinScale) return;
     m->CamScale = scale;
     m->CentreDrawing(width, height);
     InvalidateRect(true);
