@@ -21,7 +21,6 @@ struct WavOptions {
     Input in;
     std::string output;
     SoundSettings sound; // the defaults of the profile's sound keys
-    double rpm = 0.0;    // 0: the cam file's speed
 };
 
 } // namespace
@@ -52,15 +51,10 @@ Command AddWavCommand(CLI::App& app) {
     sub->add_option("--bits", opt->sound.WaveBit, "Bits per sample, 8 or 16 (default: 8)")
         ->type_name("8|16")
         ->check(CLI::IsMember({8, 16}).description(""));
-    sub->add_option("--rpm", opt->rpm,
-                    "Speed of the cam in revolutions per minute, 1 to 200 (default: the cam "
-                    "file's speed)")
-        ->type_name("N")
-        ->check(RealRange(1.0, 200.0));
+    AddSpeedOption(*sub, opt->in);
     return {sub, [opt] {
                 CLobrix m;
                 if (!LoadCam(opt->in, m)) return kExitFile;
-                if (opt->rpm > 0.0) m.Speed = opt->rpm * 6.0;
                 const SoundSettings& s = opt->sound;
                 const bool ok = SaveFile(
                     opt->output, [&](platform::Archive& ar) { return WriteToneWav(ar, s, m); });

@@ -214,6 +214,14 @@ void AddInputOptions(CLI::App& sub, Input& in) {
         ->check(RealRange(CLobrix::MinCalcStep, 360.0));
 }
 
+void AddSpeedOption(CLI::App& sub, Input& in) {
+    sub.add_option("--rpm", in.rpm,
+                   "Speed of the cam in revolutions per minute, 1 to 200 (default: the cam "
+                   "file's speed)")
+        ->type_name("N")
+        ->check(RealRange(CLobrix::MinRpm, CLobrix::MaxRpm));
+}
+
 bool LoadCam(const Input& in, CLobrix& model) {
     int raw = -1;
     std::string error;
@@ -249,6 +257,7 @@ bool LoadCam(const Input& in, CLobrix& model) {
         return false;
     }
 
+    if (in.rpm > 0.0) model.Speed = in.rpm * 6.0;
     model.CalcStep = in.step;
     model.Compute();
     if (model.Follower == RollerOrKnife && std::fabs(model.c) > model.Rg + model.Rr) {

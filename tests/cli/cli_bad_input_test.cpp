@@ -49,7 +49,7 @@ struct BadCase {
     const char* name;
     std::vector<std::string> args; // "@" stands for the test's folder
     int status;
-    std::string message; // the part of standard error after "lobrix-cli: ", "@" as above
+    std::string message; // how standard error starts after "lobrix-cli: ", "@" as above
     std::function<void(const TempDir&)> setup = {};
     std::string input = {};
     bool asNobody = false; // permissions mean nothing to root
@@ -204,7 +204,7 @@ const BadCase kCases[] = {
     {"WavToStandardOutput",
      {"wav", "@/cam.txt", "-o", "-"},
      2,
-     "a WAV file is written to a file, not to standard output"},
+     "--output: a WAV file is written to a file, not to standard output"},
     {"MissingOptionValue", {"table", "@/cam.txt", "-o"}, 2, "--output: 1 required FILE missing"},
     {"NoSubcommand", {}, 2, "a subcommand is required"},
     {"StepTooSmall",
@@ -220,6 +220,10 @@ const BadCase kCases[] = {
      {"wav", "@/cam.txt", "-o", "@/existing.out", "--rpm", "0"},
      2,
      "--rpm: '0' is outside 1 to 200"},
+    {"CheckSpeedOutOfRange",
+     {"check", "@/cam.txt", "--rpm", "250"},
+     2,
+     "--rpm: '250' is outside 1 to 200"},
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) {
@@ -262,11 +266,9 @@ TEST_P(CliBadInput, FailsClearlyAndWritesNothing) {
 
     EXPECT_EQ(r.status, c.status) << r.err;
     const std::string message = Expand(c.message, dir.path());
+    EXPECT_EQ(r.err.rfind("lobrix-cli: " + message, 0), 0u) << r.err;
     if (c.status == 1) {
-        EXPECT_EQ(r.err.rfind("lobrix-cli: " + message, 0), 0u) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line:\n" << r.err;
-    } else {
-        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
     }
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(dir.List(), before);

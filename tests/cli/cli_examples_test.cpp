@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,6 +156,28 @@ TEST_P(CliExample, StandardInputAndACommaLocaleGiveTheSameNumbers) {
     EXPECT_EQ(byStdin.out, byPath.out);
 }
 
+// A zero is written without a sign wherever lobrix-cli prints a number: -0 (a product or a
+// difference that came out as -0) or -0.000 (a small negative value rounded) reads as a
+// value of the other sign.
+TEST_P(CliExample, NoNumberIsANegativeZero) {
+    const std::regex negativeZero(R"((^|[^0-9.eE+-])-0(\.0*)?($|[^0-9.eE]))");
+    const std::vector<std::vector<std::string>> commands = {{"table"}, {"table", "--json"},
+                                                            {"info"},  {"info", "--json"},
+                                                            {"check"}, {"check", "--json"}};
+    for (std::vector<std::string> args : commands) {
+        args.push_back(Path());
+        const auto r = RunCli(args);
+        EXPECT_EQ(r.err, "") << args[0];
+        std::size_t line = 0;
+        for (const std::string& l : Lines(r.out)) {
+            ++line;
+            EXPECT_FALSE(std::regex_search(l, negativeZero))
+                << args[0] << (args.size() > 2 ? " " + args[1] : "") << ", line " << line << ": "
+                << l;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, CliExample, ::testing::ValuesIn(ExampleNames()),
                          [](const auto& info) {
                              std::string n = info.param.substr(0, info.param.size() - 4);
@@ -191,6 +214,29 @@ TEST(Cli, InfoRangesOfTheCycloidAreItsClosedForms) {
     EXPECT_EQ(knife["follower"], "knife");
     EXPECT_EQ(knife["direction"], "CCW");
     EXPECT_EQ(knife["c_mm"], 20.0);
+}
+
+// Cycloid rise to 40 mm, 40 mm held to 180 deg, cycloid return, 0 held to 360 deg: the
+// rows that hold the lift are dwells, as the displacement-table editor names them,
+// whatever law code they carry.
+TEST(Cli, InfoNamesTheDwellsAsTheEditorDoes) {
+    const auto text = RunCli({"info", kExamples + "cycloid-roller.txt"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("table rows: 4\n"
+                            "  120 deg, 40 mm, cycloid (3)\n"
+                            "  180 deg, 40 mm, dwell (3)\n"
+                            "  300 deg, 0 mm, cycloid (3)\n"
+                            "  360 deg, 0 mm, dwell (3)\n"),
+              std::string::npos)
+        << text.out;
+    const auto j =
+        nlohmann::json::parse(RunCli({"info", "--json", kExamples + "cycloid-roller.txt"}).out);
+    std::vector<std::string> laws;
+    for (const auto& row : j["table"]) {
+        laws.push_back(row["law"]);
+        EXPECT_EQ(row["law_code"], 3);
+    }
+    EXPECT_EQ(laws, (std::vector<std::string>{"cycloid", "dwell", "cycloid", "dwell"}));
 }
 
 // Velocity per degree is the central difference of the lift column, acceleration per
@@ -269,7 +315,9 @@ TEST(Cli, HelpAndVersion) {
         {"wav",
          {"--rate HZ", "default: 8000", "--bits 8|16", "default: 8", "--rpm N",
           "revolutions per minute", "--output OUT.wav"}},
-        {"check", {"--step DEG", "--pressure-limit DEG", "degrees", "default: 30", "--json"}},
+        {"check",
+         {"--step DEG", "--pressure-limit DEG", "degrees", "default: 30", "--json", "--rpm N",
+          "revolutions per minute"}},
     };
     for (const Case& c : cases) {
         const auto r = RunCli({c.command, "--help"});
