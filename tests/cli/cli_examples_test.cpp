@@ -216,6 +216,28 @@ TEST(Cli, InfoRangesOfTheCycloidAreItsClosedForms) {
     EXPECT_EQ(knife["c_mm"], 20.0);
 }
 
+// An offset written -0.000000 and a return to a lift of -1e-9 mm: info names the offset 0
+// mm, and the check's three decimals show the return's end as 0.000 mm, not -0.000.
+TEST(Cli, ZerosOfTheFileAreWrittenWithoutSign) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(testsupport::WriteFile(
+        dir / "zero.txt",
+        "Lobrix 1.6\r\n100.000000 20.000000 -0.000000 70.000000 0.000000 60.000000 0 255 32768 "
+        "16711680 50688 16711935 0\r\n3\r\n120.000000 10.000000 3\r\n240.000000 -0.000000001 "
+        "3\r\n360.000000 -0.000000001 3\r\n"));
+    const auto info = RunCli({"info", dir / "zero.txt"});
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("\nc: 0 mm\n"), std::string::npos) << info.out;
+    const auto json = RunCli({"info", "--json", dir / "zero.txt"});
+    EXPECT_NE(json.out.find("\"c_mm\": 0.0,"), std::string::npos) << json.out;
+    const auto check = RunCli({"check", dir / "zero.txt"});
+    ASSERT_EQ(check.status, 0) << check.err;
+    for (const char* part :
+         {" deg cycloid, lift 10.000 to 0.000 mm, ", " deg dwell, lift 0.000 to 0.000 mm, "})
+        EXPECT_NE(check.out.find(part), std::string::npos) << part << " in\n" << check.out;
+    EXPECT_EQ(check.out.find("-0.000"), std::string::npos) << check.out;
+}
+
 // Cycloid rise to 40 mm, 40 mm held to 180 deg, cycloid return, 0 held to 360 deg: the
 // rows that hold the lift are dwells, as the displacement-table editor names them,
 // whatever law code they carry.
