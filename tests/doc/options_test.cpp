@@ -177,55 +177,58 @@ TEST_P(OptionsAfterExit, OutOfRangeIsSavedAsTheDefault) {
     EXPECT_EQ(p.GetProfileString("Option", c.key), c.saved) << c.key << "=" << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, OptionsAfterExit,
-    ::testing::Values(
-        // rpm: 1 to 200, as the display dialog takes it
-        ExitCase{"RpmNan", "rpm", "nan", "10.000000"},
-        ExitCase{"RpmInf", "rpm", "inf", "10.000000"},
-        ExitCase{"RpmMinusInf", "rpm", "-inf", "10.000000"},
-        ExitCase{"RpmOverflow", "rpm", "1e400", "10.000000"},
-        ExitCase{"RpmBelowOne", "rpm", "0.5", "10.000000"},
-        ExitCase{"RpmAbove200", "rpm", "200.5", "10.000000"},
-        ExitCase{"RpmOne", "rpm", "1", "1.000000"}, ExitCase{"Rpm200", "rpm", "200", "200.000000"},
-        // LinkLen: 0 to 1000 pixels
-        ExitCase{"LinkLenNan", "LinkLen", "nan", "70.000000"},
-        ExitCase{"LinkLenNegative", "LinkLen", "-1", "70.000000"},
-        ExitCase{"LinkLenAbove1000", "LinkLen", "1000.5", "70.000000"},
-        ExitCase{"LinkLenZero", "LinkLen", "0", "0.000000"},
-        ExitCase{"LinkLen1000", "LinkLen", "1000", "1000.000000"},
-        // CamScale and CurveScale: at least 0.001, finite
-        ExitCase{"CamScaleNan", "CamScale", "nan", "1.000000"},
-        ExitCase{"CamScaleInf", "CamScale", "inf", "1.000000"},
-        ExitCase{"CamScaleNegative", "CamScale", "-2", "1.000000"},
-        ExitCase{"CamScaleBelowFloor", "CamScale", "0.0009", "1.000000"},
-        ExitCase{"CamScaleFloor", "CamScale", "0.001", "0.001000"},
-        ExitCase{"CurveScaleNan", "CurveScale", "-nan", "1.000000"},
-        ExitCase{"CurveScaleInf", "CurveScale", "+inf", "1.000000"},
-        ExitCase{"CurveScaleZero", "CurveScale", "0", "1.000000"},
-        ExitCase{"CurveScaleLarge", "CurveScale", "250", "250.000000"},
-        // colours: RGB, 0 to 0xFFFFFF; fill switches of slots 0 to 2: 0 or 1
-        ExitCase{"ColourNan", "Color1", "nan,1", "255,0"},
-        ExitCase{"ColourNegative", "Color1", "-1,1", "255,1"},
-        ExitCase{"ColourAboveWhite", "Color1", "16777216,0", "255,0"},
-        ExitCase{"ColourWhite", "Color1", "16777215,1", "16777215,1"},
-        ExitCase{"FillSwitchTwo", "Color0", "65280,2", "65280,0"},
-        ExitCase{"FillSwitchNegative", "Color2", "65280,-1", "65280,0"},
-        // slot 3: the stem's pen width, 0 to 1000 pixels
-        ExitCase{"StemWidthNegative", "Color3", "16711680,-3", "16711680,0"},
-        ExitCase{"StemWidthAbove1000", "Color3", "16711680,100000", "16711680,0"},
-        ExitCase{"StemWidthFive", "Color3", "16711680,5", "16711680,5"},
-        // sound: the bits and rates the sound dialog offers; nothing else of the reals
-        ExitCase{"SoundNan", "Sound", "nan", "0"}, ExitCase{"WaveBitTwelve", "WaveBit", "12", "8"},
-        ExitCase{"WaveBitZero", "WaveBit", "0", "8"},
-        ExitCase{"WaveBitSixteen", "WaveBit", "16", "16"},
-        ExitCase{"WaveSampleNotOffered", "WaveSample", "12345", "8000"},
-        ExitCase{"WaveSampleNegative", "WaveSample", "-44100", "8000"},
-        ExitCase{"WaveSampleZero", "WaveSample", "0", "8000"},
-        ExitCase{"WaveSampleOffered", "WaveSample", "44100", "44100"},
-        ExitCase{"WaveAmpNan", "WaveAmp", "nan", "50"},
-        ExitCase{"WaveFreqInf", "WaveFreq", "inf", "1000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+const ExitCase kExitCases[] = {
+    // rpm: 1 to 200, as the display dialog takes it
+    ExitCase{"RpmNan", "rpm", "nan", "10.000000"},
+    ExitCase{"RpmInf", "rpm", "inf", "10.000000"},
+    ExitCase{"RpmMinusInf", "rpm", "-inf", "10.000000"},
+    ExitCase{"RpmOverflow", "rpm", "1e400", "10.000000"},
+    ExitCase{"RpmBelowOne", "rpm", "0.5", "10.000000"},
+    ExitCase{"RpmAbove200", "rpm", "200.5", "10.000000"},
+    ExitCase{"RpmOne", "rpm", "1", "1.000000"},
+    ExitCase{"Rpm200", "rpm", "200", "200.000000"},
+    // LinkLen: 0 to 1000 pixels
+    ExitCase{"LinkLenNan", "LinkLen", "nan", "70.000000"},
+    ExitCase{"LinkLenNegative", "LinkLen", "-1", "70.000000"},
+    ExitCase{"LinkLenAbove1000", "LinkLen", "1000.5", "70.000000"},
+    ExitCase{"LinkLenZero", "LinkLen", "0", "0.000000"},
+    ExitCase{"LinkLen1000", "LinkLen", "1000", "1000.000000"},
+    // CamScale and CurveScale: at least 0.001, finite
+    ExitCase{"CamScaleNan", "CamScale", "nan", "1.000000"},
+    ExitCase{"CamScaleInf", "CamScale", "inf", "1.000000"},
+    ExitCase{"CamScaleNegative", "CamScale", "-2", "1.000000"},
+    ExitCase{"CamScaleBelowFloor", "CamScale", "0.0009", "1.000000"},
+    ExitCase{"CamScaleFloor", "CamScale", "0.001", "0.001000"},
+    ExitCase{"CurveScaleNan", "CurveScale", "-nan", "1.000000"},
+    ExitCase{"CurveScaleInf", "CurveScale", "+inf", "1.000000"},
+    ExitCase{"CurveScaleZero", "CurveScale", "0", "1.000000"},
+    ExitCase{"CurveScaleLarge", "CurveScale", "250", "250.000000"},
+    // colours: RGB, 0 to 0xFFFFFF; fill switches of slots 0 to 2: 0 or 1
+    ExitCase{"ColourNan", "Color1", "nan,1", "255,0"},
+    ExitCase{"ColourNegative", "Color1", "-1,1", "255,1"},
+    ExitCase{"ColourAboveWhite", "Color1", "16777216,0", "255,0"},
+    ExitCase{"ColourWhite", "Color1", "16777215,1", "16777215,1"},
+    ExitCase{"FillSwitchTwo", "Color0", "65280,2", "65280,0"},
+    ExitCase{"FillSwitchNegative", "Color2", "65280,-1", "65280,0"},
+    // slot 3: the stem's pen width, 0 to 1000 pixels
+    ExitCase{"StemWidthNegative", "Color3", "16711680,-3", "16711680,0"},
+    ExitCase{"StemWidthAbove1000", "Color3", "16711680,100000", "16711680,0"},
+    ExitCase{"StemWidthFive", "Color3", "16711680,5", "16711680,5"},
+    // sound: the bits and rates the sound dialog offers; nothing else of the reals
+    ExitCase{"SoundNan", "Sound", "nan", "0"},
+    ExitCase{"WaveBitTwelve", "WaveBit", "12", "8"},
+    ExitCase{"WaveBitZero", "WaveBit", "0", "8"},
+    ExitCase{"WaveBitSixteen", "WaveBit", "16", "16"},
+    ExitCase{"WaveSampleNotOffered", "WaveSample", "12345", "8000"},
+    ExitCase{"WaveSampleNegative", "WaveSample", "-44100", "8000"},
+    ExitCase{"WaveSampleZero", "WaveSample", "0", "8000"},
+    ExitCase{"WaveSampleOffered", "WaveSample", "44100", "44100"},
+    ExitCase{"WaveAmpNan", "WaveAmp", "nan", "50"},
+    ExitCase{"WaveFreqInf", "WaveFreq", "inf", "1000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, OptionsAfterExit, ::testing::ValuesIn(kExitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Colour slots --------------------------------------------------------------------
 
