@@ -1,8 +1,10 @@
 # Whole program: a profile edited to WaveSample=1 with sound on. A rate the sound dialog
 # does not offer is read as the default, 8000 Hz: the start shows no message and the cam
-# turns; stop answers at once (the start button is enabled again within moments, not
-# after the minute a 1 Hz device period would take), a second start turns it again, exit
-# ends the program at once, and the profile then holds the default rate.
+# turns with its tone; stop answers at once (the start button is enabled again within
+# moments, not after the minute a 1 Hz device period would take: with the device closed
+# on stop the button shows enabled about a second after the key, up to 1.6 s with the
+# whole test suite running), a second start turns it again, exit ends the program at
+# once, and the profile then holds the default rate.
 source "$(dirname "$0")/harness.sh"
 
 start_x
@@ -66,7 +68,7 @@ menu_item "$W" alt+r Return
 wait_for 20 start_enabled
 STOP_MS=$(($(ms_now) - T0))
 echo "stop: start button enabled again after ${STOP_MS} ms"
-check "stop answers at once (start enabled again within 1.5 s)" test "$STOP_MS" -lt 1500
+check "stop answers at once (start enabled again within 3 s)" test "$STOP_MS" -lt 3000
 
 press "$W" alt+r Return
 check "a second start turns the cam" wait_for 10 turning
