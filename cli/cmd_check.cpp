@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -92,13 +93,13 @@ const char* CodeName(CheckCode code) {
 // Three decimals for the text report; markers and infinities as inf.
 std::string Fix(double v) {
     if (IsInfinite(v) || std::isinf(v)) return v > 0 ? "inf" : "-inf";
-    return cnum::Fixed(v, 3);
+    return WithoutSignOfZero(cnum::Fixed(v, 3));
 }
 
 // Six significant digits, for peaks that span many decades.
 std::string Sig(double v) {
     if (IsInfinite(v) || std::isinf(v)) return v > 0 ? "inf" : "-inf";
-    return cnum::General(v, 6);
+    return WithoutSignOfZero(cnum::General(v, 6));
 }
 
 std::string Deg(double v) {
@@ -225,7 +226,7 @@ std::string CheckJson(const CLobrix& m, const CheckReport& r, const Input& in) {
     Json& warnings = j["warnings"] = Json::array();
     for (const CheckWarning& w : r.warnings)
         warnings.push_back({{"code", CodeName(w.code)}, {"message", Message(w, r)}});
-    return j.dump(2) + "\n";
+    return JsonText(std::move(j), 2);
 }
 
 std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
@@ -258,13 +259,12 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
     t += "intervals (peaks per deg, deg^2, deg^3; per s, s^2, s^3 at " + Num(r.speed / 6.0) +
          " rpm):\n";
     for (const SegmentCheck& s : r.segments) {
-        const bool dwell = std::fabs(s.liftTo - s.liftFrom) < 0.001;
         t += "  " + Fix(s.from) + "-" + Fix(s.to) + " deg " +
-             (dwell ? std::string("dwell") : std::string(LawName(s.law))) + ", lift " +
-             Fix(s.liftFrom) + " to " + Fix(s.liftTo) + " mm, v " + Sig(s.peakVelocity) +
-             " mm/deg, a " + Sig(s.peakAcceleration) + " mm/deg^2, j " + Sig(s.peakJerk) +
-             " mm/deg^3; " + Sig(s.peakVelocityPerSec) + " mm/s, " + Sig(s.peakAccelerationPerSec) +
-             " mm/s^2, " + Sig(s.peakJerkPerSec) + " mm/s^3\n";
+             IntervalName(s.law, s.liftTo, s.liftFrom) + ", lift " + Fix(s.liftFrom) + " to " +
+             Fix(s.liftTo) + " mm, v " + Sig(s.peakVelocity) + " mm/deg, a " +
+             Sig(s.peakAcceleration) + " mm/deg^2, j " + Sig(s.peakJerk) + " mm/deg^3; " +
+             Sig(s.peakVelocityPerSec) + " mm/s, " + Sig(s.peakAccelerationPerSec) + " mm/s^2, " +
+             Sig(s.peakJerkPerSec) + " mm/s^3\n";
     }
     t += "table points (jumps, right minus left):\n";
     for (const JointCheck& p : r.joints)
@@ -302,6 +302,7 @@ Command AddCheckCommand(CLI::App& app) {
                  "interval, the jumps at the table points and the table's faults. Exit status "
                  "3 when a warning stands");
     AddInputOptions(*sub, opt->in);
+    AddSpeedOption(*sub, opt->in);
     sub->add_flag("--json", opt->json, "Write one JSON object instead of text");
     sub->add_option("--pressure-limit", opt->limit,
                     "Largest pressure angle allowed, degrees, more than 0 and less than 90 "

@@ -2,6 +2,7 @@
 // computed profile, as text or JSON.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -42,11 +43,14 @@ std::string InfoJson(const CLobrix& m, const Input& in) {
     j["speed_rpm"] = m.Speed / 6.0;
     j["table_rows"] = m.LiftTable.size();
     auto& rows = j["table"] = nlohmann::ordered_json::array();
-    for (const LiftPoint& p : m.LiftTable)
+    double previous = 0.0;
+    for (const LiftPoint& p : m.LiftTable) {
         rows.push_back({{"angle_deg", p.Angle},
                         {"lift_mm", p.Lift},
-                        {"law", LawName(p.Kind)},
+                        {"law", IntervalName(p.Kind, p.Lift, previous)},
                         {"law_code", p.Kind}});
+        previous = p.Lift;
+    }
     j["step_deg"] = in.step;
     j["rows_computed"] = m.ProfileTable.size();
     j["max_lift_mm"] = m.MaxLift;
@@ -54,7 +58,7 @@ std::string InfoJson(const CLobrix& m, const Input& in) {
     j["lift_mm"] = range(m.GetRange(0));
     j["velocity_mm_per_deg"] = range(m.GetRange(1));
     j["acceleration_mm_per_deg2"] = range(AccelerationRange(m));
-    return j.dump(2) + "\n";
+    return JsonText(std::move(j), 2);
 }
 
 std::string InfoText(const CLobrix& m, const Input& in) {
@@ -76,9 +80,12 @@ std::string InfoText(const CLobrix& m, const Input& in) {
     line("direction", DirectionName(m));
     line("speed", Num(m.Speed / 6.0) + " rpm");
     line("table rows", std::to_string(m.LiftTable.size()));
-    for (const LiftPoint& p : m.LiftTable)
-        t += "  " + Num(p.Angle) + " deg, " + Num(p.Lift) + " mm, " + LawName(p.Kind) + " (" +
-             std::to_string(p.Kind) + ")\n";
+    double previous = 0.0;
+    for (const LiftPoint& p : m.LiftTable) {
+        t += "  " + Num(p.Angle) + " deg, " + Num(p.Lift) + " mm, " +
+             IntervalName(p.Kind, p.Lift, previous) + " (" + std::to_string(p.Kind) + ")\n";
+        previous = p.Lift;
+    }
     line("step", Num(in.step) + " deg");
     line("rows computed", std::to_string(m.ProfileTable.size()));
     line("max lift", Num(m.MaxLift) + " mm");

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sched.h>
@@ -110,7 +111,7 @@ std::string TableJson(const CLobrix& m, const Input& in) {
             row[columns[i].name] = JsonNumber(values[i]);
         rows.push_back(std::move(row));
     }
-    return j.dump(1) + "\n";
+    return JsonText(std::move(j), 1);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // lobrix-cli wav: one revolution of the pressure-angle tone as a PCM WAV file, the same
 // bytes as the program's Save As under a .wav name for the same cam and sound settings.
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -9,6 +11,7 @@
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
+#include "sound/tone.h"
 #include "sound/wavfile.h"
 
 namespace cli {
@@ -18,7 +21,6 @@ struct WavOptions {
     Input in;
     std::string output;
     SoundSettings sound; // the defaults of the profile's sound keys
-    double rpm = 0.0;    // 0: the cam file's speed
 };
 
 } // namespace
@@ -39,19 +41,15 @@ Command AddWavCommand(CLI::App& app) {
                     "Sampling rate in samples per second: 8000, 11025, 16000, 22050, 32000 "
                     "or 44100 (default: 8000)")
         ->type_name("HZ")
-        ->check(CLI::IsMember({8000, 11025, 16000, 22050, 32000, 44100}).description(""));
+        ->check(CLI::IsMember(std::vector<int>(std::begin(kWaveRates), std::end(kWaveRates) - 1))
+                    .description(""));
     sub->add_option("--bits", opt->sound.WaveBit, "Bits per sample, 8 or 16 (default: 8)")
         ->type_name("8|16")
         ->check(CLI::IsMember({8, 16}).description(""));
-    sub->add_option("--rpm", opt->rpm,
-                    "Speed of the cam in revolutions per minute, 1 to 200 (default: the cam "
-                    "file's speed)")
-        ->type_name("N")
-        ->check(RealRange(1.0, 200.0));
+    AddSpeedOption(*sub, opt->in);
     return {sub, [opt] {
                 CLobrix m;
                 if (!LoadCam(opt->in, m)) return kExitFile;
-                if (opt->rpm > 0.0) m.Speed = opt->rpm * 6.0;
                 const SoundSettings& s = opt->sound;
                 const bool ok = SaveFile(
                     opt->output, [&](platform::Archive& ar) { return WriteToneWav(ar, s, m); },

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "doc/cnumbers.h"
 #include "model/lobrix.h"
 
@@ -23,7 +25,31 @@ void Report(std::string_view file, std::string_view what) {
 }
 
 std::string Num(double v) {
-    return cnum::Shortest(v);
+    return cnum::Shortest(cnum::UnsignedZero(v));
+}
+
+std::string WithoutSignOfZero(std::string text) {
+    if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
+namespace {
+
+void UnsignZeros(nlohmann::ordered_json& j) {
+    if (j.is_number_float()) {
+        j = cnum::UnsignedZero(j.get<double>());
+    } else if (j.is_structured()) {
+        for (auto& item : j)
+            UnsignZeros(item);
+    }
+}
+
+} // namespace
+
+std::string JsonText(nlohmann::ordered_json j, int indent) {
+    UnsignZeros(j);
+    return j.dump(indent) + "\n";
 }
 
 const char* LawName(int kind) {
@@ -47,6 +73,10 @@ const char* LawName(int kind) {
     default:
         return "constant velocity";
     }
+}
+
+const char* IntervalName(int kind, double lift, double previousLift) {
+    return IsDwell(lift, previousLift) ? "dwell" : LawName(kind);
 }
 
 const char* FollowerName(const CLobrix& m) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class CLobrix;
 
@@ -24,11 +25,19 @@ void Report(std::string_view file, std::string_view what);
 // How a file argument appears in messages.
 std::string DisplayName(std::string_view file);
 
-// The shortest text that reads back as the same number, in the C locale.
+// The shortest text that reads back as the same number, in the C locale; 0 for -0.
 std::string Num(double v);
+// The text of a number without the sign of a zero: "-0.000" (a small negative value
+// rounded) as "0.000".
+std::string WithoutSignOfZero(std::string text);
+// The JSON text, indented by `indent`, with a line end; every -0 in it written as 0.
+std::string JsonText(nlohmann::ordered_json j, int indent);
 
 // English name of a motion law code; codes outside 0 to 8 act as constant velocity.
 const char* LawName(int kind);
+// The name of the table row's interval as the displacement-table editor gives it: "dwell"
+// when the row's lift is that of the row before (0 before the first), else its law.
+const char* IntervalName(int kind, double lift, double previousLift);
 
 // "roller", "knife" or "flat".
 const char* FollowerName(const CLobrix& m);

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +94,10 @@ bool OpenInput(const std::string& path, int& fd, std::string& error) {
     return true;
 }
 
+std::string TooLargeText() {
+    return "is larger than " + std::to_string(kMaxInputBytes >> 20) + " MiB, which no cam file is";
+}
+
 bool ReadAll(int fd, std::vector<char>& bytes, std::string& error) {
     // A regular file is read in one go: room for its size and the end-of-file read.
     struct stat st;
@@ -113,8 +116,7 @@ bool ReadAll(int fd, std::vector<char>& bytes, std::string& error) {
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
         if (used > kMaxInputBytes) {
-            error = "is larger than " + std::to_string(kMaxInputBytes >> 20) +
-                    " MiB, which no cam file is";
+            error = TooLargeText();
             return false;
         }
     }
@@ -212,6 +214,14 @@ void AddInputOptions(CLI::App& sub, Input& in) {
         ->check(RealRange(CLobrix::MinCalcStep, 360.0));
 }
 
+void AddSpeedOption(CLI::App& sub, Input& in) {
+    sub.add_option("--rpm", in.rpm,
+                   "Speed of the cam in revolutions per minute, 1 to 200 (default: the cam "
+                   "file's speed)")
+        ->type_name("N")
+        ->check(RealRange(CLobrix::MinRpm, CLobrix::MaxRpm));
+}
+
 bool LoadCam(const Input& in, CLobrix& model) {
     int raw = -1;
     std::string error;
@@ -221,41 +231,27 @@ bool LoadCam(const Input& in, CLobrix& model) {
         Report(in.file, error);
         return false;
     }
-    const std::string tooLarge =
-        "is larger than " + std::to_string(kMaxInputBytes >> 20) + " MiB, which no cam file is";
-    std::unique_ptr<platform::Archive> ar;
+    // Everything is read from the descriptor that was checked: a path opened again could
+    // meanwhile name another file, such as a FIFO nobody writes to.
     struct stat st;
-    if (in.file != "-" && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode)) {
-        if (st.st_size == 0) {
-            Report(in.file, "the file is empty");
-            return false;
-        }
-        if (static_cast<std::uint64_t>(st.st_size) > kMaxInputBytes) {
-            Report(in.file, tooLarge);
-            return false;
-        }
-        // Read line by line as the program reads it: the profile listing after the
-        // table is never needed.
-        ar = std::make_unique<platform::Archive>(in.file, platform::Archive::Mode::Load);
-        if (!ar->IsOpen()) {
-            Report(in.file, ErrnoText(errno));
-            return false;
-        }
-    } else {
-        std::vector<char> bytes;
-        if (!ReadAll(fd.get(), bytes, error)) {
-            Report(in.file, error);
-            return false;
-        }
-        if (bytes.empty()) {
-            Report(in.file, "the file is empty");
-            return false;
-        }
-        ar = std::make_unique<platform::Archive>(DisplayName(in.file), std::move(bytes));
+    if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uint64_t>(st.st_size) > kMaxInputBytes) {
+        Report(in.file, TooLargeText());
+        return false;
     }
+    std::vector<char> bytes;
+    if (!ReadAll(fd.get(), bytes, error)) {
+        Report(in.file, error);
+        return false;
+    }
+    if (bytes.empty()) {
+        Report(in.file, "the file is empty");
+        return false;
+    }
+    platform::Archive ar(DisplayName(in.file), std::move(bytes));
 
     CamTextProblem problem;
-    const bool read = ReadCamText(model, *ar, &problem);
+    const bool read = ReadCamText(model, ar, &problem);
     if (!read || problem.kind != CamTextProblem::None) {
         Report(in.file, ProblemText(problem));
         return false;
@@ -266,6 +262,7 @@ bool LoadCam(const Input& in, CLobrix& model) {
                             " mm is 0 or less: a cam needs a base circle larger than 0");
         return false;
     }
+    if (in.rpm > 0.0) model.Speed = in.rpm * 6.0;
     model.CalcStep = in.step;
     model.Compute();
     if (model.Follower == RollerOrKnife && std::fabs(model.c) > model.Rg + model.Rr) {

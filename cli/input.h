@@ -15,13 +15,17 @@ namespace cli {
 struct Input {
     std::string file;
     double step = 2.0; // degrees, the program's default
+    double rpm = 0.0;  // 0: the cam file's speed
 };
 
 // Adds FILE and --step DEG to a subcommand.
 void AddInputOptions(CLI::App& sub, Input& in);
+// Adds --rpm N, the speed that takes the place of the cam file's.
+void AddSpeedOption(CLI::App& sub, Input& in);
 
 // Reads the cam, refuses what the program would not write, and computes the profile at
-// the step. False after saying on standard error what is wrong (exit status kExitFile).
+// the step; the speed is --rpm's when given. False after saying on standard error what is wrong
+// (exit status kExitFile).
 bool LoadCam(const Input& in, CLobrix& model);
 
 } // namespace cli

@@ -28,6 +28,10 @@ int Run(int argc, char** argv) {
                  "error, 3 the design check found a problem.",
                  "lobrix-cli");
     app.set_version_flag("--version", "lobrix-cli " LOBRIX_VERSION);
+    // An option error starts with the program's name, as every other message does.
+    app.failure_message([](const CLI::App* a, const CLI::Error& e) {
+        return "lobrix-cli: " + CLI::FailureMessage::simple(a, e);
+    });
     // Not require_subcommand: it would answer a mistyped subcommand with "A subcommand is
     // required" instead of naming the word it did not expect.
 

@@ -58,6 +58,12 @@ inline std::string Shortest(double v) {
     return s;
 }
 
+// 0 for -0: a sign on a zero (a product or a difference that came out as -0) tells a reader
+// nothing. NaN stays NaN.
+inline double UnsignedZero(double v) {
+    return v == 0.0 ? 0.0 : v;
+}
+
 // "%d".
 inline void AppendInt(std::string& out, int v) {
     std::array<char, 16> buf;

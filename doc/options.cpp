@@ -1,7 +1,13 @@
 // Settings of section Option: the model's display settings and colours, and the
 // view's sound settings; section Check: the design check's limits. The profile keeps the speed in
-// rpm, the model in degrees/s.
+// rpm, the model in degrees/s. A value outside what the dialogs can give is read as the
+// default (the model and the settings are read right after they are made), so that a
+// damaged or hand-edited value is not saved again at exit.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include "doc/cnumbers.h"
@@ -15,17 +21,29 @@ namespace {
 const std::string kSection = "Option";
 const std::string kCheckSection = "Check";
 
+// RGB in the low three bytes, as the colour picker gives it.
+constexpr int kMaxColour = 0xFFFFFF;
+
 std::string ColorKey(int slot) {
     return "Color" + std::to_string(slot);
 }
 
-// An empty, missing or unparsable value leaves `field` as it was.
-void LoadReal(const platform::Profile& profile, const char* key, double& field,
-              double factor = 1.0) {
+// An empty, missing or unparsable value, or one outside [lo, hi], leaves `field` as it was.
+void LoadReal(const platform::Profile& profile, const char* key, double& field, double lo,
+              double hi, double factor = 1.0) {
     const std::string text = profile.GetProfileString(kSection, key);
     if (text.empty()) return;
     double v = 0.0;
-    if (cnum::Scanner(text).Real(v)) field = v * factor;
+    if (cnum::Scanner(text).Real(v) && std::isfinite(v) && v >= lo && v <= hi) field = v * factor;
+}
+
+// The second number of colour slot `slot`: the fill switch of slots 0 to 2 (a check box),
+// the stem's pen width in pixels in slot 3 (no wider than the longest stem); slots 4 and
+// 5 do not use theirs.
+bool ValidFill(int slot, int fill) {
+    if (slot <= 2) return fill == 0 || fill == 1;
+    if (slot == 3) return fill >= 0 && fill <= CLobrix::MaxLinkLen;
+    return true;
 }
 
 // Sound keys that hold reals are stored as whole numbers, read back as unsigned.
@@ -37,15 +55,19 @@ double LoadUnsigned(const platform::Profile& profile, const char* key, int def) 
 } // namespace
 
 void CLobrix::LoadOptions(platform::Profile& profile) {
-    LoadReal(profile, "rpm", Speed, 6.0);
-    LoadReal(profile, "LinkLen", LinkLen);
-    LoadReal(profile, "CamScale", CamScale);
-    LoadReal(profile, "CurveScale", CurveScale);
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    LoadReal(profile, "rpm", Speed, MinRpm, MaxRpm, 6.0);
+    LoadReal(profile, "LinkLen", LinkLen, 0.0, MaxLinkLen);
+    LoadReal(profile, "CamScale", CamScale, MinScale, kLargest);
+    LoadReal(profile, "CurveScale", CurveScale, MinScale, kLargest);
     for (int i = 0; i < 6; ++i) {
-        // "%d,%d": whatever the scan does not reach keeps its value.
+        // "%d,%d": whatever the scan does not reach, or reaches out of range, keeps its value.
         const std::string text = profile.GetProfileString(kSection, ColorKey(i));
         cnum::Scanner s(text);
-        if (s.Int(Color[i]) && s.Literal(',')) s.Int(Fill[i]);
+        int colour = Color[i], fill = Fill[i];
+        if (s.Int(colour) && s.Literal(',')) s.Int(fill);
+        if (colour >= 0 && colour <= kMaxColour) Color[i] = colour;
+        if (ValidFill(i, fill)) Fill[i] = fill;
     }
 }
 
@@ -63,11 +85,18 @@ void CLobrix::SaveOptions(platform::Profile& profile) const {
     }
 }
 
+// The four reals are read as the unsigned numbers the profile holds, each a value the
+// dialog takes (it takes any number).
 void LoadSoundSettings(platform::Profile& profile, SoundSettings& s) {
-    s.Sound = profile.GetProfileInt(kSection, "Sound", 0) != 0 ? 1 : 0;
-    s.WaveCalc = profile.GetProfileInt(kSection, "WaveCalc", 0) != 0 ? 1 : 0;
-    s.WaveBit = profile.GetProfileInt(kSection, "WaveBit", 8);
-    s.WaveSample = profile.GetProfileInt(kSection, "WaveSample", 8000);
+    const SoundSettings d;
+    s.Sound = profile.GetProfileInt(kSection, "Sound", d.Sound) != 0 ? 1 : 0;
+    s.WaveCalc = profile.GetProfileInt(kSection, "WaveCalc", d.WaveCalc) != 0 ? 1 : 0;
+    const int bits = profile.GetProfileInt(kSection, "WaveBit", d.WaveBit);
+    s.WaveBit = bits == 8 || bits == 16 ? bits : d.WaveBit;
+    const int rate = profile.GetProfileInt(kSection, "WaveSample", d.WaveSample);
+    const bool offered = rate != 0 && std::find(std::begin(kWaveRates), std::end(kWaveRates),
+                                                rate) != std::end(kWaveRates);
+    s.WaveSample = offered ? rate : d.WaveSample;
     s.WaveAmp = LoadUnsigned(profile, "WaveAmp", 50);
     s.WaveFreq = LoadUnsigned(profile, "WaveFreq", 1000);
     s.WaveRotSc = LoadUnsigned(profile, "WaveRotSc", 300);

@@ -55,7 +55,7 @@ void ProfileRowValues(const CLobrix& cam, const std::vector<ProfileColumn>& colu
                       const ProfilePoint& row, double* values) {
     const MotionJerk law = MotionJerkAt(cam, row.Theta);
     for (const ProfileColumn& c : columns)
-        *values++ = c.value(cam, row, law);
+        *values++ = cnum::UnsignedZero(c.value(cam, row, law));
 }
 
 std::string ProfileCsvHeader(const std::vector<ProfileColumn>& columns) {

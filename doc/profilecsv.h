@@ -27,7 +27,7 @@ double AccelerationPerDeg2(double acc);
 
 // The header row: the column names, comma-separated, and a line end.
 std::string ProfileCsvHeader(const std::vector<ProfileColumn>& columns);
-// One value of every column for `row`.
+// One value of every column for `row`, a zero without its sign.
 void ProfileRowValues(const CLobrix& cam, const std::vector<ProfileColumn>& columns,
                       const ProfilePoint& row, double* values);
 // The most characters `rows` rows of these columns can take.

@@ -148,6 +148,11 @@ class CLobrix {
 
     // Smallest calculation step Compute uses, so a turn never exceeds 36 000 rows.
     static constexpr double MinCalcStep = 0.01;
+    // The display settings' ranges, as their dialog takes them: the speed in rpm, the
+    // stem's length in pixels, the floor of both scales (the view puts 1 for a smaller one).
+    static constexpr double MinRpm = 1.0, MaxRpm = 200.0;
+    static constexpr double MaxLinkLen = 1000.0;
+    static constexpr double MinScale = 0.001;
     // The step Compute's grid advances by: as the editor does, a step not above 0 means 2;
     // below MinCalcStep the grid would not advance or would grow without need.
     double GridStep() const { return CalcStep > 0 ? std::max(CalcStep, MinCalcStep) : 2.0; }

@@ -7,8 +7,6 @@
 
 #include <string>
 
-const int CSoundDlg::kRates[7] = {8000, 11025, 16000, 22050, 32000, 44100, 0};
-
 CSoundDlg::CSoundDlg(QWidget* owner) : platform::Dialog(res::DialogTemplateFor(IDD_SOUND), owner) {}
 
 void CSoundDlg::DoDataExchange(platform::DataExchange& dx) {
@@ -59,7 +57,7 @@ bool RunSoundSettings(SoundSettings& settings, QWidget* owner) {
     dlg.WaveFreq = settings.WaveFreq;
     dlg.WaveRotSc = settings.WaveRotSc;
     dlg.WaveAngSc = settings.WaveAngSc;
-    dlg.RateTable = CSoundDlg::kRates;
+    dlg.RateTable = kWaveRates;
     if (dlg.DoModal() != platform::kIdOk) return false;
 
     settings.Sound = dlg.Sound;

@@ -16,11 +16,8 @@ class CSoundDlg : public platform::Dialog {
     int WaveCalc = 0;    // check box 1009
     double WaveAmp = 0, WaveFreq = 0, WaveRotSc = 0, WaveAngSc = 0; // edits 1000 to 1003
     int WaveSample = 0; // samples per second, chosen in combo box 1018
-    // The rates offered, ending with 0.
+    // The rates offered, ending with 0 (kWaveRates).
     const int* RateTable = nullptr;
-
-    // 8000, 11025, 16000, 22050, 32000, 44100, then the terminating 0.
-    static const int kRates[7];
 
   protected:
     void DoDataExchange(platform::DataExchange& dx) override;

@@ -16,8 +16,12 @@ struct SoundSettings {
     double WaveAmp = 50, WaveFreq = 1000, WaveRotSc = 300, WaveAngSc = 40;
 };
 
+// The sampling rates the sound dialog offers, samples per second, ending with 0.
+inline constexpr int kWaveRates[7] = {8000, 11025, 16000, 22050, 32000, 44100, 0};
+
 // Reads and writes the sound keys of section Option, in the order
-// Sound, WaveCalc, WaveBit, WaveSample, WaveAmp, WaveFreq, WaveRotSc, WaveAngSc.
+// Sound, WaveCalc, WaveBit, WaveSample, WaveAmp, WaveFreq, WaveRotSc, WaveAngSc. A WaveBit
+// other than 8 or 16 and a WaveSample not in kWaveRates are read as the defaults.
 void LoadSoundSettings(platform::Profile& profile, SoundSettings& s);
 void SaveSoundSettings(platform::Profile& profile, const SoundSettings& s);
 

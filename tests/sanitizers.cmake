@@ -2,7 +2,9 @@
 #
 # What the sanitizers are told: UndefinedBehaviorSanitizer stops at its first finding (it
 # would only print and go on), LeakSanitizer skips the leaks of system libraries named in
-# tests/lsan.supp, ThreadSanitizer the races inside Qt named in tests/sound/tsan.supp.
+# tests/lsan.supp, ThreadSanitizer the races inside Qt named in tests/sound/tsan.supp (with
+# the longest history, so that the Qt frame a suppression names is never a stack TSan
+# could not restore).
 set(SANITIZER_ENV "")
 if(LOBRIX_SANITIZE MATCHES "undefined")
   list(APPEND SANITIZER_ENV "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
@@ -13,7 +15,7 @@ if(LOBRIX_SANITIZE MATCHES "address")
 endif()
 if(LOBRIX_SANITIZE MATCHES "thread")
   list(APPEND SANITIZER_ENV
-    "TSAN_OPTIONS=halt_on_error=1 suppressions=${CMAKE_CURRENT_LIST_DIR}/sound/tsan.supp")
+    "TSAN_OPTIONS=halt_on_error=1 history_size=7 suppressions=${CMAKE_CURRENT_LIST_DIR}/sound/tsan.supp")
 endif()
 
 # Gives every test declared so far in the calling directory those options.

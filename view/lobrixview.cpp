@@ -41,8 +41,9 @@ constexpr double kWheelNotch = 120.0;
 
 // The display settings' floor, and the largest scale a fit gives; what lies outside, zooming
 // does not reach.
+// The display settings' floor, and a ceiling far beyond any screen.
 bool UsableCamScale(double scale) {
-    return scale >= 0.001 && scale <= 1e4;
+    return scale >= CLobrix::MinScale && scale <= 1e4;
 }
 
 // A pixel coordinate from a double, kept far inside int.
@@ -250,9 +251,9 @@ void CLobrixView::OnDisplaySettings() {
     auto asShown = [](double v) { return cnum::ParseReal(cnum::FormatReal(v)).value_or(v); };
     if (dlg.LinkLen != asShown(m->LinkLen)) m->LinkLen = dlg.LinkLen;
     m->CamScale = std::fabs(dlg.CamScale);
-    if (m->CamScale < 0.001) m->CamScale = 1.0;
+    if (m->CamScale < CLobrix::MinScale) m->CamScale = 1.0;
     m->CurveScale = std::fabs(dlg.CurveScale);
-    if (m->CurveScale < 0.001) m->CurveScale = 1.0;
+    if (m->CurveScale < CLobrix::MinScale) m->CurveScale = 1.0;
     if (dlg.rpm != asShown(rpm)) m->Speed = dlg.rpm * 6.0;
     m->SetAngle(0.0);
     Tone.Sound = dlg.Sound;

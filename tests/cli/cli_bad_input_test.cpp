@@ -4,13 +4,18 @@
 #include "cli/cli_run.h"
 #include "support/temp_dir.h"
 
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <random>
+#include <sched.h>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,7 +50,7 @@ struct BadCase {
     const char* name;
     std::vector<std::string> args; // "@" stands for the test's folder
     int status;
-    std::string message; // the part of standard error after "lobrix-cli: ", "@" as above
+    std::string message; // how standard error starts after "lobrix-cli: ", "@" as above
     std::function<void(const TempDir&)> setup = {};
     std::string input = {};
     bool asNobody = false; // permissions mean nothing to root
@@ -250,6 +255,10 @@ const BadCase kCases[] = {
      {"wav", "@/cam.txt", "-o", "@/existing.out", "--rpm", "0"},
      2,
      "--rpm: '0' is outside 1 to 200"},
+    {"CheckSpeedOutOfRange",
+     {"check", "@/cam.txt", "--rpm", "250"},
+     2,
+     "--rpm: '250' is outside 1 to 200"},
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) {
@@ -293,11 +302,9 @@ TEST_P(CliBadInput, FailsClearlyAndWritesNothing) {
 
     EXPECT_EQ(r.status, c.status) << r.err;
     const std::string message = Expand(c.message, dir.path());
+    EXPECT_EQ(r.err.rfind("lobrix-cli: " + message, 0), 0u) << r.err;
     if (c.status == 1) {
-        EXPECT_EQ(r.err.rfind("lobrix-cli: " + message, 0), 0u) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line:\n" << r.err;
-    } else {
-        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
     }
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(dir.List(), before);
@@ -306,5 +313,76 @@ TEST_P(CliBadInput, FailsClearlyAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliBadInput, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Waits up to `ms` for an open of `name` in the folder `watch` watches (IN_OPEN); then
+// puts a FIFO nobody writes to in its place. False when no open came.
+bool SwapForFifoOnOpen(int watch, const std::string& name, const std::string& fifoTemp,
+                       const std::string& path, int ms) {
+    alignas(inotify_event) char buf[sizeof(inotify_event) + NAME_MAX + 1];
+    for (;;) {
+        pollfd p{watch, POLLIN, 0};
+        if (::poll(&p, 1, ms) <= 0) return false;
+        const ssize_t n = ::read(watch, buf, sizeof buf);
+        if (n <= 0) return false;
+        for (const char* at = buf; at < buf + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(at);
+            if ((e->mask & IN_OPEN) != 0 && e->len > 0 && name == e->name)
+                return ::mkfifo(fifoTemp.c_str(), 0644) == 0 &&
+                       ::rename(fifoTemp.c_str(), path.c_str()) == 0;
+            at += sizeof(inotify_event) + e->len;
+        }
+    }
+}
+
+// The cam file is renamed away for a FIFO nobody writes to the moment lobrix-cli opens it.
+// The test, the thread that swaps and the program share one processor, so the woken
+// swapper runs before the program goes on past its open. The program reads the file it
+// opened and checked; opening the name again would find the FIFO and wait for ever.
+TEST(CliSwappedInput, ReadsTheFileItCheckedWhenItsNameBecomesAFifo) {
+    TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    Put(dir, "kept.txt", kCam); // the cam's file, linked to cam.txt again for every run
+    const std::string path = dir / "cam.txt";
+    const auto expected = testsupport::RunCli({"table", dir / "kept.txt"});
+    ASSERT_EQ(expected.status, 0) << expected.err;
+
+    cpu_set_t all, one;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+    CPU_ZERO(&one);
+    CPU_SET(static_cast<unsigned>(std::max(0, ::sched_getcpu())), &one);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    struct RestoreAffinity {
+        cpu_set_t set;
+        ~RestoreAffinity() { ::sched_setaffinity(0, sizeof set, &set); }
+    } restore{all};
+
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    struct CloseWatch {
+        int fd;
+        ~CloseWatch() { ::close(fd); }
+    } closeWatch{watch};
+    ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_OPEN), 0);
+
+    constexpr int kRuns = 20;
+    int swapped = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        ASSERT_EQ(::link((dir / "kept.txt").c_str(), (dir / "next.txt").c_str()), 0);
+        ASSERT_EQ(::rename((dir / "next.txt").c_str(), path.c_str()), 0);
+        bool didSwap = false;
+        std::thread swapper(
+            [&] { didSwap = SwapForFifoOnOpen(watch, "cam.txt", dir / "next.fifo", path, 10000); });
+        testsupport::CliRun run;
+        run.args = {"table", path};
+        run.timeoutMs = 10000;
+        const auto r = testsupport::RunCli(run);
+        swapper.join();
+        swapped += didSwap ? 1 : 0;
+        ASSERT_EQ(r.status, 0) << "run " << i << (didSwap ? " (the name swapped)" : "")
+                               << (r.status < 0 ? ": no exit within 10 s" : ": ") << r.err;
+        ASSERT_EQ(r.out, expected.out) << "run " << i;
+    }
+    EXPECT_EQ(swapped, kRuns) << "every run's open was seen and the name swapped";
+}
 
 } // namespace

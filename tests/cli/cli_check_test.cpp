@@ -247,6 +247,34 @@ TEST(CliCheck, DynamicsFromTheOptions) {
         EXPECT_NE(text.out.find(part), std::string::npos) << part << " in\n" << text.out;
 }
 
+// --rpm stands for the file's speed: the cycloid rise of 40 mm over 120 deg peaks at
+// 2 h / beta = 2/3 mm/deg, that is 400 mm/s at 100 rpm (600 deg/s) and 40 mm/s at the file's
+// 10 rpm; the dynamics follow the speed too.
+TEST(CliCheck, SpeedOption) {
+    const std::string cam = kExamples + "cycloid-roller.txt";
+    const nlohmann::json file = Check({cam}, 0);
+    EXPECT_EQ(file["speed_rpm"], 10.0);
+    EXPECT_NEAR(file["segments"][0]["peak_velocity_per_s"].get<double>(), 40.0, 1e-9);
+    const nlohmann::json fast = Check({"--rpm", "100", cam}, 0);
+    EXPECT_EQ(fast["speed_rpm"], 100.0);
+    EXPECT_NEAR(fast["segments"][0]["peak_velocity_per_s"].get<double>(), 400.0, 1e-9);
+    EXPECT_EQ(fast["segments"][0]["peak_velocity"], file["segments"][0]["peak_velocity"]);
+
+    const auto text = RunCli({"check", "--rpm", "100", "--mass", "2", "--preload", "0.05", cam});
+    EXPECT_EQ(text.status, 3) << text.err;
+    for (const char* part : {"per s, s^2, s^3 at 100 rpm):\n", "; 400 mm/s, ",
+                             "follower dynamics at 100 rpm:\n", "cam speed 100.000 rpm\n"})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part << " in\n" << text.out;
+
+    for (const char* rpm : {"0", "201", "nan", "fast"}) {
+        const auto bad = RunCli({"check", "--rpm", rpm, cam});
+        EXPECT_EQ(bad.status, 2) << rpm;
+        EXPECT_EQ(bad.err.rfind("lobrix-cli: --rpm: '" + std::string(rpm) + "' ", 0), 0u)
+            << bad.err;
+        EXPECT_EQ(bad.out, "");
+    }
+}
+
 TEST(CliCheck, DynamicsOptionsAreValidated) {
     const std::vector<std::vector<std::string>> bad = {
         {"--mass", "0"},

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,6 +156,28 @@ TEST_P(CliExample, StandardInputAndACommaLocaleGiveTheSameNumbers) {
     EXPECT_EQ(byStdin.out, byPath.out);
 }
 
+// A zero is written without a sign wherever lobrix-cli prints a number: -0 (a product or a
+// difference that came out as -0) or -0.000 (a small negative value rounded) reads as a
+// value of the other sign.
+TEST_P(CliExample, NoNumberIsANegativeZero) {
+    const std::regex negativeZero(R"((^|[^0-9.eE+-])-0(\.0*)?($|[^0-9.eE]))");
+    const std::vector<std::vector<std::string>> commands = {{"table"}, {"table", "--json"},
+                                                            {"info"},  {"info", "--json"},
+                                                            {"check"}, {"check", "--json"}};
+    for (std::vector<std::string> args : commands) {
+        args.push_back(Path());
+        const auto r = RunCli(args);
+        EXPECT_EQ(r.err, "") << args[0];
+        std::size_t line = 0;
+        for (const std::string& l : Lines(r.out)) {
+            ++line;
+            EXPECT_FALSE(std::regex_search(l, negativeZero))
+                << args[0] << (args.size() > 2 ? " " + args[1] : "") << ", line " << line << ": "
+                << l;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, CliExample, ::testing::ValuesIn(ExampleNames()),
                          [](const auto& info) {
                              std::string n = info.param.substr(0, info.param.size() - 4);
@@ -191,6 +214,51 @@ TEST(Cli, InfoRangesOfTheCycloidAreItsClosedForms) {
     EXPECT_EQ(knife["follower"], "knife");
     EXPECT_EQ(knife["direction"], "CCW");
     EXPECT_EQ(knife["c_mm"], 20.0);
+}
+
+// An offset written -0.000000 and a return to a lift of -1e-9 mm: info names the offset 0
+// mm, and the check's three decimals show the return's end as 0.000 mm, not -0.000.
+TEST(Cli, ZerosOfTheFileAreWrittenWithoutSign) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(testsupport::WriteFile(
+        dir / "zero.txt",
+        "Lobrix 1.6\r\n100.000000 20.000000 -0.000000 70.000000 0.000000 60.000000 0 255 32768 "
+        "16711680 50688 16711935 0\r\n3\r\n120.000000 10.000000 3\r\n240.000000 -0.000000001 "
+        "3\r\n360.000000 -0.000000001 3\r\n"));
+    const auto info = RunCli({"info", dir / "zero.txt"});
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("\nc: 0 mm\n"), std::string::npos) << info.out;
+    const auto json = RunCli({"info", "--json", dir / "zero.txt"});
+    EXPECT_NE(json.out.find("\"c_mm\": 0.0,"), std::string::npos) << json.out;
+    const auto check = RunCli({"check", dir / "zero.txt"});
+    ASSERT_EQ(check.status, 0) << check.err;
+    for (const char* part :
+         {" deg cycloid, lift 10.000 to 0.000 mm, ", " deg dwell, lift 0.000 to 0.000 mm, "})
+        EXPECT_NE(check.out.find(part), std::string::npos) << part << " in\n" << check.out;
+    EXPECT_EQ(check.out.find("-0.000"), std::string::npos) << check.out;
+}
+
+// Cycloid rise to 40 mm, 40 mm held to 180 deg, cycloid return, 0 held to 360 deg: the
+// rows that hold the lift are dwells, as the displacement-table editor names them,
+// whatever law code they carry.
+TEST(Cli, InfoNamesTheDwellsAsTheEditorDoes) {
+    const auto text = RunCli({"info", kExamples + "cycloid-roller.txt"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("table rows: 4\n"
+                            "  120 deg, 40 mm, cycloid (3)\n"
+                            "  180 deg, 40 mm, dwell (3)\n"
+                            "  300 deg, 0 mm, cycloid (3)\n"
+                            "  360 deg, 0 mm, dwell (3)\n"),
+              std::string::npos)
+        << text.out;
+    const auto j =
+        nlohmann::json::parse(RunCli({"info", "--json", kExamples + "cycloid-roller.txt"}).out);
+    std::vector<std::string> laws;
+    for (const auto& row : j["table"]) {
+        laws.push_back(row["law"]);
+        EXPECT_EQ(row["law_code"], 3);
+    }
+    EXPECT_EQ(laws, (std::vector<std::string>{"cycloid", "dwell", "cycloid", "dwell"}));
 }
 
 // Velocity per degree is the central difference of the lift column, acceleration per
@@ -304,7 +372,9 @@ TEST(Cli, HelpAndVersion) {
         {"wav",
          {"--rate HZ", "default: 8000", "--bits 8|16", "default: 8", "--rpm N",
           "revolutions per minute", "--output OUT.wav"}},
-        {"check", {"--step DEG", "--pressure-limit DEG", "degrees", "default: 30", "--json"}},
+        {"check",
+         {"--step DEG", "--pressure-limit DEG", "degrees", "default: 30", "--json", "--rpm N",
+          "revolutions per minute"}},
     };
     for (const Case& c : cases) {
         const auto r = RunCli({c.command, "--help"});

@@ -87,27 +87,27 @@ TEST(Options, ValuesWrittenAndReadBack) {
     m.Speed = 45.0;
     m.LinkLen = 120.25;
     m.CamScale = 2.5;
-    m.CurveScale = 0.0005;
+    m.CurveScale = 0.0025;
     m.Color[1] = 0x123456;
     m.Fill[1] = 1;
-    m.Color[3] = -1;
+    m.Color[3] = 0xFFFFFF;
     m.Fill[3] = 3;
     m.SaveOptions(p);
     const std::string text = ReadFile(dir / "p.ini");
     EXPECT_NE(text.find("rpm=7.500000\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("CurveScale=0.000500\n"), std::string::npos);
+    EXPECT_NE(text.find("CurveScale=0.002500\n"), std::string::npos);
     EXPECT_NE(text.find("Color1=1193046,1\n"), std::string::npos);
-    EXPECT_NE(text.find("Color3=-1,3\n"), std::string::npos);
+    EXPECT_NE(text.find("Color3=16777215,3\n"), std::string::npos);
 
     CLobrix back;
     back.LoadOptions(p);
     EXPECT_EQ(back.Speed, 45.0);
     EXPECT_EQ(back.LinkLen, 120.25);
     EXPECT_EQ(back.CamScale, 2.5);
-    EXPECT_EQ(back.CurveScale, 0.0005);
+    EXPECT_EQ(back.CurveScale, 0.0025);
     EXPECT_EQ(back.Color[1], 0x123456);
     EXPECT_EQ(back.Fill[1], 1);
-    EXPECT_EQ(back.Color[3], -1);
+    EXPECT_EQ(back.Color[3], 0xFFFFFF);
     EXPECT_EQ(back.Fill[3], 3);
 }
 
@@ -144,14 +144,91 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"RpmDecimal", "rpm", "12.5", &CLobrix::Speed, 75.0},
         RealCase{"RpmExponent", "rpm", "1.5e1", &CLobrix::Speed, 90.0},
         RealCase{"RpmTrailingText", "rpm", "20 rpm", &CLobrix::Speed, 120.0},
-        RealCase{"RpmNegativeTakenAsIs", "rpm", "-1", &CLobrix::Speed, -6.0},
+        RealCase{"RpmNegativeGivesTheDefault", "rpm", "-1", &CLobrix::Speed, 60.0},
         RealCase{"LinkLen", "LinkLen", "85.5", &CLobrix::LinkLen, 85.5},
         RealCase{"LinkLenNoNumber", "LinkLen", "long", &CLobrix::LinkLen, 70.0},
-        RealCase{"CamScaleBelowDialogMinimum", "CamScale", "0.0001", &CLobrix::CamScale, 0.0001},
-        RealCase{"CamScaleZero", "CamScale", "0", &CLobrix::CamScale, 0.0},
+        RealCase{"CamScaleBelowDialogMinimum", "CamScale", "0.0001", &CLobrix::CamScale, 1.0},
+        RealCase{"CamScaleZero", "CamScale", "0", &CLobrix::CamScale, 1.0},
         RealCase{"CurveScaleCommaEndsTheNumber", "CurveScale", "2,5", &CLobrix::CurveScale, 2.0},
         RealCase{"KeyCaseIgnored", "RPM", "30", &CLobrix::Speed, 180.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Damaged values do not travel ---------------------------------------------------
+
+// A hand-edited or damaged value in [Option]; after one run of the program (read at start,
+// written at exit) the key holds what a value the dialogs can give is written as: the
+// value itself inside the range, else the default.
+struct ExitCase {
+    const char* name;
+    const char* key;
+    const char* text;
+    const char* saved;
+};
+
+class OptionsAfterExit : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(OptionsAfterExit, OutOfRangeIsSavedAsTheDefault) {
+    const ExitCase& c = GetParam();
+    TempDir dir;
+    ASSERT_TRUE(
+        WriteFile(dir / "lobrix.ini", std::string("[Option]\n") + c.key + "=" + c.text + "\n"));
+    Profile p(dir / "lobrix.ini");
+    RunOnce(p);
+    EXPECT_EQ(p.GetProfileString("Option", c.key), c.saved) << c.key << "=" << c.text;
+}
+
+const ExitCase kExitCases[] = {
+    // rpm: 1 to 200, as the display dialog takes it
+    ExitCase{"RpmNan", "rpm", "nan", "10.000000"},
+    ExitCase{"RpmInf", "rpm", "inf", "10.000000"},
+    ExitCase{"RpmMinusInf", "rpm", "-inf", "10.000000"},
+    ExitCase{"RpmOverflow", "rpm", "1e400", "10.000000"},
+    ExitCase{"RpmBelowOne", "rpm", "0.5", "10.000000"},
+    ExitCase{"RpmAbove200", "rpm", "200.5", "10.000000"},
+    ExitCase{"RpmOne", "rpm", "1", "1.000000"},
+    ExitCase{"Rpm200", "rpm", "200", "200.000000"},
+    // LinkLen: 0 to 1000 pixels
+    ExitCase{"LinkLenNan", "LinkLen", "nan", "70.000000"},
+    ExitCase{"LinkLenNegative", "LinkLen", "-1", "70.000000"},
+    ExitCase{"LinkLenAbove1000", "LinkLen", "1000.5", "70.000000"},
+    ExitCase{"LinkLenZero", "LinkLen", "0", "0.000000"},
+    ExitCase{"LinkLen1000", "LinkLen", "1000", "1000.000000"},
+    // CamScale and CurveScale: at least 0.001, finite
+    ExitCase{"CamScaleNan", "CamScale", "nan", "1.000000"},
+    ExitCase{"CamScaleInf", "CamScale", "inf", "1.000000"},
+    ExitCase{"CamScaleNegative", "CamScale", "-2", "1.000000"},
+    ExitCase{"CamScaleBelowFloor", "CamScale", "0.0009", "1.000000"},
+    ExitCase{"CamScaleFloor", "CamScale", "0.001", "0.001000"},
+    ExitCase{"CurveScaleNan", "CurveScale", "-nan", "1.000000"},
+    ExitCase{"CurveScaleInf", "CurveScale", "+inf", "1.000000"},
+    ExitCase{"CurveScaleZero", "CurveScale", "0", "1.000000"},
+    ExitCase{"CurveScaleLarge", "CurveScale", "250", "250.000000"},
+    // colours: RGB, 0 to 0xFFFFFF; fill switches of slots 0 to 2: 0 or 1
+    ExitCase{"ColourNan", "Color1", "nan,1", "255,0"},
+    ExitCase{"ColourNegative", "Color1", "-1,1", "255,1"},
+    ExitCase{"ColourAboveWhite", "Color1", "16777216,0", "255,0"},
+    ExitCase{"ColourWhite", "Color1", "16777215,1", "16777215,1"},
+    ExitCase{"FillSwitchTwo", "Color0", "65280,2", "65280,0"},
+    ExitCase{"FillSwitchNegative", "Color2", "65280,-1", "65280,0"},
+    // slot 3: the stem's pen width, 0 to 1000 pixels
+    ExitCase{"StemWidthNegative", "Color3", "16711680,-3", "16711680,0"},
+    ExitCase{"StemWidthAbove1000", "Color3", "16711680,100000", "16711680,0"},
+    ExitCase{"StemWidthFive", "Color3", "16711680,5", "16711680,5"},
+    // sound: the bits and rates the sound dialog offers; nothing else of the reals
+    ExitCase{"SoundNan", "Sound", "nan", "0"},
+    ExitCase{"WaveBitTwelve", "WaveBit", "12", "8"},
+    ExitCase{"WaveBitZero", "WaveBit", "0", "8"},
+    ExitCase{"WaveBitSixteen", "WaveBit", "16", "16"},
+    ExitCase{"WaveSampleNotOffered", "WaveSample", "12345", "8000"},
+    ExitCase{"WaveSampleNegative", "WaveSample", "-44100", "8000"},
+    ExitCase{"WaveSampleZero", "WaveSample", "0", "8000"},
+    ExitCase{"WaveSampleOffered", "WaveSample", "44100", "44100"},
+    ExitCase{"WaveAmpNan", "WaveAmp", "nan", "50"},
+    ExitCase{"WaveFreqInf", "WaveFreq", "inf", "1000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, OptionsAfterExit, ::testing::ValuesIn(kExitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Colour slots --------------------------------------------------------------------
 
@@ -183,14 +260,14 @@ TEST_P(OptionsColour, ScanReachesWhatItReaches) {
 INSTANTIATE_TEST_SUITE_P(Slot1, OptionsColour,
                          ::testing::Values(ColourCase{"Missing", nullptr, 255, 0},
                                            ColourCase{"Empty", "", 255, 0},
-                                           ColourCase{"Both", "123,4", 123, 4},
+                                           ColourCase{"Both", "123,1", 123, 1},
                                            ColourCase{"SingleNumber", "123", 123, 0},
-                                           ColourCase{"BlankAfterComma", "123, 4", 123, 4},
+                                           ColourCase{"BlankAfterComma", "123, 1", 123, 1},
                                            ColourCase{"BlankBeforeComma", "123 ,4", 123, 0},
-                                           ColourCase{"Negative", "-1,-2", -1, -2},
+                                           ColourCase{"Negative", "-1,-2", 255, 0},
                                            ColourCase{"NoNumber", "red,4", 255, 0},
                                            ColourCase{"CommaOnly", "123,", 123, 0},
-                                           ColourCase{"Huge", "99999999999,1", 2147483647, 1}),
+                                           ColourCase{"Huge", "99999999999,1", 255, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Sound keys ----------------------------------------------------------------------
@@ -224,8 +301,8 @@ TEST(SoundOptions, ValuesAsReadAndSwitchesAsZeroOrOne) {
     LoadSoundSettings(p, s);
     EXPECT_EQ(s.Sound, 1);
     EXPECT_EQ(s.WaveCalc, 1);
-    EXPECT_EQ(s.WaveBit, 12) << "stored even though the dialog does not offer it";
-    EXPECT_EQ(s.WaveSample, 12345);
+    EXPECT_EQ(s.WaveBit, 8) << "a width the dialog does not offer";
+    EXPECT_EQ(s.WaveSample, 8000) << "a rate the dialog does not offer";
     EXPECT_EQ(s.WaveAmp, 38.0);
     EXPECT_EQ(s.WaveFreq, 1000.0) << "empty value";
     EXPECT_EQ(s.WaveRotSc, 300.0) << "no number";

@@ -1,8 +1,10 @@
-# Whole program: a profile edited to WaveSample=1 with sound on. The start shows one
-# message and the cam turns without sound; stop answers at once (the start button is
-# enabled again within moments, not after the minute a 1 Hz device period would take), a
-# second start shows no message, exit ends the program at once, and the profile keeps
-# the rate as it was read.
+# Whole program: a profile edited to WaveSample=1 with sound on. A rate the sound dialog
+# does not offer is read as the default, 8000 Hz: the start shows no message and the cam
+# turns with its tone; stop answers at once (the start button is enabled again within
+# moments, not after the minute a 1 Hz device period would take: with the device closed
+# on stop the button shows enabled about a second after the key, up to 1.6 s with the
+# whole test suite running), a second start turns it again, exit ends the program at
+# once, and the profile then holds the default rate.
 source "$(dirname "$0")/harness.sh"
 
 start_x
@@ -58,22 +60,21 @@ count_messages() {
 check "the cam stands still before the start" wait_for 10 start_enabled
 # Start from the rotation menu: its first enabled item is start while stopped.
 press "$W" alt+r Return
-check "the start shows a message about the rate" wait_for 10 has_window "^Lobrix$"
+check "the cam turns" wait_for 10 turning
 count_messages
-check "the cam turns without sound" wait_for 10 turning
 
 # Stop from the menu (its first enabled item while turning).
 menu_item "$W" alt+r Return
 wait_for 20 start_enabled
 STOP_MS=$(($(ms_now) - T0))
 echo "stop: start button enabled again after ${STOP_MS} ms"
-check "stop answers at once (start enabled again within 1.5 s)" test "$STOP_MS" -lt 1500
+check "stop answers at once (start enabled again within 3 s)" test "$STOP_MS" -lt 3000
 
 press "$W" alt+r Return
 check "a second start turns the cam" wait_for 10 turning
 sleep 1
 count_messages
-check "one message in all" test "$message_count" -eq 1
+check "no message in all: the rate is the default" test "$message_count" -eq 0
 
 # Exit while turning.
 menu_item "$W" alt+f x
@@ -81,6 +82,6 @@ wait_for 20 app_exited
 EXIT_MS=$(($(ms_now) - T0))
 echo "exit: the program was gone after ${EXIT_MS} ms"
 check "exit ends the program at once (within 1.5 s)" test "$EXIT_MS" -lt 1500
-check "the profile keeps the rate as read" grep -qx 'WaveSample=1' "$PROFILE"
+check "the profile holds the default rate" grep -qx 'WaveSample=8000' "$PROFILE"
 check "and sound stays on in it" grep -qx 'Sound=1' "$PROFILE"
 finish
