@@ -197,9 +197,12 @@ SweepCrossing(const At& at, const More& more, std::ptrdiff_t first, std::ptrdiff
     std::size_t work = 0;
     const std::size_t workLimit = kWork * (left.v.size() + right.v.size());
     std::optional<std::pair<std::size_t, std::size_t>> best; // segment numbers on both branches
-    for (const auto& [l0, l1] : left.runs) {
+    for (const auto& lRun : left.runs) {
+        const std::size_t l0 = lRun.first, l1 = lRun.second;
         if (best && l0 > best->first) break;
-        for (const auto& [r0, r1] : right.runs) {
+        for (const auto& rRun : right.runs) {
+            const std::size_t r0 = rRun.first, r1 = rRun.second;
+            if (++work > workLimit) return {};
             // Both runs in rising order along the axis.
             const bool lRises = along(left.v[l1 + 1]) >= along(left.v[l0]);
             const bool rRises = along(right.v[r1 + 1]) >= along(right.v[r0]);
@@ -285,8 +288,11 @@ bool MendCorners(Polyline& p, const std::vector<Corner>& corners, double d, doub
                 std::remainder(std::atan2(c.right.y, c.right.x) - edit.a0, 2 * std::numbers::pi);
             const double r = std::fabs(d);
             const double step = tolerance < r ? 2 * std::acos(1 - tolerance / r) : std::numbers::pi;
-            edit.count = 1 + static_cast<std::size_t>(
-                                 std::max(1.0, std::ceil(std::fabs(edit.sweep) / step)));
+            // Counted before it is made: a huge radius at a fine tolerance is over the budget.
+            const double chords = std::max(1.0, std::ceil(std::fabs(edit.sweep) / step));
+            edit.count = chords < static_cast<double>(maxVertices)
+                             ? 1 + static_cast<std::size_t>(chords)
+                             : maxVertices + 1;
         } else {
             // The branches cross before the corner: both end where they meet.
             auto more = [&](std::ptrdiff_t i) {
