@@ -411,7 +411,7 @@ Curves SampleCurves(const CLobrix& cam, double tolerance, double cutterRadius,
     return Curves::Made;
 }
 
-// The smallest of 1, 2 and 5 times a power of ten not below x > 0.
+// The smallest of 1, 2 and 5 times a power of ten not below x, 0 < x <= 1.
 double RoundUpToSeries(double x) {
     for (int e = static_cast<int>(std::floor(std::log10(x)));; ++e) {
         const double decade = std::pow(10.0, std::abs(e));
@@ -431,8 +431,8 @@ double FittingTolerance(const CLobrix& cam, const ExportOptions& options, double
         // The vertices a smooth curve needs fall with the square root of the tolerance: aim at
         // three quarters of the budget.
         const double ratio = needed / (0.75 * static_cast<double>(options.MaxVertices));
-        tolerance = std::min(
-            MaxTolerance, RoundUpToSeries(std::max(tolerance * ratio * ratio, tolerance * 1.001)));
+        tolerance = RoundUpToSeries(
+            std::min(MaxTolerance, std::max(tolerance * ratio * ratio, tolerance * 1.001)));
         CamShape trial;
         if (SampleCurves(cam, tolerance, options.CutterRadius, options.MaxVertices, trial,
                          needed) != Curves::OverBudget)
