@@ -35,7 +35,7 @@ source scripts/build.sh
 # ctest so that ctest's summary stays the last line.
 FUZZ_BUILD=${FUZZ_BUILD:-build-fuzz}
 FUZZ_TIME=${FUZZ_TIME:-30}
-fuzzers=(fuzz_readtext fuzz_options)
+fuzzers=(fuzz_readtext fuzz_options fuzz_export)
 fuzz_pids=()
 if [ "$FUZZ_TIME" -gt 0 ]; then
   cmake -S . -B "$FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_FUZZ=ON \

@@ -228,6 +228,27 @@ std::string CLobrixDoc::ExportErrorText(const cam_export::ShapeError& e) {
                          "%2 mm (θ = %3°) より大きく、工具がカムを削り込みます。"),
                       {cnum::Shortest(e.CutterRadius), cnum::Fixed(e.ConcaveRadius, 4),
                        cnum::Fixed(e.ConcaveAt, 3)});
+    case ShapeError::TooLarge: {
+        const std::string limit = cnum::Shortest(cam_export::MaxCamSize);
+        if (e.Large == ShapeError::Lift)
+            return Format(Tr("Message", "エクスポートできません: θ = %1° のリフト %2 mm "
+                                        "は大きすぎます (カムの寸法は %3 mm まで)。"),
+                          {cnum::Shortest(e.LargeAt), cnum::Shortest(e.LargeValue), limit});
+        static const char* const symbols[] = {"Rg", "Rr", "c"};
+        return Format(Tr("Message", "エクスポートできません: %1 = %2 mm は大きすぎます "
+                                    "(カムの寸法は %3 mm まで)。"),
+                      {symbols[e.Large], cnum::Shortest(e.LargeValue), limit});
+    }
+    case ShapeError::TooManyVertices:
+        if (e.FitTolerance > 0)
+            return Format(Tr("Message", "エクスポートできません: 許容誤差 %1 mm では曲線の頂点が "
+                                        "%2 個を超えます。許容誤差を %3 mm 以上にしてください。"),
+                          {cnum::Shortest(e.Tolerance), std::to_string(e.MaxVertices),
+                           cnum::Shortest(e.FitTolerance)});
+        return Format(Tr("Message", "エクスポートできません: 許容誤差 %1 mm では曲線の頂点が "
+                                    "%2 個を超え、%3 mm でも収まりません。"),
+                      {cnum::Shortest(e.Tolerance), std::to_string(e.MaxVertices),
+                       cnum::Shortest(cam_export::MaxTolerance)});
     }
     return {};
 }

@@ -1,5 +1,6 @@
 // Samples the exact geometry of model/analysis for the exports and refuses what cannot be
-// made: no contour, a tolerance out of range, a cutter that would gouge.
+// made: no contour, a tolerance out of range, a cutter that would gouge, sizes no cam has, or
+// more vertices than a curve may have.
 #include "export/camshape.h"
 
 #include "doc/cnumbers.h"
@@ -10,8 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace cam_export {
@@ -127,72 +131,220 @@ bool Crossing(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d
     return true;
 }
 
-// Puts the corner right in a polyline sampled at the distance d from the pitch curve. The
-// polyline is turned so the corner sits in its middle, mended, and turned back.
-void MendCorner(Polyline& p, const Corner& c, double d, double tolerance) {
-    if (std::fabs(d) < 1e-12 || p.size() < 8) return; // a knife edge's own corner is exact
-    const auto at =
-        std::find_if(p.begin(), p.end(), [&](const Vertex& v) { return v.theta == c.theta; });
-    if (at == p.end()) return;
-    const std::ptrdiff_t half = static_cast<std::ptrdiff_t>(p.size() / 2);
-    std::rotate(p.begin(),
-                p.begin() + ((at - p.begin()) - half + static_cast<std::ptrdiff_t>(p.size())) %
-                                static_cast<std::ptrdiff_t>(p.size()),
-                p.end());
-    const std::size_t k = p.size() / 2;
-    // Vertices within this angle of the corner are the two branches' ends, which the mended
-    // corner replaces.
-    constexpr double kNear = 1e-3;
-    auto angleFrom = [&](const Vertex& v) {
-        const double a = std::fabs(v.theta - c.theta);
-        return std::min(a, 360.0 - a);
-    };
-    std::size_t first = k, last = k;
-    while (first > 0 && angleFrom(p[first - 1]) < kNear)
-        --first;
-    while (last + 1 < p.size() && angleFrom(p[last + 1]) < kNear)
-        ++last;
+// Where a corner's branches are cut back: the vertices first..last, positions on the closed
+// polyline that may run below 0 or past its end, give way to an arc about the corner or to
+// the point where the branches cross.
+struct CornerEdit {
+    std::ptrdiff_t first, last;
+    const Corner* corner;
+    std::size_t count; // vertices put in
+    double a0, sweep;  // radians, the arc's start and sweep when count > 1
+    CurvePoint crossing;
+};
 
-    std::vector<Vertex> mended;
-    if (c.convex == (d > 0)) {
-        // Round the corner: an arc of radius |d| about it, chords within the tolerance.
-        double a0 = std::atan2(c.left.y, c.left.x);
-        double sweep = std::atan2(c.right.y, c.right.x) - a0;
-        sweep = std::remainder(sweep, 2 * std::numbers::pi);
-        const double r = std::fabs(d);
-        const double step = tolerance < r ? 2 * std::acos(1 - tolerance / r) : std::numbers::pi;
-        const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / step)));
-        for (int i = 0; i <= n; ++i) {
-            const double a = a0 + sweep * i / n;
-            mended.push_back({c.theta, c.pitch.x + d * std::cos(a), c.pitch.y + d * std::sin(a)});
+// One branch of a corner walked away from it, as runs of segments along which the position on
+// a fixed axis only rises or only falls. Segment k joins vertices k and k + 1 of `v`.
+struct Branch {
+    std::vector<const Vertex*> v;
+    std::vector<std::pair<std::size_t, std::size_t>> runs; // segments [first, last]
+};
+
+template <class At, class More>
+Branch WalkBranch(const At& at, const More& more, std::ptrdiff_t from, std::ptrdiff_t step,
+                  const CurvePoint& axis) {
+    Branch b;
+    for (std::ptrdiff_t i = from; b.v.empty() || more(i); i += step)
+        b.v.push_back(&at(i));
+    auto along = [&](std::size_t k) { return axis.x * b.v[k]->x + axis.y * b.v[k]->y; };
+    int direction = 0;
+    for (std::size_t k = 0; k + 1 < b.v.size(); ++k) {
+        const double ds = along(k + 1) - along(k);
+        const int d = ds > 0 ? 1 : ds < 0 ? -1 : 0;
+        if (b.runs.empty() || (d != 0 && direction != 0 && d != direction)) {
+            b.runs.push_back({k, k});
+            direction = d;
+        } else {
+            b.runs.back().second = k;
+            if (direction == 0) direction = d;
         }
-    } else {
-        // The branches cross before the corner: both end where they meet.
-        constexpr double kReach = 30.0; // degrees either side searched for the crossing
-        CurvePoint x{};
-        bool found = false;
-        for (std::size_t i = first; i > 0 && !found && angleFrom(p[i - 1]) < kReach; --i) {
-            for (std::size_t j = last; j + 1 < p.size() && angleFrom(p[j + 1]) < kReach; ++j) {
-                if (Crossing(p[i - 1], p[i], p[j], p[j + 1], x)) {
-                    first = i;
-                    last = j;
-                    found = true;
-                    break;
+    }
+    return b;
+}
+
+// The crossing of the branches before and after a corner, whose outward normals are nl and
+// nr: of the segments (at(i - 1), at(i)) for i = first, first - 1, ... and (at(j), at(j + 1))
+// for j = last, last + 1, ..., as far as `more` lets them go, the pair that cross with i
+// nearest the corner, then j. Only segments that overlap along the corner's mean tangent can
+// cross, and along it each branch is a few runs that only rise or fall: a sweep over two runs
+// meets each segment once. Branches folded so often that the sweeps would cost more than
+// kWork per segment are given up, as a crossing beyond the reach is.
+template <class At, class More>
+std::optional<std::pair<std::ptrdiff_t, std::ptrdiff_t>>
+SweepCrossing(const At& at, const More& more, std::ptrdiff_t first, std::ptrdiff_t last,
+              const CurvePoint& nl, const CurvePoint& nr, CurvePoint& x) {
+    CurvePoint axis{-nl.y - nr.y, nl.x + nr.x};
+    if (!(std::hypot(axis.x, axis.y) > 1e-9)) axis = {1.0, 0.0};
+    const Branch left = WalkBranch(at, more, first, -1, axis);
+    const Branch right = WalkBranch(at, more, last, +1, axis);
+    if (left.runs.empty() || right.runs.empty()) return {};
+    auto along = [&](const Vertex* v) { return axis.x * v->x + axis.y * v->y; };
+    // A segment's extent along the axis, low end first.
+    auto extent = [&](const Branch& b, std::size_t k) {
+        const double a = along(b.v[k]), c = along(b.v[k + 1]);
+        return std::pair{std::min(a, c), std::max(a, c)};
+    };
+    constexpr std::size_t kWork = 64;
+    std::size_t work = 0;
+    const std::size_t workLimit = kWork * (left.v.size() + right.v.size());
+    std::optional<std::pair<std::size_t, std::size_t>> best; // segment numbers on both branches
+    for (const auto& lRun : left.runs) {
+        const std::size_t l0 = lRun.first, l1 = lRun.second;
+        if (best && l0 > best->first) break;
+        for (const auto& rRun : right.runs) {
+            const std::size_t r0 = rRun.first, r1 = rRun.second;
+            if (++work > workLimit) return {};
+            // Both runs in rising order along the axis.
+            const bool lRises = along(left.v[l1 + 1]) >= along(left.v[l0]);
+            const bool rRises = along(right.v[r1 + 1]) >= along(right.v[r0]);
+            auto lAt = [&](std::size_t n) { return lRises ? l0 + n : l1 - n; };
+            auto rAt = [&](std::size_t n) { return rRises ? r0 + n : r1 - n; };
+            const std::size_t ln = l1 - l0 + 1, rn = r1 - r0 + 1;
+            if (extent(left, lAt(ln - 1)).second < extent(right, rAt(0)).first ||
+                extent(right, rAt(rn - 1)).second < extent(left, lAt(0)).first)
+                continue;
+            for (std::size_t a = 0, b = 0; a < ln && b < rn;) {
+                if (++work > workLimit) return {};
+                const std::size_t m = lAt(a), q = rAt(b);
+                const auto [llo, lhi] = extent(left, m);
+                const auto [rlo, rhi] = extent(right, q);
+                CurvePoint p{};
+                if (llo <= rhi && rlo <= lhi && (!best || std::pair{m, q} < *best) &&
+                    Crossing(*left.v[m + 1], *left.v[m], *right.v[q], *right.v[q + 1], p)) {
+                    best = std::pair{m, q};
+                    x = p;
                 }
+                if (lhi <= rhi)
+                    ++a;
+                else
+                    ++b;
             }
         }
-        if (found) mended.push_back({c.theta, x.x, x.y});
     }
-    if (!mended.empty()) {
-        p.erase(p.begin() + static_cast<std::ptrdiff_t>(first),
-                p.begin() + static_cast<std::ptrdiff_t>(last) + 1);
-        p.insert(p.begin() + static_cast<std::ptrdiff_t>(first), mended.begin(), mended.end());
+    if (!best) return {};
+    return std::pair{first - static_cast<std::ptrdiff_t>(best->first),
+                     last + static_cast<std::ptrdiff_t>(best->second)};
+}
+
+// Puts every corner right in a closed polyline sampled at the distance d from the pitch
+// curve. Each corner looks no further than its neighbours, so the work grows with the
+// vertices and not with their square. False, with the size the mended polyline would have
+// in `needed`, when that is more than `maxVertices`.
+bool MendCorners(Polyline& p, const std::vector<Corner>& corners, double d, double tolerance,
+                 std::size_t maxVertices, double& needed) {
+    if (std::fabs(d) < 1e-12 || p.size() < 8) return true; // a knife edge's own corner is exact
+    const auto n = static_cast<std::ptrdiff_t>(p.size());
+    auto at = [&](std::ptrdiff_t i) -> const Vertex& {
+        return p[static_cast<std::size_t>((i % n + n) % n)];
+    };
+    std::vector<std::pair<const Corner*, std::ptrdiff_t>> found;
+    for (const Corner& c : corners) {
+        const auto v = std::lower_bound(p.begin(), p.end(), c.theta,
+                                        [](const Vertex& a, double t) { return a.theta < t; });
+        if (v != p.end() && v->theta == c.theta) found.emplace_back(&c, v - p.begin());
+    }
+    // Vertices within kNear of the corner are the two branches' ends, which the mended corner
+    // replaces; the crossing is looked for within kReach either side.
+    constexpr double kNear = 1e-3, kReach = 30.0; // degrees
+    std::vector<CornerEdit> edits;
+    std::optional<std::ptrdiff_t> firstEdited; // where the first corner's edit starts
+    const std::ptrdiff_t half = n / 2;
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        const Corner& c = *found[k].first;
+        const std::ptrdiff_t at0 = found[k].second;
+        // The vertices this corner may touch lie strictly between lo and hi: up to its
+        // neighbours, and as far as half the polyline either side.
+        std::ptrdiff_t lo = k == 0 ? found.back().second - n : found[k - 1].second;
+        if (k > 0 && !edits.empty() && edits.back().corner == found[k - 1].first)
+            lo = edits.back().last;
+        std::ptrdiff_t hi =
+            k + 1 < found.size() ? found[k + 1].second : firstEdited.value_or(found[0].second) + n;
+        lo = std::max(lo, at0 - half - 1);
+        hi = std::min(hi, at0 + n - half);
+        auto angleFrom = [&](const Vertex& v) {
+            const double a = std::fabs(v.theta - c.theta);
+            return std::min(a, 360.0 - a);
+        };
+        std::ptrdiff_t first = at0, last = at0;
+        while (first - 1 > lo && angleFrom(at(first - 1)) < kNear)
+            --first;
+        while (last + 1 < hi && angleFrom(at(last + 1)) < kNear)
+            ++last;
+
+        CornerEdit edit{first, last, &c, 0, 0.0, 0.0, {}};
+        if (c.convex == (d > 0)) {
+            // Round the corner: an arc of radius |d| about it, chords within the tolerance.
+            edit.a0 = std::atan2(c.left.y, c.left.x);
+            edit.sweep =
+                std::remainder(std::atan2(c.right.y, c.right.x) - edit.a0, 2 * std::numbers::pi);
+            const double r = std::fabs(d);
+            const double step = tolerance < r ? 2 * std::acos(1 - tolerance / r) : std::numbers::pi;
+            // Counted before it is made: a huge radius at a fine tolerance is over the budget.
+            const double chords = std::max(1.0, std::ceil(std::fabs(edit.sweep) / step));
+            edit.count = chords < static_cast<double>(maxVertices)
+                             ? 1 + static_cast<std::size_t>(chords)
+                             : maxVertices + 1;
+        } else {
+            // The branches cross before the corner: both end where they meet.
+            auto more = [&](std::ptrdiff_t i) {
+                return i > lo && i < hi && angleFrom(at(i)) < kReach;
+            };
+            const auto ends = SweepCrossing(at, more, first, last, c.left, c.right, edit.crossing);
+            if (!ends) continue;
+            edit.first = ends->first;
+            edit.last = ends->second;
+            edit.count = 1;
+        }
+        if (k == 0) firstEdited = edit.first;
+        edits.push_back(edit);
+    }
+    if (edits.empty()) return true;
+
+    std::size_t size = p.size();
+    for (const CornerEdit& e : edits)
+        size = size - static_cast<std::size_t>(e.last - e.first + 1) + e.count;
+    if (size > maxVertices) {
+        needed = static_cast<double>(size);
+        return false;
+    }
+    Polyline mended;
+    mended.reserve(size);
+    std::size_t e = 0;
+    for (std::ptrdiff_t i = edits.front().first; i < edits.front().first + n;) {
+        if (e == edits.size() || i != edits[e].first) {
+            mended.push_back(at(i++));
+            continue;
+        }
+        const CornerEdit& edit = edits[e++];
+        const Corner& c = *edit.corner;
+        if (edit.count == 1) {
+            mended.push_back({c.theta, edit.crossing.x, edit.crossing.y});
+        } else {
+            const auto chords = static_cast<double>(edit.count - 1);
+            for (std::size_t k = 0; k < edit.count; ++k) {
+                const double a = edit.a0 + edit.sweep * static_cast<double>(k) / chords;
+                mended.push_back(
+                    {c.theta, c.pitch.x + d * std::cos(a), c.pitch.y + d * std::sin(a)});
+            }
+        }
+        i = edit.last + 1;
     }
     // Back to the start of the turn: the first vertex after the wrap from 360 to 0.
     std::size_t start = 0;
-    for (std::size_t i = 1; i < p.size(); ++i)
-        if (p[i].theta < p[i - 1].theta) start = i;
-    std::rotate(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(start), p.end());
+    for (std::size_t i = 1; i < mended.size(); ++i)
+        if (mended[i].theta < mended[i - 1].theta) start = i;
+    std::rotate(mended.begin(), mended.begin() + static_cast<std::ptrdiff_t>(start), mended.end());
+    p = std::move(mended);
+    return true;
 }
 
 CurveFn AsCurve(std::function<CurvePoint(double)> f) {
@@ -200,6 +352,93 @@ CurveFn AsCurve(std::function<CurvePoint(double)> f) {
         const CurvePoint p = f(t);
         return Vertex{t, p.x, p.y};
     };
+}
+
+// The first of the sizes a design has (Rg, Rr, c, the table's lifts) beyond MaxCamSize.
+bool SizeTooLarge(const CLobrix& cam, ShapeError& error) {
+    auto large = [&](ShapeError::Dimension what, double value, double at) {
+        if (!(std::fabs(value) > MaxCamSize)) return false;
+        error.kind = ShapeError::TooLarge;
+        error.Large = what;
+        error.LargeValue = value;
+        error.LargeAt = at;
+        return true;
+    };
+    if (large(ShapeError::BaseRadius, cam.Rg, 0)) return true;
+    if (cam.Follower == RollerOrKnife &&
+        (large(ShapeError::RollerRadius, cam.Rr, 0) || large(ShapeError::Offset, cam.c, 0)))
+        return true;
+    for (const LiftPoint& p : cam.LiftTable)
+        if (large(ShapeError::Lift, p.Lift, p.Angle)) return true;
+    return false;
+}
+
+enum class Curves { Made, NotFinite, OverBudget };
+
+// The shape's curves at `tolerance`, corners mended, the cutter path when cutterRadius > 0
+// (its gouge is the caller's to check). OverBudget, with an estimate of the vertices the
+// curve would need in `needed`, as soon as one curve needs more than `maxVertices`.
+Curves SampleCurves(const CLobrix& cam, double tolerance, double cutterRadius,
+                    std::size_t maxVertices, CamShape& s, double& needed) {
+    const std::vector<double> breaks = TableAngles(cam);
+    VertexBudget budget{maxVertices};
+    auto sample = [&](const CurveFn& f, Polyline& out) {
+        out = SampleClosed(f, breaks, tolerance, &budget);
+        if (!out.empty()) return true;
+        // As if the vertices were spread evenly over the turn.
+        needed =
+            static_cast<double>(maxVertices) * 360.0 / std::max(budget.reachedDeg, MinChordSpanDeg);
+        return false;
+    };
+    s = CamShape{};
+    s.BaseRadius = cam.Rg;
+    if (!sample(AsCurve([&cam](double t) { return ContourPointAt(cam, t); }), s.Contour))
+        return Curves::OverBudget;
+    if (cam.Follower == RollerOrKnife &&
+        !sample(AsCurve([&cam](double t) { return PitchPointAt(cam, t); }), s.Pitch))
+        return Curves::OverBudget;
+    if (!AllFinite(s.Contour) || !AllFinite(s.Pitch)) return Curves::NotFinite;
+    const std::vector<Corner> corners = PitchCorners(cam);
+    if (!MendCorners(s.Contour, corners, -cam.Rr, tolerance, maxVertices, needed))
+        return Curves::OverBudget;
+    if (cutterRadius > 0) {
+        const CutterPath cutter(cam, cutterRadius);
+        if (!sample(AsCurve([&cutter](double t) { return cutter.At(t); }), s.Cutter) ||
+            !MendCorners(s.Cutter, corners, cutterRadius - cam.Rr, tolerance, maxVertices, needed))
+            return Curves::OverBudget;
+        if (!AllFinite(s.Cutter)) return Curves::NotFinite;
+    }
+    return Curves::Made;
+}
+
+// The smallest of 1, 2 and 5 times a power of ten not below x, 0 < x <= 1.
+double RoundUpToSeries(double x) {
+    for (int e = static_cast<int>(std::floor(std::log10(x)));; ++e) {
+        const double decade = std::pow(10.0, std::abs(e));
+        for (const double m : {1.0, 2.0, 5.0}) {
+            const double v = e < 0 ? m / decade : m * decade;
+            if (v >= x) return v;
+        }
+    }
+}
+
+// A tolerance above `tolerance` at which every curve fits the budget, tried; 0 when not
+// even MaxTolerance does. `needed` is the estimate from the try that did not fit.
+double FittingTolerance(const CLobrix& cam, const ExportOptions& options, double needed) {
+    double tolerance = options.Tolerance;
+    // Each try costs at most the budget per curve; the estimate is rarely off by more than one.
+    for (int tries = 0; tries < 4 && tolerance < MaxTolerance; ++tries) {
+        // The vertices a smooth curve needs fall with the square root of the tolerance: aim at
+        // three quarters of the budget.
+        const double ratio = needed / (0.75 * static_cast<double>(options.MaxVertices));
+        tolerance = RoundUpToSeries(
+            std::min(MaxTolerance, std::max(tolerance * ratio * ratio, tolerance * 1.001)));
+        CamShape trial;
+        if (SampleCurves(cam, tolerance, options.CutterRadius, options.MaxVertices, trial,
+                         needed) != Curves::OverBudget)
+            return tolerance;
+    }
+    return 0.0;
 }
 
 } // namespace
@@ -219,28 +458,12 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
         error.kind = ShapeError::NoTable;
         return error;
     }
+    if (SizeTooLarge(cam, error)) return error;
     const bool hasPitch = cam.Follower == RollerOrKnife;
     if (!Finite(ContourPointAt(cam, 0.0)) || (hasPitch && !Finite(PitchPointAt(cam, 0.0)))) {
         error.kind = ShapeError::NoContour;
         return error;
     }
-
-    const std::vector<double> breaks = TableAngles(cam);
-    CamShape s;
-    s.BaseRadius = cam.Rg;
-    s.Contour = SampleClosed(AsCurve([&cam](double t) { return ContourPointAt(cam, t); }), breaks,
-                             options.Tolerance);
-    if (hasPitch)
-        s.Pitch = SampleClosed(AsCurve([&cam](double t) { return PitchPointAt(cam, t); }), breaks,
-                               options.Tolerance);
-    if (!AllFinite(s.Contour) || !AllFinite(s.Pitch)) {
-        error.kind = ShapeError::NoContour;
-        return error;
-    }
-    const std::vector<Corner> corners = PitchCorners(cam);
-    for (const Corner& c : corners)
-        MendCorner(s.Contour, c, -cam.Rr, options.Tolerance);
-
     if (options.CutterRadius > 0) {
         // The design check's smallest concave contour radius, found on its fine grid with
         // the extremes refined (the pressure limit plays no part in it).
@@ -253,17 +476,25 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
             error.ConcaveAt = concave->at;
             return error;
         }
-        const CutterPath cutter(cam, options.CutterRadius);
-        s.Cutter = SampleClosed(AsCurve([&cutter](double t) { return cutter.At(t); }), breaks,
-                                options.Tolerance);
-        for (const Corner& c : corners)
-            MendCorner(s.Cutter, c, options.CutterRadius - cam.Rr, options.Tolerance);
-        if (!AllFinite(s.Cutter)) {
-            error.kind = ShapeError::NoContour;
-            return error;
-        }
     }
-    shape = std::move(s);
+
+    CamShape s;
+    double needed = 0;
+    switch (SampleCurves(cam, options.Tolerance, options.CutterRadius, options.MaxVertices, s,
+                         needed)) {
+    case Curves::Made:
+        shape = std::move(s);
+        break;
+    case Curves::NotFinite:
+        error.kind = ShapeError::NoContour;
+        break;
+    case Curves::OverBudget:
+        error.kind = ShapeError::TooManyVertices;
+        error.Tolerance = options.Tolerance;
+        error.MaxVertices = options.MaxVertices;
+        error.FitTolerance = FittingTolerance(cam, options, needed);
+        break;
+    }
     return error;
 }
 
@@ -285,6 +516,22 @@ std::string DescribeError(const ShapeError& e) {
                " mm is larger than the smallest concave contour radius " +
                cnum::Fixed(e.ConcaveRadius, 4) + " mm (at " + cnum::Fixed(e.ConcaveAt, 3) +
                " deg): the cutter would gouge the cam";
+    case ShapeError::TooLarge: {
+        static const char* const names[] = {"base-circle radius Rg", "roller radius Rr", "offset c",
+                                            "lift"};
+        std::string what =
+            std::string("the ") + names[e.Large] + " " + cnum::General(e.LargeValue) + " mm";
+        if (e.Large == ShapeError::Lift) what += " at " + cnum::General(e.LargeAt) + " deg";
+        return what + " is too large: no cam is larger than " + cnum::General(MaxCamSize) + " mm";
+    }
+    case ShapeError::TooManyVertices: {
+        const std::string what = "at the tolerance " + cnum::General(e.Tolerance) +
+                                 " mm a curve needs more than " + std::to_string(e.MaxVertices) +
+                                 " vertices";
+        if (e.FitTolerance > 0)
+            return what + "; a tolerance of " + cnum::General(e.FitTolerance) + " mm fits";
+        return what + ", and still does at " + cnum::General(MaxTolerance) + " mm";
+    }
     }
     return {};
 }

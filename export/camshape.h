@@ -5,6 +5,7 @@
 
 #include "export/sampler.h"
 
+#include <cstddef>
 #include <string>
 
 class CLobrix;
@@ -18,10 +19,16 @@ inline constexpr double MinTolerance = 1e-6, MaxTolerance = 1.0; // mm
 // The largest cutter the dialog, the command line and the profile take: beyond any cam the
 // program draws, so a larger one is a typing slip.
 inline constexpr double MaxCutterRadius = 1000.0; // mm
+// No cam is larger: a base circle, roller, offset or lift beyond it is a slip or a damaged
+// file, whose contour would only cost minutes and gigabytes.
+inline constexpr double MaxCamSize = 10000.0; // mm, 10 m
 
 struct ExportOptions {
     double Tolerance = DefaultTolerance; // mm
     double CutterRadius = 0.0;           // mm; 0 leaves the CUTTER layer out
+    // Per curve. The program and the command line keep this; the fuzzer takes fewer, to stay
+    // fast under its sanitizers.
+    std::size_t MaxVertices = MaxCurveVertices;
 };
 
 struct CamShape {
@@ -40,11 +47,20 @@ struct ShapeError {
         BadTolerance,   // outside [MinTolerance, MaxTolerance] or not a number
         BadCutter,      // negative or not a number
         CutterTooLarge, // the cutter would gouge a concave part of the contour
+        TooLarge,       // a size beyond MaxCamSize
+        TooManyVertices // a curve needs more than MaxVertices at the tolerance
     };
+    enum Dimension { BaseRadius, RollerRadius, Offset, Lift };
     Kind kind = None;
-    double CutterRadius = 0.0;  // mm, for CutterTooLarge
-    double ConcaveRadius = 0.0; // mm, the smallest concave contour radius
-    double ConcaveAt = 0.0;     // degrees, where it is
+    double CutterRadius = 0.0;    // mm, for CutterTooLarge
+    double ConcaveRadius = 0.0;   // mm, the smallest concave contour radius
+    double ConcaveAt = 0.0;       // degrees, where it is
+    Dimension Large = BaseRadius; // for TooLarge: which value
+    double LargeValue = 0.0;      // mm
+    double LargeAt = 0.0;         // degrees, the table angle of a lift
+    double Tolerance = 0.0;       // mm, for TooManyVertices: the one asked for
+    std::size_t MaxVertices = 0;  // the budget it broke
+    double FitTolerance = 0.0;    // mm, a tolerance that fits; 0 when not even MaxTolerance does
 };
 
 // The cam must have been computed. On failure `shape` is left empty.

@@ -24,11 +24,17 @@ double Deviation(const Vertex& p, const Vertex& a, const Vertex& b) {
 
 class Sampler {
   public:
-    Sampler(const CurveFn& f, double tolerance, Polyline& out)
-        : f_(f), tolerance_(tolerance), out_(out) {}
+    // `out` holds the first vertex already; the closing one at 360 degrees, which ends up
+    // not counted, is added with the rest.
+    Sampler(const CurveFn& f, double tolerance, std::size_t maxVertices, Polyline& out)
+        : f_(f), tolerance_(tolerance), maxVertices_(maxVertices), out_(out) {}
+
+    bool Full() const { return out_.size() - 1 > maxVertices_; }
 
     // Appends the vertices after a up to and including b; m is the curve at the midpoint.
+    // Past the budget nothing more is evaluated.
     void Refine(const Vertex& a, const Vertex& m, const Vertex& b) {
+        if (Full()) return;
         const double q1 = 0.5 * (a.theta + m.theta);
         const double q3 = 0.5 * (m.theta + b.theta);
         const Vertex p1 = f_(q1);
@@ -46,12 +52,16 @@ class Sampler {
   private:
     const CurveFn& f_;
     double tolerance_;
+    std::size_t maxVertices_;
     Polyline& out_;
 };
 
 } // namespace
 
-Polyline SampleClosed(const CurveFn& f, std::vector<double> breaks, double tolerance) {
+Polyline SampleClosed(const CurveFn& f, std::vector<double> breaks, double tolerance,
+                      VertexBudget* budget) {
+    const VertexBudget fallback;
+    const std::size_t maxVertices = (budget != nullptr ? *budget : fallback).maxVertices;
     breaks.erase(std::remove_if(breaks.begin(), breaks.end(),
                                 [](double a) { return !(a >= 0.0 && a < 360.0); }),
                  breaks.end());
@@ -61,13 +71,13 @@ Polyline SampleClosed(const CurveFn& f, std::vector<double> breaks, double toler
     breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
 
     Polyline out;
-    Sampler sampler(f, tolerance, out);
     const Vertex first = f(0.0);
     out.push_back(first);
-    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+    Sampler sampler(f, tolerance, maxVertices, out);
+    for (std::size_t i = 0; i + 1 < breaks.size() && !sampler.Full(); ++i) {
         const double from = breaks[i], to = breaks[i + 1];
         const int pieces = std::max(1, static_cast<int>(std::ceil((to - from) / MaxChordSpanDeg)));
-        for (int k = 0; k < pieces; ++k) {
+        for (int k = 0; k < pieces && !sampler.Full(); ++k) {
             const double a = from + (to - from) * k / pieces;
             const double b = k + 1 == pieces ? to : from + (to - from) * (k + 1) / pieces;
             Vertex vb = f(b);
@@ -75,6 +85,10 @@ Polyline SampleClosed(const CurveFn& f, std::vector<double> breaks, double toler
             const Vertex va = out.back();                         // Refine appends to out
             sampler.Refine(va, f(0.5 * (a + b)), vb);
         }
+    }
+    if (sampler.Full()) {
+        if (budget != nullptr) budget->reachedDeg = out.back().theta;
+        return {};
     }
     out.pop_back(); // the 360-degree vertex is the first one
     return out;

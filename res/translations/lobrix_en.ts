@@ -930,6 +930,22 @@ l</translation>
         <translation>Cannot export: the cutter radius %1 mm is larger than the smallest concave radius of curvature %2 mm (θ = %3°), so the tool would cut into the cam.</translation>
     </message>
     <message>
+        <source>エクスポートできません: θ = %1° のリフト %2 mm は大きすぎます (カムの寸法は %3 mm まで)。</source>
+        <translation>Cannot export: the lift %2 mm at θ = %1° is too large (no cam is larger than %3 mm).</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: %1 = %2 mm は大きすぎます (カムの寸法は %3 mm まで)。</source>
+        <translation>Cannot export: %1 = %2 mm is too large (no cam is larger than %3 mm).</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: 許容誤差 %1 mm では曲線の頂点が %2 個を超えます。許容誤差を %3 mm 以上にしてください。</source>
+        <translation>Cannot export: at the tolerance %1 mm a curve needs more than %2 vertices. Make the tolerance %3 mm or more.</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: 許容誤差 %1 mm では曲線の頂点が %2 個を超え、%3 mm でも収まりません。</source>
+        <translation>Cannot export: at the tolerance %1 mm a curve needs more than %2 vertices, and still does at %3 mm.</translation>
+    </message>
+    <message>
         <source>質量は 0 kg より大きい値を入力してください。</source>
         <translation>Please enter a mass greater than 0 kg.</translation>
     </message>

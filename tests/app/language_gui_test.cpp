@@ -234,15 +234,33 @@ TEST(EnglishCoverage, ExportRefusalsAreTranslated) {
     testsupport::RunningApp app;
     ASSERT_TRUE(app.Ok());
     using cam_export::ShapeError;
-    const ShapeError::Kind kinds[] = {ShapeError::NoTable, ShapeError::NoContour,
-                                      ShapeError::BadTolerance, ShapeError::BadCutter,
-                                      ShapeError::CutterTooLarge};
+    // Sizes too large as a lift and as Rg; too many vertices with and without a tolerance that
+    // fits.
+    const struct {
+        ShapeError::Kind kind;
+        ShapeError::Dimension large;
+        double fit;
+    } cases[] = {{ShapeError::NoTable, ShapeError::BaseRadius, 0},
+                 {ShapeError::NoContour, ShapeError::BaseRadius, 0},
+                 {ShapeError::BadTolerance, ShapeError::BaseRadius, 0},
+                 {ShapeError::BadCutter, ShapeError::BaseRadius, 0},
+                 {ShapeError::TooLarge, ShapeError::Lift, 0},
+                 {ShapeError::TooLarge, ShapeError::BaseRadius, 0},
+                 {ShapeError::TooManyVertices, ShapeError::BaseRadius, 5e-5},
+                 {ShapeError::TooManyVertices, ShapeError::BaseRadius, 0},
+                 {ShapeError::CutterTooLarge, ShapeError::BaseRadius, 0}};
     ShapeError error;
     error.CutterRadius = 12;
     error.ConcaveRadius = 8.5;
     error.ConcaveAt = 100;
-    for (const ShapeError::Kind kind : kinds) {
-        error.kind = kind;
+    error.LargeValue = 4e8;
+    error.LargeAt = 180;
+    error.Tolerance = 1e-6;
+    error.MaxVertices = 2000000;
+    for (const auto& k : cases) {
+        error.kind = k.kind;
+        error.Large = k.large;
+        error.FitTolerance = k.fit;
         ASSERT_TRUE(platform::InstallLanguage(Language::English));
         const std::string english = CLobrixDoc::ExportErrorText(error);
         EXPECT_EQ(english.rfind("Cannot export: ", 0), 0u) << english;

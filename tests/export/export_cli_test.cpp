@@ -98,4 +98,28 @@ TEST(ExportCli, RefusalsAndUsageErrorsWriteNothing) {
     }
 }
 
+// Five-line cam files with a lift, a roller or a base circle no cam has: refused as too
+// large before any file is touched, as other refusals are.
+TEST(ExportCli, SizesNoCamHasAreRefused) {
+    TempDir dir;
+    const struct {
+        const char* name;
+        const char* parameters;
+        const char* lift;
+    } cams[] = {{"lift", "100 20", "4e8"}, {"roller", "100 1e11", "40"}, {"base", "1e9 20", "40"}};
+    for (const auto& k : cams) {
+        SCOPED_TRACE(k.name);
+        const std::string cam = dir / (std::string(k.name) + ".txt");
+        ASSERT_TRUE(testsupport::WriteFile(cam, std::string("Lobrix 1.6\n") + k.parameters +
+                                                    " 0 70 0 60 0 0 0 0 0 0 0\n2\n180 " + k.lift +
+                                                    " 3\n360 0 3\n"));
+        const testsupport::CliResult r = RunCli({"export", cam, "--svg", dir / "out.svg"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("too large: no cam is larger than 10000 mm; nothing was written"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_FALSE(testsupport::FileExists(dir / "out.svg"));
+    }
+}
+
 } // namespace
