@@ -2,7 +2,7 @@
 // entries and the status bar with the message pane and the θ, y, ψ panes.
 #include "app/mainfrm.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/resources.h"

@@ -10,11 +10,11 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "base/cnumbers.h"
 #include "cli/commands.h"
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
-#include "doc/cnumbers.h"
 #include "model/check.h"
 #include "model/dynamics.h"
 

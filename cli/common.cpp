@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "model/lobrix.h"
 
 namespace cli {

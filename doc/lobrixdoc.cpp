@@ -2,7 +2,7 @@
 // settings, and the design check of the computed design.
 #include "doc/lobrixdoc.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "export/exportfile.h"
 #include "export/exportsettings.h"
 #include "platform/paths.h"

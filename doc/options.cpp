@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "model/check.h"
 #include "model/lobrix.h"
 #include "platform/profile.h"

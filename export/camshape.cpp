@@ -2,7 +2,7 @@
 // made: no contour, a tolerance out of range, a cutter that would gouge.
 #include "export/camshape.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "model/analysis.h"
 #include "model/check.h"
 #include "model/lobrix.h"

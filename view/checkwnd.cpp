@@ -2,7 +2,7 @@
 // status bar's message, with a unit on every number.
 #include "view/checkwnd.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "model/lobrix.h"
 #include "platform/translation.h"

@@ -1,7 +1,7 @@
 // The program's number text in any locale: the shortest form that reads back (dialogs),
 // the exact form the table editor shows, whole-text parsing of reals and integers, and the
 // status bar's fixed widths.
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 
 #include "support/comma_locale.h"
 
