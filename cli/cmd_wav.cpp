@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/units.h"
 #include "cli/commands.h"
 #include "cli/common.h"
 #include "cli/input.h"
@@ -51,7 +52,7 @@ Command AddWavCommand(CLI::App& app) {
     return {sub, [opt] {
                 CLobrix m;
                 if (!LoadCam(opt->in, m)) return kExitFile;
-                if (opt->rpm > 0.0) m.Speed = opt->rpm * 6.0;
+                if (opt->rpm > 0.0) m.Speed = DegPerSecFromRpm(opt->rpm);
                 const SoundSettings& s = opt->sound;
                 const bool ok = SaveFile(
                     opt->output, [&](platform::Archive& ar) { return WriteToneWav(ar, s, m); },
@@ -61,7 +62,8 @@ Command AddWavCommand(CLI::App& app) {
                     Report(name, "warning: the cam has no displacement table; the file holds "
                                  "the WAV header alone");
                 else if (ok && RevolutionBytes(s, m.Speed) == 0)
-                    Report(name, "warning: no revolution of tone at " + Num(m.Speed / 6.0) +
+                    Report(name, "warning: no revolution of tone at " +
+                                     Num(RpmFromDegPerSec(m.Speed)) +
                                      " rpm; the file holds the WAV header alone");
                 return ok ? kExitOk : kExitFile;
             }};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/cnumbers.h"
+#include "base/units.h"
 #include "model/check.h"
 #include "model/lobrix.h"
 #include "platform/profile.h"
@@ -19,13 +20,14 @@ std::string ColorKey(int slot) {
     return "Color" + std::to_string(slot);
 }
 
-// An empty, missing or unparsable value leaves `field` as it was.
+// An empty, missing or unparsable value leaves `field` as it was; `convert` takes the
+// profile's unit to the model's.
 void LoadReal(const platform::Profile& profile, const char* key, double& field,
-              double factor = 1.0) {
+              double (*convert)(double) = nullptr) {
     const std::string text = profile.GetProfileString(kSection, key);
     if (text.empty()) return;
     double v = 0.0;
-    if (cnum::Scanner(text).Real(v)) field = v * factor;
+    if (cnum::Scanner(text).Real(v)) field = convert != nullptr ? convert(v) : v;
 }
 
 // Sound keys that hold reals are stored as whole numbers, read back as unsigned.
@@ -37,7 +39,7 @@ double LoadUnsigned(const platform::Profile& profile, const char* key, int def) 
 } // namespace
 
 void CLobrix::LoadOptions(platform::Profile& profile) {
-    LoadReal(profile, "rpm", Speed, 6.0);
+    LoadReal(profile, "rpm", Speed, DegPerSecFromRpm);
     LoadReal(profile, "LinkLen", LinkLen);
     LoadReal(profile, "CamScale", CamScale);
     LoadReal(profile, "CurveScale", CurveScale);
@@ -50,7 +52,7 @@ void CLobrix::LoadOptions(platform::Profile& profile) {
 }
 
 void CLobrix::SaveOptions(platform::Profile& profile) const {
-    profile.WriteProfileString(kSection, "rpm", cnum::Fixed(Speed * 0.16666666666666666));
+    profile.WriteProfileString(kSection, "rpm", cnum::Fixed(RpmFromDegPerSec(Speed)));
     profile.WriteProfileString(kSection, "LinkLen", cnum::Fixed(LinkLen));
     profile.WriteProfileString(kSection, "CamScale", cnum::Fixed(CamScale));
     profile.WriteProfileString(kSection, "CurveScale", cnum::Fixed(CurveScale));

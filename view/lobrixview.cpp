@@ -3,6 +3,7 @@
 // operations on the document's model, and the sound keys the view keeps in the profile.
 #include "view/lobrixview.h"
 
+#include "base/units.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/clock.h"
@@ -223,7 +224,7 @@ void CLobrixView::OnDisplaySettings() {
     if (m == nullptr) return;
     CDisplayDlg dlg(DialogOwner());
     Stop();
-    dlg.rpm = m->Speed * 0.16666666666666666;
+    dlg.rpm = RpmFromDegPerSec(m->Speed);
     dlg.LinkLen = m->LinkLen;
     dlg.CamScale = m->CamScale;
     dlg.CurveScale = m->CurveScale;
@@ -234,7 +235,7 @@ void CLobrixView::OnDisplaySettings() {
     if (m->CamScale < 0.001) m->CamScale = 1.0;
     m->CurveScale = std::fabs(dlg.CurveScale);
     if (m->CurveScale < 0.001) m->CurveScale = 1.0;
-    m->Speed = dlg.rpm * 6.0;
+    m->Speed = DegPerSecFromRpm(dlg.rpm);
     m->SetAngle(0.0);
     Tone.Sound = dlg.Sound;
     BuildWaveBuffers();
