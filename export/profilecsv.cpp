@@ -1,5 +1,5 @@
 // The profile as CSV, shared by lobrix-cli table and the CSV export.
-#include "doc/profilecsv.h"
+#include "export/profilecsv.h"
 
 #include "base/cnumbers.h"
 #include "model/analysis.h"
