@@ -48,7 +48,7 @@ class CLobrixDoc : public platform::Document {
     // (no contour, a cutter that would gouge: said in a message).
     bool OnSaveDocument(const std::string& path) override;
 
-    // ﾌｧｲﾙ → エクスポート… (32790): the options prompt, then a save dialog for DXF, SVG or
+    // ﾌｧｲﾙ → エクスポート… (ID_FILE_EXPORT): the options prompt, then a save dialog for DXF, SVG or
     // CSV, then the export; the design keeps its name. Enabled with a displacement table.
     void OnFileExport();
 
