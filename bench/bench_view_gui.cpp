@@ -5,6 +5,7 @@
 // to the first paint.
 #include "app/lobrixapp.h"
 #include "app/mainfrm.h"
+#include "base/units.h"
 #include "bench/bench_gui_main.h"
 #include "bench/bench_ratio.h"
 #include "doc/lobrixdoc.h"
@@ -164,7 +165,7 @@ void BM_OpenWithSound(benchmark::State& state) {
     };
     MeasureAgainst(
         state, [&] { return open(1); }, [&] { return open(0); });
-    state.counters["rpm"] = p.view->GetDocument()->Lobrix.Speed / 6.0;
+    state.counters["rpm"] = RpmFromDegPerSec(p.view->GetDocument()->Lobrix.Speed);
     state.counters["tone_bytes"] = p.view->Engine.Length();
 }
 

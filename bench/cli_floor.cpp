@@ -2,7 +2,7 @@
 // the same libraries, read the cam with the program's reader, compute the profile and the
 // laws at every row (the jerk and radius columns), exit without formatting or writing.
 #include "doc/camfile.h"
-#include "doc/profilecsv.h"
+#include "export/profilecsv.h"
 #include "platform/archive.h"
 
 #include <cstdio>

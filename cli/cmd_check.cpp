@@ -11,11 +11,12 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "base/cnumbers.h"
+#include "base/units.h"
 #include "cli/commands.h"
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
-#include "doc/cnumbers.h"
 #include "model/check.h"
 #include "model/dynamics.h"
 
@@ -178,7 +179,7 @@ std::string CheckJson(const CLobrix& m, const CheckReport& r, const Input& in) {
     j["follower"] = FollowerName(m);
     j["ok"] = r.ok();
     j["step_deg"] = in.step;
-    j["speed_rpm"] = r.speed / 6.0;
+    j["speed_rpm"] = RpmFromDegPerSec(r.speed);
     j["pressure_angle"] = {{"max", Value(r.pressureMax)},
                            {"min", Value(r.pressureMin)},
                            {"limit", r.pressureLimit},
@@ -256,8 +257,8 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
             line("face width",
                  "y' from " + Fix(r.faceWidth->min) + " to " + Fix(r.faceWidth->max) + " mm");
     }
-    t += "intervals (peaks per deg, deg^2, deg^3; per s, s^2, s^3 at " + Num(r.speed / 6.0) +
-         " rpm):\n";
+    t += "intervals (peaks per deg, deg^2, deg^3; per s, s^2, s^3 at " +
+         Num(RpmFromDegPerSec(r.speed)) + " rpm):\n";
     for (const SegmentCheck& s : r.segments) {
         t += "  " + Fix(s.from) + "-" + Fix(s.to) + " deg " +
              IntervalName(s.law, s.liftTo, s.liftFrom) + ", lift " + Fix(s.liftFrom) + " to " +
@@ -273,7 +274,7 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
              (p.liftJump != 0.0 ? ", lift " + Sig(p.liftJump) + " mm" : std::string()) + "\n";
     if (r.dynamics) {
         const DynamicsReport& d = *r.dynamics;
-        t += "follower dynamics at " + Num(r.speed / 6.0) + " rpm:\n";
+        t += "follower dynamics at " + Num(RpmFromDegPerSec(r.speed)) + " rpm:\n";
         t += "  natural frequency: " + Fix(d.naturalFrequency) + " Hz\n";
         t += "  smallest contact force: " + Fix(d.minContactForce.value) + " N at " +
              Deg(d.minContactForce.at) + "\n";

@@ -7,11 +7,12 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "base/units.h"
 #include "cli/commands.h"
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
-#include "doc/profilecsv.h"
+#include "export/profilecsv.h"
 
 namespace cli {
 namespace {
@@ -40,7 +41,7 @@ std::string InfoJson(const CLobrix& m, const Input& in) {
     j["Rr_mm"] = m.Follower == RollerOrKnife ? nlohmann::ordered_json(m.Rr) : nullptr;
     j["c_mm"] = m.c;
     j["direction"] = DirectionName(m);
-    j["speed_rpm"] = m.Speed / 6.0;
+    j["speed_rpm"] = RpmFromDegPerSec(m.Speed);
     j["table_rows"] = m.LiftTable.size();
     auto& rows = j["table"] = nlohmann::ordered_json::array();
     double previous = 0.0;
@@ -78,7 +79,7 @@ std::string InfoText(const CLobrix& m, const Input& in) {
     line("Rr", m.Follower == RollerOrKnife ? Num(m.Rr) + " mm" : "none (flat face)");
     line("c", Num(m.c) + " mm");
     line("direction", DirectionName(m));
-    line("speed", Num(m.Speed / 6.0) + " rpm");
+    line("speed", Num(RpmFromDegPerSec(m.Speed)) + " rpm");
     line("table rows", std::to_string(m.LiftTable.size()));
     double previous = 0.0;
     for (const LiftPoint& p : m.LiftTable) {

@@ -18,7 +18,7 @@
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
-#include "doc/profilecsv.h"
+#include "export/profilecsv.h"
 
 namespace cli {
 namespace {

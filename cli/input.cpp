@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/units.h"
 #include "cli/common.h"
 #include "doc/camfile.h"
 #include "platform/archive.h"
@@ -262,7 +263,7 @@ bool LoadCam(const Input& in, CLobrix& model) {
                             " mm is 0 or less: a cam needs a base circle larger than 0");
         return false;
     }
-    if (in.rpm > 0.0) model.Speed = in.rpm * 6.0;
+    if (in.rpm > 0.0) model.Speed = DegPerSecFromRpm(in.rpm);
     model.CalcStep = in.step;
     model.Compute();
     if (model.Follower == RollerOrKnife && std::fabs(model.c) > model.Rg + model.Rr) {

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/cnumbers.h"
 #include "doc/camfile.h"
-#include "doc/cnumbers.h"
 #include "model/dynamics.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"

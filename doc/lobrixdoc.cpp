@@ -2,8 +2,8 @@
 // settings, and the design check of the computed design.
 #include "doc/lobrixdoc.h"
 
+#include "base/cnumbers.h"
 #include "doc/camfile.h"
-#include "doc/cnumbers.h"
 #include "export/exportfile.h"
 #include "export/exportsettings.h"
 #include "platform/archive.h"

@@ -59,8 +59,8 @@ class CLobrixDoc : public platform::Document {
     // After a command changed the model: when what the cam file stores differs from
     // `before`, one undo step named after the command (its tool tip's text), and true.
     bool RecordDesignChange(int commandId, const StoredDesign& before);
-    // 元に戻す (32810, Ctrl+Z) and やり直し (32811, Ctrl+Y, Ctrl+Shift+Z): the design of the
-    // step comes back, recomputed, at angle 0; the menu item names the step.
+    // 元に戻す (ID_EDIT_UNDO, Ctrl+Z) and やり直し (ID_EDIT_REDO, Ctrl+Y, Ctrl+Shift+Z): the design
+    // of the step comes back, recomputed, at angle 0; the menu item names the step.
     void OnEditUndo();
     void OnEditRedo();
     // Modified while the history is away from the step last saved, or after a change the
@@ -70,8 +70,8 @@ class CLobrixDoc : public platform::Document {
     // The hint of the views' update after an undo or redo: the stored design came back.
     static constexpr long kHintDesignRestored = 2;
 
-    // ﾌｧｲﾙ → エクスポート… (32790): the options prompt, then a save dialog for DXF, SVG, CSV
-    // or WAV, then the export (the tone for WAV); the design keeps its name. Enabled with a
+    // ﾌｧｲﾙ → エクスポート… (ID_FILE_EXPORT): the options prompt, then a save dialog for DXF, SVG,
+    // CSV or WAV, then the export (the tone for WAV); the design keeps its name. Enabled with a
     // displacement table.
     void OnFileExport();
 

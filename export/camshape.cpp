@@ -3,7 +3,7 @@
 // more vertices than a curve may have.
 #include "export/camshape.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "model/analysis.h"
 #include "model/check.h"
 #include "model/lobrix.h"

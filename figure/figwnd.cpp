@@ -3,7 +3,7 @@
 // angle cursor drawn by inversion.
 #include "figure/figwnd.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "model/analysis.h"
 #include "model/check.h"

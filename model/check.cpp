@@ -4,6 +4,7 @@
 // a corner wherever the velocity steps. Extremes are then refined by a golden-section search
 // between their neighbours and range ends by bisection.
 #include "model/check.h"
+#include "base/units.h"
 #include "model/analysis.h"
 #include "model/dynamics.h"
 #include "model/turn_start.h"

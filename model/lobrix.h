@@ -28,7 +28,7 @@ inline bool IsDwell(double lift, double previousLift) {
 
 struct LiftPoint {
     double Angle; // degrees
-    double Lift;  // length
+    double Lift;  // mm
     int Kind;     // CurveKind of the interval ending here; other codes act as ConstVelocity
 };
 
@@ -38,8 +38,15 @@ inline bool TooShortToMove(const LiftPoint& p0, const LiftPoint& p1) {
     return std::fabs((p1.Angle - p0.Angle) * DegToRad) < 0.001;
 }
 
+// One row of the profile. X and Y: the contour point in the frame fixed to the cam (origin at
+// its centre, y up, mirrored for Direction -1).
 struct ProfilePoint {
-    double Theta, Lift, Vel, Acc, X, Y, Pressure;
+    double Theta;    // degrees
+    double Lift;     // mm
+    double Vel;      // mm per degree
+    double Acc;      // mm per degree and radian (per radian squared times DegToRad), or a marker
+    double X, Y;     // mm
+    double Pressure; // degrees; 0 for a flat face
 };
 
 enum CurveKind {
@@ -55,15 +62,16 @@ enum CurveKind {
 };
 enum FollowerKind { RollerOrKnife = 0, FlatFaced = 1 };
 
+// The lift and its derivatives by the cam angle in radians.
 struct Motion {
-    double y, v, a;
+    double y, v, a; // mm, mm per radian, mm per radian squared (a may be a marker)
 };
 struct ContourPoint {
     ProfilePoint row;
-    double R;
+    double R; // mm, the cam centre to the follower's reference point
 };
 struct Range {
-    double min, max;
+    double min, max; // in the unit of what they bound
 };
 // The pixel rows where the spike of an infinite value ends, upwards and downwards: by
 // default past any window; the diagram ends them on its plot's frame.
@@ -119,29 +127,29 @@ Motion JoinMotion(const Motion& left, const Motion& right);
 
 class CLobrix {
   public:
-    double Rg = 100.0;
-    double Rr = 0.0;
-    int Follower = RollerOrKnife;
-    double c = 0.0;
-    double Y0 = 100.0;
-    double Alpha0 = 1.5707963267948966;
-    double CalcStep = 2.0;
-    double MaxRadius = 100.0;
-    double MaxLift = 0.0;
+    double Rg = 100.0;                  // mm, base circle radius
+    double Rr = 0.0;                    // mm, roller radius; 0: knife edge
+    int Follower = RollerOrKnife;       // FollowerKind
+    double c = 0.0;                     // mm, offset of the line of motion from the cam centre
+    double Y0 = 100.0;                  // mm, roller centre or face above the centre at lift 0
+    double Alpha0 = 1.5707963267948966; // radians, polar angle of that point
+    double CalcStep = 2.0;              // degrees
+    double MaxRadius = 100.0;           // mm
+    double MaxLift = 0.0;               // mm
     std::vector<LiftPoint> LiftTable;
     std::vector<ProfilePoint> ProfileTable;
-    int Direction = +1;
-    double Speed = 60.0; // degrees per second
-    double Theta = 0.0;
-    double StartTheta = 0.0;
-    double CurLift = 0.0;
-    double CurPressure = 0.0;
+    int Direction = +1;           // +1 clockwise, -1 counter-clockwise; a factor in the formulas
+    double Speed = 60.0;          // degrees per second (the profile keeps rpm)
+    double Theta = 0.0;           // degrees
+    double StartTheta = 0.0;      // degrees, where the running animation began
+    double CurLift = 0.0;         // mm, at Theta as last drawn
+    double CurPressure = 0.0;     // degrees, at Theta as last drawn
     int CentreX = 0, CentreY = 0; // pixel of the centre of rotation in the view
-    double LinkLen = 70.0;
-    double CamScale = 1.0;
-    double CurveScale = 1.0;
-    int Color[6] = {0x000000, 0x0000FF, 0x008000, 0xFF0000, 0x00C600, 0xFF00FF};
-    int Fill[6] = {0, 0, 0, 0, 0, 0};
+    double LinkLen = 70.0;        // pixels, the follower stem on screen
+    double CamScale = 1.0;        // pixels per mm
+    double CurveScale = 1.0;      // pixels per degree along the displacement strip
+    int Color[6] = {0x000000, 0x0000FF, 0x008000, 0xFF0000, 0x00C600, 0xFF00FF}; // 0x00BBGGRR
+    int Fill[6] = {0, 0, 0, 0, 0, 0}; // not 0: the slot's shape is filled
     // Empty: no dynamics are computed. DynamicsDamaged: the file's block could not be read.
     std::optional<FollowerDynamics> Dynamics;
     bool DynamicsDamaged = false;

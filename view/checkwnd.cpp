@@ -2,7 +2,8 @@
 // status bar's message, with a unit on every number.
 #include "view/checkwnd.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
+#include "base/units.h"
 #include "doc/lobrixdoc.h"
 #include "model/lobrix.h"
 #include "platform/translation.h"
@@ -261,7 +262,7 @@ std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
     }
     if (r.dynamics) {
         const DynamicsReport& d = *r.dynamics;
-        const double rpm = std::fabs(r.speed) / 6.0;
+        const double rpm = RpmFromDegPerSec(std::fabs(r.speed));
         const bool jumps = r.Has(CheckCode::Jump);
         lines.push_back(
             {Format(Tr("Check", "固有振動数 %1 Hz"), {cnum::Fixed(d.naturalFrequency, 2)}), false});
@@ -472,7 +473,7 @@ void CCheckWnd::Refresh() {
                                Cell(cells[c], c >= 3 && cells[c].find("∞") != std::string::npos));
     }
     segmentsHeading_->setText(Q(Format(Tr("Check", "区間ごとの最大値 (毎秒の値は %1 rpm で)"),
-                                       {cnum::General(std::fabs(r.speed) / 6.0, 4)})));
+                                       {cnum::General(RpmFromDegPerSec(std::fabs(r.speed)), 4)})));
 
     joints_->setRowCount(static_cast<int>(r.joints.size()));
     for (int i = 0; i < static_cast<int>(r.joints.size()); ++i) {

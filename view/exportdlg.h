@@ -1,4 +1,4 @@
-// The export dialog (template 139): the chord tolerance of the exported contour and the
+// The export dialog (IDD_EXPORT): the chord tolerance of the exported contour and the
 // radius of the milling cutter whose centre path the DXF and SVG carry (0 for none), in mm.
 #pragma once
 

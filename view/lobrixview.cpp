@@ -3,7 +3,8 @@
 // operations on the document's model, and the sound keys the view keeps in the profile.
 #include "view/lobrixview.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
+#include "base/units.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/clock.h"
@@ -238,7 +239,7 @@ void CLobrixView::OnDisplaySettings() {
     if (m == nullptr) return;
     CDisplayDlg dlg(DialogOwner());
     Stop();
-    const double rpm = m->Speed * 0.16666666666666666;
+    const double rpm = RpmFromDegPerSec(m->Speed);
     dlg.rpm = rpm;
     dlg.LinkLen = m->LinkLen;
     dlg.CamScale = m->CamScale;
@@ -254,7 +255,7 @@ void CLobrixView::OnDisplaySettings() {
     if (m->CamScale < CLobrix::MinScale) m->CamScale = 1.0;
     m->CurveScale = std::fabs(dlg.CurveScale);
     if (m->CurveScale < CLobrix::MinScale) m->CurveScale = 1.0;
-    if (dlg.rpm != asShown(rpm)) m->Speed = dlg.rpm * 6.0;
+    if (dlg.rpm != asShown(rpm)) m->Speed = DegPerSecFromRpm(dlg.rpm);
     m->SetAngle(0.0);
     Tone.Sound = dlg.Sound;
     // The speed and the link length are saved with the design.

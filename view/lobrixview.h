@@ -38,15 +38,15 @@ class CLobrixView : public platform::View {
     bool IsRunning() const { return StartTime != 0; }
     // Both tables present: what Start, the frame steps and the angle dialog need.
     bool HasTables() const;
-    // 32773: with sound on, opens the output and queues the tone from the current angle;
+    // ID_ANIM_START: with sound on, opens the output and queues the tone from the current angle;
     // notes the start time and angle and arms timer 1. Nothing without tables or while
     // running.
     void Start();
-    // 32774: the timer goes, StartTime becomes 0; with sound on the output closes.
+    // ID_ANIM_STOP: the timer goes, StartTime becomes 0; with sound on the output closes.
     void Stop();
     // The document calls this before its contents are replaced.
     void StopAnimation() override { Stop(); }
-    // 32778 (+) and 32779 (-): stops, then turns by 5/6 of one tick's angle.
+    // ID_FRAME_FORWARD (+) and ID_FRAME_BACK (-): stops, then turns by 5/6 of one tick's angle.
     void OnFrameStep(int id);
     // Angle per tick and per frame step, degrees.
     double TickAngle() const;
@@ -56,20 +56,21 @@ class CLobrixView : public platform::View {
     void OnTimer(int id) override;
 
     // ---- the editing commands ----
-    void OnCamNew();           // 32771
-    void OnCamParameters();    // 32812: the same dialog on the design in place, one undo step
-    void OnLiftCurve();        // 32775
-    void OnDynamicsSettings(); // 32804
-    void OnDisplaySettings();  // 32776
-    void OnColorSettings();    // 32777
-    void OnAngleSettings();    // 32781
-    // 32787 fits the cam, follower and strip to the window, 32788 and 32789 zoom by
-    // 1.25; each changes CamScale and centres the drawing.
+    void OnCamNew(); // ID_CAM_NEW
+    void
+    OnCamParameters();  // ID_CAM_PARAMETERS: the same dialog on the design in place, one undo step
+    void OnLiftCurve(); // ID_LIFT_CURVE
+    void OnDynamicsSettings(); // ID_DYNAMICS_SETTINGS
+    void OnDisplaySettings();  // ID_DISPLAY_SETTINGS
+    void OnColorSettings();    // ID_COLOR_SETTINGS
+    void OnAngleSettings();    // ID_ANGLE_SETTINGS
+    // ID_VIEW_FIT fits the cam, follower and strip to the window, ID_VIEW_ZOOM_IN and
+    // ID_VIEW_ZOOM_OUT zoom by 1.25; each changes CamScale and centres the drawing.
     void OnViewScale(int id);
     // Opening a file: the largest scale that shows the drawing whole about the centre every
     // update of the document puts it at, so an edit after the open does not clip it.
     void FitOpenedDesign();
-    void OnSoundSettings(); // 32786
+    void OnSoundSettings(); // ID_SOUND_SETTINGS
 
     // ---- sound engine, on the model of the document ----
     void BuildWaveBuffers();

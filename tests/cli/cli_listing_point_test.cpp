@@ -1,8 +1,8 @@
 // How far the profile listing's x, y lie from the exact contour point of the same angle, as
 // the README states it: the figures it quotes, measured with lobrix-cli export --csv on the
 // README's own designs, the bound of the roller's diameter, and none without an offset.
+#include "base/cnumbers.h"
 #include "cli/cli_run.h"
-#include "doc/cnumbers.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // On a mismatch of the reference picture the actual image and a diff (differing pixels
 // red over a faded copy) are written to $LOBRIX_TEST_OUTPUT_DIR, or ./figure_test_output.
 // LOBRIX_UPDATE_REFERENCES=1 rewrites the reference in tests/figure/data/ instead.
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "model/lobrix.h"

@@ -3,7 +3,7 @@
 // two tables, the limit set in the window (saved to [Check], followed by the diagram and the
 // status bar), the status bar's message after an edit, and all of it in English.
 #include "app/app_fixture.h"
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "figure/figwnd.h"
 #include "platform/profile.h"
 #include "platform/translation.h"

@@ -1,7 +1,7 @@
 // The profile as CSV, shared by lobrix-cli table and the CSV export.
-#include "doc/profilecsv.h"
+#include "export/profilecsv.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "model/analysis.h"
 
 #include <cmath>
