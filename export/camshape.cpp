@@ -1,8 +1,10 @@
 // Samples the exact geometry of model/analysis for the exports and refuses what cannot be
-// made: no contour, a tolerance out of range, a cutter that would gouge.
+// made: no contour, a tolerance out of range, a cutter that would gouge, an undercut unless
+// allowed.
 #include "export/camshape.h"
 
 #include "doc/cnumbers.h"
+#include "export/outline.h"
 #include "model/analysis.h"
 #include "model/check.h"
 #include "model/lobrix.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -95,18 +98,36 @@ struct Corner {
     bool convex;            // turning the way the contour runs
 };
 
-std::vector<Corner> PitchCorners(const CLobrix& cam) {
-    std::vector<Corner> corners;
-    if (cam.Follower != RollerOrKnife || cam.LiftTable.empty()) return corners;
-    const ContourNormal normal(cam);
+// The one-sided motions at every table point and at the start of the turn, where the table's
+// end meets it.
+struct Joint {
+    double theta;
+    Motion left, right;
+};
+
+std::vector<Joint> Joints(const CLobrix& cam) {
+    std::vector<Joint> joints;
+    if (cam.LiftTable.empty()) return joints;
     std::vector<double> angles{0.0};
     for (const LiftPoint& p : cam.LiftTable)
         if (p.Angle > angles.back() && p.Angle < 360.0) angles.push_back(p.Angle);
     for (double t : angles) {
         const turn::Place place = turn::Locate(cam.LiftTable, t);
         if (!place.found || !place.joint) continue;
-        const Motion l = CLobrix::EvalInterval(place.left.angle, place.left.p0, place.left.p1);
-        const Motion r = CLobrix::EvalInterval(place.right.angle, place.right.p0, place.right.p1);
+        joints.push_back(
+            {t, CLobrix::EvalInterval(place.left.angle, place.left.p0, place.left.p1),
+             CLobrix::EvalInterval(place.right.angle, place.right.p0, place.right.p1)});
+    }
+    return joints;
+}
+
+std::vector<Corner> PitchCorners(const CLobrix& cam) {
+    std::vector<Corner> corners;
+    if (cam.Follower != RollerOrKnife) return corners;
+    const ContourNormal normal(cam);
+    for (const Joint& j : Joints(cam)) {
+        const double t = j.theta;
+        const Motion &l = j.left, &r = j.right;
         if (!Jumps(l.v, r.v)) continue;
         Corner c{t, PitchPointFor(cam, t, l), normal.At(t, l), normal.At(t, r), false};
         const double turn = c.left.x * c.right.y - c.left.y * c.right.x;
@@ -114,6 +135,45 @@ std::vector<Corner> PitchCorners(const CLobrix& cam) {
         corners.push_back(c);
     }
     return corners;
+}
+
+// Where the lift itself steps the follower is thrown along its line of motion at one angle:
+// the roller centre runs straight from one pitch point to the other.
+struct LiftStep {
+    double theta;
+    CurvePoint from, to;      // pitch points before and after
+    CurvePoint before, after; // outward unit normals of the pitch curve there
+};
+
+// Steps smaller than this are rounding, not design.
+constexpr double kStepLift = 1e-9; // mm
+
+std::vector<LiftStep> LiftSteps(const CLobrix& cam) {
+    std::vector<LiftStep> steps;
+    if (cam.Follower != RollerOrKnife) return steps;
+    const ContourNormal normal(cam);
+    for (const Joint& j : Joints(cam)) {
+        if (!(std::fabs(j.right.y - j.left.y) > kStepLift)) continue;
+        steps.push_back({j.theta, PitchPointFor(cam, j.theta, j.left),
+                         PitchPointFor(cam, j.theta, j.right), normal.At(j.theta, j.left),
+                         normal.At(j.theta, j.right)});
+    }
+    return steps;
+}
+
+// Appends the arc of radius |d| about `centre` at the signed distance d along the normal as it
+// turns from `from` to `to` (the shorter way), ends included, chords within the tolerance.
+void AppendArc(std::vector<Vertex>& out, double theta, const CurvePoint& centre, double d,
+               const CurvePoint& from, const CurvePoint& to, double tolerance) {
+    const double a0 = std::atan2(from.y, from.x);
+    const double sweep = std::remainder(std::atan2(to.y, to.x) - a0, 2 * std::numbers::pi);
+    const double r = std::fabs(d);
+    const double step = tolerance < r ? 2 * std::acos(1 - tolerance / r) : std::numbers::pi;
+    const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / step)));
+    for (int i = 0; i <= n; ++i) {
+        const double a = a0 + sweep * i / n;
+        out.push_back({theta, centre.x + d * std::cos(a), centre.y + d * std::sin(a)});
+    }
 }
 
 bool Crossing(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d, CurvePoint& x) {
@@ -156,16 +216,7 @@ void MendCorner(Polyline& p, const Corner& c, double d, double tolerance) {
     std::vector<Vertex> mended;
     if (c.convex == (d > 0)) {
         // Round the corner: an arc of radius |d| about it, chords within the tolerance.
-        double a0 = std::atan2(c.left.y, c.left.x);
-        double sweep = std::atan2(c.right.y, c.right.x) - a0;
-        sweep = std::remainder(sweep, 2 * std::numbers::pi);
-        const double r = std::fabs(d);
-        const double step = tolerance < r ? 2 * std::acos(1 - tolerance / r) : std::numbers::pi;
-        const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / step)));
-        for (int i = 0; i <= n; ++i) {
-            const double a = a0 + sweep * i / n;
-            mended.push_back({c.theta, c.pitch.x + d * std::cos(a), c.pitch.y + d * std::sin(a)});
-        }
+        AppendArc(mended, c.theta, c.pitch, d, c.left, c.right, tolerance);
     } else {
         // The branches cross before the corner: both end where they meet.
         constexpr double kReach = 30.0; // degrees either side searched for the crossing
@@ -193,6 +244,28 @@ void MendCorner(Polyline& p, const Corner& c, double d, double tolerance) {
     for (std::size_t i = 1; i < p.size(); ++i)
         if (p[i].theta < p[i - 1].theta) start = i;
     std::rotate(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(start), p.end());
+}
+
+// Puts a lift step right in a contour sampled at the distance d = -Rr from the pitch curve,
+// which leaves a straight chord across it: the roller about each of the two pitch points,
+// turning from the pitch curve's normal to the normal of the straight run between them, and
+// the run itself. Where these cut into the lands on either side, the loops that make are
+// removed afterwards.
+void MendStep(Polyline& p, const LiftStep& step, double d, double direction, double tolerance) {
+    const double sx = step.to.x - step.from.x, sy = step.to.y - step.from.y;
+    const double len = std::hypot(sx, sy);
+    if (std::fabs(d) < 1e-12 || !(len > 0)) return; // a knife edge runs the chord itself
+    // Outward: to the right of the run for a counter-clockwise contour, to the left otherwise.
+    const CurvePoint run{direction * sy / len, -direction * sx / len};
+    const auto at =
+        std::find_if(p.begin(), p.end(), [&](const Vertex& v) { return v.theta == step.theta; });
+    if (at == p.end()) return;
+    std::vector<Vertex> bridge;
+    AppendArc(bridge, step.theta, step.from, d, step.before, run, tolerance);
+    AppendArc(bridge, step.theta, step.to, d, run, step.after, tolerance);
+    // The vertex at the step's angle is already the one after it; at 0 degrees the bridge
+    // closes the turn after the last vertex.
+    p.insert(at == p.begin() ? p.end() : at, bridge.begin(), bridge.end());
 }
 
 CurveFn AsCurve(std::function<CurvePoint(double)> f) {
@@ -224,10 +297,24 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
         error.kind = ShapeError::NoContour;
         return error;
     }
+    // The design check's undercut ranges, and its smallest concave contour radius found on its
+    // fine grid with the extremes refined (the pressure limit plays no part in either).
+    const CheckReport check = RunCheck(cam, CheckSettings{}.PressureLimit);
+    // An undercut at a single angle is a convex corner of the pitch curve, where the contour's
+    // two branches end where they cross: cut exactly, nothing to refuse.
+    std::vector<AngleRange> undercut;
+    std::copy_if(check.undercut.begin(), check.undercut.end(), std::back_inserter(undercut),
+                 [](const AngleRange& r) { return r.from != r.to; });
+    if (!undercut.empty() && !options.AllowUndercut) {
+        error.kind = ShapeError::Undercut;
+        error.UndercutRanges = undercut;
+        return error;
+    }
 
     const std::vector<double> breaks = TableAngles(cam);
     CamShape s;
     s.BaseRadius = cam.Rg;
+    s.Undercut = undercut;
     s.Contour = SampleClosed(AsCurve([&cam](double t) { return ContourPointAt(cam, t); }), breaks,
                              options.Tolerance);
     if (hasPitch)
@@ -240,12 +327,15 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
     const std::vector<Corner> corners = PitchCorners(cam);
     for (const Corner& c : corners)
         MendCorner(s.Contour, c, -cam.Rr, options.Tolerance);
+    const std::vector<LiftStep> steps = LiftSteps(cam);
+    for (const LiftStep& st : steps)
+        MendStep(s.Contour, st, -cam.Rr, cam.Direction, options.Tolerance);
+    // An undercut's swallowtails, and the bridges' overshoot at steps, leave loops; an outline
+    // that has none comes back as it was.
+    s.Contour = RemoveLoops(s.Contour);
 
     if (options.CutterRadius > 0) {
-        // The design check's smallest concave contour radius, found on its fine grid with
-        // the extremes refined (the pressure limit plays no part in it).
-        const std::optional<AngleValue> concave =
-            RunCheck(cam, CheckSettings{}.PressureLimit).concaveRadiusMin;
+        const std::optional<AngleValue>& concave = check.concaveRadiusMin;
         if (concave && options.CutterRadius > concave->value) {
             error.kind = ShapeError::CutterTooLarge;
             error.CutterRadius = options.CutterRadius;
@@ -253,18 +343,40 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
             error.ConcaveAt = concave->at;
             return error;
         }
-        const CutterPath cutter(cam, options.CutterRadius);
-        s.Cutter = SampleClosed(AsCurve([&cutter](double t) { return cutter.At(t); }), breaks,
-                                options.Tolerance);
-        for (const Corner& c : corners)
-            MendCorner(s.Cutter, c, options.CutterRadius - cam.Rr, options.Tolerance);
-        if (!AllFinite(s.Cutter)) {
+        if (corners.empty() && steps.empty() && s.Undercut.empty()) {
+            // A smooth contour: the cutter centre on its exact offset curve.
+            const CutterPath cutter(cam, options.CutterRadius);
+            s.Cutter = SampleClosed(AsCurve([&cutter](double t) { return cutter.At(t); }), breaks,
+                                    options.Tolerance);
+        } else {
+            // Round a corner of the contour the cutter centre runs on an arc about the corner,
+            // which no offset of the pitch curve gives: the path is the contour's own offset.
+            s.Cutter = OffsetOutline(s.Contour, options.CutterRadius, options.Tolerance);
+        }
+        if (s.Cutter.empty() || !AllFinite(s.Cutter)) {
             error.kind = ShapeError::NoContour;
             return error;
         }
     }
     shape = std::move(s);
     return error;
+}
+
+std::string AngleRangesText(const std::vector<AngleRange>& ranges) {
+    std::string text;
+    for (const AngleRange& r : ranges) {
+        if (!text.empty()) text += ", ";
+        text += r.from == r.to ? cnum::Fixed(r.from, 3)
+                               : cnum::Fixed(r.from, 3) + "-" + cnum::Fixed(r.to, 3);
+    }
+    return text + " deg";
+}
+
+std::string DescribeUndercutWarning(const CamShape& shape) {
+    if (shape.Undercut.empty()) return {};
+    return "the design has an undercut at " + AngleRangesText(shape.Undercut) +
+           ": the outline written is the one a cutter leaves (the inner envelope, its loops "
+           "removed), not the designed contour";
 }
 
 std::string DescribeError(const ShapeError& e) {
@@ -285,6 +397,9 @@ std::string DescribeError(const ShapeError& e) {
                " mm is larger than the smallest concave contour radius " +
                cnum::Fixed(e.ConcaveRadius, 4) + " mm (at " + cnum::Fixed(e.ConcaveAt, 3) +
                " deg): the cutter would gouge the cam";
+    case ShapeError::Undercut:
+        return "the design has an undercut at " + AngleRangesText(e.UndercutRanges) +
+               ", where the roller cannot follow it and the contour would cross itself";
     }
     return {};
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "export/sampler.h"
+#include "model/check.h"
 
 #include <string>
+#include <vector>
 
 class CLobrix;
 
@@ -22,6 +24,9 @@ inline constexpr double MaxCutterRadius = 1000.0; // mm
 struct ExportOptions {
     double Tolerance = DefaultTolerance; // mm
     double CutterRadius = 0.0;           // mm; 0 leaves the CUTTER layer out
+    // An undercut refuses the export unless allowed; then the outline written is the one a
+    // cutter leaves (the inner envelope, its loops removed), not the designed contour.
+    bool AllowUndercut = false;
 };
 
 struct CamShape {
@@ -29,6 +34,9 @@ struct CamShape {
     Polyline Pitch;  // empty for a flat-faced follower
     Polyline Cutter; // empty without a cutter radius
     double BaseRadius = 0.0;
+    // The design's undercut ranges when AllowUndercut let them through: the outlines are the
+    // cutter's there, and the caller says so.
+    std::vector<AngleRange> Undercut;
 };
 
 // Why a shape cannot be made; the caller words the message in its own language.
@@ -40,11 +48,13 @@ struct ShapeError {
         BadTolerance,   // outside [MinTolerance, MaxTolerance] or not a number
         BadCutter,      // negative or not a number
         CutterTooLarge, // the cutter would gouge a concave part of the contour
+        Undercut,       // the contour would cross itself, and AllowUndercut is off
     };
     Kind kind = None;
-    double CutterRadius = 0.0;  // mm, for CutterTooLarge
-    double ConcaveRadius = 0.0; // mm, the smallest concave contour radius
-    double ConcaveAt = 0.0;     // degrees, where it is
+    std::vector<AngleRange> UndercutRanges; // for Undercut
+    double CutterRadius = 0.0;              // mm, for CutterTooLarge
+    double ConcaveRadius = 0.0;             // mm, the smallest concave contour radius
+    double ConcaveAt = 0.0;                 // degrees, where it is
 };
 
 // The cam must have been computed. On failure `shape` is left empty.
@@ -52,5 +62,9 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
 
 // English text of an error, for the command line.
 std::string DescribeError(const ShapeError& error);
+// English text of the warning a shape with an allowed undercut carries; empty without one.
+std::string DescribeUndercutWarning(const CamShape& shape);
+// "19.800-29.056, 200.000-210.500 deg".
+std::string AngleRangesText(const std::vector<AngleRange>& ranges);
 
 } // namespace cam_export

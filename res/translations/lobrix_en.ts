@@ -459,6 +459,10 @@ l</translation>
         <translation>(0: no tool path)</translation>
     </message>
     <message>
+        <source>アンダーカットを許す</source>
+        <translation>Allow undercut</translation>
+    </message>
+    <message>
         <source>動力学設定</source>
         <translation>Follower dynamics</translation>
     </message>
@@ -884,6 +888,14 @@ l</translation>
     <message>
         <source>エクスポートできません: カッター半径 %1 mm が凹部の最小曲率半径 %2 mm (θ = %3°) より大きく、工具がカムを削り込みます。</source>
         <translation>Cannot export: the cutter radius %1 mm is larger than the smallest concave radius of curvature %2 mm (θ = %3°), so the tool would cut into the cam.</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: θ = %1 にアンダーカットがあり、ローラが設計どおりに輪郭をたどれず、輪郭が自己交差します。カッターが実際に残す輪郭を書き出すには、エクスポートの設定で「アンダーカットを許す」を選んでください。</source>
+        <translation>Cannot export: the cam has an undercut at θ = %1, where the roller cannot follow the contour as designed and the contour crosses itself. To write the outline a cutter actually leaves, tick “Allow undercut” in the export settings.</translation>
+    </message>
+    <message>
+        <source>θ = %1 のアンダーカットのため、設計どおりの輪郭ではなく、カッターが実際に残す輪郭 (内側の包絡線、ループを除いたもの) を書き出しました。</source>
+        <translation>Because of the undercut at θ = %1, the file holds the outline a cutter actually leaves (the inner envelope with its loops removed), not the designed contour.</translation>
     </message>
     <message>
         <source>質量は 0 kg より大きい値を入力してください。</source>

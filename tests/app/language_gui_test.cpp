@@ -234,10 +234,11 @@ TEST(EnglishCoverage, ExportRefusalsAreTranslated) {
     testsupport::RunningApp app;
     ASSERT_TRUE(app.Ok());
     using cam_export::ShapeError;
-    const ShapeError::Kind kinds[] = {ShapeError::NoTable, ShapeError::NoContour,
+    const ShapeError::Kind kinds[] = {ShapeError::NoTable,      ShapeError::NoContour,
                                       ShapeError::BadTolerance, ShapeError::BadCutter,
-                                      ShapeError::CutterTooLarge};
+                                      ShapeError::Undercut,     ShapeError::CutterTooLarge};
     ShapeError error;
+    error.UndercutRanges = {{19.8, 29.056}};
     error.CutterRadius = 12;
     error.ConcaveRadius = 8.5;
     error.ConcaveAt = 100;
