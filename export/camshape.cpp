@@ -336,11 +336,17 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
 
     if (options.CutterRadius > 0) {
         const std::optional<AngleValue>& concave = check.concaveRadiusMin;
-        if (concave && options.CutterRadius > concave->value) {
+        std::optional<AngleValue> tightest = concave;
+        // After a lift step the contour runs round the roller's own circle, concave, which the
+        // check (that knows no steps) does not see.
+        for (const LiftStep& st : steps)
+            if (cam.Rr > 0 && (!tightest || cam.Rr < tightest->value))
+                tightest = AngleValue{cam.Rr, st.theta};
+        if (tightest && options.CutterRadius > tightest->value) {
             error.kind = ShapeError::CutterTooLarge;
             error.CutterRadius = options.CutterRadius;
-            error.ConcaveRadius = concave->value;
-            error.ConcaveAt = concave->at;
+            error.ConcaveRadius = tightest->value;
+            error.ConcaveAt = tightest->at;
             return error;
         }
         if (corners.empty() && steps.empty() && s.Undercut.empty()) {

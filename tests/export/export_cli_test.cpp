@@ -82,6 +82,10 @@ TEST(ExportCli, RefusalsAndUsageErrorsWriteNothing) {
     const Case cases[] = {
         {{"export", undercut, "--dxf", out}, 3},
         {{"export", undercut, "--svg", out, "--csv", dir / "out.csv"}, 3},
+        // After the lift step the contour follows the roller's circle of 10 mm, concave.
+        {{"export", std::string(LOBRIX_SOURCE_DIR) + "/examples/lift-step.txt", "--dxf", out,
+          "--cutter-radius", "10.5"},
+         1},
         {{"export", impossible, "--dxf", out}, 1},
         {{"export", concave, "--dxf", out, "--cutter-radius", "1000"}, 1},
         {{"export", roller}, 2},
