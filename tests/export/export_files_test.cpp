@@ -75,12 +75,11 @@ TEST(ExportRefusals, CutterLargerThanTheConcaveRadiusIsRefusedNamingBothValues) 
 // Rg 20, Rr 30: the cycloid rise of 40 in 30 degrees bends the pitch curve tighter than the
 // roller, whose contour then crosses itself (the seed's undercut example).
 CLobrix UndercutCam() {
-    CLobrix cam;
-    cam.Rg = 20;
-    cam.Rr = 30;
-    cam.LiftTable = {{30, 40, Cycloid}, {180, 40, Cycloid}, {270, 0, Cycloid}, {360, 0, Cycloid}};
-    cam.Compute();
-    return cam;
+    CamDesign d;
+    d.Rg = 20;
+    d.Rr = 30;
+    return ComputedCam(
+        {{30, 40, Cycloid}, {180, 40, Cycloid}, {270, 0, Cycloid}, {360, 0, Cycloid}}, d);
 }
 
 TEST(ExportRefusals, UndercutIsRefusedNamingItsRangeUnlessAllowed) {
