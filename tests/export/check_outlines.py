@@ -4,10 +4,10 @@ lobrix-cli, reads the DXF back with ezdxf and the SVG with an XML parser, and ch
 outline with shapely against a construction of its own:
 
 - the CONTOUR and CUTTER outlines are simple closed rings and valid polygons;
-- at every 0.05 degrees the follower, placed from the lift the table lists, touches the contour
-  or stays clear of it, and never cuts in by more than the tolerance: a roller's circle about
-  its centre (the guide's offset across, Y0 + lift along, turned by theta), a knife's point,
-  a flat face's line;
+- at every 0.05 degrees the follower, placed from the lift the table lists, never cuts into
+  the contour by more than the tolerance, and touches it wherever the design is smooth: a
+  roller's circle about its centre (the guide's offset across, Y0 + lift along, turned by
+  theta), a knife's point, a flat face's line;
 - every CUTTER vertex and chord midpoint lies outside the contour at the cutter radius from it,
   within the tolerance;
 - an undercut is refused without --allow-undercut (exit status 3, nothing written) and allowed
@@ -110,23 +110,35 @@ def followers(cam, rows):
         yield theta, (r * math.cos(polar), d * r * math.sin(polar)), None
 
 
-def check_follower(case, cam, rows, contour):
+def near(theta, angles, reach):
+    return any(abs((theta - a + 180) % 360 - 180) < reach for a in angles)
+
+
+def check_follower(case, cam, rows, contour, undercut):
+    """Never cuts in; and touches, within the tolerance, wherever the design is smooth: 20
+    degrees and more from every table point (lift steps, corners) and from an undercut (whose
+    loop reaches beyond its range)."""
     ring, area = LinearRing(contour), Polygon(contour)
-    worst, at = 0.0, None
-    if cam["follower"] == "flat":
-        for theta, u, f in followers(cam, rows):
-            cut = max(p[0] * u[0] + p[1] * u[1] for p in contour) - f
-            if cut > worst:
-                worst, at = cut, theta
-    else:
-        rr = cam["Rr_mm"]
-        for theta, centre, _ in followers(cam, rows):
-            p = Point(centre)
-            depth = rr - ring.distance(p) if not area.contains(p) else rr + ring.distance(p)
-            if depth > worst:
-                worst, at = depth, theta
+    table = [0.0] + [r["angle_deg"] for r in cam["table"]]
+    worst, at, apart, apart_at = 0.0, None, 0.0, None
+    for theta, place, f in followers(cam, rows):
+        if cam["follower"] == "flat":
+            depth = max(p[0] * place[0] + p[1] * place[1] for p in contour) - f
+        else:
+            p = Point(place)
+            d = ring.distance(p)
+            depth = cam["Rr_mm"] - (-d if area.contains(p) else d)
+        if depth > worst:
+            worst, at = depth, theta
+        smooth = not near(theta, table, 20) and not any(
+            near(theta, [r["from"], r["to"]], 20) or r["from"] <= theta <= r["to"]
+            for r in undercut)
+        if smooth and -depth > apart:
+            apart, apart_at = -depth, theta
     if worst > TOL:
         fail(case, f"the follower cuts {worst:.6g} mm into the contour at {at} deg")
+    if apart > TOL:
+        fail(case, f"the follower stands {apart:.6g} mm clear of the contour at {apart_at} deg")
 
 
 def check_cutter(case, contour, cutter, radius):
@@ -208,7 +220,8 @@ def main():
             if not check_simple(case, "DXF CONTOUR", outlines.get("CONTOUR", [])):
                 continue
             contour = outlines["CONTOUR"]
-            check_follower(case, cam, lifts(cli, path), contour)
+            undercut = json.loads(run(cli, ["check", path, "--json"]).stdout)["undercut"]
+            check_follower(case, cam, lifts(cli, path), contour, undercut)
             if cutter and check_simple(case, "DXF CUTTER", outlines.get("CUTTER", [])):
                 check_cutter(case, contour, outlines["CUTTER"], cutter)
             print(f"{case}: CONTOUR {len(contour)} vertices, "
