@@ -121,6 +121,9 @@ std::vector<Joint> Joints(const CLobrix& cam) {
     return joints;
 }
 
+// Steps smaller than this are rounding, not design.
+constexpr double kStepLift = 1e-9; // mm
+
 std::vector<Corner> PitchCorners(const CLobrix& cam) {
     std::vector<Corner> corners;
     if (cam.Follower != RollerOrKnife) return corners;
@@ -128,7 +131,8 @@ std::vector<Corner> PitchCorners(const CLobrix& cam) {
     for (const Joint& j : Joints(cam)) {
         const double t = j.theta;
         const Motion &l = j.left, &r = j.right;
-        if (!Jumps(l.v, r.v)) continue;
+        // Where the lift steps as well, the step's mend runs round both pitch points.
+        if (!Jumps(l.v, r.v) || std::fabs(r.y - l.y) > kStepLift) continue;
         Corner c{t, PitchPointFor(cam, t, l), normal.At(t, l), normal.At(t, r), false};
         const double turn = c.left.x * c.right.y - c.left.y * c.right.x;
         c.convex = (cam.Direction < 0 ? -turn : turn) > 0;
@@ -144,9 +148,6 @@ struct LiftStep {
     CurvePoint from, to;      // pitch points before and after
     CurvePoint before, after; // outward unit normals of the pitch curve there
 };
-
-// Steps smaller than this are rounding, not design.
-constexpr double kStepLift = 1e-9; // mm
 
 std::vector<LiftStep> LiftSteps(const CLobrix& cam) {
     std::vector<LiftStep> steps;
@@ -251,21 +252,112 @@ void MendCorner(Polyline& p, const Corner& c, double d, double tolerance) {
 // turning from the pitch curve's normal to the normal of the straight run between them, and
 // the run itself. Where these cut into the lands on either side, the loops that make are
 // removed afterwards.
+// Where the sampled curve passes a step at `theta`: the index of its first vertex after the
+// step, p.size() when theta is no vertex. Within 0.001 degrees below a table point the motion
+// is already the one after it (turn::Locate), so the vertices there count as after it.
+std::size_t FirstAfterStep(const Polyline& p, double theta) {
+    const auto at =
+        std::find_if(p.begin(), p.end(), [&](const Vertex& v) { return v.theta == theta; });
+    if (at == p.end()) return p.size();
+    constexpr double kJointReach = 1e-3; // degrees
+    auto below = [&](const Vertex& v) {
+        const double a = std::remainder(theta - v.theta, 360.0);
+        return a > 0 && a < kJointReach;
+    };
+    std::size_t i = static_cast<std::size_t>(at - p.begin());
+    for (std::size_t steps = 0; steps + 1 < p.size(); ++steps) {
+        const std::size_t before = (i + p.size() - 1) % p.size();
+        if (!below(p[before])) break;
+        i = before;
+    }
+    return i;
+}
+
+// Turns the polyline so its vertex i sits in the middle; returns that position.
+std::size_t CentreOn(Polyline& p, std::size_t i) {
+    const std::size_t n = p.size(), k = n / 2;
+    std::rotate(p.begin(), p.begin() + static_cast<std::ptrdiff_t>((i + n - k) % n), p.end());
+    return k;
+}
+
+// Back to the start of the turn: the first vertex after the wrap from 360 to 0.
+void RestartAtTurn(Polyline& p) {
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        if (p[i].theta < p[i - 1].theta) start = i;
+    std::rotate(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(start), p.end());
+}
+
 void MendStep(Polyline& p, const LiftStep& step, double d, double direction, double tolerance) {
     const double sx = step.to.x - step.from.x, sy = step.to.y - step.from.y;
     const double len = std::hypot(sx, sy);
-    if (std::fabs(d) < 1e-12 || !(len > 0)) return; // a knife edge runs the chord itself
+    if (std::fabs(d) < 1e-12 || !(len > 0) || p.size() < 8) return; // a knife runs the chord
     // Outward: to the right of the run for a counter-clockwise contour, to the left otherwise.
     const CurvePoint run{direction * sy / len, -direction * sx / len};
-    const auto at =
-        std::find_if(p.begin(), p.end(), [&](const Vertex& v) { return v.theta == step.theta; });
-    if (at == p.end()) return;
+    const std::size_t after = FirstAfterStep(p, step.theta);
+    if (after == p.size()) return;
     std::vector<Vertex> bridge;
     AppendArc(bridge, step.theta, step.from, d, step.before, run, tolerance);
     AppendArc(bridge, step.theta, step.to, d, run, step.after, tolerance);
-    // The vertex at the step's angle is already the one after it; at 0 degrees the bridge
-    // closes the turn after the last vertex.
-    p.insert(at == p.begin() ? p.end() : at, bridge.begin(), bridge.end());
+    // The bridge ends on the contour point after the step; the vertices from the first after
+    // it up to the one at its angle (where the velocity, if it steps too, is the mean of the
+    // two sides) give way to it.
+    const std::size_t k = CentreOn(p, after);
+    std::size_t last = k;
+    while (last + 1 < p.size() && p[last].theta != step.theta)
+        ++last;
+    p.erase(p.begin() + static_cast<std::ptrdiff_t>(k),
+            p.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    p.insert(p.begin() + static_cast<std::ptrdiff_t>(k), bridge.begin(), bridge.end());
+    RestartAtTurn(p);
+}
+
+// A flat face thrown along its line of motion at one angle: the face at the lower of its two
+// places cuts the land of the higher one back to where the land crosses it, and the contour
+// runs along that face from there. u is the line of motion in the cam frame, F the face's
+// distances from the centre before and after.
+struct FaceStep {
+    double theta;
+    CurvePoint u;
+    double before, after; // mm
+};
+
+std::vector<FaceStep> FaceSteps(const CLobrix& cam) {
+    std::vector<FaceStep> steps;
+    if (cam.Follower == RollerOrKnife) return steps;
+    const ContourNormal normal(cam);
+    for (const Joint& j : Joints(cam))
+        if (std::fabs(j.right.y - j.left.y) > kStepLift)
+            steps.push_back(
+                {j.theta, normal.At(j.theta, j.left), j.left.y + cam.Y0, j.right.y + cam.Y0});
+    return steps;
+}
+
+void MendFaceStep(Polyline& p, const FaceStep& step) {
+    const std::size_t after = FirstAfterStep(p, step.theta);
+    if (after == p.size() || p.size() < 8) return;
+    const std::size_t k = CentreOn(p, after);
+    const bool down = step.after < step.before;
+    const double face = std::min(step.before, step.after);
+    auto beyond = [&](const Vertex& v) { return v.x * step.u.x + v.y * step.u.y - face; };
+    // The higher land, walked away from the step while it lies beyond the face, ends where it
+    // crosses it.
+    const long dir = down ? -1 : +1;
+    const std::size_t first = down ? k - 1 : k;
+    std::size_t j = first;
+    while (j > 0 && j + 1 < p.size() && beyond(p[j]) > 0)
+        j = static_cast<std::size_t>(static_cast<long>(j) + dir);
+    if (j != first && !(beyond(p[j]) > 0)) {
+        const Vertex& in = p[j];
+        const Vertex& out = p[static_cast<std::size_t>(static_cast<long>(j) - dir)];
+        const double t = beyond(in) / (beyond(in) - beyond(out));
+        const Vertex z{out.theta, in.x + t * (out.x - in.x), in.y + t * (out.y - in.y)};
+        const std::size_t lo = down ? j + 1 : first, hi = down ? first : j - 1;
+        p.erase(p.begin() + static_cast<std::ptrdiff_t>(lo),
+                p.begin() + static_cast<std::ptrdiff_t>(hi) + 1);
+        p.insert(p.begin() + static_cast<std::ptrdiff_t>(lo), z);
+    }
+    RestartAtTurn(p);
 }
 
 CurveFn AsCurve(std::function<CurvePoint(double)> f) {
@@ -330,6 +422,8 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
     const std::vector<LiftStep> steps = LiftSteps(cam);
     for (const LiftStep& st : steps)
         MendStep(s.Contour, st, -cam.Rr, cam.Direction, options.Tolerance);
+    for (const FaceStep& st : FaceSteps(cam))
+        MendFaceStep(s.Contour, st);
     // An undercut's swallowtails, and the bridges' overshoot at steps, leave loops; an outline
     // that has none comes back as it was.
     s.Contour = RemoveLoops(s.Contour);
@@ -349,14 +443,20 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
             error.ConcaveAt = tightest->at;
             return error;
         }
-        if (corners.empty() && steps.empty() && s.Undercut.empty()) {
+        const std::vector<Joint> joints = Joints(cam);
+        const bool kinked = std::any_of(joints.begin(), joints.end(), [](const Joint& j) {
+            return Jumps(j.left.v, j.right.v) || std::fabs(j.right.y - j.left.y) > kStepLift;
+        });
+        if (!kinked && s.Undercut.empty()) {
             // A smooth contour: the cutter centre on its exact offset curve.
             const CutterPath cutter(cam, options.CutterRadius);
             s.Cutter = SampleClosed(AsCurve([&cutter](double t) { return cutter.At(t); }), breaks,
                                     options.Tolerance);
         } else {
-            // Round a corner of the contour the cutter centre runs on an arc about the corner,
-            // which no offset of the pitch curve gives: the path is the contour's own offset.
+            // Round a corner of the contour (where the velocity or the lift steps, or an
+            // undercut was cut away) the cutter centre runs on an arc about the corner, which
+            // no offset of the pitch curve or of the face gives: the path is the contour's own
+            // offset.
             s.Cutter = OffsetOutline(s.Contour, options.CutterRadius, options.Tolerance);
         }
         if (s.Cutter.empty() || !AllFinite(s.Cutter)) {

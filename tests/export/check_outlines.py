@@ -66,11 +66,16 @@ def cases(examples, directory):
          cam_file(directory, "corners-ccw", 50, 10, 15, True, cv_corners), 3, False),
         ("corners_knife", cam_file(directory, "corners-knife", 50, 0, -10, False, cv_corners), 0,
          False),
+        ("corners_flat_cutter", cam_file(directory, "corners-flat", 60, -1, 0, False, cv_corners),
+         2, False),
         ("lift_step_roller", ex("lift-step"), 0, False),
         ("lift_step_roller_cutter", ex("lift-step"), 5, False),
         ("lift_step_offset_ccw_cutter",
          cam_file(directory, "step-ccw", 40, 8, 12, True,
                   [(90, 15, 3), (200, 15, 2), (360, 6, 2)]), 2, False),
+        ("lift_step_flat_ccw_cutter",
+         cam_file(directory, "step-flat", 60, -1, 0, True, [(90, 15, 3), (200, 15, 2), (360, 6, 2)]),
+         2, False),
         ("smooth_roller_cutter", ex("cycloid-roller"), 1.5, False),
         ("smooth_knife_ccw_cutter", ex("knife-edge-offset-ccw"), 1.5, False),
         ("smooth_flat_cutter", ex("flat-faced-harmonic"), 1.5, False),
@@ -115,9 +120,9 @@ def near(theta, angles, reach):
 
 
 def check_follower(case, cam, rows, contour, undercut):
-    """Never cuts in; and touches, within the tolerance, wherever the design is smooth: 20
-    degrees and more from every table point (lift steps, corners) and from an undercut (whose
-    loop reaches beyond its range)."""
+    """Never cuts in; and touches, within the tolerance, wherever the design is smooth: 30
+    degrees and more from every table point (the lower face or roller of a lift step cuts the
+    higher land back that far) and from an undercut (whose loop reaches beyond its range)."""
     ring, area = LinearRing(contour), Polygon(contour)
     table = [0.0] + [r["angle_deg"] for r in cam["table"]]
     worst, at, apart, apart_at = 0.0, None, 0.0, None
@@ -130,8 +135,8 @@ def check_follower(case, cam, rows, contour, undercut):
             depth = cam["Rr_mm"] - (-d if area.contains(p) else d)
         if depth > worst:
             worst, at = depth, theta
-        smooth = not near(theta, table, 20) and not any(
-            near(theta, [r["from"], r["to"]], 20) or r["from"] <= theta <= r["to"]
+        smooth = not near(theta, table, 30) and not any(
+            near(theta, [r["from"], r["to"]], 30) or r["from"] <= theta <= r["to"]
             for r in undercut)
         if smooth and -depth > apart:
             apart, apart_at = -depth, theta
