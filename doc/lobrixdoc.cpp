@@ -108,7 +108,7 @@ std::string CLobrixDoc::ExportErrorText(const cam_export::ShapeError& e) {
     case ShapeError::Undercut:
         return Format(
             Tr("Message",
-               "エクスポートできません: θ = %1 にアンダーカットがあり、ローラが設計どおり"
+               "エクスポートできません: θ = %1 にアンダーカットがあり、従節が設計どおり"
                "に輪郭をたどれず、輪郭が自己交差します。カッターが実際に残す輪郭を書き"
                "出すには、エクスポートの設定で「アンダーカットを許す」を選んでください。"),
             {UndercutRangesText(e.UndercutRanges)});

@@ -247,11 +247,6 @@ void MendCorner(Polyline& p, const Corner& c, double d, double tolerance) {
     std::rotate(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(start), p.end());
 }
 
-// Puts a lift step right in a contour sampled at the distance d = -Rr from the pitch curve,
-// which leaves a straight chord across it: the roller about each of the two pitch points,
-// turning from the pitch curve's normal to the normal of the straight run between them, and
-// the run itself. Where these cut into the lands on either side, the loops that make are
-// removed afterwards.
 // Where the sampled curve passes a step at `theta`: the index of its first vertex after the
 // step, p.size() when theta is no vertex. Within 0.001 degrees below a table point the motion
 // is already the one after it (turn::Locate), so the vertices there count as after it.
@@ -288,6 +283,11 @@ void RestartAtTurn(Polyline& p) {
     std::rotate(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(start), p.end());
 }
 
+// Puts a lift step right in a contour sampled at the distance d = -Rr from the pitch curve,
+// which leaves a straight chord across it: the roller about each of the two pitch points,
+// turning from the pitch curve's normal to the normal of the straight run between them, and
+// the run itself. Where these cut into the lands on either side, the loops that make are
+// removed afterwards.
 void MendStep(Polyline& p, const LiftStep& step, double d, double direction, double tolerance) {
     const double sx = step.to.x - step.from.x, sy = step.to.y - step.from.y;
     const double len = std::hypot(sx, sy);
@@ -505,7 +505,7 @@ std::string DescribeError(const ShapeError& e) {
                " deg): the cutter would gouge the cam";
     case ShapeError::Undercut:
         return "the design has an undercut at " + AngleRangesText(e.UndercutRanges) +
-               ", where the roller cannot follow it and the contour would cross itself";
+               ", where the follower cannot follow it and the contour would cross itself";
     }
     return {};
 }

@@ -890,8 +890,8 @@ l</translation>
         <translation>Cannot export: the cutter radius %1 mm is larger than the smallest concave radius of curvature %2 mm (θ = %3°), so the tool would cut into the cam.</translation>
     </message>
     <message>
-        <source>エクスポートできません: θ = %1 にアンダーカットがあり、ローラが設計どおりに輪郭をたどれず、輪郭が自己交差します。カッターが実際に残す輪郭を書き出すには、エクスポートの設定で「アンダーカットを許す」を選んでください。</source>
-        <translation>Cannot export: the cam has an undercut at θ = %1, where the roller cannot follow the contour as designed and the contour crosses itself. To write the outline a cutter actually leaves, tick “Allow undercut” in the export settings.</translation>
+        <source>エクスポートできません: θ = %1 にアンダーカットがあり、従節が設計どおりに輪郭をたどれず、輪郭が自己交差します。カッターが実際に残す輪郭を書き出すには、エクスポートの設定で「アンダーカットを許す」を選んでください。</source>
+        <translation>Cannot export: the cam has an undercut at θ = %1, where the follower cannot follow the contour as designed and the contour crosses itself. To write the outline a cutter actually leaves, tick “Allow undercut” in the export settings.</translation>
     </message>
     <message>
         <source>θ = %1 のアンダーカットのため、設計どおりの輪郭ではなく、カッターが実際に残す輪郭 (内側の包絡線、ループを除いたもの) を書き出しました。</source>
