@@ -360,6 +360,52 @@ void MendFaceStep(Polyline& p, const FaceStep& step) {
     RestartAtTurn(p);
 }
 
+// A flat face leaves of the cam what every one of its places leaves: the intersection of the
+// half-planes p . u(theta) <= F(theta), which is convex. Where an undercut makes the sampled
+// envelope loop (the more wildly the steeper the design), that intersection over the
+// sampled angles and the midpoints between them is the outline, each vertex where two
+// neighbouring face lines meet: beyond the exact envelope by less than a chord of the
+// tolerance strays inside it.
+Polyline FaceIntersection(const CLobrix& cam, const Polyline& sampled) {
+    double reach = 1.0;
+    for (const Vertex& v : sampled)
+        reach = std::max({reach, 2 * std::fabs(v.x), 2 * std::fabs(v.y)});
+    Polyline region{{0.0, -reach, -reach},
+                    {0.0, reach, -reach},
+                    {0.0, reach, reach},
+                    {0.0, -reach, reach}}; // counter-clockwise
+    auto clip = [&](double thetaDeg) {
+        const double t = thetaDeg * DegToRad;
+        const double ux = std::cos(t), uy = cam.Direction * std::sin(t);
+        const double F = cam.MotionAt(thetaDeg).y + cam.Y0;
+        auto beyond = [&](const Vertex& v) { return v.x * ux + v.y * uy - F; };
+        Polyline kept;
+        for (std::size_t i = 0; i < region.size(); ++i) {
+            const Vertex& a = region[i];
+            const Vertex& b = region[(i + 1) % region.size()];
+            const double da = beyond(a), db = beyond(b);
+            if (da <= 0) kept.push_back(a);
+            if ((da <= 0) != (db <= 0)) {
+                const double f = da / (da - db);
+                kept.push_back({thetaDeg, a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)});
+            }
+        }
+        region = std::move(kept);
+    };
+    for (std::size_t i = 0; i < sampled.size() && region.size() >= 3; ++i) {
+        const double a = sampled[i].theta;
+        const double b = i + 1 < sampled.size() ? sampled[i + 1].theta : 360.0;
+        clip(a);
+        if (b > a) clip(0.5 * (a + b));
+    }
+    if (cam.Direction < 0) std::reverse(region.begin(), region.end());
+    const auto first =
+        std::min_element(region.begin(), region.end(),
+                         [](const Vertex& a, const Vertex& b) { return a.theta < b.theta; });
+    std::rotate(region.begin(), first, region.end());
+    return region;
+}
+
 CurveFn AsCurve(std::function<CurvePoint(double)> f) {
     return [f = std::move(f)](double t) {
         const CurvePoint p = f(t);
@@ -426,7 +472,10 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
         MendFaceStep(s.Contour, st);
     // An undercut's swallowtails, and the bridges' overshoot at steps, leave loops; an outline
     // that has none comes back as it was.
-    s.Contour = RemoveLoops(s.Contour);
+    if (!hasPitch && !undercut.empty())
+        s.Contour = FaceIntersection(cam, s.Contour);
+    else
+        s.Contour = RemoveLoops(s.Contour);
 
     if (options.CutterRadius > 0) {
         const std::optional<AngleValue>& concave = check.concaveRadiusMin;

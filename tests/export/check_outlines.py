@@ -60,6 +60,11 @@ def cases(examples, directory):
         ("undercut_roller", ex("undercut-roller"), 0, True),
         ("undercut_roller_cutter", ex("undercut-roller"), 3, True),
         ("undercut_flat_cutter", ex("flat-faced-cusp"), 2, True),
+        # A rise of 36 mm in 11 degrees on a base circle of 23: the envelope loops many times.
+        ("undercut_flat_steep_cutter",
+         cam_file(directory, "flat-steep", 22.93, -1, 0, True,
+                  [(10.74, 35.82, 7), (39.6, 15.05, 8), (69.27, 25.18, 5), (128.07, 21.42, 1),
+                   (360, 0, 3)]), 5, True),
         ("corners_roller", ex("all-seven-laws"), 0, False),
         ("corners_roller_cutter", ex("all-seven-laws"), 5, False),
         ("corners_offset_ccw_cutter",
