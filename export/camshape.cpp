@@ -250,11 +250,12 @@ void MendCorner(Polyline& p, const Corner& c, double d, double tolerance) {
 // Where the sampled curve passes a step at `theta`: the index of its first vertex after the
 // step, p.size() when theta is no vertex. Within 0.001 degrees below a table point the motion
 // is already the one after it (turn::Locate), so the vertices there count as after it.
+constexpr double kJointReach = 1e-3; // degrees
+
 std::size_t FirstAfterStep(const Polyline& p, double theta) {
     const auto at =
         std::find_if(p.begin(), p.end(), [&](const Vertex& v) { return v.theta == theta; });
     if (at == p.end()) return p.size();
-    constexpr double kJointReach = 1e-3; // degrees
     auto below = [&](const Vertex& v) {
         const double a = std::remainder(theta - v.theta, 360.0);
         return a > 0 && a < kJointReach;
@@ -266,6 +267,17 @@ std::size_t FirstAfterStep(const Polyline& p, double theta) {
         i = before;
     }
     return i;
+}
+
+// At the start of the turn the motion is the joint's for 0.001 degrees after it as well (the
+// velocity, where it steps, the mean of the two sides): those vertices lie on neither side.
+void DropJoinedAfter(Polyline& p, double theta) {
+    p.erase(std::remove_if(p.begin(), p.end(),
+                           [&](const Vertex& v) {
+                               const double a = std::remainder(v.theta - theta, 360.0);
+                               return theta == 0.0 && a > 0 && a < kJointReach;
+                           }),
+            p.end());
 }
 
 // Turns the polyline so its vertex i sits in the middle; returns that position.
@@ -294,6 +306,7 @@ void MendStep(Polyline& p, const LiftStep& step, double d, double direction, dou
     if (std::fabs(d) < 1e-12 || !(len > 0) || p.size() < 8) return; // a knife runs the chord
     // Outward: to the right of the run for a counter-clockwise contour, to the left otherwise.
     const CurvePoint run{direction * sy / len, -direction * sx / len};
+    DropJoinedAfter(p, step.theta);
     const std::size_t after = FirstAfterStep(p, step.theta);
     if (after == p.size()) return;
     std::vector<Vertex> bridge;
@@ -334,6 +347,7 @@ std::vector<FaceStep> FaceSteps(const CLobrix& cam) {
 }
 
 void MendFaceStep(Polyline& p, const FaceStep& step) {
+    DropJoinedAfter(p, step.theta);
     const std::size_t after = FirstAfterStep(p, step.theta);
     if (after == p.size() || p.size() < 8) return;
     const std::size_t k = CentreOn(p, after);

@@ -120,13 +120,16 @@ Polyline RemoveLoops(const Polyline& p) {
             continue;
         }
         const long before = from[(i + m - 1) % m], after = from[(i + 1) % m];
+        const Vertex& last = before >= 0 ? ours(before) : p.front();
+        const Vertex onGrid{last.theta, (*outline)[i].X / scale, (*outline)[i].Y / scale};
+        // The edges next to the kept vertices need not be the ones that cross (a crossing
+        // may follow a crossing): then Clipper's point, within its grid, stands.
         Vertex x{};
         if (before < 0 || after < 0 ||
             !Crossing(ours(before), ours(before + 1), ours(after + static_cast<long>(n) - 1),
-                      ours(after), x)) {
-            const Vertex& last = before >= 0 ? ours(before) : p.front();
-            x = {last.theta, (*outline)[i].X / scale, (*outline)[i].Y / scale};
-        }
+                      ours(after), x) ||
+            std::hypot(x.x - onGrid.x, x.y - onGrid.y) > 4 / scale)
+            x = onGrid;
         result.push_back(x);
     }
     if (!ccw) std::reverse(result.begin(), result.end());

@@ -81,6 +81,11 @@ def cases(examples, directory):
         ("lift_step_flat_ccw_cutter",
          cam_file(directory, "step-flat", 60, -1, 0, True, [(90, 15, 3), (200, 15, 2), (360, 6, 2)]),
          2, False),
+        # At 0 degrees the lift steps down by 23.6 mm and the velocity from a constant one to 0.
+        ("lift_and_velocity_step_cutter",
+         cam_file(directory, "step-cv", 78.51, 13.42, 11.9, False,
+                  [(47.8, 20.86, 3), (64.09, 32.59, 3), (151.56, 29.28, 6), (252.38, 19.36, 5),
+                   (360, 23.6, 0)]), 5, False),
         ("smooth_roller_cutter", ex("cycloid-roller"), 1.5, False),
         ("smooth_knife_ccw_cutter", ex("knife-edge-offset-ccw"), 1.5, False),
         ("smooth_flat_cutter", ex("flat-faced-harmonic"), 1.5, False),
