@@ -203,6 +203,21 @@ bool CLobrixDoc::IsExportFileName(const std::string& fileName) {
     return IsWavFileName(fileName) || cam_export::FormatOfFileName(fileName).has_value();
 }
 
+namespace {
+
+// "19.800°–29.056°, ...", as the message texts show angles.
+std::string UndercutRangesText(const std::vector<AngleRange>& ranges) {
+    std::string text;
+    for (const AngleRange& r : ranges) {
+        if (!text.empty()) text += ", ";
+        text += cnum::Fixed(r.from, 3) + "°";
+        if (r.to != r.from) text += "–" + cnum::Fixed(r.to, 3) + "°";
+    }
+    return text;
+}
+
+} // namespace
+
 std::string CLobrixDoc::ExportErrorText(const cam_export::ShapeError& e) {
     using cam_export::ShapeError;
     using platform::Format;
@@ -228,6 +243,13 @@ std::string CLobrixDoc::ExportErrorText(const cam_export::ShapeError& e) {
                          "%2 mm (θ = %3°) より大きく、工具がカムを削り込みます。"),
                       {cnum::Shortest(e.CutterRadius), cnum::Fixed(e.ConcaveRadius, 4),
                        cnum::Fixed(e.ConcaveAt, 3)});
+    case ShapeError::Undercut:
+        return Format(
+            Tr("Message",
+               "エクスポートできません: θ = %1 にアンダーカットがあり、従節が設計どおり"
+               "に輪郭をたどれず、輪郭が自己交差します。カッターが実際に残す輪郭を書き"
+               "出すには、エクスポートの設定で「アンダーカットを許す」を選んでください。"),
+            {UndercutRangesText(e.UndercutRanges)});
     case ShapeError::TooLarge: {
         const std::string limit = cnum::Shortest(cam_export::MaxCamSize);
         if (e.Large == ShapeError::Lift)
@@ -366,7 +388,14 @@ bool CLobrixDoc::SaveExport(const std::string& path) {
         platform::AppMessageBox(ExportErrorText(e));
         return false;
     }
-    return WriteFile(path);
+    if (!WriteFile(path)) return false;
+    if (!shape.Undercut.empty())
+        platform::AppMessageBox(platform::Format(
+            platform::Tr("Message",
+                         "θ = %1 のアンダーカットのため、設計どおりの輪郭ではなく、カッターが実際"
+                         "に残す輪郭 (内側の包絡線、ループを除いたもの) を書き出しました。"),
+            {UndercutRangesText(shape.Undercut)}));
+    return true;
 }
 
 bool CLobrixDoc::AskExportOptions() {

@@ -487,9 +487,11 @@ void CLobrixView::OnInitialUpdate() {
             CExportDlg dlg(DialogOwner());
             dlg.Tolerance = options.Tolerance;
             dlg.CutterRadius = options.CutterRadius;
+            dlg.AllowUndercut = options.AllowUndercut ? 1 : 0;
             if (dlg.DoModal() != platform::kIdOk) return false;
             options.Tolerance = dlg.Tolerance;
             options.CutterRadius = dlg.CutterRadius;
+            options.AllowUndercut = dlg.AllowUndercut != 0;
             return true;
         });
         doc->Recalculate(false); // which updates every view, this one too

@@ -2,9 +2,11 @@
 // what their exchange refuses, how scales are mended, and what OK and cancel change.
 #include "app/app_fixture.h"
 #include "platform/clock.h"
+#include "platform/qtstddialogs.h"
 #include "res/resource.h"
 #include "support/image_pixels.h"
 #include "support/modal.h"
+#include "support/temp_dir.h"
 #include "view/dialog_driver.h"
 
 #include <QCheckBox>
@@ -267,6 +269,42 @@ TEST_F(Settings, TheCamGoesOnTurningBehindTheColourDialog) {
     EXPECT_TRUE(turned);
     EXPECT_TRUE(app.view->IsRunning());
     app.view->Stop();
+}
+
+// ---- export settings -----------------------------------------------------------------
+
+// The seed's undercut example: the export dialog's box starts unticked and the export is
+// refused naming the range; ticked, the file is written with the warning that it holds the
+// outline a cutter leaves.
+TEST_F(Settings, ExportDialogAllowsAnUndercutOnlyWhenTicked) {
+    Model().Rg = 20;
+    Model().Rr = 30;
+    Model().LiftTable = {
+        {30, 40, Cycloid}, {180, 40, Cycloid}, {270, 0, Cycloid}, {360, 0, Cycloid}};
+    app.doc->Recalculate(false);
+    const std::string path = app.dir / "cam.dxf";
+    platform::ScopedSaveFileHandler save(
+        [&](const platform::FileDialogRequest&) { return std::optional<std::string>(path); });
+
+    bool ticked = true;
+    Run(ID_FILE_EXPORT, [&](QWidget* dlg) {
+        ticked = DlgButton(dlg, IDD_EXPORT, IDC_EXPORT_ALLOW_UNDERCUT)->isChecked();
+        Click(DlgButton(dlg, IDD_EXPORT, IDOK));
+    });
+    EXPECT_FALSE(ticked);
+    EXPECT_FALSE(testsupport::FileExists(path));
+    ASSERT_EQ(app.shown.size(), 1u);
+    EXPECT_NE(app.shown[0].find("θ = 19.800°–29.056° にアンダーカットがあり"), std::string::npos)
+        << app.shown[0];
+
+    Run(ID_FILE_EXPORT, [&](QWidget* dlg) {
+        Click(DlgButton(dlg, IDD_EXPORT, IDC_EXPORT_ALLOW_UNDERCUT));
+        Click(DlgButton(dlg, IDD_EXPORT, IDOK));
+    });
+    EXPECT_TRUE(testsupport::FileExists(path));
+    ASSERT_EQ(app.shown.size(), 2u);
+    EXPECT_NE(app.shown[1].find("カッターが実際に残す輪郭"), std::string::npos) << app.shown[1];
+    EXPECT_TRUE(app.doc->GetExportOptions().AllowUndercut);
 }
 
 } // namespace
