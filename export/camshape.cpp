@@ -642,22 +642,26 @@ Curves SampleCurves(const CLobrix& cam, double tolerance, double cutterRadius,
     if (!AllFinite(s.Contour) || !AllFinite(s.Pitch)) return Curves::NotFinite;
     if (!MendCorners(s.Contour, PitchCorners(cam), -cam.Rr, tolerance, maxVertices, needed))
         return Curves::OverBudget;
-    for (const LiftStep& st : LiftSteps(cam))
+    const std::vector<LiftStep> liftSteps = LiftSteps(cam);
+    for (const LiftStep& st : liftSteps)
         MendStep(s.Contour, st, -cam.Rr, cam.Direction, tolerance);
-    for (const FaceStep& st : FaceSteps(cam))
+    const std::vector<FaceStep> faceSteps = FaceSteps(cam);
+    for (const FaceStep& st : faceSteps)
         MendFaceStep(s.Contour, st);
-    // An undercut's swallowtails, and the bridges' overshoot at steps, leave loops; an outline
-    // that has none comes back as it was.
+    const std::vector<Joint> joints = Joints(cam);
+    const bool kinked = std::any_of(joints.begin(), joints.end(), [](const Joint& j) {
+        return Jumps(j.left.v, j.right.v) || std::fabs(j.right.y - j.left.y) > kStepLift;
+    });
+    // An undercut's swallowtails, the bridges' overshoot at steps and a flat face's corners
+    // leave loops; a smooth contour has none, nor has a roller's at its corners (its branches
+    // end where they cross), and either is spared the polygon work, which takes several times
+    // the memory of the curve.
     if (!hasPitch && !undercut.empty())
         s.Contour = FaceIntersection(cam, s.Contour);
-    else
+    else if (!undercut.empty() || !liftSteps.empty() || (!hasPitch && kinked))
         s.Contour = RemoveLoops(s.Contour);
     if (!within(s.Contour)) return Curves::OverBudget;
     if (cutterRadius > 0) {
-        const std::vector<Joint> joints = Joints(cam);
-        const bool kinked = std::any_of(joints.begin(), joints.end(), [](const Joint& j) {
-            return Jumps(j.left.v, j.right.v) || std::fabs(j.right.y - j.left.y) > kStepLift;
-        });
         if (!kinked && undercut.empty()) {
             // A smooth contour: the cutter centre on its exact offset curve.
             const CutterPath cutter(cam, cutterRadius);

@@ -42,7 +42,6 @@ constexpr double kWheelNotch = 120.0;
 
 // The display settings' floor, and the largest scale a fit gives; what lies outside, zooming
 // does not reach.
-// The display settings' floor, and a ceiling far beyond any screen.
 bool UsableCamScale(double scale) {
     return scale >= CLobrix::MinScale && scale <= 1e4;
 }
@@ -291,10 +290,9 @@ void CLobrixView::OnViewScale(int id) {
 void CLobrixView::FitOpenedDesign() {
     CLobrix* m = Model();
     if (m == nullptr) return;
-    const platform::Rect client = GetClientRect();
-    ResetCentre(client.Width(), client.Height());
-    const std::optional<double> fit =
-        m->FitScaleAbout(client.Width(), client.Height(), kFitMargin, m->CentreX, m->CentreY);
+    const int w = GetClientRect().Width(), h = GetClientRect().Height();
+    ResetCentre(w, h);
+    const std::optional<double> fit = m->FitScaleAbout(w, h, kFitMargin, m->CentreX, m->CentreY);
     if (!fit || !UsableCamScale(*fit)) return;
     m->CamScale = *fit;
     InvalidateRect(true);

@@ -54,7 +54,9 @@ double LargestListingOffset(const Design& d) {
     testsupport::TempDir dir;
     const std::string cam = dir / "cam.txt", csv = dir / "cam.csv";
     std::ofstream(cam) << CamText(d);
-    const testsupport::CliResult r = RunCli({"export", cam, "--csv", csv, "--step", "0.01"});
+    // The designed contour is what is compared, undercut or not.
+    const testsupport::CliResult r =
+        RunCli({"export", cam, "--csv", csv, "--step", "0.01", "--allow-undercut"});
     if (r.status != 0) {
         ADD_FAILURE() << r.err;
         return -1;
