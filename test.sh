@@ -27,6 +27,11 @@ if [ "${FORMAT_CHECK:-1}" != 0 ]; then
   ./scripts/check-format.sh
 fi
 
+# With the sanitizer tree running the unit, GUI, audio and e2e tests, the plain tree needs
+# only what its own checks install and run: the two programs.
+if [ "$QUICK" = 0 ] && [ "${ASAN:-1}" != 0 ]; then
+  BUILD_TARGETS="lobrix lobrix-cli"
+fi
 source scripts/build.sh
 
 # Fuzz smoke: each reader's fuzzer (clang, ASan+UBSan) runs FUZZ_TIME seconds (0 skips)
