@@ -9,6 +9,7 @@
 #include "support/temp_dir.h"
 #include "tests/sound/audio_support.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -365,6 +366,39 @@ TEST(WaveEngine, RecomputingEveryRevolutionContinuesTheTone) {
     ASSERT_NE(next[0], p.b0); // the tone's cycles do not fit a turn exactly
     EXPECT_NE(p.bytes.find(Str(p.b0, 200) + Str(p.b1) + Str(next[0]) + Str(next[1])),
               std::string::npos);
+}
+
+// Read on this thread over and over while the worker re-renders every revolution (with no
+// other call into the engine between the reads), the phase is always where one whole
+// rendering ended: the build's second, or one of the re-renderings after it.
+TEST(WaveEngine, ThePhaseReadDuringPlaybackIsWhereARenderingEnded) {
+    SoundSettings s = On();
+    s.WaveCalc = 1;
+    const CLobrix m = Cam(kFast);
+    std::vector<double> ends;
+    double phase = 0.0;
+    Bytes scratch(800);
+    for (int i = 0; i < 400; ++i) { // far more revolutions than the six read below
+        RenderRevolution(s, m.Speed, m.ProfileTable, phase, scratch.data(), scratch.size());
+        ends.push_back(phase);
+    }
+    CWaveEngine engine;
+    engine.BuildWaveBuffers(m, s);
+    EXPECT_EQ(engine.Phase(), ends[1]);
+    ASSERT_TRUE(engine.OpenWave());
+    engine.StartWave(m.Theta, s);
+    int revolutions = 0;
+    long reads = 0, unknown = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (revolutions < 6 && std::chrono::steady_clock::now() < deadline) {
+        const double now = engine.Phase();
+        ++reads;
+        if (std::find(ends.begin() + 1, ends.end(), now) == ends.end()) ++unknown;
+        if (engine.RevolutionDone.exchange(false)) ++revolutions;
+    }
+    engine.CloseWave();
+    EXPECT_EQ(revolutions, 6);
+    EXPECT_EQ(unknown, 0) << "of " << reads << " reads";
 }
 
 TEST(WaveEngine, CloseStopsAtOnceAndIgnoresTheReturnedBuffers) {

@@ -1,6 +1,6 @@
-// The view's use of its sound engine without an audio device: the tone is rendered after
-// an open and after the dialogs that change it, the sound command stops the animation,
-// and a save under a .wav name writes the view's tone.
+// The view's use of the document's sound engine without an audio device: the tone is
+// rendered after an open and after the dialogs that change it, the sound command stops
+// the animation, and a save under a .wav name writes the tone.
 #include "app/app_fixture.h"
 #include "res/resource.h"
 #include "support/modal.h"
@@ -88,7 +88,7 @@ TEST_F(ViewWave, TheSoundCommandStopsWhateverTheOutcomeAndRendersOnOk) {
     Doc().Tone.Sound = 0;
 }
 
-TEST_F(ViewWave, SavingUnderAWavNameWritesTheViewsTone) {
+TEST_F(ViewWave, SavingUnderAWavNameWritesTheTone) {
     ASSERT_NE(app.app->OpenDocumentFile(kExample), nullptr);
     const std::string path = app.dir / "tone.wav";
     ASSERT_TRUE(app.doc->DoSave(path));
