@@ -20,11 +20,12 @@ class WaveOut;
 struct WaveBuffer;
 } // namespace platform
 
-// The document owns one (CLobrixDoc::Engine), beside the sound settings it is given.
+// The document owns one (CLobrixDoc::Engine), beside the sound settings (CLobrixDoc::Tone)
+// it hands to the calls that need them.
 //
 // Threads. Every member function is called from the owner's thread, the UI thread. The
 // engine keeps no reference to its caller's model or settings: a build copies the profile
-// table, the speed and the settings, and the two threads of its own read only those copies.
+// table, the speed and the settings, and the threads below read only those copies.
 // - The rendering thread (one per build): renders buffer 0, then buffer 1, and publishes
 //   each under the mutex; a start that came first has its headers queued from there.
 // - WaveOut's audio worker: the completion handling (OnBufferDone), under the mutex from
@@ -34,8 +35,8 @@ struct WaveBuffer;
 // The rendering writes a buffer without the lock before it publishes it (the count of
 // rendered buffers); from then on the mutex guards its bytes, as it guards the headers,
 // the phase and the counts. A buffer's memory is allocated or freed only while no
-// rendering runs and the device is closed. Playing, RevolutionDone and the rendering's
-// cancel flag are atomics.
+// rendering runs and the device is closed. The playing flag (IsPlaying), RevolutionDone
+// and the rendering's cancel flag are atomics.
 class CWaveEngine {
   public:
     CWaveEngine();
