@@ -155,18 +155,18 @@ void BM_OpenWithSound(benchmark::State& state) {
             return;
         }
     }
-    p.view->Tone.WaveBit = 8;
-    p.view->Tone.WaveSample = 44100;
+    p.view->GetDocument()->Tone.WaveBit = 8;
+    p.view->GetDocument()->Tone.WaveSample = 44100;
     auto open = [&](int sound) {
-        p.view->Tone.Sound = sound;
+        p.view->GetDocument()->Tone.Sound = sound;
         const double t = Seconds([&] { p.app->OpenDocumentFile(path); });
-        p.view->Engine.WaitForBuffers();
+        p.view->GetDocument()->Engine.WaitForBuffers();
         return t;
     };
     MeasureAgainst(
         state, [&] { return open(1); }, [&] { return open(0); });
     state.counters["rpm"] = RpmFromDegPerSec(p.view->GetDocument()->Lobrix.Speed);
-    state.counters["tone_bytes"] = p.view->Engine.Length();
+    state.counters["tone_bytes"] = p.view->GetDocument()->Engine.Length();
 }
 
 void BM_OnDraw_180Rows(benchmark::State& state) {

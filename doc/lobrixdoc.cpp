@@ -1,5 +1,5 @@
-// The document: model ownership, cam text files and WAV saves, the Option and Check
-// settings, and the design check of the computed design.
+// The document: model and tone ownership, cam text files and WAV saves, the Option and
+// Check settings, and the design check of the computed design.
 #include "doc/lobrixdoc.h"
 
 #include "base/cnumbers.h"
@@ -25,8 +25,6 @@ namespace {
 constexpr const char* kReadError = QT_TRANSLATE_NOOP("Message", "データ読み込みエラー");
 constexpr const char* kTooLarge =
     QT_TRANSLATE_NOOP("Message", "表が大きすぎてメモリーに収まりません。");
-constexpr const char* kNoWavWriter = QT_TRANSLATE_NOOP(
-    "Message", "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。");
 
 constexpr const char* kNotAnExportName =
     QT_TRANSLATE_NOOP("Message", "エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv, "
@@ -166,6 +164,7 @@ CLobrixDoc::CLobrixDoc() {
     if (platform::Application* app = platform::Application::Get()) {
         cam_export::LoadExportOptions(app->GetProfile(), exportOptions_);
         Lobrix.LoadOptions(app->GetProfile());
+        LoadSoundSettings(app->GetProfile(), Tone);
         LoadCheckSettings(app->GetProfile(), CheckLimits);
     }
 }
@@ -173,8 +172,11 @@ CLobrixDoc::CLobrixDoc() {
 CLobrixDoc::~CLobrixDoc() {
     // The history goes after this body: its last signals must not reach a half-gone document.
     QObject::disconnect(&history_, nullptr, nullptr, nullptr);
-    if (platform::Application* app = platform::Application::Get())
+    if (platform::Application* app = platform::Application::Get()) {
+        // The sound keys first, as they were written when the view kept them.
+        SaveSoundSettings(app->GetProfile(), Tone);
         Lobrix.SaveOptions(app->GetProfile());
+    }
 }
 
 bool CLobrixDoc::IsWavFileName(const std::string& fileName) {
@@ -310,8 +312,7 @@ bool CLobrixDoc::DoSave(const std::string& path) {
 }
 
 bool CLobrixDoc::WriteWav(platform::Archive& ar) {
-    if (!wavWriter_) return false;
-    return wavWriter_(ar);
+    return Engine.WriteWav(ar, Lobrix, Tone);
 }
 
 bool CLobrixDoc::OnSaveDocument(const std::string& path) {
@@ -319,12 +320,7 @@ bool CLobrixDoc::OnSaveDocument(const std::string& path) {
         if (!AskExportOptions()) return false;
         return SaveExport(path);
     }
-    // Without the tone's writer a WAV save could only leave an empty file behind.
-    if (IsWavFileName(platform::FileNameOf(path))) {
-        if (wavWriter_) return WriteFile(path);
-        platform::AppMessageBox(platform::Tr("Message", kNoWavWriter));
-        return false;
-    }
+    if (IsWavFileName(platform::FileNameOf(path))) return WriteFile(path);
     return Document::OnSaveDocument(path);
 }
 
@@ -332,6 +328,7 @@ void CLobrixDoc::StopViews() {
     // The tone is rendered from the tables on the audio thread: stop it before they change.
     for (platform::View* v : std::vector<platform::View*>(GetViews()))
         v->StopAnimation();
+    Engine.CloseWave();
 }
 
 void CLobrixDoc::DeleteContents() {
@@ -428,8 +425,7 @@ void CLobrixDoc::OnFileExport() {
         return;
     }
     // The export keeps the design's name, modified flag and recent files.
-    const bool written = wav ? OnSaveDocument(*path) // the tone, refused without its writer
-                             : SaveExport(*path);
+    const bool written = wav ? OnSaveDocument(*path) : SaveExport(*path);
     if (written) ConfirmWritten(*path, true);
 }
 

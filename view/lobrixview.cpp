@@ -1,6 +1,6 @@
 // The cam view: placing and dragging the drawing, the off-screen paint and the status
-// values; the animation timer, frame steps and the editing commands; the sound engine's
-// operations on the document's model, and the sound keys the view keeps in the profile.
+// values; the animation timer, frame steps and the editing commands; the document's tone
+// engine started and stopped with the animation.
 #include "view/lobrixview.h"
 
 #include "base/cnumbers.h"
@@ -51,16 +51,9 @@ int Pixel(double v) {
     return static_cast<int>(std::lround(std::clamp(v, -1e9, 1e9)));
 }
 
-platform::Profile* AppProfile() {
-    platform::Application* app = platform::Application::Get();
-    return app != nullptr ? &app->GetProfile() : nullptr;
-}
-
 } // namespace
 
 CLobrixView::CLobrixView() {
-    if (platform::Profile* p = AppProfile()) LoadSoundSettings(*p, Tone);
-
     auto needsTables = [this](CmdUI& ui) { ui.Enable(HasTables()); };
     AddCommand(
         ID_ANIM_START, [this] { Start(); },
@@ -90,13 +83,8 @@ CLobrixView::CLobrixView() {
 CLobrixView::~CLobrixView() {
     Stop();
     CloseWave();
-    FreeWaveBuffers();
-    if (platform::Profile* p = AppProfile()) SaveSoundSettings(*p, Tone);
-    // The writer reaches into this view; a document that outlives it must not call it.
-    if (CLobrixDoc* doc = GetDocument()) {
-        doc->SetWavWriter({});
-        doc->SetExportPrompt({});
-    }
+    // The prompt reaches into this view; a document that outlives it must not call it.
+    if (CLobrixDoc* doc = GetDocument()) doc->SetExportPrompt({});
 }
 
 CLobrixDoc* CLobrixView::GetDocument() const {
@@ -106,6 +94,11 @@ CLobrixDoc* CLobrixView::GetDocument() const {
 CLobrix* CLobrixView::Model() const {
     CLobrixDoc* doc = GetDocument();
     return doc != nullptr ? &doc->Lobrix : nullptr;
+}
+
+bool CLobrixView::SoundOn() const {
+    const CLobrixDoc* doc = GetDocument();
+    return doc != nullptr && doc->Tone.Sound == 1;
 }
 
 CLobrixViewHost* CLobrixView::Host() const {
@@ -167,17 +160,17 @@ double CLobrixView::FrameStepAngle() const {
 void CLobrixView::Start() {
     CLobrix* m = Model();
     if (m == nullptr || !HasTables() || IsRunning()) return;
-    if (Tone.Sound == 1) {
+    if (SoundOn()) {
         OpenWave();
         StartWave();
     }
     StartTime = NonZeroTick(platform::TickCount());
     m->StartTheta = m->Theta;
-    Engine.RevolutionDone = false;
+    GetDocument()->Engine.RevolutionDone = false;
     if (!SetTimer(AnimationTimer, TimerInterval)) {
         // No timer (no window): nothing would ever turn or stop the tone.
         StartTime = 0;
-        if (Tone.Sound == 1) CloseWave();
+        if (SoundOn()) CloseWave();
     }
 }
 
@@ -185,7 +178,7 @@ void CLobrixView::Stop() {
     if (!IsRunning()) return;
     if (IsCreated()) KillTimer(AnimationTimer);
     StartTime = 0;
-    if (Tone.Sound == 1) CloseWave();
+    if (SoundOn()) CloseWave();
 }
 
 void CLobrixView::OnTimer(int /*id*/) {
@@ -197,14 +190,15 @@ void CLobrixView::OnTimer(int /*id*/) {
     MarkAngle();
     m->SetAngle(m->StartTheta + elapsed * m->Speed * 0.001);
     const double tick = TickAngle();
-    if (Engine.RevolutionDone && tick < m->Theta && m->Theta < 360.0 - tick) {
+    std::atomic<bool>& revolutionDone = GetDocument()->Engine.RevolutionDone;
+    if (revolutionDone && tick < m->Theta && m->Theta < 360.0 - tick) {
         // The tone has just begun a revolution and the picture is more than a tick away
         // from one: start the run again at 0.
         StartTime = NonZeroTick(now);
         m->StartTheta = 0.0;
         m->SetAngle(0.0);
     }
-    Engine.RevolutionDone = false;
+    revolutionDone = false;
     MarkAngle();
     InvalidateRect(false);
 }
@@ -243,7 +237,7 @@ void CLobrixView::OnDisplaySettings() {
     dlg.LinkLen = m->LinkLen;
     dlg.CamScale = m->CamScale;
     dlg.CurveScale = m->CurveScale;
-    dlg.Sound = Tone.Sound;
+    dlg.Sound = GetDocument()->Tone.Sound;
     if (dlg.DoModal() != platform::kIdOk) return;
     const StoredDesign before = StoredDesign::Of(*m);
     // A box left as it was shown keeps the value behind it: the rpm of a speed read from a
@@ -256,7 +250,7 @@ void CLobrixView::OnDisplaySettings() {
     if (m->CurveScale < CLobrix::MinScale) m->CurveScale = 1.0;
     if (dlg.rpm != asShown(rpm)) m->Speed = DegPerSecFromRpm(dlg.rpm);
     m->SetAngle(0.0);
-    Tone.Sound = dlg.Sound;
+    GetDocument()->Tone.Sound = dlg.Sound;
     // The speed and the link length are saved with the design.
     GetDocument()->RecordDesignChange(ID_DISPLAY_SETTINGS, before);
     BuildWaveBuffers();
@@ -423,7 +417,8 @@ void CLobrixView::OnDynamicsSettings() {
 
 void CLobrixView::OnSoundSettings() {
     Stop();
-    if (RunSoundSettings(Tone, DialogOwner())) {
+    CLobrixDoc* doc = GetDocument();
+    if (doc != nullptr && RunSoundSettings(doc->Tone, DialogOwner())) {
         SoundOffRate.reset(); // a new choice is tried afresh, even of the same rate
         BuildWaveBuffers();
         InvalidateRect(true);
@@ -433,54 +428,49 @@ void CLobrixView::OnSoundSettings() {
 // ---- sound engine -----------------------------------------------------------------
 
 void CLobrixView::BuildWaveBuffers() {
-    if (const CLobrix* m = Model()) Engine.BuildWaveBuffers(*m);
-}
-
-void CLobrixView::FreeWaveBuffers() {
-    Engine.FreeWaveBuffers();
+    if (CLobrixDoc* doc = GetDocument()) doc->Engine.BuildWaveBuffers(doc->Lobrix, doc->Tone);
 }
 
 void CLobrixView::OpenWave() {
+    CLobrixDoc* doc = GetDocument();
+    if (doc == nullptr) return;
+    const SoundSettings& tone = doc->Tone;
     // A rate that failed once stays silent, without another message, until another one
     // is chosen; the profile keeps the rate as it was read.
-    if (SoundOffRate && *SoundOffRate == Tone.WaveSample) return;
+    if (SoundOffRate && *SoundOffRate == tone.WaveSample) return;
     SoundOffRate.reset();
-    if (!platform::WaveOut::IsSupportedRate(Tone.WaveSample)) {
-        SoundOffRate = Tone.WaveSample;
+    if (!platform::WaveOut::IsSupportedRate(tone.WaveSample)) {
+        SoundOffRate = tone.WaveSample;
         ShowMessage(
             platform::Format(platform::Tr("Message", "サンプリング周波数 %1 Hz では音を出せません "
                                                      "(%2〜%3 Hz)。音を出さずに動かします。"),
-                             {std::to_string(Tone.WaveSample),
+                             {std::to_string(tone.WaveSample),
                               std::to_string(platform::WaveOut::kMinRate),
                               std::to_string(platform::WaveOut::kMaxRate)})
                 .c_str());
         return;
     }
     // Without buffers (no revolution to play) there is nothing to open, as before.
-    if (Engine.OpenWave() || !Engine.HasBuffers()) return;
-    SoundOffRate = Tone.WaveSample;
+    if (doc->Engine.OpenWave() || !doc->Engine.HasBuffers()) return;
+    SoundOffRate = tone.WaveSample;
     ShowMessage(platform::Format(platform::Tr("Message", "音声出力を開けません (サンプリング周波数 "
                                                          "%1 Hz)。音を出さずに動かします。"),
-                                 {std::to_string(Tone.WaveSample)})
+                                 {std::to_string(tone.WaveSample)})
                     .c_str());
 }
 
 void CLobrixView::StartWave() {
-    if (const CLobrix* m = Model()) Engine.StartWave(*m);
+    if (CLobrixDoc* doc = GetDocument()) doc->Engine.StartWave(doc->Lobrix.Theta, doc->Tone);
 }
 
 void CLobrixView::CloseWave() {
-    Engine.CloseWave();
+    if (CLobrixDoc* doc = GetDocument()) doc->Engine.CloseWave();
 }
 
 // ---- document updates and paint ---------------------------------------------------
 
 void CLobrixView::OnInitialUpdate() {
     if (CLobrixDoc* doc = GetDocument()) {
-        doc->SetWavWriter([this](platform::Archive& ar) {
-            const CLobrix* m = Model();
-            return m != nullptr && Engine.WriteWav(ar, *m);
-        });
         doc->SetExportPrompt([this](cam_export::ExportOptions& options) {
             CExportDlg dlg(DialogOwner());
             dlg.Tolerance = options.Tolerance;

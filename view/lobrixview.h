@@ -1,12 +1,10 @@
 // The cam view: where the drawing sits in the client area, the drag of the drawing by
 // its centre, the off-screen paint of the mechanism and the status values after it; the
-// animation, frame steps and the editing commands, and the sound engine that plays the
-// pressure angle while the cam turns.
+// animation, frame steps and the editing commands, and the start and stop of the
+// document's tone of the pressure angle while the cam turns.
 #pragma once
 
 #include "platform/qtdocument.h"
-#include "sound/tone.h"
-#include "sound/waveengine.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,9 +19,9 @@ class QWidget;
 
 class CLobrixView : public platform::View {
   public:
-    // Reads the sound keys of the profile and fills the command table.
+    // Fills the command table.
     CLobrixView();
-    // Stops, closes the wave output, frees the tone buffers, writes the sound keys back.
+    // Stops and closes the wave output.
     ~CLobrixView() override;
 
     CLobrixDoc* GetDocument() const;
@@ -72,9 +70,8 @@ class CLobrixView : public platform::View {
     void FitOpenedDesign();
     void OnSoundSettings(); // ID_SOUND_SETTINGS
 
-    // ---- sound engine, on the model of the document ----
+    // ---- the document's tone engine, on its model and sound settings ----
     void BuildWaveBuffers();
-    void FreeWaveBuffers();
     // Opens the output; one it refuses (see SoundOffRate) is reported once and the cam
     // turns without sound.
     void OpenWave();
@@ -92,11 +89,9 @@ class CLobrixView : public platform::View {
     const int TimerInterval = 100;   // milliseconds
     std::uint32_t StartTime = 0;     // tick count at the start of the run; 0 stopped
     platform::Point DragPoint{0, 0}; // where the drag marker was last drawn
-    SoundSettings Tone;              // the sound keys of the profile; Tone.Sound switches
-    CWaveEngine Engine{Tone};        // tone buffers and wave output on Tone
     // The rate the output refused (outside WaveOut's rates, or by the device): the tone
-    // stays off while Tone.WaveSample is that rate and until the sound dialog is confirmed,
-    // and the user was told once.
+    // stays off while the document's Tone.WaveSample is that rate and until the sound
+    // dialog is confirmed, and the user was told once.
     std::optional<int> SoundOffRate;
 
   protected:
@@ -111,6 +106,8 @@ class CLobrixView : public platform::View {
 
   private:
     CLobrix* Model() const;
+    // The document's Tone.Sound is 1.
+    bool SoundOn() const;
     // The frame around the view, when it is a host of ours (nullptr in a bare frame).
     CLobrixViewHost* Host() const;
     CFigWnd* FigWnd() const;

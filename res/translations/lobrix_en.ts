@@ -818,10 +818,6 @@ l</translation>
         <translation>Error reading the data.</translation>
     </message>
     <message>
-        <source>WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。</source>
-        <translation>Cannot save the WAV file: the sound data is not ready to be written.</translation>
-    </message>
-    <message>
         <source>変位曲線データがありません。</source>
         <translation>There is no displacement table.</translation>
     </message>

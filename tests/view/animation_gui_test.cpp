@@ -227,10 +227,10 @@ TEST_F(Animation, ResynchronisesWithTheToneOncePerRevolution) {
         Model().SetAngle(0);
         View().Start();
         const std::uint32_t t0 = View().StartTime;
-        View().Engine.RevolutionDone = true;
+        app.doc->Engine.RevolutionDone = true;
         TickAfter(c.elapsed);
         EXPECT_NEAR(Model().Theta, c.theta, 1e-9);
-        EXPECT_FALSE(View().Engine.RevolutionDone) << "the tick clears the flag";
+        EXPECT_FALSE(app.doc->Engine.RevolutionDone) << "the tick clears the flag";
         EXPECT_EQ(View().StartTime, c.restarted ? clock.now : t0);
         if (c.restarted) {
             EXPECT_EQ(Model().StartTheta, 0.0);

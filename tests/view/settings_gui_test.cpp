@@ -148,7 +148,7 @@ TEST_F(Settings, DisplayDialogSetsTheSoundSwitchAndCancelChangesNothing) {
         TypeInto(DisplayEdit(dlg, IDC_DISPLAY_RPM), "20");
         Click(DlgButton(dlg, IDD_DISPLAY, IDCANCEL));
     });
-    EXPECT_EQ(app.view->Tone.Sound, 0);
+    EXPECT_EQ(app.doc->Tone.Sound, 0);
     EXPECT_DOUBLE_EQ(Model().Speed, 60.0);
 
     Model().SetAngle(50);
@@ -156,9 +156,9 @@ TEST_F(Settings, DisplayDialogSetsTheSoundSwitchAndCancelChangesNothing) {
         Click(DlgButton(dlg, IDD_DISPLAY, IDC_DISPLAY_SOUND));
         Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
     });
-    EXPECT_EQ(app.view->Tone.Sound, 1);
+    EXPECT_EQ(app.doc->Tone.Sound, 1);
     EXPECT_EQ(Model().Theta, 0.0);
-    app.view->Tone.Sound = 0;
+    app.doc->Tone.Sound = 0;
 }
 
 // ---- colour settings -----------------------------------------------------------------
