@@ -60,7 +60,8 @@ if [ "$FUZZ_TIME" -gt 0 ]; then
   trap 'kill "${fuzz_pids[@]}" 2>/dev/null || true' EXIT
 fi
 
-# The sound runs on three threads (ours, the audio worker, SDL's): its tests also run
+# The sound runs on four threads (ours, the engine's rendering, the audio worker, SDL's): its
+# tests also run
 # under ThreadSanitizer (TSAN=0 skips), with the probe that shows tests/sound/tsan.supp
 # still reports a race of ours. The tree's ctest passes the suppressions itself.
 TSAN_BUILD=${TSAN_BUILD:-build-tsan}
