@@ -60,10 +60,9 @@ if [ "$FUZZ_TIME" -gt 0 ]; then
   trap 'kill "${fuzz_pids[@]}" 2>/dev/null || true' EXIT
 fi
 
-# The sound runs on four threads (ours, the engine's rendering, the audio worker, SDL's): its
-# tests also run
-# under ThreadSanitizer (TSAN=0 skips), with the probe that shows tests/sound/tsan.supp
-# still reports a race of ours. The tree's ctest passes the suppressions itself.
+# The sound runs on four threads (ours, the engine's rendering, the audio worker, SDL's):
+# its tests also run under ThreadSanitizer (TSAN=0 skips), with the probe that shows
+# tests/sound/tsan.supp still reports a race of ours. The tree's ctest passes the suppressions itself.
 TSAN_BUILD=${TSAN_BUILD:-build-tsan}
 if [ "${TSAN:-1}" != 0 ]; then
   cmake -S . -B "$TSAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_BENCH=OFF \
