@@ -38,7 +38,7 @@ void BM_Paint(benchmark::State& state) {
         screen.BitBlt(0, 0, kW, kH, *mem, 0, 0);
         benchmark::DoNotOptimize(window.constBits());
     }
-    state.counters["rows"] = static_cast<double>(cam.ProfileTable.size());
+    state.counters["rows"] = static_cast<double>(cam.Profile.ProfileTable.size());
 }
 BENCHMARK(BM_Paint)
     ->ArgNames({"fine", "filled"})
@@ -68,7 +68,7 @@ void BM_PaintJagged(benchmark::State& state) {
         screen.BitBlt(0, 0, kW, kH, *mem, 0, 0);
         benchmark::DoNotOptimize(window.constBits());
     }
-    state.counters["rows"] = static_cast<double>(cam.ProfileTable.size());
+    state.counters["rows"] = static_cast<double>(cam.Profile.ProfileTable.size());
 }
 BENCHMARK(BM_PaintJagged)->Unit(benchmark::kMillisecond);
 

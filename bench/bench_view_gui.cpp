@@ -99,7 +99,8 @@ void OnDrawFor(benchmark::State& state, double step) {
                 benchmark::DoNotOptimize(window.Image().constBits());
             });
         });
-    state.counters["rows"] = static_cast<double>(p.view->GetDocument()->Lobrix.ProfileTable.size());
+    state.counters["rows"] =
+        static_cast<double>(p.view->GetDocument()->Lobrix.Profile.ProfileTable.size());
     state.counters["width"] = w;
     state.counters["height"] = h;
 }
@@ -134,7 +135,8 @@ void BM_AnimationTick_36000Rows(benchmark::State& state) {
             });
         });
     p.view->Stop();
-    state.counters["rows"] = static_cast<double>(p.view->GetDocument()->Lobrix.ProfileTable.size());
+    state.counters["rows"] =
+        static_cast<double>(p.view->GetDocument()->Lobrix.Profile.ProfileTable.size());
 }
 
 // Opening a cam file (the finest step) with sound on at 8 bits, 44.1 kHz and 1 rpm, beside

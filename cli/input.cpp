@@ -185,7 +185,7 @@ std::string ProblemText(const CamTextProblem& p) {
 // The first computed value that is not a number or infinite (other than the markers of an
 // infinite acceleration), as "<column> at <angle> deg"; empty when all are finite.
 std::string FirstNonFinite(const CLobrix& m) {
-    for (const ProfilePoint& p : m.ProfileTable) {
+    for (const ProfilePoint& p : m.Profile.ProfileTable) {
         const struct {
             const char* name;
             double v;

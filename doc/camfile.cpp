@@ -137,7 +137,7 @@ void CLobrix::WriteText(platform::Archive& ar) const {
 
     ar.WriteString(kCrLf);
 
-    for (const ProfilePoint& p : ProfileTable) {
+    for (const ProfilePoint& p : Profile.ProfileTable) {
         line.clear();
         AppendFixed(line, p.Theta);
         AppendFixedFields(line, {p.Lift, p.Vel});

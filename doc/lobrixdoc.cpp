@@ -323,7 +323,7 @@ void CLobrixDoc::DeleteContents() {
 void CLobrixDoc::ReleaseTables() {
     Lobrix.Clear();
     std::vector<LiftPoint>().swap(Lobrix.LiftTable);
-    std::vector<ProfilePoint>().swap(Lobrix.ProfileTable);
+    std::vector<ProfilePoint>().swap(Lobrix.Profile.ProfileTable);
 }
 
 void CLobrixDoc::Recalculate(bool asUntitled, long hint) {

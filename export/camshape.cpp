@@ -49,8 +49,8 @@ class ContourNormal {
         unitRoller_.Follower = RollerOrKnife;
         unitRoller_.Direction = cam.Direction;
         unitRoller_.c = cam.c;
-        unitRoller_.Y0 = cam.Y0;
-        unitRoller_.Alpha0 = cam.Alpha0;
+        unitRoller_.Profile.Y0 = cam.Profile.Y0;
+        unitRoller_.Profile.Alpha0 = cam.Profile.Alpha0;
         unitRoller_.Rr = 1.0;
     }
     CurvePoint At(double thetaDeg, const Motion& m) const {

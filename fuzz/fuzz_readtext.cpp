@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         CLobrix computed = m;
         computed.Compute();
-        if (computed.ProfileTable.size() > 36000 + computed.LiftTable.size() + 2) std::abort();
+        if (computed.Profile.ProfileTable.size() > 36000 + computed.LiftTable.size() + 2)
+            std::abort();
         computed.MotionAt(computed.Theta);
         computed.SetAngle(computed.Theta);
         computed.MotionAt(computed.Theta);

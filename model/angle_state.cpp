@@ -70,7 +70,7 @@ Motion CLobrix::MotionAt(double angle) const {
 Range CLobrix::GetRange(int column) const {
     Range r{0.0, 0.0};
     if (column < 0 || column > 2) return r;
-    for (const ProfilePoint& row : ProfileTable) {
+    for (const ProfilePoint& row : Profile.ProfileTable) {
         const double value = column == 0 ? row.Lift : column == 1 ? row.Vel : row.Acc;
         if (std::fabs(value) >= InfiniteMark) continue;
         if (r.min > value) r.min = value;

@@ -54,7 +54,7 @@ void CLobrix::Draw(Surface& dc) {
 }
 
 void CLobrix::DrawCam(Surface& dc) const {
-    const std::size_t n = ProfileTable.size();
+    const std::size_t n = Profile.ProfileTable.size();
     if (n == 0 || n >= static_cast<std::size_t>(INT_MAX)) return;
     std::vector<Point> vertices;
     try {
@@ -64,11 +64,11 @@ void CLobrix::DrawCam(Surface& dc) const {
     }
     // Rotation of the cam frame to the window: clockwise on screen as Theta grows with
     // Direction +1; the window's y points down, hence v = X S - Y C.
-    double a = (Theta * DegToRad - Alpha0) * Direction;
+    double a = (Theta * DegToRad - Profile.Alpha0) * Direction;
     if (Direction < 0) a += std::numbers::pi;
     const double S = std::sin(a), C = std::cos(a);
     const double s = CamScale;
-    for (const ProfilePoint& row : ProfileTable) {
+    for (const ProfilePoint& row : Profile.ProfileTable) {
         const double u = row.X * C + row.Y * S;
         const double v = row.X * S - row.Y * C;
         PushNewPixel(vertices, {AddPx(CentreX, RoundInt(u * s)), AddPx(CentreY, RoundInt(v * s))});
@@ -101,7 +101,7 @@ void CLobrix::DrawLiftStrip(Surface& dc) const {
     // Angle Theta of the strip stands above the follower's line of motion; the strip's
     // base is the stem's upper end at zero lift.
     const int x0 = AddPx(CentreX, RoundInt(c * CamScale - Theta * CurveScale));
-    const int yb = SubPx(CentreY, RoundInt(Y0 * CamScale + LinkLen));
+    const int yb = SubPx(CentreY, RoundInt(Profile.Y0 * CamScale + LinkLen));
     DrawCurve(dc, 0, 0, x0, yb, CurveScale, CamScale, Fill[0] != 0, true);
 }
 
@@ -118,7 +118,7 @@ void CLobrix::DrawCurve(Surface& dc, int column, int slot, int x0, int y0, doubl
 
 void CLobrix::DrawValues(Surface& dc, const std::vector<double>& values, ColorRef colour, int x0,
                          int y0, double xScale, double yScale, SpikeEnds spikes) const {
-    if (values.size() != ProfileTable.size()) return;
+    if (values.size() != Profile.ProfileTable.size()) return;
     PlotRows(
         dc, [&values](const ProfilePoint&, std::size_t i) { return values[i]; }, colour, x0, y0,
         xScale, yScale, false, false, spikes);
@@ -132,7 +132,7 @@ void CLobrix::PlotRows(Surface& dc, Value value, ColorRef colour, int x0, int y0
     dc.SelectBrush(fill ? Brush::Solid(colour) : Brush::None());
     const int xEnd = AddPx(x0, RoundInt(360.0 * xScale));
 
-    const std::size_t n = ProfileTable.size();
+    const std::size_t n = Profile.ProfileTable.size();
     const std::size_t room = n + 2 * LiftTable.size() + 3;
     std::vector<Point> points;
     bool haveRoom = n > 0 && room < static_cast<std::size_t>(INT_MAX);
@@ -144,7 +144,7 @@ void CLobrix::PlotRows(Surface& dc, Value value, ColorRef colour, int x0, int y0
             // other means may need more, which the vector then takes.
             bool wasInfinite = false;
             for (std::size_t i = 0; i < n; ++i) {
-                const ProfilePoint& row = ProfileTable[i];
+                const ProfilePoint& row = Profile.ProfileTable[i];
                 const int x = AddPx(x0, RoundInt(row.Theta * xScale));
                 const double v = value(row, i);
                 if (IsInfinite(v)) {
@@ -183,14 +183,14 @@ void CLobrix::PlotRows(Surface& dc, Value value, ColorRef colour, int x0, int y0
 void CLobrix::DrawFollower(Surface& dc) const {
     const double s = CamScale;
     const int xf = AddPx(CentreX, RoundInt(c * s));
-    const int yf = SubPx(CentreY, RoundInt((CurLift + Y0) * s));
+    const int yf = SubPx(CentreY, RoundInt((CurLift + Profile.Y0) * s));
     SurfaceStateGuard guard(dc);
     const ColorRef colour = SlotColour(Color[2]);
     dc.SelectPen(Pen::Solid(1, colour));
     dc.SelectBrush(Fill[2] != 0 ? Brush::Solid(colour) : Brush::None());
     if (Follower != RollerOrKnife) {
         // The face spans the whole cam: 2 hw + 1 pixels.
-        const int hw = RoundInt(MaxRadius * s);
+        const int hw = RoundInt(Profile.MaxRadius * s);
         dc.MoveTo(SubPx(xf, hw), yf);
         dc.LineTo(AddPx(AddPx(xf, hw), 1), yf);
     } else if (Rr > 0) {

@@ -20,7 +20,7 @@ struct ProfileReach {
 
 ProfileReach ReachOf(const CLobrix& cam) {
     ProfileReach reach;
-    for (const ProfilePoint& row : cam.ProfileTable) {
+    for (const ProfilePoint& row : cam.Profile.ProfileTable) {
         if (std::isfinite(row.Lift)) reach.maxLift = std::max(reach.maxLift, row.Lift);
         const double r = std::hypot(row.X, row.Y);
         if (std::isfinite(r)) reach.camRadius = std::max(reach.camRadius, r);
@@ -35,14 +35,15 @@ CLobrix::Extent ExtentAt(const CLobrix& cam, const ProfileReach& reach, double s
     CLobrix::Extent e{-std::max(disc, kMarkArm), -std::max(disc, kMarkArm),
                       std::max(disc, kMarkArm), std::max(disc, kMarkArm)};
     // The follower's foot (roller or flat face) on its line x = c.
-    const double foot = (cam.Follower == RollerOrKnife ? std::max(cam.Rr, 0.0) : cam.MaxRadius) * s;
+    const double foot =
+        (cam.Follower == RollerOrKnife ? std::max(cam.Rr, 0.0) : cam.Profile.MaxRadius) * s;
     e.left = std::min(e.left, cam.c * s - foot);
     e.right = std::max(e.right, cam.c * s + foot);
     // Stem top at the largest lift, which is also the strip's top; the strip's base is the
     // stem's top at zero lift. LinkLen and the strip's width are pixels at any cam scale.
-    const double follower = -(reach.maxLift + cam.Y0) * s;
+    const double follower = -(reach.maxLift + cam.Profile.Y0) * s;
     e.top = std::min({e.top, follower - cam.LinkLen, follower - foot});
-    e.bottom = std::max(e.bottom, -cam.Y0 * s + foot);
+    e.bottom = std::max(e.bottom, -cam.Profile.Y0 * s + foot);
     if (!strip) return e;
     const double stripLeft = cam.c * s - cam.Theta * cam.CurveScale;
     e.left = std::min(e.left, stripLeft);
@@ -75,7 +76,7 @@ template <class Fits> std::optional<double> LargestFitting(const Fits& fits) {
 } // namespace
 
 std::optional<double> CLobrix::FitScale(int width, int height, int margin) const {
-    if (ProfileTable.empty()) return std::nullopt;
+    if (Profile.ProfileTable.empty()) return std::nullopt;
     const double roomX = static_cast<double>(width) - 2.0 * margin;
     const double roomY = static_cast<double>(height) - 2.0 * margin;
     if (roomX <= 0.0 || roomY <= 0.0) return std::nullopt;
@@ -90,7 +91,7 @@ std::optional<double> CLobrix::FitScale(int width, int height, int margin) const
 
 std::optional<double> CLobrix::FitScaleAbout(int width, int height, int margin, int centreX,
                                              int centreY) const {
-    if (ProfileTable.empty()) return std::nullopt;
+    if (Profile.ProfileTable.empty()) return std::nullopt;
     const double left = margin - centreX, right = width - margin - centreX;
     const double top = margin - centreY, bottom = height - margin - centreY;
     if (!(left < 0.0 && right > 0.0 && top < 0.0 && bottom > 0.0)) return std::nullopt;

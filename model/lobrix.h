@@ -117,19 +117,28 @@ double JoinValues(double left, double right);
 // cancel.
 Motion JoinMotion(const Motion& left, const Motion& right);
 
+// What Compute derives from a design: the follower's reference position and one row per
+// calculation step over the turn, with the extremes of lift and radius. Replaced whole by
+// every Compute; nothing here is stored in the cam file but as its listing.
+struct CamProfile {
+    // mm: from the centre of rotation to the follower's reference point (roller centre,
+    // knife edge or face) along its line of motion, at lift 0.
+    double Y0 = 100.0;
+    // Radians: the direction of that point from the centre at theta 0.
+    double Alpha0 = std::numbers::pi / 2;
+    double MaxRadius = 100.0; // mm, the contour's largest radius, Rg at least
+    double MaxLift = 0.0;     // mm, the table's largest lift
+    std::vector<ProfilePoint> ProfileTable;
+};
+
 class CLobrix {
   public:
     double Rg = 100.0;
     double Rr = 0.0;
     int Follower = RollerOrKnife;
     double c = 0.0;
-    double Y0 = 100.0;
-    double Alpha0 = 1.5707963267948966;
     double CalcStep = 2.0;
-    double MaxRadius = 100.0;
-    double MaxLift = 0.0;
     std::vector<LiftPoint> LiftTable;
-    std::vector<ProfilePoint> ProfileTable;
     int Direction = +1;
     double Speed = 60.0; // degrees per second
     double Theta = 0.0;
@@ -145,6 +154,9 @@ class CLobrix {
     // Empty: no dynamics are computed. DynamicsDamaged: the file's block could not be read.
     std::optional<FollowerDynamics> Dynamics;
     bool DynamicsDamaged = false;
+
+    // The result of the last Compute.
+    CamProfile Profile;
 
     // Smallest calculation step Compute uses, so a turn never exceeds 36 000 rows.
     static constexpr double MinCalcStep = 0.01;
@@ -206,6 +218,10 @@ class CLobrix {
     void CentreDrawing(int width, int height);
 
   private:
+    // MakeProfilePoint about the reference position of `reference`, which Compute fills
+    // before it replaces Profile.
+    ContourPoint PointAbout(const CamProfile& reference, double angle, double y, double v,
+                            double a) const;
     template <class Value>
     void PlotRows(platform::Surface& dc, Value value, std::uint32_t colour, int x0, int y0,
                   double xScale, double yScale, bool fill, bool close, SpikeEnds spikes) const;

@@ -99,7 +99,7 @@ void CWaveEngine::BuildWaveBuffers(const CLobrix& model) {
     try {
         d.buffers[0].resize(bytes);
         d.buffers[1].resize(bytes);
-        d.builtTable = model.ProfileTable;
+        d.builtTable = model.Profile.ProfileTable;
     } catch (const std::bad_alloc&) {
         FreeWaveBuffers();
         return;
@@ -277,7 +277,8 @@ bool CWaveEngine::BuiltFrom(const CLobrix& model) const {
     const Impl& d = *impl_;
     return d.haveBuffers && HasToneProfile(model) &&
            std::memcmp(&d.builtSpeed, &model.Speed, sizeof model.Speed) == 0 &&
-           SameRendering(d.builtSettings, settings_) && SameTable(d.builtTable, model.ProfileTable);
+           SameRendering(d.builtSettings, settings_) &&
+           SameTable(d.builtTable, model.Profile.ProfileTable);
 }
 
 bool CWaveEngine::WriteWav(platform::Archive& ar, const CLobrix& model) {

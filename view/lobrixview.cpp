@@ -151,7 +151,7 @@ bool CLobrixView::IsNearCentre(int x, int y) const {
 
 bool CLobrixView::HasTables() const {
     const CLobrix* m = Model();
-    return m != nullptr && !m->LiftTable.empty() && !m->ProfileTable.empty();
+    return m != nullptr && !m->LiftTable.empty() && !m->Profile.ProfileTable.empty();
 }
 
 double CLobrixView::TickAngle() const {
@@ -394,9 +394,9 @@ void CLobrixView::OnLiftCurve() {
     m->SetAngle(0.0);
     GetDocument()->Recalculate(false);
     BuildWaveBuffers();
-    if (m->LiftTable.empty() || m->ProfileTable.empty())
+    if (m->LiftTable.empty() || m->Profile.ProfileTable.empty())
         ShowMessage(platform::Tr("Message", kNoLiftData).c_str());
-    else if (m->MaxLift == 0.0)
+    else if (m->Profile.MaxLift == 0.0)
         ShowMessage(platform::Tr("Message", kZeroLift).c_str());
 }
 

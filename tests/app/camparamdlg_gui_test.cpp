@@ -128,7 +128,7 @@ TEST_F(CamParam, OkMakesANewUntitledDesignThatKeepsTheTable) {
         EXPECT_EQ(Model().LiftTable[i].Lift, table[i].Lift);
         EXPECT_EQ(Model().LiftTable[i].Kind, table[i].Kind);
     }
-    EXPECT_FALSE(Model().ProfileTable.empty());
+    EXPECT_FALSE(Model().Profile.ProfileTable.empty());
 }
 
 TEST_F(CamParam, CancelLeavesEverythingButTheAnimationStopped) {
@@ -322,7 +322,7 @@ TEST_F(CamParam, CamParametersChangeTheDesignInPlaceAndKeepItsName) {
     EXPECT_EQ(Model().Direction, +1);
     EXPECT_EQ(Model().Theta, 0.0);
     // Recomputed: the knife edge starts where its line of motion meets the base circle.
-    EXPECT_DOUBLE_EQ(Model().Y0, std::sqrt(60.0 * 60.0 - 20.0 * 20.0));
+    EXPECT_DOUBLE_EQ(Model().Profile.Y0, std::sqrt(60.0 * 60.0 - 20.0 * 20.0));
     ASSERT_EQ(Model().LiftTable.size(), opened.LiftTable.size());
     EXPECT_EQ(Model().LiftTable.back().Lift, opened.LiftTable.back().Lift);
     EXPECT_EQ(app.doc->GetPathName(), cam);

@@ -128,8 +128,8 @@ TEST_F(Editor, OkWithoutAnEditLeavesTheTableBitIdenticalAndRecomputes) {
     Run([&](QWidget* dlg) { Click(Button(dlg, IDOK)); });
     ExpectSameTable(Model().LiftTable, sorted);
     EXPECT_EQ(Model().Theta, 0.0);
-    EXPECT_FALSE(Model().ProfileTable.empty());
-    EXPECT_GT(Model().MaxLift, 0.0);
+    EXPECT_FALSE(Model().Profile.ProfileTable.empty());
+    EXPECT_GT(Model().Profile.MaxLift, 0.0);
     EXPECT_TRUE(app.shown.empty());
 }
 
@@ -324,7 +324,7 @@ TEST_F(Editor, TheStepIsMendedAfterOk) {
             Click(Button(dlg, IDOK));
         });
         EXPECT_EQ(Model().CalcStep, c.stored);
-        EXPECT_FALSE(Model().ProfileTable.empty());
+        EXPECT_FALSE(Model().Profile.ProfileTable.empty());
     }
 }
 

@@ -110,7 +110,7 @@ TEST_F(Undo, EachEditIsOneNamedStepThatUndoAndRedoTakeBackAndForth) {
         app.view->Tone.Sound = 1; // the tone is built from the table and the speed
         app.view->BuildWaveBuffers();
         const StoredDesign opened = Stored();
-        const std::size_t rows = Model().ProfileTable.size();
+        const std::size_t rows = Model().Profile.ProfileTable.size();
         const int toneBytes = app.view->Engine.Length();
         const std::string bytes = testsupport::ReadFile(cam);
         EXPECT_FALSE(ItemEnabled(ID_EDIT_UNDO));
@@ -133,7 +133,7 @@ TEST_F(Undo, EachEditIsOneNamedStepThatUndoAndRedoTakeBackAndForth) {
         Model().SetAngle(123);
         EXPECT_TRUE(app.frame->RouteCommand(ID_EDIT_UNDO));
         EXPECT_TRUE(Stored() == opened);
-        EXPECT_EQ(Model().ProfileTable.size(), rows);
+        EXPECT_EQ(Model().Profile.ProfileTable.size(), rows);
         EXPECT_EQ(app.view->Engine.Length(), toneBytes);
         EXPECT_EQ(Model().Theta, 0.0);
         EXPECT_FALSE(app.doc->IsModified());

@@ -58,7 +58,7 @@ const std::string kExampleHead =
 TEST(CamFileWrite, ExampleByteForByte) {
     CLobrix m = ExampleCam();
     // Profile rows chosen by hand to show "%f" and the "%g" acceleration column.
-    m.ProfileTable = {
+    m.Profile.ProfileTable = {
         {0.0, 0.0, 0.0, 1e30, 0.0, 100.0, 0.0},
         {2.0, 0.0016, 0.0024, 0.00123456789, -3.4899496702500971, 99.939, -0.25},
         {4.0, 0.0125, 0.125, -1e30, 1234567.8912341, -0.0000004, 12.5},
@@ -107,7 +107,7 @@ TEST(CamFileWrite, NumbersIgnoreTheUserLocale) {
     testsupport::RestoreCLocale restore;
     ASSERT_TRUE(testsupport::UseCommaLocale()) << testsupport::kCommaLocaleMissing;
     CLobrix m = ExampleCam();
-    m.ProfileTable = {{0.0, 0.5, 0.25, 1.5, 99.75, 0.125, 2.5}};
+    m.Profile.ProfileTable = {{0.0, 0.5, 0.25, 1.5, 99.75, 0.125, 2.5}};
     EXPECT_EQ(WriteToBytes(m), kExampleHead + "\r\n"
                                               "0.000000 0.500000 0.250000 1.5 99.750000 "
                                               "0.125000 2.500000\r\n");
@@ -447,7 +447,7 @@ TEST(CamFileDynamics, WrittenAfterTheListingAndReadBack) {
     testsupport::RestoreCLocale restore;
     testsupport::UseCommaLocale(); // where there is one: the block ignores it
     CLobrix m = ExampleCam();
-    m.ProfileTable = {{0.0, 0.0, 0.0, 0.0, 0.0, 100.0, 0.0}};
+    m.Profile.ProfileTable = {{0.0, 0.0, 0.0, 0.0, 0.0, 100.0, 0.0}};
     const std::string without = WriteToBytes(m);
     EXPECT_EQ(without, kExampleHead + kListing);
     m.Dynamics = FollowerDynamics{0.35, 12.5, 80, 0.05, -7.25};

@@ -281,7 +281,7 @@ TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
         EXPECT_EQ(View().initialUpdates, updates);
         EXPECT_TRUE(View().liftRowsWhenStopped.empty()); // nothing was emptied
         testsupport::ExpectSameDesign(Doc().Lobrix, before);
-        EXPECT_EQ(Doc().Lobrix.ProfileTable.size(), before.ProfileTable.size());
+        EXPECT_EQ(Doc().Lobrix.Profile.ProfileTable.size(), before.Profile.ProfileTable.size());
     }
     platform::SetSaveChangesHandler({});
     EXPECT_EQ(asked, 0);
@@ -419,7 +419,7 @@ TEST_F(LobrixDocTest, AFileTooLargeForMemoryIsAReadError) {
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
     ASSERT_EQ(Doc().Lobrix.LiftTable.size(), 2u);
-    const std::size_t rowsComputed = Doc().Lobrix.ProfileTable.size();
+    const std::size_t rowsComputed = Doc().Lobrix.Profile.ProfileTable.size();
     const std::string header = "Lobrix 1.6\r\n100 0 0 70 0 60 0 255 32768 16711680 50688 "
                                "16711935 0\r\n";
     // As many rows as the count says: only the lack of memory makes it fail.
@@ -451,7 +451,7 @@ TEST_F(LobrixDocTest, AFileTooLargeForMemoryIsAReadError) {
         EXPECT_EQ(messages, std::vector<std::string>{"データ読み込みエラー\n" + (dir / "huge.txt") +
                                                      "\n" + c.reason});
         EXPECT_EQ(Doc().Lobrix.LiftTable.size(), 2u);
-        EXPECT_EQ(Doc().Lobrix.ProfileTable.size(), rowsComputed);
+        EXPECT_EQ(Doc().Lobrix.Profile.ProfileTable.size(), rowsComputed);
         EXPECT_EQ(Doc().GetTitle(), "cam.txt");
     }
 }
@@ -472,7 +472,7 @@ TEST_F(LobrixDocTest, AnEmptyFileEmptiesTheTableSilentlyAndKeepsTheParameters) {
 TEST_F(LobrixDocTest, OpeningStopsTheAnimationBeforeTheTablesAreEmptied) {
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
-    ASSERT_FALSE(Doc().Lobrix.ProfileTable.empty());
+    ASSERT_FALSE(Doc().Lobrix.Profile.ProfileTable.empty());
     View().liftRowsWhenStopped.clear();
     ASSERT_TRUE(Open(dir / "cam.txt"));
     // Stopped once, while the old table was still there.
@@ -482,11 +482,11 @@ TEST_F(LobrixDocTest, OpeningStopsTheAnimationBeforeTheTablesAreEmptied) {
 TEST_F(LobrixDocTest, RecalculateComputesUpdatesTheViewsAndCanMakeTheDocumentUntitled) {
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
-    EXPECT_FALSE(Doc().Lobrix.ProfileTable.empty()); // the initial update computed it
-    Doc().Lobrix.ProfileTable.clear();
+    EXPECT_FALSE(Doc().Lobrix.Profile.ProfileTable.empty()); // the initial update computed it
+    Doc().Lobrix.Profile.ProfileTable.clear();
     View().updates.clear();
     Doc().Recalculate(false);
-    EXPECT_FALSE(Doc().Lobrix.ProfileTable.empty());
+    EXPECT_FALSE(Doc().Lobrix.Profile.ProfileTable.empty());
     EXPECT_EQ(View().updates, std::vector<long>{0});
     EXPECT_EQ(Doc().GetTitle(), "cam.txt");
 

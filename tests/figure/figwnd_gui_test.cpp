@@ -300,7 +300,7 @@ TEST_F(Figure, RangeIsTheLargerMagnitudeOrOneHundred) {
     for (int column = 0; column < 3; ++column)
         for (const RangeCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " column " + std::to_string(column));
-            doc.Lobrix.ProfileTable = Rows(column, c.values);
+            doc.Lobrix.Profile.ProfileTable = Rows(column, c.values);
             fig.UpdateScales();
             EXPECT_EQ(fig.GetRange(column), c.r);
             EXPECT_DOUBLE_EQ(fig.GetYScale(column), 235.0 / (2 * c.r));
@@ -310,10 +310,10 @@ TEST_F(Figure, RangeIsTheLargerMagnitudeOrOneHundred) {
 TEST_F(Figure, ExtremeValuesTouchTheEdgesOfTheSquare) {
     // A 240-pixel square (50..290 by 15..255), zero line at 135: lift between -3 and 5
     // gets R = 5 and 24 pixels per unit, velocity between -8 and 2 gets R = 8 and 15.
-    doc.Lobrix.ProfileTable = Rows(0, {0, 5, -3, 0, 0});
+    doc.Lobrix.Profile.ProfileTable = Rows(0, {0, 5, -3, 0, 0});
     const double velocity[] = {0, 2, -8, 0, 0};
     for (std::size_t i = 0; i < 5; ++i)
-        doc.Lobrix.ProfileTable[i].Vel = velocity[i];
+        doc.Lobrix.Profile.ProfileTable[i].Vel = velocity[i];
     doc.Lobrix.Color[0] = RGB(255, 0, 0);
     doc.Lobrix.Color[4] = RGB(0, 160, 0);
     doc.Lobrix.Theta = 300;
@@ -549,7 +549,7 @@ TEST_F(Figure, HiddenColumnKeepsItsScale) {
     fig.ToggleCurve(1);
     EXPECT_FALSE(fig.IsCurveShown(1));
     // The velocity doubles; its hidden scale stays, its range follows.
-    for (ProfilePoint& p : doc.Lobrix.ProfileTable)
+    for (ProfilePoint& p : doc.Lobrix.Profile.ProfileTable)
         p.Vel *= 2;
     fig.UpdateScales();
     EXPECT_EQ(fig.GetYScale(1), before);

@@ -180,9 +180,10 @@ TEST(MotionAtTest, ConstantVelocitiesOfDifferentSpeedsMeetWithAPulseOfTheStepsSi
             const double marker = c.stepPerDeg == 0 ? 0.0 : InfiniteMarker(c.stepPerDeg);
             const Motion at = m.MotionAt(c.at);
             EXPECT_EQ(at.a, marker) << "step " << step;
-            const auto row = std::find_if(m.ProfileTable.begin(), m.ProfileTable.end(),
-                                          [&](const ProfilePoint& p) { return p.Theta == c.at; });
-            ASSERT_NE(row, m.ProfileTable.end()) << "step " << step;
+            const auto row =
+                std::find_if(m.Profile.ProfileTable.begin(), m.Profile.ProfileTable.end(),
+                             [&](const ProfilePoint& p) { return p.Theta == c.at; });
+            ASSERT_NE(row, m.Profile.ProfileTable.end()) << "step " << step;
             EXPECT_EQ(row->Acc, marker) << "step " << step;
             EXPECT_EQ(JerkAt(m, c.at) != 0, c.stepPerDeg != 0) << "step " << step;
             if (c.stepPerDeg != 0) {
@@ -204,7 +205,7 @@ TEST(MotionAtTest, ConstantVelocitiesOfDifferentSpeedsMeetWithAPulseOfTheStepsSi
 
 TEST(MotionAtTest, AgreesWithTheProfileRowsOnTheGrid) {
     const CLobrix m = ConstVelocityExample();
-    for (const ProfilePoint& row : m.ProfileTable) {
+    for (const ProfilePoint& row : m.Profile.ProfileTable) {
         const Motion s = m.MotionAt(row.Theta);
         ASSERT_EQ(s.y, row.Lift) << row.Theta;
         ASSERT_NEAR(s.v * 0.017453292519943295, row.Vel, 1e-15) << row.Theta;
@@ -295,7 +296,7 @@ TEST(GetRangeTest, SkipsMarkersKeepsZeroAndLetsNotANumberThrough) {
             for (double v : c.values) {
                 ProfilePoint row{0, 0, 0, 0, 0, 0, 0};
                 (column == 0 ? row.Lift : column == 1 ? row.Vel : row.Acc) = v;
-                m.ProfileTable.push_back(row);
+                m.Profile.ProfileTable.push_back(row);
             }
             const Range r = m.GetRange(column);
             EXPECT_EQ(r.min, c.expected.min) << "column " << column;

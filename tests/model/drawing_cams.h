@@ -41,8 +41,8 @@ inline FollowerGeometry MakeFollower(int follower, double rr, double y0, double 
     FollowerGeometry g;
     g.cam.Follower = follower;
     g.cam.Rr = rr;
-    g.cam.Y0 = y0;
-    g.cam.MaxRadius = maxRadius;
+    g.cam.Profile.Y0 = y0;
+    g.cam.Profile.MaxRadius = maxRadius;
     g.cam.CamScale = 2;
     g.cam.CentreX = 200;
     g.cam.CentreY = 300;

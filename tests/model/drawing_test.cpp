@@ -103,7 +103,7 @@ TEST(DrawReferenceFine, ThirtySixThousandRows) {
         CLobrix cam = MakeCam(RollerOrKnife, 10, +1, 0);
         cam.CalcStep = CLobrix::MinCalcStep;
         cam.Compute();
-        ASSERT_EQ(cam.ProfileTable.size(), 36000u);
+        ASSERT_EQ(cam.Profile.ProfileTable.size(), 36000u);
         cam.SetAngle(sc.theta);
         cam.Fill[0] = cam.Fill[1] = cam.Fill[2] = sc.fill;
         PixelSurface dc = WhiteSurface();
@@ -484,9 +484,9 @@ TEST(DrawCurve, ConstantVelocitySpikes) {
 TEST(DrawCurve, InfiniteRunsAndAnInfiniteLastRow) {
     CLobrix cam;
     const double inf = 1e30;
-    cam.ProfileTable = {{0, 0, 0, 0, 0, 0, 0},    {10, 0, 0, 5, 0, 0, 0},
-                        {20, 0, 0, inf, 0, 0, 0}, {30, 0, 0, inf, 0, 0, 0},
-                        {40, 0, 0, 0, 0, 0, 0},   {50, 0, 0, -inf, 0, 0, 0}};
+    cam.Profile.ProfileTable = {{0, 0, 0, 0, 0, 0, 0},    {10, 0, 0, 5, 0, 0, 0},
+                                {20, 0, 0, inf, 0, 0, 0}, {30, 0, 0, inf, 0, 0, 0},
+                                {40, 0, 0, 0, 0, 0, 0},   {50, 0, 0, -inf, 0, 0, 0}};
     PixelSurface dc = WhiteSurface(800, 200);
     cam.DrawCurve(dc, 2, 0, 10, 100, 2.0, 1.0, false, false);
     // Points: (10,100) (30,95) (50,-32768) (70,-32768) (70,100) (90,100) (110,32767)
@@ -511,7 +511,7 @@ TEST(DrawCurve, ManySeparateSpikesAreAllDrawn) {
     // points: every spike still comes back.
     CLobrix cam;
     for (int i = 0; i < 40; ++i)
-        cam.ProfileTable.push_back({i * 9.0, 0, 0, (i % 2 == 0) ? 1e30 : 0.0, 0, 0, 0});
+        cam.Profile.ProfileTable.push_back({i * 9.0, 0, 0, (i % 2 == 0) ? 1e30 : 0.0, 0, 0, 0});
     PixelSurface dc = WhiteSurface(400, 120);
     cam.DrawCurve(dc, 2, 0, 10, 100, 1.0, 1.0, false, false);
     for (int i = 0; i < 40; i += 2)

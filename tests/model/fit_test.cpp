@@ -16,14 +16,15 @@ CLobrix RoundCam(double r, double lift) {
     cam.Rg = r;
     cam.Rr = 0.0;
     cam.c = 0.0;
-    cam.Y0 = r;
+    cam.Profile.Y0 = r;
     cam.LinkLen = 0.0;
     cam.CurveScale = 0.0;
     cam.Theta = 0.0;
-    cam.ProfileTable.clear();
+    cam.Profile.ProfileTable.clear();
     for (int i = 0; i < 360; ++i) {
         const double a = i * std::numbers::pi / 180.0;
-        cam.ProfileTable.push_back({double(i), lift, 0, 0, r * std::cos(a), r * std::sin(a), 0});
+        cam.Profile.ProfileTable.push_back(
+            {double(i), lift, 0, 0, r * std::cos(a), r * std::sin(a), 0});
     }
     return cam;
 }
@@ -64,7 +65,7 @@ TEST(FitScale, StripCountsWhenItFitsAndIsLeftOutWhenItCannot) {
 
 TEST(FitScale, NothingWithoutATableOrRoom) {
     CLobrix empty = RoundCam(50.0, 0.0);
-    empty.ProfileTable.clear();
+    empty.Profile.ProfileTable.clear();
     EXPECT_FALSE(empty.FitScale(800, 600, 8));
     const CLobrix cam = RoundCam(50.0, 0.0);
     EXPECT_FALSE(cam.FitScale(16, 600, 8));

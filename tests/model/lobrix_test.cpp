@@ -11,16 +11,16 @@ namespace {
 TEST(LobrixDefaultsTest, NewModelHasTheDefaults) {
     const CLobrix m;
     EXPECT_TRUE(m.LiftTable.empty());
-    EXPECT_TRUE(m.ProfileTable.empty());
+    EXPECT_TRUE(m.Profile.ProfileTable.empty());
     EXPECT_EQ(m.Rg, 100.0);
     EXPECT_EQ(m.Rr, 0.0);
     EXPECT_EQ(m.Follower, RollerOrKnife);
     EXPECT_EQ(m.c, 0.0);
-    EXPECT_EQ(m.Y0, 100.0);
-    EXPECT_EQ(m.Alpha0, 1.5707963267948966);
+    EXPECT_EQ(m.Profile.Y0, 100.0);
+    EXPECT_EQ(m.Profile.Alpha0, 1.5707963267948966);
     EXPECT_EQ(m.CalcStep, 2.0);
-    EXPECT_EQ(m.MaxRadius, 100.0);
-    EXPECT_EQ(m.MaxLift, 0.0);
+    EXPECT_EQ(m.Profile.MaxRadius, 100.0);
+    EXPECT_EQ(m.Profile.MaxLift, 0.0);
     EXPECT_EQ(m.Direction, +1);
     EXPECT_EQ(m.Speed, 60.0);
     EXPECT_EQ(m.Theta, 0.0);
@@ -44,7 +44,7 @@ TEST(LobrixClearTest, EmptiesTablesAndResetsExtremesOnly) {
     m.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
     m.Rr = 10;
     m.Compute();
-    ASSERT_FALSE(m.ProfileTable.empty());
+    ASSERT_FALSE(m.Profile.ProfileTable.empty());
     m.Rg = 50.0;
     m.Theta = 123.0;
     m.c = 5.0;
@@ -52,9 +52,9 @@ TEST(LobrixClearTest, EmptiesTablesAndResetsExtremesOnly) {
     m.Color[2] = 0x123456;
     m.Clear();
     EXPECT_TRUE(m.LiftTable.empty());
-    EXPECT_TRUE(m.ProfileTable.empty());
-    EXPECT_EQ(m.MaxRadius, 50.0);
-    EXPECT_EQ(m.MaxLift, 0.0);
+    EXPECT_TRUE(m.Profile.ProfileTable.empty());
+    EXPECT_EQ(m.Profile.MaxRadius, 50.0);
+    EXPECT_EQ(m.Profile.MaxLift, 0.0);
     EXPECT_EQ(m.Rg, 50.0);
     EXPECT_EQ(m.Rr, 10.0);
     EXPECT_EQ(m.c, 5.0);

@@ -49,7 +49,7 @@ std::vector<Bytes> Continue(const SoundSettings& s, const CLobrix& m, double pha
     std::vector<Bytes> out;
     for (int i = 0; i < count; ++i) {
         Bytes b(length);
-        RenderRevolution(s, m.Speed, m.ProfileTable, phase, b.data(), b.size());
+        RenderRevolution(s, m.Speed, m.Profile.ProfileTable, phase, b.data(), b.size());
         out.push_back(std::move(b));
     }
     return out;
@@ -127,7 +127,7 @@ TEST(WaveEngine, NothingBuiltWithSoundOffOrWithoutAProfile) {
     engine.BuildWaveBuffers(noLift);
     EXPECT_EQ(engine.Length(), 48000);
     CLobrix oneRow = m;
-    oneRow.ProfileTable.resize(1);
+    oneRow.Profile.ProfileTable.resize(1);
     oneRow.Speed = 300;
     engine.BuildWaveBuffers(oneRow);
     EXPECT_EQ(engine.Length(), 48000);

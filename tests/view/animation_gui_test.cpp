@@ -50,7 +50,7 @@ class Animation : public ::testing::Test {
                              {270, 0, Cycloid},
                              {360, 0, SimpleHarmonic}};
         app.doc->Recalculate(false);
-        ASSERT_FALSE(Model().ProfileTable.empty());
+        ASSERT_FALSE(Model().Profile.ProfileTable.empty());
     }
 
     CLobrix& Model() { return app.doc->Lobrix; }
@@ -142,11 +142,11 @@ TEST_F(Animation, EnableRules) {
         {"running", true, true, true, false, true, true},
     };
     const auto lift = Model().LiftTable;
-    const auto profile = Model().ProfileTable;
+    const auto profile = Model().Profile.ProfileTable;
     for (const State& s : states) {
         SCOPED_TRACE(s.name);
         Model().LiftTable = s.lift ? lift : std::vector<LiftPoint>{};
-        Model().ProfileTable = s.profile ? profile : std::vector<ProfilePoint>{};
+        Model().Profile.ProfileTable = s.profile ? profile : std::vector<ProfilePoint>{};
         if (s.running) View().Start();
         EXPECT_EQ(View().IsRunning(), s.running);
         EXPECT_EQ(Enabled(ID_ANIM_START), s.start);
@@ -159,13 +159,13 @@ TEST_F(Animation, EnableRules) {
 }
 
 TEST_F(Animation, StartNeedsBothTablesAndIsIgnoredWhileRunning) {
-    const auto profile = Model().ProfileTable;
-    Model().ProfileTable.clear();
+    const auto profile = Model().Profile.ProfileTable;
+    Model().Profile.ProfileTable.clear();
     app.frame->RouteCommand(ID_ANIM_START);
     EXPECT_FALSE(View().IsRunning());
     EXPECT_FALSE(View().HasTimer(CLobrixView::AnimationTimer));
 
-    Model().ProfileTable = profile;
+    Model().Profile.ProfileTable = profile;
     app.frame->RouteCommand(ID_ANIM_START);
     ASSERT_TRUE(View().IsRunning());
     EXPECT_TRUE(View().HasTimer(CLobrixView::AnimationTimer));
