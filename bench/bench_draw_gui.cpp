@@ -18,6 +18,7 @@ CLobrix MakeCam(double step, bool filled) {
     cam.Rr = 10;
     cam.CalcStep = step;
     cam.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    cam.CloseTurn();
     cam.Compute();
     cam.SetAngle(37);
     cam.CentreX = kW / 2;
@@ -55,6 +56,7 @@ void BM_PaintJagged(benchmark::State& state) {
     cam.CalcStep = 0.01;
     for (int i = 1; i <= 18000; ++i)
         cam.LiftTable.push_back({i * 0.02, (i % 2 != 0) ? 500.0 : 0.0, ConstVelocity});
+    cam.CloseTurn();
     cam.Compute();
     cam.CentreX = kW / 2;
     cam.CentreY = 2 * kH / 3;

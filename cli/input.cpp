@@ -264,6 +264,7 @@ bool LoadCam(const Input& in, CLobrix& model) {
     }
     if (in.rpm > 0.0) model.Speed = in.rpm * 6.0;
     model.CalcStep = in.step;
+    model.CloseTurn();
     model.Compute();
     if (model.Follower == RollerOrKnife && std::fabs(model.c) > model.Rg + model.Rr) {
         Report(in.file, "line 2: the offset c " + Num(model.c) + " mm is larger than Rg + Rr = " +

@@ -305,6 +305,7 @@ void StoredDesign::ApplyTo(CLobrix& m) const {
     std::copy(Color.begin(), Color.end(), std::begin(m.Color));
     m.CalcStep = CalcStep;
     m.LiftTable = LiftTable;
+    m.CloseTurn();
     m.Dynamics = Dynamics;
     m.DynamicsDamaged = DynamicsDamaged;
 }

@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     {
         CLobrix computed = m;
+        computed.CloseTurn();
         computed.Compute();
         if (computed.Profile.ProfileTable.size() > 36000 + computed.LiftTable.size() + 2)
             std::abort();

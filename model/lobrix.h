@@ -126,7 +126,7 @@ struct CamProfile {
     double Y0 = 100.0;
     // Radians: the direction of that point from the centre at theta 0.
     double Alpha0 = std::numbers::pi / 2;
-    double MaxRadius = 100.0; // mm, the contour's largest radius, Rg at least
+    double MaxRadius = 100.0; // mm, the rows' largest radius (to the roller centre), Rg at least
     double MaxLift = 0.0;     // mm, the table's largest lift
     std::vector<ProfilePoint> ProfileTable;
 };
@@ -170,7 +170,15 @@ class CLobrix {
     double GridStep() const { return CalcStep > 0 ? std::max(CalcStep, MinCalcStep) : 2.0; }
 
     void Clear();
+    // The turn closes at 360 degrees: a table that ends elsewhere gets the point
+    // {360, 0, SimpleHarmonic}, which the file then stores; an empty table stays empty. The
+    // one change the program makes to a table it is given, made wherever a table is set
+    // (reading a file, the table dialog, undo and redo); Compute takes the table as it is.
+    void CloseTurn();
     static Motion EvalInterval(double angle, const LiftPoint& p0, const LiftPoint& p1);
+    // The profile of the design as it stands; the design is left as it was.
+    CamProfile ComputeProfile() const;
+    // Profile = ComputeProfile().
     void Compute();
     ContourPoint MakeProfilePoint(double angle, double y, double v, double a) const;
     void SetAngle(double angle);

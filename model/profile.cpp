@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
-#include <utility>
 
 ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double a) const {
     return PointAbout(Profile, angle, y, v, a);
@@ -44,12 +43,21 @@ ContourPoint CLobrix::PointAbout(const CamProfile& reference, double angle, doub
     return {{angle, y, v * DegToRad, acc, X, Y, phi * RadToDeg}, R};
 }
 
+void CLobrix::CloseTurn() {
+    if (!LiftTable.empty() && LiftTable.back().Angle != 360.0)
+        LiftTable.push_back({360.0, 0.0, SimpleHarmonic});
+}
+
+void CLobrix::Compute() {
+    Profile = ComputeProfile();
+}
+
 // Rows are made only for angles in [0, 360) and in increasing order, with a step of at least
 // MinCalcStep. Tables the editor produces (0 < Angle <= 360, ascending) never meet these
 // limits. For damaged ones (negative, huge or out-of-order angles) an interval's grid starts
 // at 0 or one step past the last row instead of at its start point, so a turn holds at most
 // 36000 rows plus one per table point.
-void CLobrix::Compute() {
+CamProfile CLobrix::ComputeProfile() const {
     CamProfile out;
     out.MaxRadius = Rg;
     out.MaxLift = 0.0;
@@ -60,12 +68,7 @@ void CLobrix::Compute() {
         out.Y0 = Rg;
         out.Alpha0 = std::numbers::pi / 2;
     }
-    if (LiftTable.empty()) {
-        Profile = std::move(out);
-        return;
-    }
-
-    if (LiftTable.back().Angle != 360.0) LiftTable.push_back({360.0, 0.0, SimpleHarmonic});
+    if (LiftTable.empty()) return out;
 
     const double step = GridStep();
     std::vector<ProfilePoint>& rows = out.ProfileTable;
@@ -101,5 +104,5 @@ void CLobrix::Compute() {
         left = EvalInterval(s.Angle, p, s);
         p = s;
     }
-    Profile = std::move(out);
+    return out;
 }

@@ -389,8 +389,9 @@ void CLobrixView::OnLiftCurve() {
     // A step near 0 would ask for a profile of unbounded size.
     if (m->CalcStep < CLobrix::MinCalcStep) m->CalcStep = CLobrix::MinCalcStep;
     // OK without an edit is no change (bit for bit, so a NaN from a file is no change
-    // either); the table is compared before Compute may close it.
+    // either). The change is the table as the dialog left it; closing its turn follows.
     GetDocument()->RecordDesignChange(ID_LIFT_CURVE, before);
+    m->CloseTurn();
     m->SetAngle(0.0);
     GetDocument()->Recalculate(false);
     BuildWaveBuffers();

@@ -60,6 +60,7 @@ ColorRef Pixel(const QImage& img, int x, int y) {
 // design check, which the peaks beside the plot show.
 void SetExampleTable(CLobrixDoc& doc) {
     doc.Lobrix.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    doc.Lobrix.CloseTurn();
     doc.Lobrix.Compute();
     doc.UpdateDesignCheck();
 }

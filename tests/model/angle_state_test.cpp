@@ -23,6 +23,7 @@ CLobrix Computed(std::vector<LiftPoint> table) {
     CLobrix m;
     m.Rr = 10;
     m.LiftTable = std::move(table);
+    m.CloseTurn();
     m.Compute();
     return m;
 }

@@ -12,6 +12,7 @@ inline constexpr int kW = 748, kH = 488; // the main window's client area at its
 // simple harmonic, dwell.
 inline void SetExampleTable(CLobrix& cam) {
     cam.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    cam.CloseTurn();
 }
 
 // Base circle 50, scale 2, centred as the view centres it in a 748 x 488 client area.

@@ -39,6 +39,7 @@ CLobrix ConstantVelocityCam() {
     CLobrix cam;
     cam.Rg = 100;
     cam.LiftTable = {{90, 10, ConstVelocity}, {180, 10, SimpleHarmonic}, {270, 0, ConstVelocity}};
+    cam.CloseTurn();
     cam.Compute();
     return cam;
 }

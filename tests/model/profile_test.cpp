@@ -88,6 +88,7 @@ TEST_P(ExampleTest, MatchesTheWorkedExample) {
     m.Follower = e.follower;
     m.Direction = e.direction;
     m.LiftTable = ExampleTable();
+    m.CloseTurn();
     m.Compute();
 
     ASSERT_EQ(m.LiftTable.size(), 4u);
@@ -135,6 +136,7 @@ CLobrix ComputedExample(int follower, double c, int direction) {
     m.Follower = follower;
     m.Direction = direction;
     m.LiftTable = ExampleTable();
+    m.CloseTurn();
     m.Compute();
     return m;
 }
@@ -176,6 +178,7 @@ TEST(ProfileTest, PressureIsNegativeOnTheReturn) {
 TEST(ProfileTest, ConstantVelocityRowsKeepTheirMarkers) {
     CLobrix m;
     m.LiftTable = ConstVelocityTable();
+    m.CloseTurn();
     m.Compute();
     ASSERT_EQ(m.Profile.ProfileTable.size(), 180u);
     struct Expect {
@@ -202,6 +205,7 @@ TEST(ProfileTest, CalcStepSevenRestartsTheGridAtTheTablePoint) {
     CLobrix m;
     m.CalcStep = 7;
     m.LiftTable = {{90, 10, Cycloid}};
+    m.CloseTurn();
     m.Compute();
     ASSERT_EQ(m.Profile.ProfileTable.size(), 52u);
     std::vector<double> expected;
@@ -219,6 +223,7 @@ TEST(ProfileTest, PointAtZeroMakesNoIntervalAndNoMaxLift) {
     m.Rr = 10;
     m.LiftTable = ExampleTable();
     m.LiftTable.insert(m.LiftTable.begin(), {0, 50, ConstVelocity});
+    m.CloseTurn();
     m.Compute();
     EXPECT_EQ(m.Profile.MaxLift, 10.0);
     ASSERT_EQ(m.Profile.ProfileTable.size(), 180u);
@@ -229,27 +234,49 @@ TEST(ProfileTest, PointAtZeroMakesNoIntervalAndNoMaxLift) {
     }
 }
 
-TEST(ProfileTest, ClosesTheTurnOnce) {
+TEST(ProfileTest, ClosingTheTurnAddsThePointOnce) {
     CLobrix m;
     m.LiftTable = ExampleTable();
-    m.Compute();
+    m.CloseTurn();
     ASSERT_EQ(m.LiftTable.size(), 4u);
-    m.Compute();
+    m.CloseTurn();
     EXPECT_EQ(m.LiftTable.size(), 4u);
+    m.Compute();
     EXPECT_EQ(m.Profile.ProfileTable.size(), 180u);
 
     CLobrix closed;
     closed.LiftTable = {{90, 10, Cycloid}, {360, 0, Cycloid}};
-    closed.Compute();
+    closed.CloseTurn();
     EXPECT_EQ(closed.LiftTable.size(), 2u);
 
     CLobrix almost;
     almost.LiftTable = {{90, 10, Cycloid}, {359.9, 0, Cycloid}};
-    almost.Compute();
+    almost.CloseTurn();
     ASSERT_EQ(almost.LiftTable.size(), 3u);
     EXPECT_EQ(almost.LiftTable[2].Angle, 360.0);
     EXPECT_EQ(almost.LiftTable[2].Lift, 0.0);
     EXPECT_EQ(almost.LiftTable[2].Kind, SimpleHarmonic);
+
+    CLobrix empty;
+    empty.CloseTurn();
+    EXPECT_TRUE(empty.LiftTable.empty());
+}
+
+TEST(ProfileTest, ComputeLeavesTheTableAsItIs) {
+    // Short of 360 degrees: the rows stop below the last point, and the table keeps its rows.
+    CLobrix m;
+    m.Rr = 10;
+    m.LiftTable = ExampleTable();
+    const std::vector<LiftPoint> given = m.LiftTable;
+    m.Compute();
+    ASSERT_EQ(m.LiftTable.size(), given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        EXPECT_EQ(m.LiftTable[i].Angle, given[i].Angle);
+        EXPECT_EQ(m.LiftTable[i].Lift, given[i].Lift);
+        EXPECT_EQ(m.LiftTable[i].Kind, given[i].Kind);
+    }
+    ASSERT_EQ(m.Profile.ProfileTable.size(), 135u);
+    EXPECT_EQ(m.Profile.ProfileTable.back().Theta, 268.0);
 }
 
 TEST(ProfileTest, EmptyTableGivesNoRowsButTheReferencePosition) {
@@ -269,6 +296,7 @@ TEST(ProfileTest, EmptyTableGivesNoRowsButTheReferencePosition) {
 TEST(ProfileTest, FlatTableHasZeroMaxLift) {
     CLobrix m;
     m.LiftTable = {{90, 0, Cycloid}, {200, 0.0005, ModSine}};
+    m.CloseTurn();
     m.Compute();
     EXPECT_EQ(m.Profile.MaxLift, 0.0005);
     // Both intervals are dwells: each keeps the lift it starts with.
@@ -277,6 +305,7 @@ TEST(ProfileTest, FlatTableHasZeroMaxLift) {
         EXPECT_EQ(r.Vel, 0.0);
     }
     m.LiftTable = {{90, 0, Cycloid}};
+    m.CloseTurn();
     m.Compute();
     EXPECT_EQ(m.Profile.MaxLift, 0.0);
 }
@@ -365,6 +394,7 @@ TEST(ProfileTest, CalcStepIsMended) {
         CLobrix m;
         m.CalcStep = c.step;
         m.LiftTable = {{90, 10, Cycloid}};
+        m.CloseTurn();
         m.Compute();
         EXPECT_GE(m.Profile.ProfileTable.size(), c.minRows);
         EXPECT_LE(m.Profile.ProfileTable.size(), c.maxRows);
@@ -418,6 +448,7 @@ TEST(ProfileTest, DamagedTablesGiveBoundedAscendingRows) {
         m.c = 3;
         m.CalcStep = CLobrix::MinCalcStep;
         m.LiftTable = c.table;
+        m.CloseTurn();
         m.Compute();
         EXPECT_EQ(m.LiftTable.back().Angle, 360.0);
         EXPECT_LE(m.Profile.ProfileTable.size(), 36000 + m.LiftTable.size() + 1);
@@ -434,6 +465,7 @@ TEST(ProfileTest, DamagedTablesGiveBoundedAscendingRows) {
 TEST(ProfileTest, OutOfOrderIntervalContinuesAfterTheLastRow) {
     CLobrix m;
     m.LiftTable = {{270, 10, Cycloid}, {180, 5, SimpleHarmonic}, {90, 0, Cycloid}};
+    m.CloseTurn();
     m.Compute();
     // 0..268 from the first interval; the closing interval 90..360 resumes one step on.
     ASSERT_EQ(m.Profile.ProfileTable.size(), 180u);
@@ -442,6 +474,7 @@ TEST(ProfileTest, OutOfOrderIntervalContinuesAfterTheLastRow) {
 
     CLobrix neg;
     neg.LiftTable = {{-90, 0, SimpleHarmonic}, {90, 10, Cycloid}};
+    neg.CloseTurn();
     neg.Compute();
     ASSERT_EQ(neg.Profile.ProfileTable.size(), 180u);
     EXPECT_EQ(neg.Profile.ProfileTable.front().Theta, 0.0);
