@@ -21,9 +21,9 @@ CLobrix MakeCam(double step, bool filled) {
     cam.CloseTurn();
     cam.Compute();
     cam.SetAngle(37);
-    cam.CentreX = kW / 2;
-    cam.CentreY = 2 * kH / 3;
-    if (filled) cam.Fill[0] = cam.Fill[1] = cam.Fill[2] = 1;
+    cam.Display.CentreX = kW / 2;
+    cam.Display.CentreY = 2 * kH / 3;
+    if (filled) cam.Display.Fill[0] = cam.Display.Fill[1] = cam.Display.Fill[2] = 1;
     return cam;
 }
 
@@ -58,9 +58,9 @@ void BM_PaintJagged(benchmark::State& state) {
         cam.LiftTable.push_back({i * 0.02, (i % 2 != 0) ? 500.0 : 0.0, ConstVelocity});
     cam.CloseTurn();
     cam.Compute();
-    cam.CentreX = kW / 2;
-    cam.CentreY = 2 * kH / 3;
-    cam.Fill[0] = cam.Fill[1] = 1;
+    cam.Display.CentreX = kW / 2;
+    cam.Display.CentreY = 2 * kH / 3;
+    cam.Display.Fill[0] = cam.Display.Fill[1] = 1;
     QImage window(kW, kH, QImage::Format_RGB32);
     platform::QtSurface screen(window);
     for (auto _ : state) {

@@ -65,7 +65,7 @@ struct Program {
         m.LiftTable = {
             {120, 40, Cycloid}, {180, 40, Cycloid}, {300, 0, Cycloid}, {360, 0, Cycloid}};
         m.CalcStep = step;
-        m.Theta = 37;
+        m.Display.Theta = 37;
         m.Compute();
     }
 

@@ -510,7 +510,7 @@ void CFigWnd::DrawMarker(platform::Surface& dc) const {
         static_cast<platform::ColorRef>(cam.Color[kLinkSlot]) & 0xFFFFFF;
     dc.SelectPen(platform::Pen::Solid(1, 0xFFFFFF ^ link));
     dc.SetROP2(platform::RasterOp::XorPen);
-    const int x = left_ + RoundInt(xScale_ * cam.Theta);
+    const int x = left_ + RoundInt(xScale_ * cam.Display.Theta);
     dc.MoveTo(x, top_);
     dc.LineTo(x, bottom_);
 }

@@ -48,15 +48,15 @@ turn::Place turn::Locate(const std::vector<LiftPoint>& table, double angle) {
 // Theta not a number for every later step.
 void CLobrix::SetAngle(double angle) {
     if (!std::isfinite(angle)) {
-        Theta = 0.0;
+        Display.Theta = 0.0;
         return;
     }
-    Theta = std::fmod(angle, 360.0);
-    if (Theta < 0) Theta += 360.0;
+    Display.Theta = std::fmod(angle, 360.0);
+    if (Display.Theta < 0) Display.Theta += 360.0;
 }
 
 void CLobrix::StepAngle(double delta) {
-    SetAngle(delta + Theta);
+    SetAngle(delta + Display.Theta);
 }
 
 // Negative angles are brought onto the turn like SetAngle does, so -30 answers as 330 and not
@@ -64,6 +64,11 @@ void CLobrix::StepAngle(double delta) {
 Motion CLobrix::MotionAt(double angle) const {
     const MotionJerk m = MotionJerkAt(*this, angle);
     return {m.y, m.v, m.a};
+}
+
+AngleState CLobrix::StateAt(double angle) const {
+    const Motion m = MotionAt(angle);
+    return {m.y, MakeProfilePoint(angle, m.y, m.v, m.a).row.Pressure};
 }
 
 // Columns other than 0, 1 and 2 have no range and give (0, 0).

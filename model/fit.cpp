@@ -45,9 +45,9 @@ CLobrix::Extent ExtentAt(const CLobrix& cam, const ProfileReach& reach, double s
     e.top = std::min({e.top, follower - cam.LinkLen, follower - foot});
     e.bottom = std::max(e.bottom, -cam.Profile.Y0 * s + foot);
     if (!strip) return e;
-    const double stripLeft = cam.c * s - cam.Theta * cam.CurveScale;
+    const double stripLeft = cam.c * s - cam.Display.Theta * cam.Display.CurveScale;
     e.left = std::min(e.left, stripLeft);
-    e.right = std::max(e.right, stripLeft + 360.0 * cam.CurveScale);
+    e.right = std::max(e.right, stripLeft + 360.0 * cam.Display.CurveScale);
     return e;
 }
 
@@ -80,7 +80,7 @@ std::optional<double> CLobrix::FitScale(int width, int height, int margin) const
     const double roomX = static_cast<double>(width) - 2.0 * margin;
     const double roomY = static_cast<double>(height) - 2.0 * margin;
     if (roomX <= 0.0 || roomY <= 0.0) return std::nullopt;
-    const double stripWidth = 360.0 * CurveScale;
+    const double stripWidth = 360.0 * Display.CurveScale;
     const bool stripFits = stripWidth <= roomX;
     const ProfileReach reach = ReachOf(*this); // one pass over the rows for the whole search
     return LargestFitting([&](double s) {
@@ -108,7 +108,7 @@ std::optional<double> CLobrix::FitScaleAbout(int width, int height, int margin, 
 }
 
 void CLobrix::CentreDrawing(int width, int height) {
-    const Extent e = DrawingExtent(CamScale);
-    CentreX = static_cast<int>(std::lround(0.5 * width - 0.5 * (e.left + e.right)));
-    CentreY = static_cast<int>(std::lround(0.5 * height - 0.5 * (e.top + e.bottom)));
+    const Extent e = DrawingExtent(Display.CamScale);
+    Display.CentreX = static_cast<int>(std::lround(0.5 * width - 0.5 * (e.left + e.right)));
+    Display.CentreY = static_cast<int>(std::lround(0.5 * height - 0.5 * (e.top + e.bottom)));
 }

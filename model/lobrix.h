@@ -1,4 +1,5 @@
-// The plate-cam model: design, computed tables, current angle and display state.
+// The plate-cam model: the design, its computed profile (CamProfile) and how the screen shows it
+// (CamDisplay).
 // Angles are degrees in every interface, radians only inside the formulas.
 #pragma once
 
@@ -131,6 +132,25 @@ struct CamProfile {
     std::vector<ProfilePoint> ProfileTable;
 };
 
+// How the screen shows a design, kept apart from it: the cam's angle (which the file keeps
+// too, and which SetAngle holds in [0, 360)), where and how large the mechanism is drawn
+// (window pixels, y down) and the fills; the profile keeps the scales and fills.
+struct CamDisplay {
+    double Theta = 0.0;           // degrees
+    double StartTheta = 0.0;      // degrees, Theta when the animation last started
+    int CentreX = 0, CentreY = 0; // pixel of the centre of rotation
+    double CamScale = 1.0;        // pixels per mm
+    double CurveScale = 1.0;      // pixels per degree of the displacement strip
+    // Per colour slot: the fill switch of slots 0 to 2, the stem's pen width in pixels in slot 3.
+    int Fill[6] = {0, 0, 0, 0, 0, 0};
+};
+
+// The mechanism at one angle, as the status bar shows it.
+struct AngleState {
+    double Lift;     // mm
+    double Pressure; // degrees
+};
+
 class CLobrix {
   public:
     double Rg = 100.0;
@@ -141,22 +161,15 @@ class CLobrix {
     std::vector<LiftPoint> LiftTable;
     int Direction = +1;
     double Speed = 60.0; // degrees per second
-    double Theta = 0.0;
-    double StartTheta = 0.0;
-    double CurLift = 0.0;
-    double CurPressure = 0.0;
-    int CentreX = 0, CentreY = 0; // pixel of the centre of rotation in the view
     double LinkLen = 70.0;
-    double CamScale = 1.0;
-    double CurveScale = 1.0;
     int Color[6] = {0x000000, 0x0000FF, 0x008000, 0xFF0000, 0x00C600, 0xFF00FF};
-    int Fill[6] = {0, 0, 0, 0, 0, 0};
     // Empty: no dynamics are computed. DynamicsDamaged: the file's block could not be read.
     std::optional<FollowerDynamics> Dynamics;
     bool DynamicsDamaged = false;
 
     // The result of the last Compute.
     CamProfile Profile;
+    CamDisplay Display;
 
     // Smallest calculation step Compute uses, so a turn never exceeds 36 000 rows.
     static constexpr double MinCalcStep = 0.01;
@@ -181,9 +194,11 @@ class CLobrix {
     // Profile = ComputeProfile().
     void Compute();
     ContourPoint MakeProfilePoint(double angle, double y, double v, double a) const;
+    // Display.Theta to `angle` on the turn, or by `delta`.
     void SetAngle(double angle);
     void StepAngle(double delta);
     Motion MotionAt(double angle) const;
+    AngleState StateAt(double angle) const;
     Range GetRange(int column) const;
 
     bool ReadText(platform::Archive& ar);
@@ -191,13 +206,14 @@ class CLobrix {
     void LoadOptions(platform::Profile& profile);
     void SaveOptions(platform::Profile& profile) const;
 
-    void Draw(platform::Surface& dc);
+    void Draw(platform::Surface& dc) const;
     void DrawCam(platform::Surface& dc) const;
     void DrawCentreMark(platform::Surface& dc) const;
     void DrawCentreMarkAt(platform::Surface& dc, int x, int y) const;
     void DrawLiftStrip(platform::Surface& dc) const;
     void DrawCurve(platform::Surface& dc, int column, int slot, int x0, int y0, double xScale,
                    double yScale, bool fill, bool close, SpikeEnds spikes = {}) const;
+    // At the lift of Display.Theta.
     void DrawFollower(platform::Surface& dc) const;
     // A curve of one value per profile row (jerk, pressure angle), drawn as DrawCurve draws a
     // column, open, in the given colour; nothing when the counts differ.
@@ -222,7 +238,8 @@ class CLobrix {
     // whose drawing lies inside the area, `margin` pixels from each side.
     std::optional<double> FitScaleAbout(int width, int height, int margin, int centreX,
                                         int centreY) const;
-    // The centre of rotation that puts DrawingExtent(CamScale) in the middle of the area.
+    // The centre of rotation that puts DrawingExtent(Display.CamScale) in the middle of the
+    // area.
     void CentreDrawing(int width, int height);
 
   private:

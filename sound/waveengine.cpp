@@ -185,7 +185,7 @@ void CWaveEngine::StartWave(const CLobrix& model) {
     if (!d.device.IsOpen() || !d.haveBuffers) return;
 
     // The angle brought into [0, 360) as SetAngle does.
-    double theta = model.Theta;
+    double theta = model.Display.Theta;
     if (!std::isfinite(theta)) theta = 0.0;
     theta = std::fmod(theta, 360.0);
     if (theta < 0) theta += 360.0;

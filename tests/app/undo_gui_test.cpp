@@ -135,7 +135,7 @@ TEST_F(Undo, EachEditIsOneNamedStepThatUndoAndRedoTakeBackAndForth) {
         EXPECT_TRUE(Stored() == opened);
         EXPECT_EQ(Model().Profile.ProfileTable.size(), rows);
         EXPECT_EQ(app.view->Engine.Length(), toneBytes);
-        EXPECT_EQ(Model().Theta, 0.0);
+        EXPECT_EQ(Model().Display.Theta, 0.0);
         EXPECT_FALSE(app.doc->IsModified());
         EXPECT_EQ(Caption(), "cam.txt - Lobrix");
         EXPECT_FALSE(ItemEnabled(ID_EDIT_UNDO));

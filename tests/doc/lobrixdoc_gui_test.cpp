@@ -250,7 +250,7 @@ TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
     ASSERT_TRUE(Open(dir / "cam.txt"));
     // A design that differs from its file: an exact table, a turned cam, own colours.
     Doc().Lobrix.LiftTable = {{45.27, 12.345, 3}, {360, 0, 2}};
-    Doc().Lobrix.Theta = 33.3;
+    Doc().Lobrix.Display.Theta = 33.3;
     Doc().Lobrix.Color[2] = 0x123456;
     Doc().Lobrix.Compute();
     Doc().SetModifiedFlag(true);
@@ -515,7 +515,7 @@ TEST_F(LobrixDocTest, OptionsAreLoadedAtConstructionAndSavedAtDestruction) {
     EXPECT_DOUBLE_EQ(Doc().Lobrix.Speed, 120.0);
     EXPECT_DOUBLE_EQ(Doc().Lobrix.LinkLen, 90.0);
     Doc().Lobrix.Speed = 180.0; // 30 rpm
-    Doc().Lobrix.CamScale = 2.5;
+    Doc().Lobrix.Display.CamScale = 2.5;
     app->CloseAllDocuments();
     const std::string ini = ReadFile(dir / "lobrix.ini");
     EXPECT_NE(ini.find("rpm=30.000000"), std::string::npos) << ini;

@@ -317,7 +317,7 @@ TEST_F(Figure, ExtremeValuesTouchTheEdgesOfTheSquare) {
         doc.Lobrix.Profile.ProfileTable[i].Vel = velocity[i];
     doc.Lobrix.Color[0] = RGB(255, 0, 0);
     doc.Lobrix.Color[4] = RGB(0, 160, 0);
-    doc.Lobrix.Theta = 300;
+    doc.Lobrix.Display.Theta = 300;
     ShowWithClient(300, 305);
     fig.SetDocument(&doc);
     EXPECT_EQ(fig.GetRange(0), 5);
@@ -356,7 +356,7 @@ TEST_F(Figure, InfiniteValuesSpikeToTheFrameAndNoFurther) {
     doc.Lobrix.Dynamics = FollowerDynamics{2.0, 0.0, 0.05, 0.0, 0.0};
     doc.Lobrix.Compute();
     doc.UpdateDesignCheck();
-    doc.Lobrix.Theta = 45;
+    doc.Lobrix.Display.Theta = 45;
     // A plot of even height (50..290 by 15..255), where a finite peak lies on the frame.
     ShowWithClient(300, 305);
     fig.SetDocument(&doc);
@@ -565,7 +565,7 @@ TEST_F(Figure, AllColumnsHiddenLeaveAxesLabelsAndMarker) {
     doc.Lobrix.Color[4] = RGB(0, 160, 0);
     doc.Lobrix.Color[5] = RGB(255, 0, 255);
     doc.Lobrix.Color[3] = RGB(0, 0, 255);
-    doc.Lobrix.Theta = 180;
+    doc.Lobrix.Display.Theta = 180;
     ShowWithClient(300, 300);
     for (int i = 0; i < 3; ++i)
         fig.ToggleCurve(i);
@@ -591,7 +591,7 @@ TEST_F(Figure, AllColumnsHiddenLeaveAxesLabelsAndMarker) {
 TEST_F(Figure, MarkerOverWhiteShowsTheLinkColour) {
     SetExampleTable(doc);
     doc.Lobrix.Color[3] = RGB(10, 200, 30);
-    doc.Lobrix.Theta = 300; // x = 52 + RoundInt(195.83) = 248; the lift is 0 there
+    doc.Lobrix.Display.Theta = 300; // x = 52 + RoundInt(195.83) = 248; the lift is 0 there
     ShowWithClient(300, 300);
     const QImage& img = Repaint();
     EXPECT_EQ(Pixel(img, 248, 40), RGB(10, 200, 30));
@@ -603,7 +603,7 @@ TEST_F(Figure, MarkerOverWhiteShowsTheLinkColour) {
 
 TEST_F(Figure, MarkingTwiceRestoresEveryPixel) {
     SetExampleTable(doc);
-    doc.Lobrix.Theta = 60;
+    doc.Lobrix.Display.Theta = 60;
     ShowWithClient(300, 300);
     const QImage painted = Repaint().copy();
     fig.MarkAngle();
@@ -614,7 +614,7 @@ TEST_F(Figure, MarkingTwiceRestoresEveryPixel) {
 
 TEST_F(Figure, MarkAroundAnAngleChangeEqualsAFreshPaint) {
     SetExampleTable(doc);
-    doc.Lobrix.Theta = 60;
+    doc.Lobrix.Display.Theta = 60;
     ShowWithClient(300, 300);
     Repaint();
     for (double angle : {61.5, 135.0, 359.0, 0.0}) {
@@ -630,7 +630,7 @@ TEST_F(Figure, MarkAroundAnAngleChangeEqualsAFreshPaint) {
 
 TEST_F(Figure, MarkingWhileHiddenShowsTheCurrentAngleWhenShown) {
     SetExampleTable(doc);
-    doc.Lobrix.Theta = 60;
+    doc.Lobrix.Display.Theta = 60;
     ShowWithClient(300, 300);
     fig.ShowWindow(platform::ShowCmd::Hide);
     fig.SetDocument(&doc);
@@ -784,7 +784,7 @@ void ExpectMatchesReference(const QImage& actual, const std::string& name) {
 
 TEST_F(Figure, ExampleTableMatchesItsReferencePicture) {
     SetExampleTable(doc);
-    doc.Lobrix.Theta = 60;
+    doc.Lobrix.Display.Theta = 60;
     ShowWithClient(300, 300);
     fig.SetDocument(&doc);
     ExpectMatchesReference(Repaint(), "example_diagram");

@@ -57,14 +57,14 @@ TEST(SetAngleTest, KeepsTheAngleOnTheTurn) {
     };
     for (const AngleCase& c : cases) {
         CLobrix m;
-        m.Theta = 77;
+        m.Display.Theta = 77;
         m.SetAngle(c.angle);
-        EXPECT_EQ(m.Theta, c.theta) << c.name;
+        EXPECT_EQ(m.Display.Theta, c.theta) << c.name;
     }
     CLobrix m;
     m.SetAngle(-360); // a remainder of negative zero is not below 0
-    EXPECT_EQ(m.Theta, 0.0);
-    EXPECT_TRUE(std::signbit(m.Theta));
+    EXPECT_EQ(m.Display.Theta, 0.0);
+    EXPECT_TRUE(std::signbit(m.Display.Theta));
 }
 
 TEST(StepAngleTest, StepsFromTheCurrentAngle) {
@@ -73,9 +73,9 @@ TEST(StepAngleTest, StepsFromTheCurrentAngle) {
     } cases[] = {{2, -5, 357}, {350, 20, 10}, {10, 0.5, 10.5}, {0, -360, 0}, {359, 1, 0}};
     for (const auto& c : cases) {
         CLobrix m;
-        m.Theta = c.from;
+        m.Display.Theta = c.from;
         m.StepAngle(c.delta);
-        EXPECT_EQ(m.Theta, c.theta) << c.from << " + " << c.delta;
+        EXPECT_EQ(m.Display.Theta, c.theta) << c.from << " + " << c.delta;
     }
 }
 

@@ -18,8 +18,8 @@ CLobrix RoundCam(double r, double lift) {
     cam.c = 0.0;
     cam.Profile.Y0 = r;
     cam.LinkLen = 0.0;
-    cam.CurveScale = 0.0;
-    cam.Theta = 0.0;
+    cam.Display.CurveScale = 0.0;
+    cam.Display.Theta = 0.0;
     cam.Profile.ProfileTable.clear();
     for (int i = 0; i < 360; ++i) {
         const double a = i * std::numbers::pi / 180.0;
@@ -52,7 +52,7 @@ TEST(FitScale, StemAndLiftAddToTheHeight) {
 
 TEST(FitScale, StripCountsWhenItFitsAndIsLeftOutWhenItCannot) {
     CLobrix cam = RoundCam(50.0, 0.0);
-    cam.CurveScale = 1.0; // 360 pixels to the right of the follower at angle 0
+    cam.Display.CurveScale = 1.0; // 360 pixels to the right of the follower at angle 0
     // Width: from -50 s to 360: 50 s + 360 = 600 - 0.
     const auto s = cam.FitScale(600, 5000, 0);
     ASSERT_TRUE(s);
@@ -76,11 +76,11 @@ TEST(FitScale, NothingWithoutATableOrRoom) {
 TEST(CentreDrawing, PutsTheExtentInTheMiddle) {
     CLobrix cam = RoundCam(50.0, 10.0);
     cam.LinkLen = 40.0;
-    cam.CamScale = 2.0;
+    cam.Display.CamScale = 2.0;
     cam.CentreDrawing(400, 400);
     // Extent: -100..100 across, -(60 * 2) - 40 = -160 .. 100 down: centre (200, 230).
-    EXPECT_EQ(cam.CentreX, 200);
-    EXPECT_EQ(cam.CentreY, 230);
+    EXPECT_EQ(cam.Display.CentreX, 200);
+    EXPECT_EQ(cam.Display.CentreY, 230);
 }
 
 } // namespace

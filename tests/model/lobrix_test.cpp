@@ -23,19 +23,19 @@ TEST(LobrixDefaultsTest, NewModelHasTheDefaults) {
     EXPECT_EQ(m.Profile.MaxLift, 0.0);
     EXPECT_EQ(m.Direction, +1);
     EXPECT_EQ(m.Speed, 60.0);
-    EXPECT_EQ(m.Theta, 0.0);
-    EXPECT_EQ(m.StartTheta, 0.0);
-    EXPECT_EQ(m.CurLift, 0.0);
-    EXPECT_EQ(m.CurPressure, 0.0);
-    EXPECT_EQ(m.CentreX, 0);
-    EXPECT_EQ(m.CentreY, 0);
+    EXPECT_EQ(m.Display.Theta, 0.0);
+    EXPECT_EQ(m.Display.StartTheta, 0.0);
+    EXPECT_EQ(m.StateAt(m.Display.Theta).Lift, 0.0);
+    EXPECT_EQ(m.StateAt(m.Display.Theta).Pressure, 0.0);
+    EXPECT_EQ(m.Display.CentreX, 0);
+    EXPECT_EQ(m.Display.CentreY, 0);
     EXPECT_EQ(m.LinkLen, 70.0);
-    EXPECT_EQ(m.CamScale, 1.0);
-    EXPECT_EQ(m.CurveScale, 1.0);
+    EXPECT_EQ(m.Display.CamScale, 1.0);
+    EXPECT_EQ(m.Display.CurveScale, 1.0);
     const int colours[6] = {0x000000, 0x0000FF, 0x008000, 0xFF0000, 0x00C600, 0xFF00FF};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(m.Color[i], colours[i]) << "slot " << i;
-        EXPECT_EQ(m.Fill[i], 0) << "slot " << i;
+        EXPECT_EQ(m.Display.Fill[i], 0) << "slot " << i;
     }
 }
 
@@ -46,7 +46,7 @@ TEST(LobrixClearTest, EmptiesTablesAndResetsExtremesOnly) {
     m.Compute();
     ASSERT_FALSE(m.Profile.ProfileTable.empty());
     m.Rg = 50.0;
-    m.Theta = 123.0;
+    m.Display.Theta = 123.0;
     m.c = 5.0;
     m.CalcStep = 3.0;
     m.Color[2] = 0x123456;
@@ -59,7 +59,7 @@ TEST(LobrixClearTest, EmptiesTablesAndResetsExtremesOnly) {
     EXPECT_EQ(m.Rr, 10.0);
     EXPECT_EQ(m.c, 5.0);
     EXPECT_EQ(m.CalcStep, 3.0);
-    EXPECT_EQ(m.Theta, 123.0);
+    EXPECT_EQ(m.Display.Theta, 123.0);
     EXPECT_EQ(m.Color[2], 0x123456);
 }
 

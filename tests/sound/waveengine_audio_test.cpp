@@ -210,7 +210,7 @@ TEST_P(WaveEngineStart, FirstBufferFromTheAngle) {
     engine.BuildWaveBuffers(m);
     ASSERT_EQ(static_cast<std::size_t>(engine.Length()), c.length);
     ASSERT_TRUE(engine.OpenWave());
-    m.Theta = c.theta;
+    m.Display.Theta = c.theta;
     engine.StartWave(m);
     EXPECT_TRUE(engine.Playing);
     const auto h0 = engine.Header(0), h1 = engine.Header(1);
@@ -296,7 +296,7 @@ void PlayFour(SoundSettings& s, const CLobrix& m, Played& out, bool startAtOnce 
 TEST(WaveEngine, PlaysFromTheAngleThenBothBuffersInTurn) {
     SoundSettings s = On();
     CLobrix m = Cam(kFast);
-    m.Theta = 90; // o = 8000 x 90 / 3600 = 200
+    m.Display.Theta = 90; // o = 8000 x 90 / 3600 = 200
     Played p;
     ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p));
     ASSERT_EQ(p.length, 800);
@@ -313,7 +313,7 @@ TEST(WaveEngine, EmptyFirstHeaderFinishesAtOnceAndGoesBehindTheSecond) {
     SoundSettings s = On();
     // 8000 x 360 / Speed = 800.4: N = 800, and at 359.9999 degrees trunc(800.39) = 800.
     CLobrix m = Cam(2880000 / 800.4);
-    m.Theta = 359.9999;
+    m.Display.Theta = 359.9999;
     Played p;
     ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p));
     ASSERT_EQ(p.length, 800);
@@ -338,7 +338,7 @@ TEST(WaveEngine, StartedDuringTheRenderingPlaysTheSameOrder) {
         CLobrix m = Cam(c.speed);
         m.CalcStep = CLobrix::MinCalcStep;
         m.Compute();
-        m.Theta = c.theta;
+        m.Display.Theta = c.theta;
         Played p;
         ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p, true));
         ASSERT_EQ(p.length, 800);
@@ -355,7 +355,7 @@ TEST(WaveEngine, RecomputingEveryRevolutionContinuesTheTone) {
     SoundSettings s = On();
     s.WaveCalc = 1;
     CLobrix m = Cam(kFast);
-    m.Theta = 90;
+    m.Display.Theta = 90;
     Played p;
     ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p));
     ASSERT_TRUE(p.fourRevolutions);
@@ -373,7 +373,7 @@ TEST(WaveEngine, CloseStopsAtOnceAndIgnoresTheReturnedBuffers) {
     CLobrix m = Cam(60);
     engine.BuildWaveBuffers(m);
     // 359 degrees: header 0 holds 134 samples; then buffer 1 plays six seconds.
-    m.Theta = 359;
+    m.Display.Theta = 359;
     ASSERT_TRUE(engine.OpenWave());
     const auto before = std::chrono::steady_clock::now();
     engine.StartWave(m);
@@ -391,7 +391,7 @@ TEST(WaveEngine, CloseStopsAtOnceAndIgnoresTheReturnedBuffers) {
     engine.StartWave(m);              // no device: nothing happens
     EXPECT_FALSE(engine.Playing);
     // And it starts again from the new angle.
-    m.Theta = 90;
+    m.Display.Theta = 90;
     ASSERT_TRUE(engine.OpenWave());
     engine.StartWave(m);
     EXPECT_EQ(engine.Header(0).offset, 12000u);
