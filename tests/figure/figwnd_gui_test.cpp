@@ -56,7 +56,7 @@ ColorRef Pixel(const QImage& img, int x, int y) {
     return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
-// The example table of the profile synthesis, closed at 360 degrees by Compute, with its
+// The example table of the profile synthesis, closed at 360 degrees and computed, with its
 // design check, which the peaks beside the plot show.
 void SetExampleTable(CLobrixDoc& doc) {
     doc.Lobrix.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
