@@ -13,5 +13,6 @@ inline CLobrix AllLawsCam(double step) {
     m.LiftTable = {{40, 10, ConstVelocity},   {80, 20, ConstAccel},    {120, 5, SimpleHarmonic},
                    {160, 25, Cycloid},        {200, 15, ModTrapezoid}, {240, 30, ModSine},
                    {300, 0, ModConstVelocity}};
+    m.CloseTurn();
     return m;
 }

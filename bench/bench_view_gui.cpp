@@ -66,7 +66,7 @@ struct Program {
         m.LiftTable = {
             {120, 40, Cycloid}, {180, 40, Cycloid}, {300, 0, Cycloid}, {360, 0, Cycloid}};
         m.CalcStep = step;
-        m.Theta = 37;
+        m.Display.Theta = 37;
         m.Compute();
     }
 
@@ -100,7 +100,8 @@ void OnDrawFor(benchmark::State& state, double step) {
                 benchmark::DoNotOptimize(window.Image().constBits());
             });
         });
-    state.counters["rows"] = static_cast<double>(p.view->GetDocument()->Lobrix.ProfileTable.size());
+    state.counters["rows"] =
+        static_cast<double>(p.view->GetDocument()->Lobrix.Profile.ProfileTable.size());
     state.counters["width"] = w;
     state.counters["height"] = h;
 }
@@ -135,7 +136,8 @@ void BM_AnimationTick_36000Rows(benchmark::State& state) {
             });
         });
     p.view->Stop();
-    state.counters["rows"] = static_cast<double>(p.view->GetDocument()->Lobrix.ProfileTable.size());
+    state.counters["rows"] =
+        static_cast<double>(p.view->GetDocument()->Lobrix.Profile.ProfileTable.size());
 }
 
 // Opening a cam file (the finest step) with sound on at 8 bits, 44.1 kHz and 1 rpm, beside

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     const std::vector<ProfileColumn>& columns = ProfileTableColumns();
     std::vector<double> values(columns.size());
     double sum = 0;
-    for (const ProfilePoint& p : m.ProfileTable) {
+    for (const ProfilePoint& p : m.Profile.ProfileTable) {
         ProfileRowValues(m, columns, p, values.data());
         for (double v : values)
             sum += v;

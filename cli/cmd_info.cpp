@@ -53,8 +53,8 @@ std::string InfoJson(const CLobrix& m, const Input& in) {
         previous = p.Lift;
     }
     j["step_deg"] = in.step;
-    j["rows_computed"] = m.ProfileTable.size();
-    j["max_lift_mm"] = m.MaxLift;
+    j["rows_computed"] = m.Profile.ProfileTable.size();
+    j["max_lift_mm"] = m.Profile.MaxLift;
     auto range = [](Range r) { return nlohmann::ordered_json{{"min", r.min}, {"max", r.max}}; };
     j["lift_mm"] = range(m.GetRange(0));
     j["velocity_mm_per_deg"] = range(m.GetRange(1));
@@ -88,8 +88,8 @@ std::string InfoText(const CLobrix& m, const Input& in) {
         previous = p.Lift;
     }
     line("step", Num(in.step) + " deg");
-    line("rows computed", std::to_string(m.ProfileTable.size()));
-    line("max lift", Num(m.MaxLift) + " mm");
+    line("rows computed", std::to_string(m.Profile.ProfileTable.size()));
+    line("max lift", Num(m.Profile.MaxLift) + " mm");
     line("lift", range(m.GetRange(0), "mm"));
     line("velocity", range(m.GetRange(1), "mm/deg"));
     line("acceleration", range(AccelerationRange(m), "mm/deg^2"));

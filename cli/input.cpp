@@ -186,7 +186,7 @@ std::string ProblemText(const CamTextProblem& p) {
 // The first computed value that is not a number or infinite (other than the markers of an
 // infinite acceleration), as "<column> at <angle> deg"; empty when all are finite.
 std::string FirstNonFinite(const CLobrix& m) {
-    for (const ProfilePoint& p : m.ProfileTable) {
+    for (const ProfilePoint& p : m.Profile.ProfileTable) {
         const struct {
             const char* name;
             double v;
@@ -265,6 +265,7 @@ bool LoadCam(const Input& in, CLobrix& model) {
     }
     if (in.rpm > 0.0) model.Speed = DegPerSecFromRpm(in.rpm);
     model.CalcStep = in.step;
+    model.CloseTurn();
     model.Compute();
     if (model.Follower == RollerOrKnife && std::fabs(model.c) > model.Rg + model.Rr) {
         Report(in.file, "line 2: the offset c " + Num(model.c) + " mm is larger than Rg + Rr = " +

@@ -287,6 +287,8 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
     std::string reason;
     try {
         ok = ReadCamText(staged, ar, &problem);
+        // The table read is taken as every table is: its turn closed.
+        if (ok) staged.CloseTurn();
         if (!ok) reason = ProblemText(problem);
     } catch (const std::bad_alloc&) {
         // A table too large for memory is as damaged as any other; the staged copy goes.
@@ -342,7 +344,7 @@ void CLobrixDoc::DeleteContents() {
 void CLobrixDoc::ReleaseTables() {
     Lobrix.Clear();
     std::vector<LiftPoint>().swap(Lobrix.LiftTable);
-    std::vector<ProfilePoint>().swap(Lobrix.ProfileTable);
+    std::vector<ProfilePoint>().swap(Lobrix.Profile.ProfileTable);
 }
 
 void CLobrixDoc::Recalculate(bool asUntitled, long hint) {

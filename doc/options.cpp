@@ -61,29 +61,29 @@ void CLobrix::LoadOptions(platform::Profile& profile) {
     constexpr double kLargest = std::numeric_limits<double>::max();
     LoadReal(profile, "rpm", Speed, MinRpm, MaxRpm, DegPerSecFromRpm);
     LoadReal(profile, "LinkLen", LinkLen, 0.0, MaxLinkLen);
-    LoadReal(profile, "CamScale", CamScale, MinScale, kLargest);
-    LoadReal(profile, "CurveScale", CurveScale, MinScale, kLargest);
+    LoadReal(profile, "CamScale", Display.CamScale, MinScale, kLargest);
+    LoadReal(profile, "CurveScale", Display.CurveScale, MinScale, kLargest);
     for (int i = 0; i < 6; ++i) {
         // "%d,%d": whatever the scan does not reach, or reaches out of range, keeps its value.
         const std::string text = profile.GetProfileString(kSection, ColorKey(i));
         cnum::Scanner s(text);
-        int colour = Color[i], fill = Fill[i];
+        int colour = Color[i], fill = Display.Fill[i];
         if (s.Int(colour) && s.Literal(',')) s.Int(fill);
         if (colour >= 0 && colour <= kMaxColour) Color[i] = colour;
-        if (ValidFill(i, fill)) Fill[i] = fill;
+        if (ValidFill(i, fill)) Display.Fill[i] = fill;
     }
 }
 
 void CLobrix::SaveOptions(platform::Profile& profile) const {
     profile.WriteProfileString(kSection, "rpm", cnum::Fixed(RpmFromDegPerSec(Speed)));
     profile.WriteProfileString(kSection, "LinkLen", cnum::Fixed(LinkLen));
-    profile.WriteProfileString(kSection, "CamScale", cnum::Fixed(CamScale));
-    profile.WriteProfileString(kSection, "CurveScale", cnum::Fixed(CurveScale));
+    profile.WriteProfileString(kSection, "CamScale", cnum::Fixed(Display.CamScale));
+    profile.WriteProfileString(kSection, "CurveScale", cnum::Fixed(Display.CurveScale));
     for (int i = 0; i < 6; ++i) {
         std::string value;
         cnum::AppendInt(value, Color[i]);
         value += ',';
-        cnum::AppendInt(value, Fill[i]);
+        cnum::AppendInt(value, Display.Fill[i]);
         profile.WriteProfileString(kSection, ColorKey(i), value);
     }
 }

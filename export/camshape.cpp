@@ -51,8 +51,8 @@ class ContourNormal {
         unitRoller_.Follower = RollerOrKnife;
         unitRoller_.Direction = cam.Direction;
         unitRoller_.c = cam.c;
-        unitRoller_.Y0 = cam.Y0;
-        unitRoller_.Alpha0 = cam.Alpha0;
+        unitRoller_.Profile.Y0 = cam.Profile.Y0;
+        unitRoller_.Profile.Alpha0 = cam.Profile.Alpha0;
         unitRoller_.Rr = 1.0;
     }
     CurvePoint At(double thetaDeg, const Motion& m) const {
@@ -501,8 +501,8 @@ std::vector<FaceStep> FaceSteps(const CLobrix& cam) {
     const ContourNormal normal(cam);
     for (const Joint& j : Joints(cam))
         if (std::fabs(j.right.y - j.left.y) > kStepLift)
-            steps.push_back(
-                {j.theta, normal.At(j.theta, j.left), j.left.y + cam.Y0, j.right.y + cam.Y0});
+            steps.push_back({j.theta, normal.At(j.theta, j.left), j.left.y + cam.Profile.Y0,
+                             j.right.y + cam.Profile.Y0});
     return steps;
 }
 
@@ -551,7 +551,7 @@ Polyline FaceIntersection(const CLobrix& cam, const Polyline& sampled) {
     auto clip = [&](double thetaDeg) {
         const double t = thetaDeg * DegToRad;
         const double ux = std::cos(t), uy = cam.Direction * std::sin(t);
-        const double F = cam.MotionAt(thetaDeg).y + cam.Y0;
+        const double F = cam.MotionAt(thetaDeg).y + cam.Profile.Y0;
         auto beyond = [&](const Vertex& v) { return v.x * ux + v.y * uy - F; };
         Polyline kept;
         for (std::size_t i = 0; i < region.size(); ++i) {

@@ -94,7 +94,7 @@ void AppendProfileCsvRows(std::string& out, const CLobrix& cam,
 
 std::string ProfileCsv(const CLobrix& cam, const std::vector<ProfileColumn>& columns) {
     std::string t = ProfileCsvHeader(columns);
-    const ProfilePoint* rows = cam.ProfileTable.data();
-    AppendProfileCsvRows(t, cam, columns, rows, rows + cam.ProfileTable.size());
+    const ProfilePoint* rows = cam.Profile.ProfileTable.data();
+    AppendProfileCsvRows(t, cam, columns, rows, rows + cam.Profile.ProfileTable.size());
     return t;
 }

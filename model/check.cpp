@@ -236,7 +236,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     report.knife = cam.Follower == RollerOrKnife && !(cam.Rr > 0);
     report.speed = cam.Speed;
     report.pressureLimit = pressureLimitDeg;
-    report.hasContour = std::isfinite(cam.Y0) && std::isfinite(cam.Alpha0);
+    report.hasContour = std::isfinite(cam.Profile.Y0) && std::isfinite(cam.Profile.Alpha0);
     TableWarnings(cam, report);
     if (cam.LiftTable.empty()) {
         report.warnings.push_back(finding::NoTable{});

@@ -1,4 +1,5 @@
-// The plate-cam model: design, computed tables, current angle and display state.
+// The plate-cam model: the design, its computed profile (CamProfile) and how the screen shows it
+// (CamDisplay).
 // Angles are degrees in every interface, radians only inside the formulas.
 #pragma once
 
@@ -125,34 +126,57 @@ double JoinValues(double left, double right);
 // cancel.
 Motion JoinMotion(const Motion& left, const Motion& right);
 
+// What Compute derives from a design: the follower's reference position and one row per
+// calculation step over the turn, with the extremes of lift and radius. Replaced whole by
+// every Compute; nothing here is stored in the cam file but as its listing.
+struct CamProfile {
+    // mm: from the centre of rotation to the follower's reference point (roller centre,
+    // knife edge or face) along its line of motion, at lift 0.
+    double Y0 = 100.0;
+    // Radians: the direction of that point from the centre at theta 0.
+    double Alpha0 = std::numbers::pi / 2;
+    double MaxRadius = 100.0; // mm, the rows' largest radius (to the roller centre), Rg at least
+    double MaxLift = 0.0;     // mm, the table's largest lift
+    std::vector<ProfilePoint> ProfileTable;
+};
+
+// How the screen shows a design, kept apart from it: the cam's angle (which the file keeps
+// too, and which SetAngle holds in [0, 360)), where and how large the mechanism is drawn
+// (window pixels, y down) and the fills; the profile keeps the scales and fills.
+struct CamDisplay {
+    double Theta = 0.0;           // degrees
+    double StartTheta = 0.0;      // degrees, Theta when the animation last started
+    int CentreX = 0, CentreY = 0; // pixel of the centre of rotation
+    double CamScale = 1.0;        // pixels per mm
+    double CurveScale = 1.0;      // pixels per degree of the displacement strip
+    // Per colour slot: the fill switch of slots 0 to 2, the stem's pen width in pixels in slot 3.
+    int Fill[6] = {0, 0, 0, 0, 0, 0};
+};
+
+// The mechanism at one angle, as the status bar shows it.
+struct AngleState {
+    double Lift;     // mm
+    double Pressure; // degrees
+};
+
 class CLobrix {
   public:
-    double Rg = 100.0;                  // mm, base circle radius
-    double Rr = 0.0;                    // mm, roller radius; 0: knife edge
-    int Follower = RollerOrKnife;       // FollowerKind
-    double c = 0.0;                     // mm, offset of the line of motion from the cam centre
-    double Y0 = 100.0;                  // mm, roller centre or face above the centre at lift 0
-    double Alpha0 = 1.5707963267948966; // radians, polar angle of that point
-    double CalcStep = 2.0;              // degrees
-    double MaxRadius = 100.0;           // mm
-    double MaxLift = 0.0;               // mm
+    double Rg = 100.0;            // mm, base circle radius
+    double Rr = 0.0;              // mm, roller radius; 0: knife edge
+    int Follower = RollerOrKnife; // FollowerKind
+    double c = 0.0;               // mm, offset of the line of motion from the cam centre
+    double CalcStep = 2.0;        // degrees
     std::vector<LiftPoint> LiftTable;
-    std::vector<ProfilePoint> ProfileTable;
-    int Direction = +1;           // +1 clockwise, -1 counter-clockwise; a factor in the formulas
-    double Speed = 60.0;          // degrees per second (the profile keeps rpm)
-    double Theta = 0.0;           // degrees
-    double StartTheta = 0.0;      // degrees, where the running animation began
-    double CurLift = 0.0;         // mm, at Theta as last drawn
-    double CurPressure = 0.0;     // degrees, at Theta as last drawn
-    int CentreX = 0, CentreY = 0; // pixel of the centre of rotation in the view
-    double LinkLen = 70.0;        // pixels, the follower stem on screen
-    double CamScale = 1.0;        // pixels per mm
-    double CurveScale = 1.0;      // pixels per degree along the displacement strip
+    int Direction = +1;    // +1 clockwise, -1 counter-clockwise; a factor in the formulas
+    double Speed = 60.0;   // degrees per second (the profile keeps rpm)
+    double LinkLen = 70.0; // pixels, the follower stem on screen
     int Color[6] = {0x000000, 0x0000FF, 0x008000, 0xFF0000, 0x00C600, 0xFF00FF}; // 0x00BBGGRR
-    int Fill[6] = {0, 0, 0, 0, 0, 0}; // not 0: the slot's shape is filled
     // Empty: no dynamics are computed. DynamicsDamaged: the file's block could not be read.
     std::optional<FollowerDynamics> Dynamics;
     bool DynamicsDamaged = false;
+
+    CamProfile Profile; // the result of the last Compute
+    CamDisplay Display; // what the screen shows of the design
 
     // Smallest calculation step Compute uses, so a turn never exceeds 36 000 rows.
     static constexpr double MinCalcStep = 0.01;
@@ -166,12 +190,22 @@ class CLobrix {
     double GridStep() const { return CalcStep > 0 ? std::max(CalcStep, MinCalcStep) : 2.0; }
 
     void Clear();
+    // The turn closes at 360 degrees: a table that ends elsewhere gets the point
+    // {360, 0, SimpleHarmonic}, which the file then stores; an empty table stays empty. The
+    // one change the program makes to a table it is given, made wherever a table is set
+    // (reading a file, the table dialog, undo and redo); Compute takes the table as it is.
+    void CloseTurn();
     static Motion EvalInterval(double angle, const LiftPoint& p0, const LiftPoint& p1);
+    // The profile of the design as it stands; the design is left as it was.
+    CamProfile ComputeProfile() const;
+    // Profile = ComputeProfile().
     void Compute();
     ContourPoint MakeProfilePoint(double angle, double y, double v, double a) const;
+    // Display.Theta to `angle` on the turn, or by `delta`.
     void SetAngle(double angle);
     void StepAngle(double delta);
     Motion MotionAt(double angle) const;
+    AngleState StateAt(double angle) const;
     Range GetRange(int column) const;
 
     bool ReadText(platform::Archive& ar);
@@ -179,13 +213,14 @@ class CLobrix {
     void LoadOptions(platform::Profile& profile);
     void SaveOptions(platform::Profile& profile) const;
 
-    void Draw(platform::Surface& dc);
+    void Draw(platform::Surface& dc) const;
     void DrawCam(platform::Surface& dc) const;
     void DrawCentreMark(platform::Surface& dc) const;
     void DrawCentreMarkAt(platform::Surface& dc, int x, int y) const;
     void DrawLiftStrip(platform::Surface& dc) const;
     void DrawCurve(platform::Surface& dc, int column, int slot, int x0, int y0, double xScale,
                    double yScale, bool fill, bool close, SpikeEnds spikes = {}) const;
+    // At the lift of Display.Theta.
     void DrawFollower(platform::Surface& dc) const;
     // A curve of one value per profile row (jerk, pressure angle), drawn as DrawCurve draws a
     // column, open, in the given colour; nothing when the counts differ.
@@ -210,10 +245,15 @@ class CLobrix {
     // whose drawing lies inside the area, `margin` pixels from each side.
     std::optional<double> FitScaleAbout(int width, int height, int margin, int centreX,
                                         int centreY) const;
-    // The centre of rotation that puts DrawingExtent(CamScale) in the middle of the area.
+    // The centre of rotation that puts DrawingExtent(Display.CamScale) in the middle of the
+    // area.
     void CentreDrawing(int width, int height);
 
   private:
+    // MakeProfilePoint about the reference position of `reference`, which Compute fills
+    // before it replaces Profile.
+    ContourPoint PointAbout(const CamProfile& reference, double angle, double y, double v,
+                            double a) const;
     template <class Value>
     void PlotRows(platform::Surface& dc, Value value, std::uint32_t colour, int x0, int y0,
                   double xScale, double yScale, bool fill, bool close, SpikeEnds spikes) const;

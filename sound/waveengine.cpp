@@ -106,7 +106,7 @@ void CWaveEngine::Build(const CLobrix& model, const SoundSettings& settings) {
     try {
         d.buffers[0].resize(bytes);
         d.buffers[1].resize(bytes);
-        d.builtTable = model.ProfileTable;
+        d.builtTable = model.Profile.ProfileTable;
     } catch (const std::bad_alloc&) {
         FreeWaveBuffers();
         return;
@@ -287,7 +287,8 @@ bool CWaveEngine::BuiltFrom(const CLobrix& model, const SoundSettings& settings)
     const Impl& d = *impl_;
     return d.haveBuffers && HasToneProfile(model) &&
            std::memcmp(&d.builtSpeed, &model.Speed, sizeof model.Speed) == 0 &&
-           SameRendering(d.builtSettings, settings) && SameTable(d.builtTable, model.ProfileTable);
+           SameRendering(d.builtSettings, settings) &&
+           SameTable(d.builtTable, model.Profile.ProfileTable);
 }
 
 bool CWaveEngine::WriteWav(platform::Archive& ar, const CLobrix& model,

@@ -128,15 +128,15 @@ void CLobrixView::ShowMessage(const char* text) {
 void CLobrixView::ResetCentre(int width, int height) {
     CLobrix* m = Model();
     if (m == nullptr) return;
-    m->CentreX = width / 2;
+    m->Display.CentreX = width / 2;
     // In 64 bits so that no height overflows the doubling.
-    m->CentreY = static_cast<int>((2LL * height) / 3);
+    m->Display.CentreY = static_cast<int>((2LL * height) / 3);
 }
 
 bool CLobrixView::IsNearCentre(int x, int y) const {
     const CLobrix* m = Model();
     if (m == nullptr) return false;
-    const long long cx = m->CentreX, cy = m->CentreY;
+    const long long cx = m->Display.CentreX, cy = m->Display.CentreY;
     return cx - 10 <= x && x <= cx + 11 && cy - 10 <= y && y <= cy + 11;
 }
 
@@ -144,7 +144,7 @@ bool CLobrixView::IsNearCentre(int x, int y) const {
 
 bool CLobrixView::HasTables() const {
     const CLobrix* m = Model();
-    return m != nullptr && !m->LiftTable.empty() && !m->ProfileTable.empty();
+    return m != nullptr && !m->LiftTable.empty() && !m->Profile.ProfileTable.empty();
 }
 
 double CLobrixView::TickAngle() const {
@@ -165,7 +165,7 @@ void CLobrixView::Start() {
         StartWave();
     }
     StartTime = NonZeroTick(platform::TickCount());
-    m->StartTheta = m->Theta;
+    m->Display.StartTheta = m->Display.Theta;
     GetDocument()->Engine.RevolutionDone = false;
     if (!SetTimer(AnimationTimer, TimerInterval)) {
         // No timer (no window): nothing would ever turn or stop the tone.
@@ -188,14 +188,14 @@ void CLobrixView::OnTimer(int /*id*/) {
     const std::uint32_t now = platform::TickCount();
     const std::uint32_t elapsed = now - StartTime; // wraps correctly in 32 bits
     MarkAngle();
-    m->SetAngle(m->StartTheta + elapsed * m->Speed * 0.001);
+    m->SetAngle(m->Display.StartTheta + elapsed * m->Speed * 0.001);
     const double tick = TickAngle();
     std::atomic<bool>& revolutionDone = GetDocument()->Engine.RevolutionDone;
-    if (revolutionDone && tick < m->Theta && m->Theta < 360.0 - tick) {
+    if (revolutionDone && tick < m->Display.Theta && m->Display.Theta < 360.0 - tick) {
         // The tone has just begun a revolution and the picture is more than a tick away
         // from one: start the run again at 0.
         StartTime = NonZeroTick(now);
-        m->StartTheta = 0.0;
+        m->Display.StartTheta = 0.0;
         m->SetAngle(0.0);
     }
     revolutionDone = false;
@@ -235,8 +235,8 @@ void CLobrixView::OnDisplaySettings() {
     const double rpm = RpmFromDegPerSec(m->Speed);
     dlg.rpm = rpm;
     dlg.LinkLen = m->LinkLen;
-    dlg.CamScale = m->CamScale;
-    dlg.CurveScale = m->CurveScale;
+    dlg.CamScale = m->Display.CamScale;
+    dlg.CurveScale = m->Display.CurveScale;
     dlg.Sound = GetDocument()->Tone.Sound;
     if (dlg.DoModal() != platform::kIdOk) return;
     const StoredDesign before = StoredDesign::Of(*m);
@@ -244,10 +244,10 @@ void CLobrixView::OnDisplaySettings() {
     // file is rounded to 15 digits in the box, and OK alone must not change the design.
     auto asShown = [](double v) { return cnum::ParseReal(cnum::FormatReal(v)).value_or(v); };
     if (dlg.LinkLen != asShown(m->LinkLen)) m->LinkLen = dlg.LinkLen;
-    m->CamScale = std::fabs(dlg.CamScale);
-    if (m->CamScale < CLobrix::MinScale) m->CamScale = 1.0;
-    m->CurveScale = std::fabs(dlg.CurveScale);
-    if (m->CurveScale < CLobrix::MinScale) m->CurveScale = 1.0;
+    m->Display.CamScale = std::fabs(dlg.CamScale);
+    if (m->Display.CamScale < CLobrix::MinScale) m->Display.CamScale = 1.0;
+    m->Display.CurveScale = std::fabs(dlg.CurveScale);
+    if (m->Display.CurveScale < CLobrix::MinScale) m->Display.CurveScale = 1.0;
     if (dlg.rpm != asShown(rpm)) m->Speed = DegPerSecFromRpm(dlg.rpm);
     m->SetAngle(0.0);
     GetDocument()->Tone.Sound = dlg.Sound;
@@ -267,7 +267,7 @@ void CLobrixView::OnViewScale(int id) {
     if (m == nullptr) return;
     const platform::Rect client = GetClientRect();
     const int width = client.right - client.left, height = client.bottom - client.top;
-    double scale = m->CamScale;
+    double scale = m->Display.CamScale;
     if (id == ID_VIEW_FIT) {
         const std::optional<double> fit = m->FitScale(width, height, kFitMargin);
         if (!fit) return;
@@ -276,7 +276,7 @@ void CLobrixView::OnViewScale(int id) {
         scale = id == ID_VIEW_ZOOM_IN ? scale * kZoomStep : scale / kZoomStep;
     }
     if (!UsableCamScale(scale)) return;
-    m->CamScale = scale;
+    m->Display.CamScale = scale;
     m->CentreDrawing(width, height);
     InvalidateRect(true);
 }
@@ -286,23 +286,24 @@ void CLobrixView::FitOpenedDesign() {
     if (m == nullptr) return;
     const int w = GetClientRect().Width(), h = GetClientRect().Height();
     ResetCentre(w, h);
-    const std::optional<double> fit = m->FitScaleAbout(w, h, kFitMargin, m->CentreX, m->CentreY);
+    const std::optional<double> fit =
+        m->FitScaleAbout(w, h, kFitMargin, m->Display.CentreX, m->Display.CentreY);
     if (!fit || !UsableCamScale(*fit)) return;
-    m->CamScale = *fit;
+    m->Display.CamScale = *fit;
     InvalidateRect(true);
 }
 
 bool CLobrixView::OnMouseWheel(Point point, int delta) {
     CLobrix* m = Model();
     if (m == nullptr || !HasTables() || delta == 0) return false;
-    const double before = m->CamScale;
+    const double before = m->Display.CamScale;
     const double scale = before * std::pow(kZoomStep, delta / kWheelNotch);
     if (!(before > 0.0) || !UsableCamScale(scale)) return true;
     // A cam point is drawn at centre + scale * (u, v): the one under the pointer stays there.
     const double k = scale / before;
-    m->CamScale = scale;
-    m->CentreX = Pixel(point.x - (point.x - m->CentreX) * k);
-    m->CentreY = Pixel(point.y - (point.y - m->CentreY) * k);
+    m->Display.CamScale = scale;
+    m->Display.CentreX = Pixel(point.x - (point.x - m->Display.CentreX) * k);
+    m->Display.CentreY = Pixel(point.y - (point.y - m->Display.CentreY) * k);
     InvalidateRect(true);
     return true;
 }
@@ -316,13 +317,13 @@ void CLobrixView::OnColorSettings() {
     for (int i = 0; i < 6; ++i)
         dlg.Color[i] = m->Color[i];
     for (int i = 0; i < 3; ++i)
-        dlg.Fill[i] = m->Fill[i] != 0 ? 1 : 0;
+        dlg.Fill[i] = m->Display.Fill[i] != 0 ? 1 : 0;
     if (dlg.DoModal() != platform::kIdOk) return;
     const StoredDesign before = StoredDesign::Of(*m);
     for (int i = 0; i < 6; ++i)
         m->Color[i] = dlg.Color[i];
     for (int i = 0; i < 3; ++i)
-        m->Fill[i] = dlg.Fill[i] != 0 ? 1 : 0;
+        m->Display.Fill[i] = dlg.Fill[i] != 0 ? 1 : 0;
     // The colours are saved with the design (the fills only in the profile).
     GetDocument()->RecordDesignChange(ID_COLOR_SETTINGS, before);
     if (CFigWnd* fig = FigWnd()) fig->InvalidateRect(true);
@@ -382,14 +383,15 @@ void CLobrixView::OnLiftCurve() {
     // A step near 0 would ask for a profile of unbounded size.
     if (m->CalcStep < CLobrix::MinCalcStep) m->CalcStep = CLobrix::MinCalcStep;
     // OK without an edit is no change (bit for bit, so a NaN from a file is no change
-    // either); the table is compared before Compute may close it.
+    // either). The change is the table as the dialog left it; closing its turn follows.
     GetDocument()->RecordDesignChange(ID_LIFT_CURVE, before);
+    m->CloseTurn();
     m->SetAngle(0.0);
     GetDocument()->Recalculate(false);
     BuildWaveBuffers();
-    if (m->LiftTable.empty() || m->ProfileTable.empty())
+    if (m->LiftTable.empty() || m->Profile.ProfileTable.empty())
         ShowMessage(platform::Tr("Message", kNoLiftData).c_str());
-    else if (m->MaxLift == 0.0)
+    else if (m->Profile.MaxLift == 0.0)
         ShowMessage(platform::Tr("Message", kZeroLift).c_str());
 }
 
@@ -460,7 +462,8 @@ void CLobrixView::OpenWave() {
 }
 
 void CLobrixView::StartWave() {
-    if (CLobrixDoc* doc = GetDocument()) doc->Engine.StartWave(doc->Lobrix.Theta, doc->Tone);
+    if (CLobrixDoc* doc = GetDocument())
+        doc->Engine.StartWave(doc->Lobrix.Display.Theta, doc->Tone);
 }
 
 void CLobrixView::CloseWave() {
@@ -503,7 +506,7 @@ void CLobrixView::OnUpdate(platform::View* /*sender*/, long hint, void* /*object
 }
 
 void CLobrixView::OnDraw(platform::Surface& dc) {
-    CLobrix* m = Model();
+    const CLobrix* m = Model();
     if (m == nullptr) return;
     const platform::Rect rc = GetClientRect();
     const int w = rc.Width(), h = rc.Height();
@@ -519,7 +522,8 @@ void CLobrixView::OnDraw(platform::Surface& dc) {
     mem->FillRect({0, 0, w, h}, platform::Brush::Solid(GetWindowColor()));
     m->Draw(*mem);
     dc.BitBlt(0, 0, w, h, *mem, 0, 0);
-    if (CLobrixViewHost* host = Host()) host->SetStatusValues(m->Theta, m->CurLift, m->CurPressure);
+    const AngleState s = m->StateAt(m->Display.Theta);
+    if (CLobrixViewHost* host = Host()) host->SetStatusValues(m->Display.Theta, s.Lift, s.Pressure);
 }
 
 // ---- mouse ------------------------------------------------------------------------
@@ -577,8 +581,8 @@ void CLobrixView::OnLButtonUp(Point point) {
             m->DrawCentreMarkAt(dc, point.x, point.y);
         }
         platform::Window::ReleaseCapture();
-        m->CentreX = point.x;
-        m->CentreY = point.y;
+        m->Display.CentreX = point.x;
+        m->Display.CentreY = point.y;
         InvalidateRect(true);
     }
     platform::View::OnLButtonUp(point);

@@ -215,7 +215,7 @@ TEST_F(Shell, CtrlOAsksForAFileAndOpensIt) {
     EXPECT_NE(asked[0].filters[0].find("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)"), std::string::npos);
     EXPECT_EQ(Caption(), "cycloid-roller.txt - Lobrix");
     EXPECT_EQ(app.doc->Lobrix.LiftTable.size(), 4u);
-    EXPECT_FALSE(app.doc->Lobrix.ProfileTable.empty()) << "the initial update recomputes";
+    EXPECT_FALSE(app.doc->Lobrix.Profile.ProfileTable.empty()) << "the initial update recomputes";
 }
 
 TEST_F(Shell, OpenCommandCancelledChangesNothing) {

@@ -110,7 +110,7 @@ TEST_F(Undo, EachEditIsOneNamedStepThatUndoAndRedoTakeBackAndForth) {
         app.doc->Tone.Sound = 1; // the tone is built from the table and the speed
         app.view->BuildWaveBuffers();
         const StoredDesign opened = Stored();
-        const std::size_t rows = Model().ProfileTable.size();
+        const std::size_t rows = Model().Profile.ProfileTable.size();
         const int toneBytes = app.doc->Engine.Length();
         const std::string bytes = testsupport::ReadFile(cam);
         EXPECT_FALSE(ItemEnabled(ID_EDIT_UNDO));
@@ -133,9 +133,9 @@ TEST_F(Undo, EachEditIsOneNamedStepThatUndoAndRedoTakeBackAndForth) {
         Model().SetAngle(123);
         EXPECT_TRUE(app.frame->RouteCommand(ID_EDIT_UNDO));
         EXPECT_TRUE(Stored() == opened);
-        EXPECT_EQ(Model().ProfileTable.size(), rows);
+        EXPECT_EQ(Model().Profile.ProfileTable.size(), rows);
         EXPECT_EQ(app.doc->Engine.Length(), toneBytes);
-        EXPECT_EQ(Model().Theta, 0.0);
+        EXPECT_EQ(Model().Display.Theta, 0.0);
         EXPECT_FALSE(app.doc->IsModified());
         EXPECT_EQ(Caption(), "cam.txt - Lobrix");
         EXPECT_FALSE(ItemEnabled(ID_EDIT_UNDO));

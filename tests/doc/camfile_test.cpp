@@ -58,7 +58,7 @@ const std::string kExampleHead =
 TEST(CamFileWrite, ExampleByteForByte) {
     CLobrix m = ExampleCam();
     // Profile rows chosen by hand to show "%f" and the "%g" acceleration column.
-    m.ProfileTable = {
+    m.Profile.ProfileTable = {
         {0.0, 0.0, 0.0, 1e30, 0.0, 100.0, 0.0},
         {2.0, 0.0016, 0.0024, 0.00123456789, -3.4899496702500971, 99.939, -0.25},
         {4.0, 0.0125, 0.125, -1e30, 1234567.8912341, -0.0000004, 12.5},
@@ -107,7 +107,7 @@ TEST(CamFileWrite, NumbersIgnoreTheUserLocale) {
     testsupport::RestoreCLocale restore;
     ASSERT_TRUE(testsupport::UseCommaLocale()) << testsupport::kCommaLocaleMissing;
     CLobrix m = ExampleCam();
-    m.ProfileTable = {{0.0, 0.5, 0.25, 1.5, 99.75, 0.125, 2.5}};
+    m.Profile.ProfileTable = {{0.0, 0.5, 0.25, 1.5, 99.75, 0.125, 2.5}};
     EXPECT_EQ(WriteToBytes(m), kExampleHead + "\r\n"
                                               "0.000000 0.500000 0.250000 1.5 99.750000 "
                                               "0.125000 2.500000\r\n");
@@ -117,7 +117,7 @@ TEST(CamFileWrite, NumbersIgnoreTheUserLocale) {
     EXPECT_EQ(back.Rg, 12.5);
     EXPECT_EQ(back.Rr, 2.25);
     EXPECT_EQ(back.c, -0.5);
-    EXPECT_EQ(back.Theta, 45.5);
+    EXPECT_EQ(back.Display.Theta, 45.5);
     ASSERT_EQ(back.LiftTable.size(), 1u);
     EXPECT_EQ(back.LiftTable[0].Angle, 90.5);
     EXPECT_EQ(back.LiftTable[0].Lift, 10.25);
@@ -129,7 +129,7 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     m.Rr = 5.5;
     m.c = -12.25;
     m.LinkLen = 80.5;
-    m.Theta = 123.456789;
+    m.Display.Theta = 123.456789;
     m.Speed = 180.0;
     const int colours[6] = {0, -1, 2147483647, -2147483647 - 1, 0x00C600, 123456};
     for (int i = 0; i < 6; ++i)
@@ -147,7 +147,7 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     EXPECT_EQ(back.Follower, RollerOrKnife);
     EXPECT_EQ(back.c, -12.25);
     EXPECT_EQ(back.LinkLen, 80.5);
-    EXPECT_NEAR(back.Theta, 123.456789, 5e-7);
+    EXPECT_NEAR(back.Display.Theta, 123.456789, 5e-7);
     EXPECT_EQ(back.Speed, 180.0);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(back.Color[i], colours[i]) << "slot " << i;
@@ -161,7 +161,7 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     EXPECT_EQ(back.LiftTable[2].Lift, -1.0);
     EXPECT_EQ(back.LiftTable[2].Kind, -2);
     // The model's own display settings are not in the file.
-    EXPECT_EQ(back.CamScale, 1.0);
+    EXPECT_EQ(back.Display.CamScale, 1.0);
 }
 
 // ---- Damaged and unusual files -------------------------------------------------------
@@ -175,7 +175,7 @@ CLobrix Sentinel() {
     m.Follower = FlatFaced;
     m.c = 33.0;
     m.LinkLen = 44.0;
-    m.Theta = 55.0;
+    m.Display.Theta = 55.0;
     m.Speed = 66.0;
     for (int i = 0; i < 6; ++i)
         m.Color[i] = 101 + i;
@@ -194,7 +194,7 @@ void GoodParams(CLobrix& m) {
     m.Follower = RollerOrKnife;
     m.c = 7;
     m.LinkLen = 80;
-    m.Theta = 90;
+    m.Display.Theta = 90;
     m.Speed = 120;
     for (int i = 0; i < 6; ++i)
         m.Color[i] = i + 1;
@@ -226,8 +226,8 @@ TEST_P(CamFileRead, ResultAndFieldsAssigned) {
     rc.expect(e);
     testsupport::ExpectSameDesign(m, e);
     // Settings that only the profile holds are never touched by a file.
-    EXPECT_EQ(m.CamScale, 1.0);
-    EXPECT_EQ(m.Fill[0], 0);
+    EXPECT_EQ(m.Display.CamScale, 1.0);
+    EXPECT_EQ(m.Display.Fill[0], 0);
 
     // The reader that notes problems, over bytes in memory, reads exactly the same.
     CLobrix noted = Sentinel();
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                      TwoRows(m);
                      m.Rr = 5;
                      m.c = 0;
-                     m.Theta = 100;
+                     m.Display.Theta = 100;
                  }},
         ReadCase{
             "ShortRows", kHeader + kParams + "5\n90\r\n\r\n100 5\r\n110 x 4\r\n 120\t6  2 junk\r\n",
@@ -447,7 +447,7 @@ TEST(CamFileDynamics, WrittenAfterTheListingAndReadBack) {
     testsupport::RestoreCLocale restore;
     testsupport::UseCommaLocale(); // where there is one: the block ignores it
     CLobrix m = ExampleCam();
-    m.ProfileTable = {{0.0, 0.0, 0.0, 0.0, 0.0, 100.0, 0.0}};
+    m.Profile.ProfileTable = {{0.0, 0.0, 0.0, 0.0, 0.0, 100.0, 0.0}};
     const std::string without = WriteToBytes(m);
     EXPECT_EQ(without, kExampleHead + kListing);
     m.Dynamics = FollowerDynamics{0.35, 12.5, 80, 0.05, -7.25};
@@ -578,7 +578,7 @@ TEST_P(CamFileStoredDesign, HoldsWhatTheFileWrites) {
     EXPECT_EQ(!(StoredDesign::Of(changed) == stored), c.inDesign);
 
     stored.ApplyTo(changed);
-    changed.Theta = original.Theta;
+    changed.Display.Theta = original.Display.Theta;
     changed.Compute();
     EXPECT_EQ(WriteToBytes(changed), bytes);
     EXPECT_TRUE(StoredDesign::Of(changed) == stored);
@@ -586,33 +586,33 @@ TEST_P(CamFileStoredDesign, HoldsWhatTheFileWrites) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, CamFileStoredDesign,
-    testing::Values(StoredCase{"BaseRadius", [](CLobrix& m) { m.Rg = 80.0; }, true, true},
-                    StoredCase{"RollerRadius", [](CLobrix& m) { m.Rr = 12.0; }, true, true},
-                    StoredCase{"Offset", [](CLobrix& m) { m.c = -5.0; }, true, true},
-                    StoredCase{"FlatFace", [](CLobrix& m) { m.Follower = FlatFaced; }, true, true},
-                    StoredCase{"Direction", [](CLobrix& m) { m.Direction = -1; }, true, true},
-                    StoredCase{"Speed", [](CLobrix& m) { m.Speed = 300.0; }, true, true},
-                    StoredCase{"LinkLength", [](CLobrix& m) { m.LinkLen = 90.0; }, true, true},
-                    StoredCase{"Colour", [](CLobrix& m) { m.Color[4] = 0x123456; }, true, true},
-                    StoredCase{"Lift", [](CLobrix& m) { m.LiftTable[0].Lift = 21.0; }, true, true},
-                    StoredCase{"Law", [](CLobrix& m) { m.LiftTable[0].Kind = Poly345; }, true,
-                               true},
-                    StoredCase{"Row",
-                               [](CLobrix& m) {
-                                   m.LiftTable.insert(m.LiftTable.begin(), {90, 5, 2});
-                               },
-                               true, true},
-                    StoredCase{"CalcStep", [](CLobrix& m) { m.CalcStep = 5.0; }, true, true},
-                    StoredCase{"DynamicsOn",
-                               [](CLobrix& m) {
-                                   m.Dynamics = FollowerDynamics{1, 2, 3, 0.1, 0};
-                               },
-                               true, true},
-                    StoredCase{"Angle", [](CLobrix& m) { m.Theta = 45.0; }, true, false},
-                    StoredCase{"CamScale", [](CLobrix& m) { m.CamScale = 2.0; }, false, false},
-                    StoredCase{"CurveScale", [](CLobrix& m) { m.CurveScale = 2.0; }, false, false},
-                    StoredCase{"Fill", [](CLobrix& m) { m.Fill[1] = 1; }, false, false},
-                    StoredCase{"Centre", [](CLobrix& m) { m.CentreX = 200; }, false, false}),
+    testing::Values(
+        StoredCase{"BaseRadius", [](CLobrix& m) { m.Rg = 80.0; }, true, true},
+        StoredCase{"RollerRadius", [](CLobrix& m) { m.Rr = 12.0; }, true, true},
+        StoredCase{"Offset", [](CLobrix& m) { m.c = -5.0; }, true, true},
+        StoredCase{"FlatFace", [](CLobrix& m) { m.Follower = FlatFaced; }, true, true},
+        StoredCase{"Direction", [](CLobrix& m) { m.Direction = -1; }, true, true},
+        StoredCase{"Speed", [](CLobrix& m) { m.Speed = 300.0; }, true, true},
+        StoredCase{"LinkLength", [](CLobrix& m) { m.LinkLen = 90.0; }, true, true},
+        StoredCase{"Colour", [](CLobrix& m) { m.Color[4] = 0x123456; }, true, true},
+        StoredCase{"Lift", [](CLobrix& m) { m.LiftTable[0].Lift = 21.0; }, true, true},
+        StoredCase{"Law", [](CLobrix& m) { m.LiftTable[0].Kind = Poly345; }, true, true},
+        StoredCase{"Row",
+                   [](CLobrix& m) {
+                       m.LiftTable.insert(m.LiftTable.begin(), {90, 5, 2});
+                   },
+                   true, true},
+        StoredCase{"CalcStep", [](CLobrix& m) { m.CalcStep = 5.0; }, true, true},
+        StoredCase{"DynamicsOn",
+                   [](CLobrix& m) {
+                       m.Dynamics = FollowerDynamics{1, 2, 3, 0.1, 0};
+                   },
+                   true, true},
+        StoredCase{"Angle", [](CLobrix& m) { m.Display.Theta = 45.0; }, true, false},
+        StoredCase{"CamScale", [](CLobrix& m) { m.Display.CamScale = 2.0; }, false, false},
+        StoredCase{"CurveScale", [](CLobrix& m) { m.Display.CurveScale = 2.0; }, false, false},
+        StoredCase{"Fill", [](CLobrix& m) { m.Display.Fill[1] = 1; }, false, false},
+        StoredCase{"Centre", [](CLobrix& m) { m.Display.CentreX = 200; }, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Read from a damaged file, a NaN is the same design as itself: opening and pressing OK

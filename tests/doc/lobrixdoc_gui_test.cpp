@@ -273,7 +273,7 @@ TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
     ASSERT_TRUE(Open(dir / "cam.txt"));
     // A design that differs from its file: an exact table, a turned cam, own colours.
     Doc().Lobrix.LiftTable = {{45.27, 12.345, 3}, {360, 0, 2}};
-    Doc().Lobrix.Theta = 33.3;
+    Doc().Lobrix.Display.Theta = 33.3;
     Doc().Lobrix.Color[2] = 0x123456;
     Doc().Lobrix.Compute();
     Doc().SetModifiedFlag(true);
@@ -304,7 +304,7 @@ TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
         EXPECT_EQ(View().initialUpdates, updates);
         EXPECT_TRUE(View().liftRowsWhenStopped.empty()); // nothing was emptied
         testsupport::ExpectSameDesign(Doc().Lobrix, before);
-        EXPECT_EQ(Doc().Lobrix.ProfileTable.size(), before.ProfileTable.size());
+        EXPECT_EQ(Doc().Lobrix.Profile.ProfileTable.size(), before.Profile.ProfileTable.size());
     }
     platform::SetSaveChangesHandler({});
     EXPECT_EQ(asked, 0);
@@ -442,7 +442,7 @@ TEST_F(LobrixDocTest, AFileTooLargeForMemoryIsAReadError) {
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
     ASSERT_EQ(Doc().Lobrix.LiftTable.size(), 2u);
-    const std::size_t rowsComputed = Doc().Lobrix.ProfileTable.size();
+    const std::size_t rowsComputed = Doc().Lobrix.Profile.ProfileTable.size();
     const std::string header = "Lobrix 1.6\r\n100 0 0 70 0 60 0 255 32768 16711680 50688 "
                                "16711935 0\r\n";
     // As many rows as the count says: only the lack of memory makes it fail.
@@ -474,7 +474,7 @@ TEST_F(LobrixDocTest, AFileTooLargeForMemoryIsAReadError) {
         EXPECT_EQ(messages, std::vector<std::string>{"データ読み込みエラー\n" + (dir / "huge.txt") +
                                                      "\n" + c.reason});
         EXPECT_EQ(Doc().Lobrix.LiftTable.size(), 2u);
-        EXPECT_EQ(Doc().Lobrix.ProfileTable.size(), rowsComputed);
+        EXPECT_EQ(Doc().Lobrix.Profile.ProfileTable.size(), rowsComputed);
         EXPECT_EQ(Doc().GetTitle(), "cam.txt");
     }
 }
@@ -495,7 +495,7 @@ TEST_F(LobrixDocTest, AnEmptyFileEmptiesTheTableSilentlyAndKeepsTheParameters) {
 TEST_F(LobrixDocTest, OpeningStopsTheAnimationBeforeTheTablesAreEmptied) {
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
-    ASSERT_FALSE(Doc().Lobrix.ProfileTable.empty());
+    ASSERT_FALSE(Doc().Lobrix.Profile.ProfileTable.empty());
     View().liftRowsWhenStopped.clear();
     ASSERT_TRUE(Open(dir / "cam.txt"));
     // Stopped once, while the old table was still there.
@@ -505,11 +505,11 @@ TEST_F(LobrixDocTest, OpeningStopsTheAnimationBeforeTheTablesAreEmptied) {
 TEST_F(LobrixDocTest, RecalculateComputesUpdatesTheViewsAndCanMakeTheDocumentUntitled) {
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
-    EXPECT_FALSE(Doc().Lobrix.ProfileTable.empty()); // the initial update computed it
-    Doc().Lobrix.ProfileTable.clear();
+    EXPECT_FALSE(Doc().Lobrix.Profile.ProfileTable.empty()); // the initial update computed it
+    Doc().Lobrix.Profile.ProfileTable.clear();
     View().updates.clear();
     Doc().Recalculate(false);
-    EXPECT_FALSE(Doc().Lobrix.ProfileTable.empty());
+    EXPECT_FALSE(Doc().Lobrix.Profile.ProfileTable.empty());
     EXPECT_EQ(View().updates, std::vector<long>{0});
     EXPECT_EQ(Doc().GetTitle(), "cam.txt");
 
@@ -538,7 +538,7 @@ TEST_F(LobrixDocTest, OptionsAreLoadedAtConstructionAndSavedAtDestruction) {
     EXPECT_DOUBLE_EQ(Doc().Lobrix.Speed, 120.0);
     EXPECT_DOUBLE_EQ(Doc().Lobrix.LinkLen, 90.0);
     Doc().Lobrix.Speed = 180.0; // 30 rpm
-    Doc().Lobrix.CamScale = 2.5;
+    Doc().Lobrix.Display.CamScale = 2.5;
     app->CloseAllDocuments();
     const std::string ini = ReadFile(dir / "lobrix.ini");
     EXPECT_NE(ini.find("rpm=30.000000"), std::string::npos) << ini;

@@ -299,8 +299,8 @@ TEST(ExportCsv, ListingRowsWithTheExactContour) {
     EXPECT_EQ(line.rfind("theta_deg,lift_mm,", 0), 0u);
     std::size_t rows = 0;
     while (std::getline(in, line)) {
-        ASSERT_LT(rows, cam.ProfileTable.size());
-        const ProfilePoint& row = cam.ProfileTable[rows++];
+        ASSERT_LT(rows, cam.Profile.ProfileTable.size());
+        const ProfilePoint& row = cam.Profile.ProfileTable[rows++];
         std::vector<double> v;
         std::istringstream cells(line);
         std::string cell;
@@ -313,7 +313,7 @@ TEST(ExportCsv, ListingRowsWithTheExactContour) {
         EXPECT_EQ(v[v.size() - 2], q.x);
         EXPECT_EQ(v[v.size() - 1], q.y);
     }
-    EXPECT_EQ(rows, cam.ProfileTable.size());
+    EXPECT_EQ(rows, cam.Profile.ProfileTable.size());
 }
 
 } // namespace

@@ -12,6 +12,7 @@ inline constexpr int kW = 748, kH = 488; // the main window's client area at its
 // simple harmonic, dwell.
 inline void SetExampleTable(CLobrix& cam) {
     cam.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    cam.CloseTurn();
 }
 
 // Base circle 50, scale 2, centred as the view centres it in a 748 x 488 client area.
@@ -22,12 +23,12 @@ inline CLobrix MakeCam(int follower, double rr, int direction, double theta, dou
     cam.Follower = follower;
     cam.c = offset;
     cam.Direction = direction;
-    cam.CamScale = 2;
+    cam.Display.CamScale = 2;
     SetExampleTable(cam);
     cam.Compute();
     cam.SetAngle(theta);
-    cam.CentreX = kW / 2;
-    cam.CentreY = 2 * kH / 3;
+    cam.Display.CentreX = kW / 2;
+    cam.Display.CentreY = 2 * kH / 3;
     return cam;
 }
 
@@ -41,12 +42,11 @@ inline FollowerGeometry MakeFollower(int follower, double rr, double y0, double 
     FollowerGeometry g;
     g.cam.Follower = follower;
     g.cam.Rr = rr;
-    g.cam.Y0 = y0;
-    g.cam.MaxRadius = maxRadius;
-    g.cam.CamScale = 2;
-    g.cam.CentreX = 200;
-    g.cam.CentreY = 300;
-    g.cam.CurLift = 0;
+    g.cam.Profile.Y0 = y0;
+    g.cam.Profile.MaxRadius = maxRadius;
+    g.cam.Display.CamScale = 2;
+    g.cam.Display.CentreX = 200;
+    g.cam.Display.CentreY = 300;
     g.xf = 200;
     g.yf = 300 - RoundInt(y0 * 2);
     return g;

@@ -50,7 +50,7 @@ std::vector<Bytes> Continue(const SoundSettings& s, const CLobrix& m, double pha
     std::vector<Bytes> out;
     for (int i = 0; i < count; ++i) {
         Bytes b(length);
-        RenderRevolution(s, m.Speed, m.ProfileTable, phase, b.data(), b.size());
+        RenderRevolution(s, m.Speed, m.Profile.ProfileTable, phase, b.data(), b.size());
         out.push_back(std::move(b));
     }
     return out;
@@ -128,7 +128,7 @@ TEST(WaveEngine, NothingBuiltWithSoundOffOrWithoutAProfile) {
     engine.BuildWaveBuffers(noLift, s);
     EXPECT_EQ(engine.Length(), 48000);
     CLobrix oneRow = m;
-    oneRow.ProfileTable.resize(1);
+    oneRow.Profile.ProfileTable.resize(1);
     oneRow.Speed = 300;
     engine.BuildWaveBuffers(oneRow, s);
     EXPECT_EQ(engine.Length(), 48000);
@@ -157,7 +157,7 @@ TEST_P(WaveEngineNoBuffers, EarlierBuffersGoAndNothingOpens) {
     EXPECT_EQ(engine.Length(), 0);
     EXPECT_FALSE(engine.OpenWave());
     EXPECT_FALSE(engine.IsOpen());
-    engine.StartWave(m.Theta, s);
+    engine.StartWave(m.Display.Theta, s);
     EXPECT_FALSE(engine.IsPlaying());
 }
 
@@ -211,8 +211,8 @@ TEST_P(WaveEngineStart, FirstBufferFromTheAngle) {
     engine.BuildWaveBuffers(m, s);
     ASSERT_EQ(static_cast<std::size_t>(engine.Length()), c.length);
     ASSERT_TRUE(engine.OpenWave());
-    m.Theta = c.theta;
-    engine.StartWave(m.Theta, s);
+    m.Display.Theta = c.theta;
+    engine.StartWave(m.Display.Theta, s);
     EXPECT_TRUE(engine.IsPlaying());
     const auto h0 = engine.Header(0), h1 = engine.Header(1);
     // A very short header 0 may already have played and been pointed at all of buffer 0;
@@ -282,7 +282,7 @@ void PlayFour(SoundSettings& s, const CLobrix& m, Played& out, bool startAtOnce 
             out.phase = engine.Phase(); // where buffer 1 ends
         }
         ASSERT_TRUE(engine.OpenWave());
-        engine.StartWave(m.Theta, s);
+        engine.StartWave(m.Display.Theta, s);
         out.fourRevolutions = engine.WaitRevolutions(4, 10s);
         out.revolutionDone = engine.RevolutionDone;
         engine.CloseWave();
@@ -297,7 +297,7 @@ void PlayFour(SoundSettings& s, const CLobrix& m, Played& out, bool startAtOnce 
 TEST(WaveEngine, PlaysFromTheAngleThenBothBuffersInTurn) {
     SoundSettings s = On();
     CLobrix m = Cam(kFast);
-    m.Theta = 90; // o = 8000 x 90 / 3600 = 200
+    m.Display.Theta = 90; // o = 8000 x 90 / 3600 = 200
     Played p;
     ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p));
     ASSERT_EQ(p.length, 800);
@@ -314,7 +314,7 @@ TEST(WaveEngine, EmptyFirstHeaderFinishesAtOnceAndGoesBehindTheSecond) {
     SoundSettings s = On();
     // 8000 x 360 / Speed = 800.4: N = 800, and at 359.9999 degrees trunc(800.39) = 800.
     CLobrix m = Cam(2880000 / 800.4);
-    m.Theta = 359.9999;
+    m.Display.Theta = 359.9999;
     Played p;
     ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p));
     ASSERT_EQ(p.length, 800);
@@ -339,7 +339,7 @@ TEST(WaveEngine, StartedDuringTheRenderingPlaysTheSameOrder) {
         CLobrix m = Cam(c.speed);
         m.CalcStep = CLobrix::MinCalcStep;
         m.Compute();
-        m.Theta = c.theta;
+        m.Display.Theta = c.theta;
         Played p;
         ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p, true));
         ASSERT_EQ(p.length, 800);
@@ -356,7 +356,7 @@ TEST(WaveEngine, RecomputingEveryRevolutionContinuesTheTone) {
     SoundSettings s = On();
     s.WaveCalc = 1;
     CLobrix m = Cam(kFast);
-    m.Theta = 90;
+    m.Display.Theta = 90;
     Played p;
     ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p));
     ASSERT_TRUE(p.fourRevolutions);
@@ -379,14 +379,14 @@ TEST(WaveEngine, ThePhaseReadDuringPlaybackIsWhereARenderingEnded) {
     double phase = 0.0;
     Bytes scratch(800);
     for (int i = 0; i < 400; ++i) { // far more revolutions than the six read below
-        RenderRevolution(s, m.Speed, m.ProfileTable, phase, scratch.data(), scratch.size());
+        RenderRevolution(s, m.Speed, m.Profile.ProfileTable, phase, scratch.data(), scratch.size());
         ends.push_back(phase);
     }
     CWaveEngine engine;
     engine.BuildWaveBuffers(m, s);
     EXPECT_EQ(engine.Phase(), ends[1]);
     ASSERT_TRUE(engine.OpenWave());
-    engine.StartWave(m.Theta, s);
+    engine.StartWave(m.Display.Theta, s);
     int revolutions = 0;
     long reads = 0, unknown = 0;
     const auto deadline = std::chrono::steady_clock::now() + 10s;
@@ -407,10 +407,10 @@ TEST(WaveEngine, CloseStopsAtOnceAndIgnoresTheReturnedBuffers) {
     CLobrix m = Cam(60);
     engine.BuildWaveBuffers(m, s);
     // 359 degrees: header 0 holds 134 samples; then buffer 1 plays six seconds.
-    m.Theta = 359;
+    m.Display.Theta = 359;
     ASSERT_TRUE(engine.OpenWave());
     const auto before = std::chrono::steady_clock::now();
-    engine.StartWave(m.Theta, s);
+    engine.StartWave(m.Display.Theta, s);
     ASSERT_TRUE(engine.WaitRevolutions(1, 5s));
     EXPECT_TRUE(engine.RevolutionDone);
     engine.RevolutionDone = false;
@@ -421,13 +421,13 @@ TEST(WaveEngine, CloseStopsAtOnceAndIgnoresTheReturnedBuffers) {
     EXPECT_FALSE(engine.RevolutionDone);
     EXPECT_FALSE(engine.IsPlaying());
     EXPECT_FALSE(engine.IsOpen());
-    EXPECT_TRUE(engine.HasBuffers()); // Ready again
-    engine.StartWave(m.Theta, s);     // no device: nothing happens
+    EXPECT_TRUE(engine.HasBuffers());     // Ready again
+    engine.StartWave(m.Display.Theta, s); // no device: nothing happens
     EXPECT_FALSE(engine.IsPlaying());
     // And it starts again from the new angle.
-    m.Theta = 90;
+    m.Display.Theta = 90;
     ASSERT_TRUE(engine.OpenWave());
-    engine.StartWave(m.Theta, s);
+    engine.StartWave(m.Display.Theta, s);
     EXPECT_EQ(engine.Header(0).offset, 12000u);
 }
 
@@ -437,14 +437,14 @@ TEST(WaveEngine, RebuildAndFreeCloseAPlayingDevice) {
     CLobrix m = Cam(60);
     engine.BuildWaveBuffers(m, s);
     ASSERT_TRUE(engine.OpenWave());
-    engine.StartWave(m.Theta, s);
+    engine.StartWave(m.Display.Theta, s);
     m.Speed = 300;
     engine.BuildWaveBuffers(m, s);
     EXPECT_FALSE(engine.IsOpen());
     EXPECT_FALSE(engine.IsPlaying());
     EXPECT_EQ(engine.Length(), 9600);
     ASSERT_TRUE(engine.OpenWave());
-    engine.StartWave(m.Theta, s);
+    engine.StartWave(m.Display.Theta, s);
     engine.FreeWaveBuffers();
     EXPECT_FALSE(engine.IsOpen());
     EXPECT_FALSE(engine.HasBuffers());
@@ -457,7 +457,7 @@ TEST(WaveEngine, DestroyedWhilePlaying) {
     auto engine = std::make_unique<CWaveEngine>();
     engine->BuildWaveBuffers(m, s);
     ASSERT_TRUE(engine->OpenWave());
-    engine->StartWave(m.Theta, s);
+    engine->StartWave(m.Display.Theta, s);
     ASSERT_TRUE(engine->WaitRevolutions(2, 10s));
     engine.reset();
 }
@@ -471,7 +471,7 @@ TEST(WaveEngine, NoDeviceMeansSilenceAndNoFailure) {
     ASSERT_TRUE(engine.HasBuffers());
     EXPECT_FALSE(engine.OpenWave());
     EXPECT_FALSE(engine.IsOpen());
-    engine.StartWave(m.Theta, s);
+    engine.StartWave(m.Display.Theta, s);
     EXPECT_FALSE(engine.IsPlaying());
     engine.CloseWave();
     EXPECT_TRUE(engine.HasBuffers());
@@ -580,7 +580,7 @@ TEST(WaveEngine, ExportAfterRecomputingKeepsTheLastRendering) {
     engine.BuildWaveBuffers(m, s);
     const Bytes first = engine.CopyBuffer(0);
     ASSERT_TRUE(engine.OpenWave());
-    engine.StartWave(m.Theta, s);
+    engine.StartWave(m.Display.Theta, s);
     ASSERT_TRUE(engine.WaitRevolutions(2, 10s));
     engine.CloseWave();
     const Bytes last = engine.CopyBuffer(0);
@@ -604,7 +604,7 @@ TEST(WaveEngine, ExportDuringPlaybackWritesOneWholeRendering) {
         renderings.push_back(later[i]);
 
     ASSERT_TRUE(engine.OpenWave());
-    engine.StartWave(m.Theta, s);
+    engine.StartWave(m.Display.Theta, s);
     for (int k = 0; k < 6; ++k) {
         ASSERT_TRUE(engine.WaitRevolutions(static_cast<std::uint64_t>(k + 1), 10s));
         const std::string file =

@@ -121,8 +121,8 @@ TEST_F(Settings, DisplayDialogMendsBothScales) {
             TypeInto(DisplayEdit(dlg, IDC_DISPLAY_CURVE_SCALE), c.typed);
             Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
         });
-        EXPECT_DOUBLE_EQ(Model().CamScale, c.stored);
-        EXPECT_DOUBLE_EQ(Model().CurveScale, c.stored);
+        EXPECT_DOUBLE_EQ(Model().Display.CamScale, c.stored);
+        EXPECT_DOUBLE_EQ(Model().Display.CurveScale, c.stored);
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(Settings, DisplayDialogOkWithoutChangeStopsAndTurnsToZero) {
         Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
     });
     EXPECT_TRUE(stopped) << "the animation stops before the dialog shows";
-    EXPECT_EQ(Model().Theta, 0.0);
+    EXPECT_EQ(Model().Display.Theta, 0.0);
     EXPECT_FALSE(app.view->IsRunning());
     EXPECT_DOUBLE_EQ(Model().Speed, 60.0);
     EXPECT_TRUE(app.view->IsPaintPending());
@@ -157,7 +157,7 @@ TEST_F(Settings, DisplayDialogSetsTheSoundSwitchAndCancelChangesNothing) {
         Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
     });
     EXPECT_EQ(app.doc->Tone.Sound, 1);
-    EXPECT_EQ(Model().Theta, 0.0);
+    EXPECT_EQ(Model().Display.Theta, 0.0);
     app.doc->Tone.Sound = 0;
 }
 
@@ -178,10 +178,10 @@ bool Checked(QWidget* dlg, int id) {
 }
 
 TEST_F(Settings, ColourDialogShowsTheSlotsAndTheFillSwitches) {
-    Model().Fill[0] = 0;
-    Model().Fill[1] = 2; // from an edited profile
-    Model().Fill[2] = 1;
-    Model().Fill[3] = 3; // the stem's width
+    Model().Display.Fill[0] = 0;
+    Model().Display.Fill[1] = 2; // from an edited profile
+    Model().Display.Fill[2] = 1;
+    Model().Display.Fill[3] = 3; // the stem's width
     platform::ColorRef swatches[6] = {};
     bool ticks[3] = {};
     Run(ID_COLOR_SETTINGS, [&](QWidget* dlg) {
@@ -199,8 +199,8 @@ TEST_F(Settings, ColourDialogShowsTheSlotsAndTheFillSwitches) {
     EXPECT_FALSE(ticks[0]);
     EXPECT_TRUE(ticks[1]);
     EXPECT_TRUE(ticks[2]);
-    EXPECT_EQ(Model().Fill[1], 1);
-    EXPECT_EQ(Model().Fill[3], 3);
+    EXPECT_EQ(Model().Display.Fill[1], 1);
+    EXPECT_EQ(Model().Display.Fill[3], 3);
 }
 
 TEST_F(Settings, ColourPickedThenConfirmedIsStored) {
@@ -220,7 +220,7 @@ TEST_F(Settings, ColourPickedThenConfirmedIsStored) {
     EXPECT_EQ(initials[0], platform::RGB(0, 198, 0)) << "the picker starts at the slot's colour";
     EXPECT_EQ(after, platform::RGB(10, 20, 30)) << "the swatch shows the pick at once";
     EXPECT_EQ(Model().Color[4], static_cast<int>(platform::RGB(10, 20, 30)));
-    EXPECT_EQ(Model().Fill[0], 1);
+    EXPECT_EQ(Model().Display.Fill[0], 1);
     EXPECT_TRUE(app.view->IsPaintPending());
 }
 
@@ -238,7 +238,7 @@ TEST_F(Settings, PickThenCancelChangesNothing) {
     });
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Model().Color[i], colours[i]) << "slot " << i;
-    EXPECT_EQ(Model().Fill[1], 0);
+    EXPECT_EQ(Model().Display.Fill[1], 0);
 }
 
 TEST_F(Settings, ACancelledPickerLeavesTheSwatch) {
@@ -261,7 +261,7 @@ TEST_F(Settings, TheCamGoesOnTurningBehindTheColourDialog) {
     Run(ID_COLOR_SETTINGS, [&](QWidget* dlg) {
         running = app.view->IsRunning();
         now += 1000;
-        turned = testsupport::WaitUntil([&] { return Model().Theta > 59.999; }, 3000);
+        turned = testsupport::WaitUntil([&] { return Model().Display.Theta > 59.999; }, 3000);
         Click(DlgButton(dlg, IDD_COLOR, IDOK));
     });
     platform::SetTickSource({});

@@ -79,7 +79,7 @@ TEST_F(ViewSound, AFinishedRevolutionOfTonePullsThePictureBack) {
     // The picture's clock says half a turn: the tone has just begun one, so back to 0.
     now += 150;
     View().OnTimer(CLobrixView::AnimationTimer);
-    EXPECT_EQ(Model().Theta, 0.0);
+    EXPECT_EQ(Model().Display.Theta, 0.0);
     EXPECT_EQ(View().StartTime, now);
     EXPECT_FALSE(Doc().Engine.RevolutionDone);
 }
