@@ -111,9 +111,10 @@ void MessageBox(std::string_view text, QWidget* owner) {
 Answer AskYesNoCancel(std::string_view text, QWidget* owner) {
     QMessageBox box(QMessageBox::Question, ToQ(AppTitle()), ToQ(text), QMessageBox::NoButton,
                     OwnerOr(owner));
-    // Our own texts, as the program's other dialogs have them.
-    QPushButton* yes = box.addButton(ToQ(Tr("Message", "はい")), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(ToQ(Tr("Message", "いいえ")), QMessageBox::NoRole);
+    // Our own texts, as the program's other dialogs have them; Y and N press them, as the
+    // letters do in a message box (QMessageBox takes a button's mnemonic without Alt).
+    QPushButton* yes = box.addButton(ToQ(Tr("Message", "はい(&Y)")), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(ToQ(Tr("Message", "いいえ(&N)")), QMessageBox::NoRole);
     QPushButton* cancel = box.addButton(ToQ(Tr("Message", "キャンセル")), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);

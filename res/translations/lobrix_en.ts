@@ -596,7 +596,7 @@ l</translation>
     </message>
     <message>
         <source>最近使ったﾌｧｲﾙ</source>
-        <translation>Recent files</translation>
+        <translation>&amp;Recent files</translation>
     </message>
     <message>
         <source>終了(&amp;X)</source>
@@ -608,7 +608,7 @@ l</translation>
     </message>
     <message>
         <source>変位曲線設定...</source>
-        <translation>Displacement table...</translation>
+        <translation>&amp;Displacement table...</translation>
     </message>
     <message>
         <source>回転(&amp;R)</source>
@@ -616,23 +616,23 @@ l</translation>
     </message>
     <message>
         <source>開始</source>
-        <translation>Start</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation>Stop</translation>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>ｺﾏ送り</source>
-        <translation>Step forward</translation>
+        <translation>Step &amp;forward</translation>
     </message>
     <message>
         <source>逆ｺﾏ送り</source>
-        <translation>Step back</translation>
+        <translation>Step &amp;back</translation>
     </message>
     <message>
         <source>角度設定...</source>
-        <translation>Angle...</translation>
+        <translation>&amp;Angle...</translation>
     </message>
     <message>
         <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
@@ -640,15 +640,15 @@ l</translation>
     </message>
     <message>
         <source>表示設定...</source>
-        <translation>Display...</translation>
+        <translation>&amp;Display...</translation>
     </message>
     <message>
         <source>色の設定...</source>
-        <translation>Colors...</translation>
+        <translation>&amp;Colors...</translation>
     </message>
     <message>
         <source>音の設定...</source>
-        <translation>Sound...</translation>
+        <translation>&amp;Sound...</translation>
     </message>
     <message>
         <source>表示(&amp;V)</source>
@@ -668,7 +668,7 @@ l</translation>
     </message>
     <message>
         <source>ｶﾑ曲線図の種類</source>
-        <translation>Diagram curves</translation>
+        <translation>&amp;Diagram curves</translation>
     </message>
     <message>
         <source>変位(&amp;D)</source>
@@ -716,7 +716,7 @@ l</translation>
     </message>
     <message>
         <source>動力学設定...</source>
-        <translation>Follower dynamics...</translation>
+        <translation>&amp;Follower dynamics...</translation>
     </message>
     <message>
         <source>設計チェック(&amp;K)</source>
@@ -758,12 +758,12 @@ l</translation>
         <translation>Cannot write the file. The original file is unchanged.</translation>
     </message>
     <message>
-        <source>はい</source>
-        <translation>Yes</translation>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
-        <source>いいえ</source>
-        <translation>No</translation>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>キャンセル</source>
