@@ -25,8 +25,8 @@ const std::string& GetAppTitle();
 void MessageBox(std::string_view text, QWidget* owner = nullptr);
 
 // Modal question with はい(Y), いいえ(N) and キャンセル (the default is はい; Y and N press
-// their buttons; Escape and the close box answer キャンセル) and the application title as caption. The document's save question
-// has its own seam (SetSaveChangesHandler).
+// their buttons; Escape and the close box answer キャンセル) and the application title as caption.
+// The document's save question has its own seam (SetSaveChangesHandler).
 enum class Answer { Yes, No, Cancel };
 Answer AskYesNoCancel(std::string_view text, QWidget* owner = nullptr);
 
