@@ -219,7 +219,7 @@ void CLobrixDoc::OnFileExport() {
                                   {{platform::Tr("Dialog", "DXF ﾌｧｲﾙ (*.dxf)"), ".dxf"},
                                    {platform::Tr("Dialog", "SVG ﾌｧｲﾙ (*.svg)"), ".svg"},
                                    {platform::Tr("Dialog", "CSV ﾌｧｲﾙ (*.csv)"), ".csv"}},
-                                  proposed, owner);
+                                  proposed, platform::FolderKind::Exports, owner);
     if (!path) return;
     if (!cam_export::FormatOfFileName(platform::FileNameOf(*path))) {
         platform::AppMessageBox(platform::Tr("Message", kNotAnExportName));

@@ -258,7 +258,7 @@ void SaveWindowPicture(const Window& window, const std::function<void(Surface&)>
     const std::optional<std::string> path = GetSaveFileName(
         Tr("Dialog", "画像として保存"),
         {{Tr("Dialog", "PNG ﾌｧｲﾙ (*.png)"), ".png"}, {Tr("Dialog", "SVG ﾌｧｲﾙ (*.svg)"), ".svg"}},
-        "", owner);
+        "", FolderKind::Images, owner);
     if (!path) return;
     const PictureKind kind = KindOf(*path);
     if (kind == PictureKind::Other) {
