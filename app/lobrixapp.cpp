@@ -45,6 +45,7 @@ CLobrixApp::~CLobrixApp() = default;
 
 bool CLobrixApp::InitInstance() {
     platform::InstallFontSubstitutions();
+    platform::InstallUiFont();
     platform::SetAppTitle(GetAppTitle());
     // The application icon 128: window icons and the version dialog's picture.
     const std::string icon = platform::FindIconPath(IDR_MAINFRAME);

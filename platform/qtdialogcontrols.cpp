@@ -218,6 +218,9 @@ void Dialog::BuildControls() {
             break;
         case ControlKind::ListBox:
             widget = MakeListBox(site);
+            // Its rows line their columns up with spaces.
+            if (IsFixedPitchFace(template_.fontFace))
+                widget->setFont(FixedPitchFont(template_.pointSize));
             break;
         case ControlKind::GroupBox:
             widget = MakeGroupBox(site);

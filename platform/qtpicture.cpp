@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QRegularExpression>
 #include <QString>
 #include <QSvgGenerator>
 
@@ -245,6 +246,16 @@ bool WriteSvgPicture(int width, int height, ColorRef windowColor,
         surface.FillSolidRect({0, 0, width, height}, windowColor);
         paint(surface);
         painter.end();
+    }
+    // QSvgGenerator gives the size in millimetres to six digits, which a renderer at 96 dpi
+    // rounds up a pixel for most heights (283 px is "74.8771mm", 283.0002 px): the size
+    // in pixels, as the view box has it.
+    static const QRegularExpression size(QStringLiteral("width=\"[^\"]*mm\" height=\"[^\"]*mm\""));
+    QString text = QString::fromUtf8(bytes);
+    if (const QRegularExpressionMatch m = size.match(text); m.hasMatch()) {
+        text.replace(m.capturedStart(), m.capturedLength(),
+                     QStringLiteral("width=\"%1px\" height=\"%2px\"").arg(width).arg(height));
+        bytes = text.toUtf8();
     }
     if (!ar.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
         ar.Abandon();

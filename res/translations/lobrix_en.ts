@@ -377,10 +377,7 @@
     </message>
     <message>
         <source>塗りつぶし</source>
-        <translation>F
-i
-l
-l</translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>角度設定</source>
