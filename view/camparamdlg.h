@@ -8,7 +8,8 @@ class CCamParamDlg : public platform::Dialog {
   public:
     explicit CCamParamDlg(QWidget* owner = nullptr);
 
-    // Exchanged in this order; no range checks.
+    // Exchanged in this order; no range checks. The offset's tool tip says which side a
+    // positive c puts the follower on and what that does to the rise's pressure angle.
     double Rg = 0.0;
     double Rr = 0.0;
     double c = 0.0;
