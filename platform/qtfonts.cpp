@@ -66,6 +66,11 @@ QFont DialogFont(const DialogTemplate& tmpl) {
     return UiFont(tmpl.pointSize);
 }
 
+BaseUnits DialogBaseUnits(const DialogTemplate& tmpl) {
+    return MeasureBaseUnits(IsFixedPitchFace(tmpl.fontFace) ? FixedPitchFont(tmpl.pointSize)
+                                                            : DialogFont(tmpl));
+}
+
 BaseUnits MeasureBaseUnits(const QFont& font) {
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(

@@ -33,5 +33,9 @@ bool IsFixedPitchFace(const std::string& face);
 // gives none), and its base units, as the dialog manager measures them.
 QFont DialogFont(const DialogTemplate& tmpl);
 BaseUnits MeasureBaseUnits(const QFont& font);
+// The units a template's rectangles are in: those of DialogFont, or of the fixed-pitch
+// companion for a fixed-pitch template (its list's columns, set in that face, then stand
+// under the headings the template places over them).
+BaseUnits DialogBaseUnits(const DialogTemplate& tmpl);
 
 } // namespace platform

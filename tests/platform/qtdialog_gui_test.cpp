@@ -115,13 +115,14 @@ TEST(DialogLayout, TemplateBecomesPixelsWithTheFontsBaseUnits) {
 }
 
 // A fixed-pitch template is drawn in the one proportional face like every other; only its
-// list boxes, whose rows line columns up with spaces, take the fixed-pitch companion.
-TEST(DialogLayout, FixedPitchTemplateKeepsIpaGothicForItsListsOnly) {
+// list boxes, whose rows line columns up with spaces, take the fixed-pitch companion, whose
+// units lay the dialog out (the list's columns stay under the headings above them).
+TEST(DialogLayout, FixedPitchTemplateKeepsIpaGothicForItsListsAndUnits) {
     DialogTemplate tmpl = AngleTemplate();
     tmpl.fontFace = "ＭＳ ゴシック";
     tmpl.controls.push_back({K::ListBox, 1001, "", {10, 20, 60, 30}, style::VScroll});
     Dialog dialog(tmpl);
-    const BaseUnits expected = ExpectedUnits("IPAPGothic");
+    const BaseUnits expected = ExpectedUnits("IPAGothic");
     RunModal(dialog, [&](QWidget* window) {
         EXPECT_EQ(QFontInfo(window->font()).family(), QStringLiteral("IPAPGothic"));
         EXPECT_EQ(QFontInfo(dialog.GetDlgItem(1000)->font()).family(),
