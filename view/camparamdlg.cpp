@@ -13,8 +13,9 @@ namespace {
 // Which side the sign puts the follower on, and what it does to the rise: the model's
 // tan φ = (v + c) / F turning clockwise, (v − c) / F counter-clockwise (see README).
 constexpr const char* kOffsetSignTip =
-    QT_TRANSLATE_NOOP("Dialog", "c > 0: 従節の移動線がカム中心の右。CW では上昇の圧力角が大きく、"
-                                "CCW では小さくなります (c < 0 はその逆)。");
+    QT_TRANSLATE_NOOP("Dialog", "c > 0: 従節の移動線がカム中心の右。\n"
+                                "CW では上昇の圧力角が大きく、CCW では小さくなります\n"
+                                "(c < 0 はその逆)。");
 
 } // namespace
 

@@ -256,8 +256,12 @@
   drawing (resizing the window also moves it).</translation>
     </message>
     <message>
-        <source>c &gt; 0: 従節の移動線がカム中心の右。CW では上昇の圧力角が大きく、CCW では小さくなります (c &lt; 0 はその逆)。</source>
-        <translation>c &gt; 0: the follower's line of motion right of the cam centre. Turning CW this raises the pressure angle of the rise, turning CCW it lowers it (c &lt; 0 the other way round).</translation>
+        <source>c &gt; 0: 従節の移動線がカム中心の右。
+CW では上昇の圧力角が大きく、CCW では小さくなります
+(c &lt; 0 はその逆)。</source>
+        <translation>c &gt; 0: the follower's line of motion right of the cam centre.
+Turning CW this raises the pressure angle of the rise,
+turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     </message>
     <message>
         <source>ｶﾑのﾊﾟﾗﾒｰﾀ設定</source>

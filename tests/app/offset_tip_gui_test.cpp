@@ -19,11 +19,11 @@ struct TipCase {
 };
 const TipCase kTips[] = {
     {"ja", platform::Language::Japanese,
-     "c > 0: 従節の移動線がカム中心の右。CW では上昇の圧力角が大きく、CCW では小さくなります "
+     "c > 0: 従節の移動線がカム中心の右。\nCW では上昇の圧力角が大きく、CCW では小さくなります\n"
      "(c < 0 はその逆)。"},
     {"en", platform::Language::English,
-     "c > 0: the follower's line of motion right of the cam centre. Turning CW this raises the "
-     "pressure angle of the rise, turning CCW it lowers it (c < 0 the other way round)."},
+     "c > 0: the follower's line of motion right of the cam centre.\nTurning CW this raises the "
+     "pressure angle of the rise,\nturning CCW it lowers it (c < 0 the other way round)."},
 };
 
 class OffsetTip : public ::testing::TestWithParam<TipCase> {
