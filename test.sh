@@ -32,7 +32,10 @@ fi
 if [ "$QUICK" = 0 ] && [ "${ASAN:-1}" != 0 ]; then
   BUILD_TARGETS="lobrix lobrix-cli"
 fi
+# Each stage says when it ends, in seconds since the start, so a slow one shows.
+stage() { echo "test.sh: $1 done at ${SECONDS} s"; }
 source scripts/build.sh
+stage "plain build"
 
 # Fuzz smoke: each reader's fuzzer (clang, ASan+UBSan) runs FUZZ_TIME seconds (0 skips)
 # on a copy of its seeds, all at once and while the ThreadSanitizer tree below builds and
@@ -47,6 +50,7 @@ if [ "$FUZZ_TIME" -gt 0 ]; then
     -DLOBRIX_GUI=OFF -DLOBRIX_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ \
     -DLOBRIX_SANITIZE="address;undefined" >/dev/null
   cmake --build "$FUZZ_BUILD" -j"$(nproc)" --target "${fuzzers[@]}"
+  stage "fuzz build"
   fuzz_work=$(mktemp -d)
   for f in "${fuzzers[@]}"; do
     mkdir -p "$fuzz_work/$f/corpus" "$fuzz_work/$f/artifacts"
@@ -71,7 +75,9 @@ if [ "${TSAN:-1}" != 0 ]; then
   mapfile -t tsan_tests < <(cd "$TSAN_BUILD" && ctest -N -L 'audio|tsan' |
     sed -n 's/^ *Test *#[0-9]*: //p')
   cmake --build "$TSAN_BUILD" -j"$(nproc)" --target "${tsan_tests[@]}"
+  stage "ThreadSanitizer build"
   (cd "$TSAN_BUILD" && ctest -L 'audio|tsan' --output-on-failure -j"$(nproc)")
+  stage "ThreadSanitizer tests"
 fi
 
 if [ "${#fuzz_pids[@]}" -gt 0 ]; then
@@ -109,7 +115,9 @@ if [ "${ASAN:-1}" != 0 ]; then
     -DLOBRIX_SANITIZE="address;undefined" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     >/dev/null
   cmake --build "$ASAN_BUILD" -j"$(nproc)"
+  stage "AddressSanitizer build"
   (cd "$ASAN_BUILD" && ctest -L 'unit|gui|audio|e2e' --output-on-failure -j"$(nproc)")
+  stage "AddressSanitizer tests"
   mapfile -t sanitized < <(cd "$ASAN_BUILD" && ctest -N -L 'unit|gui|audio|e2e' |
     sed -n 's/^ *Test *#[0-9]*: //p')
 fi
