@@ -193,7 +193,7 @@ std::string CheckJson(const CLobrix& m, const CheckReport& r, const Input& in) {
     for (const SegmentCheck& s : r.segments)
         segments.push_back({{"from", s.from},
                             {"to", s.to},
-                            {"law", s.law},
+                            {"law", s.law.Code()},
                             {"lift_from", s.liftFrom},
                             {"lift_to", s.liftTo},
                             {"peak_velocity", s.peakVelocity},
@@ -260,8 +260,8 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
          " rpm):\n";
     for (const SegmentCheck& s : r.segments) {
         t += "  " + Fix(s.from) + "-" + Fix(s.to) + " deg " +
-             IntervalName(s.law, s.liftTo, s.liftFrom) + ", lift " + Fix(s.liftFrom) + " to " +
-             Fix(s.liftTo) + " mm, v " + Sig(s.peakVelocity) + " mm/deg, a " +
+             IntervalLaw(s.law, s.liftTo, s.liftFrom).english + ", lift " + Fix(s.liftFrom) +
+             " to " + Fix(s.liftTo) + " mm, v " + Sig(s.peakVelocity) + " mm/deg, a " +
              Sig(s.peakAcceleration) + " mm/deg^2, j " + Sig(s.peakJerk) + " mm/deg^3; " +
              Sig(s.peakVelocityPerSec) + " mm/s, " + Sig(s.peakAccelerationPerSec) + " mm/s^2, " +
              Sig(s.peakJerkPerSec) + " mm/s^3\n";

@@ -47,8 +47,8 @@ std::string InfoJson(const CLobrix& m, const Input& in) {
     for (const LiftPoint& p : m.LiftTable) {
         rows.push_back({{"angle_deg", p.Angle},
                         {"lift_mm", p.Lift},
-                        {"law", IntervalName(p.Kind, p.Lift, previous)},
-                        {"law_code", p.Kind}});
+                        {"law", IntervalLaw(p.Kind, p.Lift, previous).english},
+                        {"law_code", p.Kind.Code()}});
         previous = p.Lift;
     }
     j["step_deg"] = in.step;
@@ -83,7 +83,8 @@ std::string InfoText(const CLobrix& m, const Input& in) {
     double previous = 0.0;
     for (const LiftPoint& p : m.LiftTable) {
         t += "  " + Num(p.Angle) + " deg, " + Num(p.Lift) + " mm, " +
-             IntervalName(p.Kind, p.Lift, previous) + " (" + std::to_string(p.Kind) + ")\n";
+             IntervalLaw(p.Kind, p.Lift, previous).english + " (" + std::to_string(p.Kind.Code()) +
+             ")\n";
         previous = p.Lift;
     }
     line("step", Num(in.step) + " deg");

@@ -130,7 +130,7 @@ void CLobrix::WriteText(platform::Archive& ar) const {
         line += ' ';
         AppendFixed(line, p.Lift);
         line += ' ';
-        AppendInt(line, p.Kind);
+        AppendInt(line, p.Kind.Code());
         line += kCrLf;
         ar.WriteString(line);
     }
@@ -253,8 +253,9 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
             note(ar.LineTooLong() ? Problem::LineTooLong : Problem::LineMissing);
             return false;
         }
-        // A short row keeps zeros for what it lacks: angle 0, lift 0, ConstVelocity.
-        LiftPoint p{0.0, 0.0, ConstVelocity};
+        // A short row keeps zeros for what it lacks: angle 0, lift 0, code 0.
+        LiftPoint p{0.0, 0.0, MotionLaw::ConstVelocity};
+        int code = 0;
         cnum::Scanner s(line);
         if (!s.Real(p.Angle)) {
             noteUnparsed(s, 1);
@@ -262,8 +263,10 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
             noteUnparsed(s, 2);
         } else {
             noteReal(p.Lift, 2);
-            if (!s.Int(p.Kind)) noteUnparsed(s, 3);
+            if (!s.Int(code)) noteUnparsed(s, 3);
         }
+        // Every code is kept as it came; one that no law has moves as constant velocity.
+        p.Kind = LawCode::FromFile(code);
         m.LiftTable.push_back(p);
     }
     // The empty line and the profile listing are passed over (the profile is recomputed)

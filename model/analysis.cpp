@@ -21,7 +21,7 @@ double Clamped(double r) {
 // answered with the step's marker within 0.0005 degrees, so a grid that lands next to it by
 // repeated addition still sees the step.
 bool NearAccelStep(const turn::IntervalAt& i) {
-    if (i.p1.Kind != ConstAccel) return false;
+    if (i.p1.Kind.Law() != MotionLaw::ConstAccel) return false;
     const double mid = 0.5 * (i.p0.Angle + i.p1.Angle);
     return std::fabs(i.angle - mid) < 0.0005;
 }

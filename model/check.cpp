@@ -201,8 +201,9 @@ void TableWarnings(const CLobrix& cam, CheckReport& report) {
         const int row = static_cast<int>(i);
         if (!(p.Angle > before))
             report.warnings.push_back({CheckCode::Unsorted, row, before, p.Angle, 0.0});
-        if (p.Kind < ConstVelocity || p.Kind > Poly4567)
-            report.warnings.push_back({CheckCode::UnknownLaw, row, 0.0, 0.0, double(p.Kind)});
+        if (!p.Kind.Known())
+            report.warnings.push_back(
+                {CheckCode::UnknownLaw, row, 0.0, 0.0, double(p.Kind.Code())});
         before = p.Angle;
     }
 }

@@ -69,7 +69,7 @@ struct CheckWarning {
 // middle of a constant acceleration).
 struct SegmentCheck {
     double from, to;
-    int law;
+    LawCode law;
     double liftFrom, liftTo;
     double peakVelocity, peakAcceleration, peakJerk;
     double peakVelocityPerSec, peakAccelerationPerSec, peakJerkPerSec;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/laws.h"
+
 namespace platform {
 class Archive;
 class Profile;
@@ -20,16 +22,10 @@ class Surface;
 inline constexpr double DegToRad = std::numbers::pi / 180.0;
 inline constexpr double RadToDeg = 180.0 / std::numbers::pi;
 
-// Two successive rows of the displacement table whose lifts differ by less than 0.001
-// bound a dwell, whatever law the later row names.
-inline bool IsDwell(double lift, double previousLift) {
-    return std::fabs(lift - previousLift) < 0.001;
-}
-
 struct LiftPoint {
     double Angle; // degrees
     double Lift;  // length
-    int Kind;     // CurveKind of the interval ending here; other codes act as ConstVelocity
+    LawCode Kind; // the law of the interval ending here
 };
 
 // An interval shorter than 0.001 rad (0.0573 degrees) has no length to move over: the laws
@@ -42,17 +38,6 @@ struct ProfilePoint {
     double Theta, Lift, Vel, Acc, X, Y, Pressure;
 };
 
-enum CurveKind {
-    ConstVelocity,
-    ConstAccel,
-    SimpleHarmonic,
-    Cycloid,
-    ModTrapezoid,
-    ModSine,
-    ModConstVelocity,
-    Poly345,
-    Poly4567
-};
 enum FollowerKind { RollerOrKnife = 0, FlatFaced = 1 };
 
 struct Motion {

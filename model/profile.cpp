@@ -56,7 +56,8 @@ void CLobrix::Compute() {
     ProfileTable.clear();
     if (LiftTable.empty()) return;
 
-    if (LiftTable.back().Angle != 360.0) LiftTable.push_back({360.0, 0.0, SimpleHarmonic});
+    if (LiftTable.back().Angle != 360.0)
+        LiftTable.push_back({360.0, 0.0, MotionLaw::SimpleHarmonic});
 
     const double step = GridStep();
     ProfileTable.reserve(static_cast<std::size_t>(360.0 / step) + 2 +

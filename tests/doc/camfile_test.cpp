@@ -15,6 +15,8 @@
 #include "support/same_design.h"
 #include "support/temp_dir.h"
 
+using enum MotionLaw;
+
 using platform::Archive;
 using testsupport::ReadFile;
 using testsupport::TempDir;
@@ -136,7 +138,9 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
         m.Color[i] = colours[i];
     m.Direction = -1;
     // Stored as given: angles need not ascend, codes need not be laws.
-    m.LiftTable = {{90.0000004, 12.3456789, ModSine}, {45.5, 0.0, 9}, {360.0, -1.0, -2}};
+    m.LiftTable = {{90.0000004, 12.3456789, ModSine},
+                   {45.5, 0.0, LawCode::FromFile(9)},
+                   {360.0, -1.0, LawCode::FromFile(-2)}};
 
     CLobrix back;
     back.Direction = +1;
@@ -157,9 +161,9 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     EXPECT_NEAR(back.LiftTable[0].Lift, 12.345679, 5e-7);
     EXPECT_EQ(back.LiftTable[0].Kind, ModSine);
     EXPECT_EQ(back.LiftTable[1].Angle, 45.5);
-    EXPECT_EQ(back.LiftTable[1].Kind, 9);
+    EXPECT_EQ(back.LiftTable[1].Kind.Code(), 9);
     EXPECT_EQ(back.LiftTable[2].Lift, -1.0);
-    EXPECT_EQ(back.LiftTable[2].Kind, -2);
+    EXPECT_EQ(back.LiftTable[2].Kind.Code(), -2);
     // The model's own display settings are not in the file.
     EXPECT_EQ(back.CamScale, 1.0);
 }
@@ -180,7 +184,7 @@ CLobrix Sentinel() {
     for (int i = 0; i < 6; ++i)
         m.Color[i] = 101 + i;
     m.Direction = -1;
-    m.LiftTable = {{1.0, 2.0, 3}}; // the reader appends; the document empties first
+    m.LiftTable = {{1.0, 2.0, Cycloid}}; // the reader appends; the document empties first
     return m;
 }
 
@@ -211,7 +215,7 @@ struct ReadCase {
 void Unchanged(CLobrix&) {}
 
 std::vector<LiftPoint> Rows(std::vector<LiftPoint> added) {
-    std::vector<LiftPoint> rows{{1.0, 2.0, 3}};
+    std::vector<LiftPoint> rows{{1.0, 2.0, Cycloid}};
     rows.insert(rows.end(), added.begin(), added.end());
     return rows;
 }
@@ -243,7 +247,7 @@ TEST_P(CamFileRead, ResultAndFieldsAssigned) {
 const std::string kTwoRows = "2\n180 20 3\r\n360 0 3\r\n";
 void TwoRows(CLobrix& m) {
     GoodParams(m);
-    m.LiftTable = Rows({{180, 20, 3}, {360, 0, 3}});
+    m.LiftTable = Rows({{180, 20, Cycloid}, {360, 0, Cycloid}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.Follower = FlatFaced;
                      m.c = 7;
                      m.Direction = +1; // no flag: clockwise
-                     m.LiftTable = Rows({{180, 20, 3}, {360, 0, 3}});
+                     m.LiftTable = Rows({{180, 20, Cycloid}, {360, 0, Cycloid}});
                  }},
         ReadCase{"ParameterLineStopsAtBadValue",
                  kHeader + "50 5 7 80 x 120 1 2 3 4 5 6 1\r\n" + kTwoRows, true,
@@ -289,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.c = 7;
                      m.LinkLen = 80;
                      m.Direction = +1;
-                     m.LiftTable = Rows({{180, 20, 3}, {360, 0, 3}});
+                     m.LiftTable = Rows({{180, 20, Cycloid}, {360, 0, Cycloid}});
                  }},
         ReadCase{"ColourStopsTheScan", kHeader + "50 5 7 80 90 120 1 2 red 4 5 6 1\r\n" + kTwoRows,
                  true,
@@ -305,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](CLobrix& m) {
                      m.Follower = RollerOrKnife; // from the kept Rr 22
                      m.Direction = +1;
-                     m.LiftTable = Rows({{180, 20, 3}, {360, 0, 3}});
+                     m.LiftTable = Rows({{180, 20, Cycloid}, {360, 0, Cycloid}});
                  }},
         ReadCase{"NoDirectionFlag", kHeader + "50 5 7 80 90 120 1 2 3 4 5 6\r\n" + kTwoRows, true,
                  [](CLobrix& m) {
@@ -328,18 +332,23 @@ INSTANTIATE_TEST_SUITE_P(
                      m.c = 0;
                      m.Theta = 100;
                  }},
-        ReadCase{
-            "ShortRows", kHeader + kParams + "5\n90\r\n\r\n100 5\r\n110 x 4\r\n 120\t6  2 junk\r\n",
-            true,
-            [](CLobrix& m) {
-                GoodParams(m);
-                m.LiftTable = Rows({{90, 0, 0}, {0, 0, 0}, {100, 5, 0}, {110, 0, 0}, {120, 6, 2}});
-            }},
+        ReadCase{"ShortRows",
+                 kHeader + kParams + "5\n90\r\n\r\n100 5\r\n110 x 4\r\n 120\t6  2 junk\r\n", true,
+                 [](CLobrix& m) {
+                     GoodParams(m);
+                     m.LiftTable = Rows({{90, 0, ConstVelocity},
+                                         {0, 0, ConstVelocity},
+                                         {100, 5, ConstVelocity},
+                                         {110, 0, ConstVelocity},
+                                         {120, 6, SimpleHarmonic}});
+                 }},
         ReadCase{"RowsStoredAsRead", kHeader + kParams + "3\n-5 1e3 9\r\n400 -2 -1\r\n30 7 3\r\n",
                  true,
                  [](CLobrix& m) {
                      GoodParams(m);
-                     m.LiftTable = Rows({{-5, 1000, 9}, {400, -2, -1}, {30, 7, 3}});
+                     m.LiftTable = Rows({{-5, 1000, LawCode::FromFile(9)},
+                                         {400, -2, LawCode::FromFile(-1)},
+                                         {30, 7, Cycloid}});
                  }},
         ReadCase{"ExtraLines", kHeader + kParams + kTwoRows + "\r\nmore\r\nand more\r\n" + kParams,
                  true, TwoRows},
@@ -599,7 +608,7 @@ INSTANTIATE_TEST_SUITE_P(
                                true},
                     StoredCase{"Row",
                                [](CLobrix& m) {
-                                   m.LiftTable.insert(m.LiftTable.begin(), {90, 5, 2});
+                                   m.LiftTable.insert(m.LiftTable.begin(), {90, 5, SimpleHarmonic});
                                },
                                true, true},
                     StoredCase{"CalcStep", [](CLobrix& m) { m.CalcStep = 5.0; }, true, true},

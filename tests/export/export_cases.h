@@ -41,10 +41,10 @@ inline CLobrix MakeCam(const ExportCase& k) {
     d.c = k.c;
     d.direction = k.direction;
     d.follower = k.follower;
-    return ComputedCam({{90, 20, Cycloid},
-                        {180, 20, SimpleHarmonic},
-                        {270, 0, SimpleHarmonic},
-                        {360, 0, SimpleHarmonic}},
+    return ComputedCam({{90, 20, MotionLaw::Cycloid},
+                        {180, 20, MotionLaw::SimpleHarmonic},
+                        {270, 0, MotionLaw::SimpleHarmonic},
+                        {360, 0, MotionLaw::SimpleHarmonic}},
                        d);
 }
 

@@ -25,6 +25,8 @@
 
 #include <sys/resource.h>
 
+using enum MotionLaw;
+
 namespace {
 
 using cam_export::ExportOptions;

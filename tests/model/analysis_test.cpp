@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using enum MotionLaw;
+
 namespace {
 
 constexpr double Pi = 3.141592653589793;
@@ -23,7 +25,7 @@ CLobrix Cam(std::vector<LiftPoint> table, double Rg = 40, double Rr = 0, double 
 
 struct LawCase {
     const char* name;
-    int kind;
+    MotionLaw kind;
 };
 
 const LawCase Laws[] = {
@@ -43,7 +45,7 @@ class JerkLawTest : public testing::TestWithParam<LawCase> {};
 // Rise over 40-160 degrees and return over 200-320: the jerk at inner points (away from the
 // segment boundaries, where the jerk itself steps) is the slope of the acceleration.
 TEST_P(JerkLawTest, IsTheSlopeOfTheAcceleration) {
-    const int kind = GetParam().kind;
+    const MotionLaw kind = GetParam().kind;
     const CLobrix m =
         Cam({{40, 0, SimpleHarmonic}, {160, 15, kind}, {200, 15, SimpleHarmonic}, {320, 0, kind}});
     const double Ts[] = {0.03, 0.1, 0.2, 0.3, 0.45, 0.55, 0.7, 0.8, 0.9, 0.97};
@@ -77,36 +79,39 @@ TEST(JerkMarkerTest, StandsWhereTheAccelerationSteps) {
     const double cycloidStart = 10 / (beta * beta * beta) * 4 * Pi * Pi * Deg * Deg * Deg;
     const MarkerCase cases[] = {
         {"constant acceleration rise, middle",
-         {{40, 0, 0}, {80, 10, ConstAccel}},
+         {{40, 0, ConstVelocity}, {80, 10, ConstAccel}},
          60,
          -InfiniteMark},
         {"constant acceleration return, middle",
-         {{40, 10, ConstAccel}, {100, 10, 0}, {140, 0, ConstAccel}},
+         {{40, 10, ConstAccel}, {100, 10, ConstVelocity}, {140, 0, ConstAccel}},
          120,
          InfiniteMark},
         {"constant acceleration after a dwell (start)",
-         {{40, 0, 0}, {80, 10, ConstAccel}},
+         {{40, 0, ConstVelocity}, {80, 10, ConstAccel}},
          40,
          InfiniteMark},
         {"constant acceleration into a dwell (end)",
-         {{40, 0, 0}, {80, 10, ConstAccel}, {120, 10, 0}},
+         {{40, 0, ConstVelocity}, {80, 10, ConstAccel}, {120, 10, ConstVelocity}},
          80,
          InfiniteMark},
         {"constant velocity rise after a dwell",
-         {{40, 0, 0}, {80, 10, ConstVelocity}},
+         {{40, 0, ConstVelocity}, {80, 10, ConstVelocity}},
          40,
          InfiniteMark},
         {"constant velocity rise into a dwell",
-         {{40, 0, 0}, {80, 10, ConstVelocity}, {120, 10, 0}},
+         {{40, 0, ConstVelocity}, {80, 10, ConstVelocity}, {120, 10, ConstVelocity}},
          80,
          -InfiniteMark},
-        {"simple harmonic after a dwell", {{40, 0, 0}, {80, 10, SimpleHarmonic}}, 40, InfiniteMark},
+        {"simple harmonic after a dwell",
+         {{40, 0, ConstVelocity}, {80, 10, SimpleHarmonic}},
+         40,
+         InfiniteMark},
         {"simple harmonic return from a dwell, turn start",
-         {{90, 10, SimpleHarmonic}, {180, 10, 0}, {360, 0, SimpleHarmonic}},
+         {{90, 10, SimpleHarmonic}, {180, 10, ConstVelocity}, {360, 0, SimpleHarmonic}},
          0,
          InfiniteMark},
         {"cycloid after a dwell at the turn start: finite, the mean of the two sides",
-         {{90, 10, Cycloid}, {180, 10, 0}, {270, 0, Cycloid}},
+         {{90, 10, Cycloid}, {180, 10, ConstVelocity}, {270, 0, Cycloid}},
          0,
          cycloidStart / 2},
         // The return ends with a positive acceleration, the cycloid starts with none.
@@ -162,8 +167,8 @@ const GeometryCase Geometries[] = {
 class PitchGeometryTest : public testing::TestWithParam<GeometryCase> {
   protected:
     // Rise, dwell, return: convex and concave stretches both.
-    CLobrix cam = Cam({{100, 20, Cycloid}, {150, 20, 0}, {260, 0, ModSine}}, 40, GetParam().Rr,
-                      GetParam().c, GetParam().direction);
+    CLobrix cam = Cam({{100, 20, Cycloid}, {150, 20, ConstVelocity}, {260, 0, ModSine}}, 40,
+                      GetParam().Rr, GetParam().c, GetParam().direction);
     const std::vector<double> angles = {5,   20,  37,  50,  66,  80,  95,
                                         125, 160, 190, 215, 240, 255, 300};
 };
@@ -220,8 +225,8 @@ TEST(CircleTest, DwellOnlyTableGivesTheBaseCircle) {
 // Flat face: Rg + y + y'' is the contour's own radius, and the contour point is the listing's.
 TEST(FlatFaceTest, RadiusAndPointMatchTheContour) {
     for (int direction : {+1, -1}) {
-        const CLobrix m = Cam({{100, 20, Cycloid}, {150, 20, 0}, {260, 0, ModSine}}, 40, 0, 0,
-                              direction, FlatFaced);
+        const CLobrix m = Cam({{100, 20, Cycloid}, {150, 20, ConstVelocity}, {260, 0, ModSine}}, 40,
+                              0, 0, direction, FlatFaced);
         auto contour = [&](double t) { return ContourPointAt(m, t); };
         for (double t : {20.0, 50.0, 80.0, 200.0, 240.0}) {
             const double expected = RadiusByDifferences(contour, t);
@@ -238,7 +243,8 @@ TEST(FlatFaceTest, RadiusAndPointMatchTheContour) {
 // Without an offset the listing's contour is exact; with one it is not, by a measurable
 // amount (the exact contact point differs from the listed one off the dwells).
 TEST(ContourTest, AgreesWithTheListingOnlyWithoutOffset) {
-    const std::vector<LiftPoint> table = {{90, 20, Cycloid}, {180, 20, 0}, {270, 0, Cycloid}};
+    const std::vector<LiftPoint> table = {
+        {90, 20, Cycloid}, {180, 20, ConstVelocity}, {270, 0, Cycloid}};
     const CLobrix centred = Cam(table, 50, 10, 0);
     for (const ProfilePoint& row : centred.ProfileTable) {
         const CurvePoint q = ContourPointAt(centred, row.Theta);
@@ -257,13 +263,15 @@ TEST(ContourTest, AgreesWithTheListingOnlyWithoutOffset) {
 
 // A velocity step makes a corner: concave where it steps up, convex where it steps down.
 TEST(CornerTest, VelocityStepIsAZeroRadiusOfTheStepsSign) {
-    const CLobrix m = Cam({{40, 0, 0}, {80, 10, ConstVelocity}, {120, 10, 0}}, 40, 0);
+    const CLobrix m =
+        Cam({{40, 0, ConstVelocity}, {80, 10, ConstVelocity}, {120, 10, ConstVelocity}}, 40, 0);
     EXPECT_EQ(PitchRadiusAt(m, 40), 0.0);
     EXPECT_TRUE(std::signbit(PitchRadiusAt(m, 40)));
     EXPECT_EQ(PitchRadiusAt(m, 80), 0.0);
     EXPECT_FALSE(std::signbit(PitchRadiusAt(m, 80)));
     const CLobrix flat =
-        Cam({{40, 0, 0}, {80, 10, ConstVelocity}, {120, 10, 0}}, 40, 0, 0, +1, FlatFaced);
+        Cam({{40, 0, ConstVelocity}, {80, 10, ConstVelocity}, {120, 10, ConstVelocity}}, 40, 0, 0,
+            +1, FlatFaced);
     EXPECT_EQ(ContourRadiusAt(flat, 40), InfiniteMark);  // the face's own straight line
     EXPECT_EQ(ContourRadiusAt(flat, 80), -InfiniteMark); // a cusp
 }

@@ -11,7 +11,9 @@ inline constexpr int kW = 748, kH = 488; // the main window's client area at its
 // The displacement table of the worked example: rise by a cycloid, dwell, return by a
 // simple harmonic, dwell.
 inline void SetExampleTable(CLobrix& cam) {
-    cam.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    cam.LiftTable = {{90, 10, MotionLaw::Cycloid},
+                     {180, 10, MotionLaw::SimpleHarmonic},
+                     {270, 0, MotionLaw::Cycloid}};
 }
 
 // Base circle 50, scale 2, centred as the view centres it in a 748 x 488 client area.

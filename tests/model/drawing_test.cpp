@@ -38,7 +38,9 @@ PixelSurface WhiteSurface(int w = kW, int h = kH) {
 CLobrix ConstantVelocityCam() {
     CLobrix cam;
     cam.Rg = 100;
-    cam.LiftTable = {{90, 10, ConstVelocity}, {180, 10, SimpleHarmonic}, {270, 0, ConstVelocity}};
+    cam.LiftTable = {{90, 10, MotionLaw::ConstVelocity},
+                     {180, 10, MotionLaw::SimpleHarmonic},
+                     {270, 0, MotionLaw::ConstVelocity}};
     cam.Compute();
     return cam;
 }

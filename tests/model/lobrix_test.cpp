@@ -41,7 +41,9 @@ TEST(LobrixDefaultsTest, NewModelHasTheDefaults) {
 
 TEST(LobrixClearTest, EmptiesTablesAndResetsExtremesOnly) {
     CLobrix m;
-    m.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    m.LiftTable = {{90, 10, MotionLaw::Cycloid},
+                   {180, 10, MotionLaw::SimpleHarmonic},
+                   {270, 0, MotionLaw::Cycloid}};
     m.Rr = 10;
     m.Compute();
     ASSERT_FALSE(m.ProfileTable.empty());

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using enum MotionLaw;
+
 namespace {
 
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
@@ -390,7 +392,7 @@ std::vector<LiftPoint> Repeated(std::vector<LiftPoint> unit, int times) {
 std::vector<LiftPoint> DenseAscending(int n) {
     std::vector<LiftPoint> out;
     for (int i = 1; i <= n; ++i)
-        out.push_back({i * 360.0 / n, (i % 2) * 5.0, i % 7});
+        out.push_back({i * 360.0 / n, (i % 2) * 5.0, LawCode::FromFile(i % 7)});
     return out;
 }
 
@@ -407,8 +409,12 @@ TEST(ProfileTest, DamagedTablesGiveBoundedAscendingRows) {
         {"descending", {{270, 10, Cycloid}, {180, 5, SimpleHarmonic}, {90, 0, Cycloid}}},
         {"back and forth", Repeated({{350, 10, Cycloid}, {10, 0, ModConstVelocity}}, 2000)},
         {"one angle repeated", Repeated({{90, 10, Cycloid}}, 5000)},
-        {"NaN and infinite lifts", {{90, Nan, Cycloid}, {180, Inf, ModSine}, {270, -Inf, 1}}},
-        {"garbage kinds", {{90, 10, 1 << 30}, {180, 5, -7}, {270, 0, 12345}}},
+        {"NaN and infinite lifts",
+         {{90, Nan, Cycloid}, {180, Inf, ModSine}, {270, -Inf, ConstAccel}}},
+        {"garbage kinds",
+         {{90, 10, LawCode::FromFile(1 << 30)},
+          {180, 5, LawCode::FromFile(-7)},
+          {270, 0, LawCode::FromFile(12345)}}},
         {"dense", DenseAscending(100000)},
     };
     for (const DamagedCase& c : cases) {

@@ -108,7 +108,7 @@ class ViewPaint : public ::testing::Test {
         m.c = 0;
         m.Follower = RollerOrKnife;
         m.Direction = +1;
-        m.LiftTable = {{180, 20, Cycloid}, {360, 0, Cycloid}};
+        m.LiftTable = {{180, 20, MotionLaw::Cycloid}, {360, 0, MotionLaw::Cycloid}};
         m.Theta = 0;
         app.doc->Recalculate(false);
         app.Settle();
