@@ -246,7 +246,7 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
     line("beyond the limit",
          r.pressureExceeded.empty() ? std::string("none") : Ranges(r.pressureExceeded));
     line("undercut", r.undercut.empty() ? std::string("none") : Ranges(r.undercut));
-    if (m.Follower == RollerOrKnife) {
+    if (m.Follower == FollowerKind::RollerOrKnife) {
         line("smallest convex pitch radius", at(r.pitchRadiusMin, "mm"));
         line("smallest contour radius (convex pitch curve)", at(r.contourRadiusMin, "mm"));
         line("smallest concave contour radius", at(r.concaveRadiusMin, "mm"));

@@ -53,7 +53,7 @@ std::string JsonText(nlohmann::ordered_json j, int indent) {
 }
 
 const char* FollowerName(const CLobrix& m) {
-    if (m.Follower != RollerOrKnife) return "flat";
+    if (m.Follower != FollowerKind::RollerOrKnife) return "flat";
     return m.Rr == 0.0 ? "knife" : "roller";
 }
 

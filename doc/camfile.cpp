@@ -109,12 +109,13 @@ void CLobrix::WriteText(platform::Archive& ar) const {
     line.clear();
     AppendFixed(line, Rg);
     // The file has no follower field: a negative roller radius marks a flat face.
-    AppendFixedFields(line, {Follower == FlatFaced ? -1.0 : Rr, c, LinkLen, Theta, Speed});
+    AppendFixedFields(line,
+                      {Follower == FollowerKind::FlatFaced ? -1.0 : Rr, c, LinkLen, Theta, Speed});
     for (int colour : Color) {
         line += ' ';
         AppendInt(line, colour);
     }
-    line += Direction < 0 ? " 1" : " 0";
+    line += Direction == Rotation::CounterClockwise ? " 1" : " 0";
     line += kCrLf;
     ar.WriteString(line);
 
@@ -222,11 +223,11 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
 
         if (m.Rr < 0) {
             m.Rr = std::fabs(m.Rr);
-            m.Follower = FlatFaced;
+            m.Follower = FollowerKind::FlatFaced;
         } else {
-            m.Follower = RollerOrKnife;
+            m.Follower = FollowerKind::RollerOrKnife;
         }
-        m.Direction = flag <= 0 ? +1 : -1;
+        m.Direction = flag <= 0 ? Rotation::Clockwise : Rotation::CounterClockwise;
     }
 
     ++lineNo;

@@ -46,7 +46,7 @@ std::vector<double> TableAngles(const CLobrix& cam) {
 class ContourNormal {
   public:
     explicit ContourNormal(const CLobrix& cam) : cam_(cam) {
-        unitRoller_.Follower = RollerOrKnife;
+        unitRoller_.Follower = FollowerKind::RollerOrKnife;
         unitRoller_.Direction = cam.Direction;
         unitRoller_.c = cam.c;
         unitRoller_.Y0 = cam.Y0;
@@ -54,9 +54,9 @@ class ContourNormal {
         unitRoller_.Rr = 1.0;
     }
     CurvePoint At(double thetaDeg, const Motion& m) const {
-        if (cam_.Follower != RollerOrKnife) {
+        if (cam_.Follower != FollowerKind::RollerOrKnife) {
             const double t = thetaDeg * DegToRad;
-            return {std::cos(t), cam_.Direction * std::sin(t)};
+            return {std::cos(t), Sign(cam_.Direction) * std::sin(t)};
         }
         const CurvePoint centre = PitchPointFor(cam_, thetaDeg, m);
         const CurvePoint unit = ContourPointFor(unitRoller_, thetaDeg, m);
@@ -101,7 +101,7 @@ struct Corner {
 
 std::vector<Corner> PitchCorners(const CLobrix& cam) {
     std::vector<Corner> corners;
-    if (cam.Follower != RollerOrKnife || cam.LiftTable.empty()) return corners;
+    if (cam.Follower != FollowerKind::RollerOrKnife || cam.LiftTable.empty()) return corners;
     const ContourNormal normal(cam);
     std::vector<double> angles{0.0};
     for (const LiftPoint& p : cam.LiftTable)
@@ -114,7 +114,7 @@ std::vector<Corner> PitchCorners(const CLobrix& cam) {
         if (!Jumps(l.v, r.v)) continue;
         Corner c{t, PitchPointFor(cam, t, l), normal.At(t, l), normal.At(t, r), false};
         const double turn = c.left.x * c.right.y - c.left.y * c.right.x;
-        c.convex = (cam.Direction < 0 ? -turn : turn) > 0;
+        c.convex = (cam.Direction == Rotation::CounterClockwise ? -turn : turn) > 0;
         corners.push_back(c);
     }
     return corners;
@@ -365,7 +365,7 @@ bool SizeTooLarge(const CLobrix& cam, ShapeError& error) {
         return true;
     };
     if (large(ShapeError::BaseRadius, cam.Rg, 0)) return true;
-    if (cam.Follower == RollerOrKnife &&
+    if (cam.Follower == FollowerKind::RollerOrKnife &&
         (large(ShapeError::RollerRadius, cam.Rr, 0) || large(ShapeError::Offset, cam.c, 0)))
         return true;
     for (const LiftPoint& p : cam.LiftTable)
@@ -394,7 +394,7 @@ Curves SampleCurves(const CLobrix& cam, double tolerance, double cutterRadius,
     s.BaseRadius = cam.Rg;
     if (!sample(AsCurve([&cam](double t) { return ContourPointAt(cam, t); }), s.Contour))
         return Curves::OverBudget;
-    if (cam.Follower == RollerOrKnife &&
+    if (cam.Follower == FollowerKind::RollerOrKnife &&
         !sample(AsCurve([&cam](double t) { return PitchPointAt(cam, t); }), s.Pitch))
         return Curves::OverBudget;
     if (!AllFinite(s.Contour) || !AllFinite(s.Pitch)) return Curves::NotFinite;
@@ -459,7 +459,7 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
         return error;
     }
     if (SizeTooLarge(cam, error)) return error;
-    const bool hasPitch = cam.Follower == RollerOrKnife;
+    const bool hasPitch = cam.Follower == FollowerKind::RollerOrKnife;
     if (!Finite(ContourPointAt(cam, 0.0)) || (hasPitch && !Finite(PitchPointAt(cam, 0.0)))) {
         error.kind = ShapeError::NoContour;
         return error;

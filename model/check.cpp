@@ -191,7 +191,7 @@ std::optional<AngleValue> Reported(const Extreme& e, double sign) {
 }
 
 void TableWarnings(const CLobrix& cam, CheckReport& report) {
-    const bool roller = cam.Follower == RollerOrKnife;
+    const bool roller = cam.Follower == FollowerKind::RollerOrKnife;
     if (roller && !(std::fabs(cam.c) < cam.Rg + cam.Rr))
         report.warnings.push_back(
             {CheckCode::NoContour, -1, 0.0, cam.Rg + cam.Rr, std::fabs(cam.c)});
@@ -235,7 +235,7 @@ bool ValidPressureLimit(double degrees) {
 CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     CheckReport report;
     report.follower = cam.Follower;
-    report.knife = cam.Follower == RollerOrKnife && !(cam.Rr > 0);
+    report.knife = cam.Follower == FollowerKind::RollerOrKnife && !(cam.Rr > 0);
     report.speed = cam.Speed;
     report.pressureLimit = pressureLimitDeg;
     report.hasContour = std::isfinite(cam.Y0) && std::isfinite(cam.Alpha0);
@@ -247,7 +247,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
 
     const std::vector<Piece> pieces = Pieces(cam.LiftTable);
     if (pieces.empty()) return report;
-    const bool flat = cam.Follower != RollerOrKnife;
+    const bool flat = cam.Follower != FollowerKind::RollerOrKnife;
     const bool roller = !flat && cam.Rr > 0;
 
     auto undercut = [&](const Sample& s) {

@@ -105,7 +105,7 @@ struct DynamicsReport {
 DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d);
 
 struct CheckReport {
-    int follower = RollerOrKnife;
+    FollowerKind follower = FollowerKind::RollerOrKnife;
     bool knife = false;
     bool hasContour = true;
     double speed = 0.0; // degrees per second, for the per-second peaks

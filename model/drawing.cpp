@@ -63,9 +63,9 @@ void CLobrix::DrawCam(Surface& dc) const {
         return; // no room for the contour: the rest of the picture is still drawn
     }
     // Rotation of the cam frame to the window: clockwise on screen as Theta grows with
-    // Direction +1; the window's y points down, hence v = X S - Y C.
-    double a = (Theta * DegToRad - Alpha0) * Direction;
-    if (Direction < 0) a += std::numbers::pi;
+    // a clockwise Direction; the window's y points down, hence v = X S - Y C.
+    double a = (Theta * DegToRad - Alpha0) * Sign(Direction);
+    if (Direction == Rotation::CounterClockwise) a += std::numbers::pi;
     const double S = std::sin(a), C = std::cos(a);
     const double s = CamScale;
     for (const ProfilePoint& row : ProfileTable) {
@@ -188,7 +188,7 @@ void CLobrix::DrawFollower(Surface& dc) const {
     const ColorRef colour = SlotColour(Color[2]);
     dc.SelectPen(Pen::Solid(1, colour));
     dc.SelectBrush(Fill[2] != 0 ? Brush::Solid(colour) : Brush::None());
-    if (Follower != RollerOrKnife) {
+    if (Follower != FollowerKind::RollerOrKnife) {
         // The face spans the whole cam: 2 hw + 1 pixels.
         const int hw = RoundInt(MaxRadius * s);
         dc.MoveTo(SubPx(xf, hw), yf);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/kinds.h"
 #include "model/laws.h"
 
 namespace platform {
@@ -37,8 +38,6 @@ inline bool TooShortToMove(const LiftPoint& p0, const LiftPoint& p1) {
 struct ProfilePoint {
     double Theta, Lift, Vel, Acc, X, Y, Pressure;
 };
-
-enum FollowerKind { RollerOrKnife = 0, FlatFaced = 1 };
 
 struct Motion {
     double y, v, a;
@@ -106,7 +105,7 @@ class CLobrix {
   public:
     double Rg = 100.0;
     double Rr = 0.0;
-    int Follower = RollerOrKnife;
+    FollowerKind Follower = FollowerKind::RollerOrKnife;
     double c = 0.0;
     double Y0 = 100.0;
     double Alpha0 = 1.5707963267948966;
@@ -115,7 +114,7 @@ class CLobrix {
     double MaxLift = 0.0;
     std::vector<LiftPoint> LiftTable;
     std::vector<ProfilePoint> ProfileTable;
-    int Direction = +1;
+    Rotation Direction = Rotation::Clockwise;
     double Speed = 60.0; // degrees per second
     double Theta = 0.0;
     double StartTheta = 0.0;

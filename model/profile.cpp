@@ -9,11 +9,11 @@
 #include <numbers>
 
 ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double a) const {
-    const double x = Direction * c; // the offset mirrors with the direction of rotation
+    const double x = Sign(Direction) * c; // the offset mirrors with the direction of rotation
     const double F = y + Y0;
     const double thetaR = angle * DegToRad;
     double R, X, Y, phi;
-    if (Follower == RollerOrKnife) {
+    if (Follower == FollowerKind::RollerOrKnife) {
         R = std::sqrt(F * F + x * x);
         const double delta = std::atan(F * v / (R * R));
         double polar;
@@ -26,12 +26,12 @@ ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double 
         }
         // The contact point lies Rr from the roller centre, back along the contour normal.
         X = R * std::cos(polar) - Rr * std::cos(polar - delta);
-        Y = Direction * (R * std::sin(polar) - Rr * std::sin(polar - delta));
+        Y = Sign(Direction) * (R * std::sin(polar) - Rr * std::sin(polar - delta));
     } else {
         R = std::sqrt(F * F + v * v);
         // The face touches the cam at the distance v from the line of motion.
         X = F * std::cos(thetaR) - v * std::sin(thetaR);
-        Y = Direction * (F * std::sin(thetaR) + v * std::cos(thetaR));
+        Y = Sign(Direction) * (F * std::sin(thetaR) + v * std::cos(thetaR));
         phi = 0.0;
     }
     const double acc = IsInfinite(a) ? a : a * DegToRad;
@@ -46,9 +46,9 @@ ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double 
 void CLobrix::Compute() {
     MaxRadius = Rg;
     MaxLift = 0.0;
-    if (Follower == RollerOrKnife) {
+    if (Follower == FollowerKind::RollerOrKnife) {
         Y0 = std::sqrt((Rr + Rg) * (Rr + Rg) - c * c);
-        Alpha0 = std::atan2(Y0, Direction * c);
+        Alpha0 = std::atan2(Y0, Sign(Direction) * c);
     } else {
         Y0 = Rg;
         Alpha0 = std::numbers::pi / 2;

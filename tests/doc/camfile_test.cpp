@@ -16,6 +16,8 @@
 #include "support/temp_dir.h"
 
 using enum MotionLaw;
+using enum FollowerKind;
+using enum Rotation;
 
 using platform::Archive;
 using testsupport::ReadFile;
@@ -82,7 +84,7 @@ TEST(CamFileWrite, ExampleByteForByte) {
 
 TEST(CamFileWrite, EmptyTableHasCountZeroAndNoRows) {
     CLobrix m;
-    m.Direction = -1;
+    m.Direction = CounterClockwise;
     m.Color[2] = -1;
     EXPECT_EQ(WriteToBytes(m),
               "Lobrix 1.6\r\n"
@@ -136,14 +138,14 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     const int colours[6] = {0, -1, 2147483647, -2147483647 - 1, 0x00C600, 123456};
     for (int i = 0; i < 6; ++i)
         m.Color[i] = colours[i];
-    m.Direction = -1;
+    m.Direction = CounterClockwise;
     // Stored as given: angles need not ascend, codes need not be laws.
     m.LiftTable = {{90.0000004, 12.3456789, ModSine},
                    {45.5, 0.0, LawCode::FromFile(9)},
                    {360.0, -1.0, LawCode::FromFile(-2)}};
 
     CLobrix back;
-    back.Direction = +1;
+    back.Direction = Clockwise;
     back.Follower = FlatFaced;
     ASSERT_TRUE(ReadFromBytes(back, WriteToBytes(m)));
     EXPECT_NEAR(back.Rg, 37.123456, 5e-7);
@@ -155,7 +157,7 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     EXPECT_EQ(back.Speed, 180.0);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(back.Color[i], colours[i]) << "slot " << i;
-    EXPECT_EQ(back.Direction, -1);
+    EXPECT_EQ(back.Direction, CounterClockwise);
     ASSERT_EQ(back.LiftTable.size(), 3u);
     EXPECT_NEAR(back.LiftTable[0].Angle, 90.0, 5e-7);
     EXPECT_NEAR(back.LiftTable[0].Lift, 12.345679, 5e-7);
@@ -183,7 +185,7 @@ CLobrix Sentinel() {
     m.Speed = 66.0;
     for (int i = 0; i < 6; ++i)
         m.Color[i] = 101 + i;
-    m.Direction = -1;
+    m.Direction = CounterClockwise;
     m.LiftTable = {{1.0, 2.0, Cycloid}}; // the reader appends; the document empties first
     return m;
 }
@@ -202,7 +204,7 @@ void GoodParams(CLobrix& m) {
     m.Speed = 120;
     for (int i = 0; i < 6; ++i)
         m.Color[i] = i + 1;
-    m.Direction = -1;
+    m.Direction = CounterClockwise;
 }
 
 struct ReadCase {
@@ -281,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.Rr = 4;
                      m.Follower = FlatFaced;
                      m.c = 7;
-                     m.Direction = +1; // no flag: clockwise
+                     m.Direction = Clockwise; // no flag: clockwise
                      m.LiftTable = Rows({{180, 20, Cycloid}, {360, 0, Cycloid}});
                  }},
         ReadCase{"ParameterLineStopsAtBadValue",
@@ -292,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.Follower = RollerOrKnife;
                      m.c = 7;
                      m.LinkLen = 80;
-                     m.Direction = +1;
+                     m.Direction = Clockwise;
                      m.LiftTable = Rows({{180, 20, Cycloid}, {360, 0, Cycloid}});
                  }},
         ReadCase{"ColourStopsTheScan", kHeader + "50 5 7 80 90 120 1 2 red 4 5 6 1\r\n" + kTwoRows,
@@ -303,18 +305,18 @@ INSTANTIATE_TEST_SUITE_P(
                      m.Color[3] = 104;
                      m.Color[4] = 105;
                      m.Color[5] = 106;
-                     m.Direction = +1;
+                     m.Direction = Clockwise;
                  }},
         ReadCase{"EmptyParameterLine", kHeader + "\r\n" + kTwoRows, true,
                  [](CLobrix& m) {
                      m.Follower = RollerOrKnife; // from the kept Rr 22
-                     m.Direction = +1;
+                     m.Direction = Clockwise;
                      m.LiftTable = Rows({{180, 20, Cycloid}, {360, 0, Cycloid}});
                  }},
         ReadCase{"NoDirectionFlag", kHeader + "50 5 7 80 90 120 1 2 3 4 5 6\r\n" + kTwoRows, true,
                  [](CLobrix& m) {
                      TwoRows(m);
-                     m.Direction = +1;
+                     m.Direction = Clockwise;
                  }},
         ReadCase{"DirectionFlagTwo", kHeader + "50 5 7 80 90 120 1 2 3 4 5 6 2\r\n" + kTwoRows,
                  true, TwoRows},
@@ -322,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kHeader + "50 5 7 80 90 120 1 2 3 4 5 6 -1\r\n" + kTwoRows, true,
                  [](CLobrix& m) {
                      TwoRows(m);
-                     m.Direction = +1;
+                     m.Direction = Clockwise;
                  }},
         ReadCase{"RealForms", kHeader + "+5e1 .5e1 -0 8E1 1e2 +120 1 2 3 4 5 6 1\r\n" + kTwoRows,
                  true,
@@ -428,7 +430,7 @@ TEST(CamFileReadLimits, VeryLongLinesAreRead) {
                                      "180 20 3\r\n"));
     EXPECT_EQ(m.Rg, 50);
     EXPECT_EQ(m.Rr, 5);
-    EXPECT_EQ(m.Direction, -1);
+    EXPECT_EQ(m.Direction, CounterClockwise);
     ASSERT_EQ(m.LiftTable.size(), 1u);
     EXPECT_EQ(m.LiftTable[0].Angle, 180);
 }
@@ -595,33 +597,33 @@ TEST_P(CamFileStoredDesign, HoldsWhatTheFileWrites) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, CamFileStoredDesign,
-    testing::Values(StoredCase{"BaseRadius", [](CLobrix& m) { m.Rg = 80.0; }, true, true},
-                    StoredCase{"RollerRadius", [](CLobrix& m) { m.Rr = 12.0; }, true, true},
-                    StoredCase{"Offset", [](CLobrix& m) { m.c = -5.0; }, true, true},
-                    StoredCase{"FlatFace", [](CLobrix& m) { m.Follower = FlatFaced; }, true, true},
-                    StoredCase{"Direction", [](CLobrix& m) { m.Direction = -1; }, true, true},
-                    StoredCase{"Speed", [](CLobrix& m) { m.Speed = 300.0; }, true, true},
-                    StoredCase{"LinkLength", [](CLobrix& m) { m.LinkLen = 90.0; }, true, true},
-                    StoredCase{"Colour", [](CLobrix& m) { m.Color[4] = 0x123456; }, true, true},
-                    StoredCase{"Lift", [](CLobrix& m) { m.LiftTable[0].Lift = 21.0; }, true, true},
-                    StoredCase{"Law", [](CLobrix& m) { m.LiftTable[0].Kind = Poly345; }, true,
-                               true},
-                    StoredCase{"Row",
-                               [](CLobrix& m) {
-                                   m.LiftTable.insert(m.LiftTable.begin(), {90, 5, SimpleHarmonic});
-                               },
-                               true, true},
-                    StoredCase{"CalcStep", [](CLobrix& m) { m.CalcStep = 5.0; }, true, true},
-                    StoredCase{"DynamicsOn",
-                               [](CLobrix& m) {
-                                   m.Dynamics = FollowerDynamics{1, 2, 3, 0.1, 0};
-                               },
-                               true, true},
-                    StoredCase{"Angle", [](CLobrix& m) { m.Theta = 45.0; }, true, false},
-                    StoredCase{"CamScale", [](CLobrix& m) { m.CamScale = 2.0; }, false, false},
-                    StoredCase{"CurveScale", [](CLobrix& m) { m.CurveScale = 2.0; }, false, false},
-                    StoredCase{"Fill", [](CLobrix& m) { m.Fill[1] = 1; }, false, false},
-                    StoredCase{"Centre", [](CLobrix& m) { m.CentreX = 200; }, false, false}),
+    testing::Values(
+        StoredCase{"BaseRadius", [](CLobrix& m) { m.Rg = 80.0; }, true, true},
+        StoredCase{"RollerRadius", [](CLobrix& m) { m.Rr = 12.0; }, true, true},
+        StoredCase{"Offset", [](CLobrix& m) { m.c = -5.0; }, true, true},
+        StoredCase{"FlatFace", [](CLobrix& m) { m.Follower = FlatFaced; }, true, true},
+        StoredCase{"Direction", [](CLobrix& m) { m.Direction = CounterClockwise; }, true, true},
+        StoredCase{"Speed", [](CLobrix& m) { m.Speed = 300.0; }, true, true},
+        StoredCase{"LinkLength", [](CLobrix& m) { m.LinkLen = 90.0; }, true, true},
+        StoredCase{"Colour", [](CLobrix& m) { m.Color[4] = 0x123456; }, true, true},
+        StoredCase{"Lift", [](CLobrix& m) { m.LiftTable[0].Lift = 21.0; }, true, true},
+        StoredCase{"Law", [](CLobrix& m) { m.LiftTable[0].Kind = Poly345; }, true, true},
+        StoredCase{"Row",
+                   [](CLobrix& m) {
+                       m.LiftTable.insert(m.LiftTable.begin(), {90, 5, SimpleHarmonic});
+                   },
+                   true, true},
+        StoredCase{"CalcStep", [](CLobrix& m) { m.CalcStep = 5.0; }, true, true},
+        StoredCase{"DynamicsOn",
+                   [](CLobrix& m) {
+                       m.Dynamics = FollowerDynamics{1, 2, 3, 0.1, 0};
+                   },
+                   true, true},
+        StoredCase{"Angle", [](CLobrix& m) { m.Theta = 45.0; }, true, false},
+        StoredCase{"CamScale", [](CLobrix& m) { m.CamScale = 2.0; }, false, false},
+        StoredCase{"CurveScale", [](CLobrix& m) { m.CurveScale = 2.0; }, false, false},
+        StoredCase{"Fill", [](CLobrix& m) { m.Fill[1] = 1; }, false, false},
+        StoredCase{"Centre", [](CLobrix& m) { m.CentreX = 200; }, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Read from a damaged file, a NaN is the same design as itself: opening and pressing OK

@@ -12,6 +12,8 @@
 #include <vector>
 
 using enum MotionLaw;
+using enum FollowerKind;
+using enum Rotation;
 
 namespace {
 
@@ -19,7 +21,7 @@ constexpr double Pi = 3.141592653589793;
 constexpr double Deg = Pi / 180;
 
 CLobrix Cam(std::vector<LiftPoint> table, double Rg = 40, double Rr = 0, double c = 0,
-            int direction = +1, int follower = RollerOrKnife) {
+            Rotation direction = Clockwise, FollowerKind follower = RollerOrKnife) {
     return ComputedCam(std::move(table), {Rg, Rr, c, direction, follower});
 }
 
@@ -149,19 +151,19 @@ template <class F> double RadiusByDifferences(F point, double t) {
 struct GeometryCase {
     const char* name;
     double Rr, c;
-    int direction;
+    Rotation direction;
 };
 
 const GeometryCase Geometries[] = {
-    {"knife", 0, 0, +1},
-    {"knife_offset", 0, 12, +1},
-    {"knife_offset_neg_ccw", 0, -12, -1},
-    {"roller", 15, 0, +1},
-    {"roller_ccw", 15, 0, -1},
-    {"roller_offset", 15, 12, +1},
-    {"roller_offset_neg", 15, -12, +1},
-    {"roller_offset_ccw", 15, 12, -1},
-    {"roller_offset_neg_ccw", 15, -12, -1},
+    {"knife", 0, 0, Clockwise},
+    {"knife_offset", 0, 12, Clockwise},
+    {"knife_offset_neg_ccw", 0, -12, CounterClockwise},
+    {"roller", 15, 0, Clockwise},
+    {"roller_ccw", 15, 0, CounterClockwise},
+    {"roller_offset", 15, 12, Clockwise},
+    {"roller_offset_neg", 15, -12, Clockwise},
+    {"roller_offset_ccw", 15, 12, CounterClockwise},
+    {"roller_offset_neg_ccw", 15, -12, CounterClockwise},
 };
 
 class PitchGeometryTest : public testing::TestWithParam<GeometryCase> {
@@ -216,7 +218,7 @@ TEST(CircleTest, DwellOnlyTableGivesTheBaseCircle) {
             EXPECT_NEAR(std::hypot(q.x, q.y), 40, 1e-9) << g.name;
         }
     }
-    const CLobrix flat = Cam({{180, 0, Cycloid}}, 40, 0, 5, +1, FlatFaced);
+    const CLobrix flat = Cam({{180, 0, Cycloid}}, 40, 0, 5, Clockwise, FlatFaced);
     EXPECT_NEAR(ContourRadiusAt(flat, 77), 40, 1e-12);
     EXPECT_TRUE(std::isnan(PitchRadiusAt(flat, 77)));
     EXPECT_TRUE(std::isnan(PitchPointAt(flat, 77).x));
@@ -224,7 +226,7 @@ TEST(CircleTest, DwellOnlyTableGivesTheBaseCircle) {
 
 // Flat face: Rg + y + y'' is the contour's own radius, and the contour point is the listing's.
 TEST(FlatFaceTest, RadiusAndPointMatchTheContour) {
-    for (int direction : {+1, -1}) {
+    for (Rotation direction : {Clockwise, CounterClockwise}) {
         const CLobrix m = Cam({{100, 20, Cycloid}, {150, 20, ConstVelocity}, {260, 0, ModSine}}, 40,
                               0, 0, direction, FlatFaced);
         auto contour = [&](double t) { return ContourPointAt(m, t); };
@@ -271,7 +273,7 @@ TEST(CornerTest, VelocityStepIsAZeroRadiusOfTheStepsSign) {
     EXPECT_FALSE(std::signbit(PitchRadiusAt(m, 80)));
     const CLobrix flat =
         Cam({{40, 0, ConstVelocity}, {80, 10, ConstVelocity}, {120, 10, ConstVelocity}}, 40, 0, 0,
-            +1, FlatFaced);
+            Clockwise, FlatFaced);
     EXPECT_EQ(ContourRadiusAt(flat, 40), InfiniteMark);  // the face's own straight line
     EXPECT_EQ(ContourRadiusAt(flat, 80), -InfiniteMark); // a cusp
 }

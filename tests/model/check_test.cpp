@@ -14,6 +14,8 @@
 #include <vector>
 
 using enum MotionLaw;
+using enum FollowerKind;
+using enum Rotation;
 
 namespace {
 
@@ -21,8 +23,8 @@ constexpr double Pi = 3.141592653589793;
 constexpr double Deg = Pi / 180;
 
 CLobrix Cam(std::vector<LiftPoint> table, double Rg, double Rr, double c = 0,
-            int follower = RollerOrKnife, double step = 2.0) {
-    return ComputedCam(std::move(table), {Rg, Rr, c, +1, follower, step});
+            FollowerKind follower = RollerOrKnife, double step = 2.0) {
+    return ComputedCam(std::move(table), {Rg, Rr, c, Clockwise, follower, step});
 }
 
 // The first report of the issue: Rg 20, Rr 30, a cycloid rise of 40 in 30 degrees.

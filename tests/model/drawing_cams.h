@@ -17,7 +17,8 @@ inline void SetExampleTable(CLobrix& cam) {
 }
 
 // Base circle 50, scale 2, centred as the view centres it in a 748 x 488 client area.
-inline CLobrix MakeCam(int follower, double rr, int direction, double theta, double offset = 0) {
+inline CLobrix MakeCam(FollowerKind follower, double rr, Rotation direction, double theta,
+                       double offset = 0) {
     CLobrix cam;
     cam.Rg = 50;
     cam.Rr = rr;
@@ -39,7 +40,8 @@ struct FollowerGeometry {
 };
 
 // A follower without tables: lift 0 at the reference height Y0, drawn alone.
-inline FollowerGeometry MakeFollower(int follower, double rr, double y0, double maxRadius) {
+inline FollowerGeometry MakeFollower(FollowerKind follower, double rr, double y0,
+                                     double maxRadius) {
     FollowerGeometry g;
     g.cam.Follower = follower;
     g.cam.Rr = rr;

@@ -22,7 +22,8 @@ namespace {
 constexpr double Pi = 3.141592653589793;
 
 CLobrix Cam(std::vector<LiftPoint> table, double speedRadPerSec, FollowerDynamics d) {
-    CLobrix cam = ComputedCam(std::move(table), {50, 10, 0, +1, RollerOrKnife, 2.0});
+    CLobrix cam = ComputedCam(std::move(table),
+                              {50, 10, 0, Rotation::Clockwise, FollowerKind::RollerOrKnife, 2.0});
     cam.Speed = speedRadPerSec * 180 / Pi;
     cam.Dynamics = d;
     return cam;

@@ -14,14 +14,14 @@ TEST(LobrixDefaultsTest, NewModelHasTheDefaults) {
     EXPECT_TRUE(m.ProfileTable.empty());
     EXPECT_EQ(m.Rg, 100.0);
     EXPECT_EQ(m.Rr, 0.0);
-    EXPECT_EQ(m.Follower, RollerOrKnife);
+    EXPECT_EQ(m.Follower, FollowerKind::RollerOrKnife);
     EXPECT_EQ(m.c, 0.0);
     EXPECT_EQ(m.Y0, 100.0);
     EXPECT_EQ(m.Alpha0, 1.5707963267948966);
     EXPECT_EQ(m.CalcStep, 2.0);
     EXPECT_EQ(m.MaxRadius, 100.0);
     EXPECT_EQ(m.MaxLift, 0.0);
-    EXPECT_EQ(m.Direction, +1);
+    EXPECT_EQ(m.Direction, Rotation::Clockwise);
     EXPECT_EQ(m.Speed, 60.0);
     EXPECT_EQ(m.Theta, 0.0);
     EXPECT_EQ(m.StartTheta, 0.0);

@@ -106,8 +106,8 @@ class ViewPaint : public ::testing::Test {
         m.Rg = 100;
         m.Rr = 0;
         m.c = 0;
-        m.Follower = RollerOrKnife;
-        m.Direction = +1;
+        m.Follower = FollowerKind::RollerOrKnife;
+        m.Direction = Rotation::Clockwise;
         m.LiftTable = {{180, 20, MotionLaw::Cycloid}, {360, 0, MotionLaw::Cycloid}};
         m.Theta = 0;
         app.doc->Recalculate(false);
