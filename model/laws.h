@@ -64,7 +64,9 @@ NormalisedMotion Poly4567(double T, double h);
 NormalisedMotion Hold(double T, double h);
 
 inline constexpr double kInfinite = std::numeric_limits<double>::infinity();
-using std::numbers::pi;
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kPi2 = kPi * kPi;
+inline constexpr double kPi3 = kPi2 * kPi;
 // sqrt(5), for the peak acceleration of the 4-5-6-7 polynomial.
 inline constexpr double kSqrt5 = 2 * std::numbers::phi - 1;
 } // namespace law
@@ -89,33 +91,33 @@ inline constexpr LawInfo kLawTable[] = {
      LOBRIX_TRANSLATE_NOOP("Law", "単弦"),
      "simple harmonic",
      law::SimpleHarmonic,
-     {law::pi / 2, law::pi* law::pi / 2, law::pi* law::pi* law::pi / 2},
+     {law::kPi / 2, law::kPi2 / 2, law::kPi3 / 2},
      false},
     {3,
      LOBRIX_TRANSLATE_NOOP("Law", "ｻｲｸﾛｲﾄﾞ"),
      "cycloid",
      law::Cycloid,
-     {2.0, 2 * law::pi, 4 * law::pi* law::pi},
+     {2.0, 2 * law::kPi, 4 * law::kPi2},
      false},
     {4,
      LOBRIX_TRANSLATE_NOOP("Law", "変形台形"),
      "modified trapezoid",
      law::ModTrapezoid,
-     {2.0, 8 * law::pi / (law::pi + 2), 32 * law::pi* law::pi / (law::pi + 2)},
+     {2.0, 8 * law::kPi / (law::kPi + 2), 32 * law::kPi2 / (law::kPi + 2)},
      false},
     {5,
      LOBRIX_TRANSLATE_NOOP("Law", "変形正弦"),
      "modified sine",
      law::ModSine,
-     {4 * law::pi / (law::pi + 4), 4 * law::pi* law::pi / (law::pi + 4),
-      16 * law::pi* law::pi* law::pi / (law::pi + 4)},
+     {4 * law::kPi / (law::kPi + 4), 4 * law::kPi2 / (law::kPi + 4),
+      16 * law::kPi3 / (law::kPi + 4)},
      false},
     {6,
      LOBRIX_TRANSLATE_NOOP("Law", "変形等速度"),
      "modified constant velocity",
      law::ModConstVelocity,
-     {8 * law::pi / (5 * law::pi + 4), 16 * law::pi* law::pi / (5 * law::pi + 4),
-      128 * law::pi* law::pi* law::pi / (5 * law::pi + 4)},
+     {8 * law::kPi / (5 * law::kPi + 4), 16 * law::kPi2 / (5 * law::kPi + 4),
+      128 * law::kPi3 / (5 * law::kPi + 4)},
      false},
     {7,
      LOBRIX_TRANSLATE_NOOP("Law", "3-4-5次多項式"),
