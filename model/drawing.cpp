@@ -62,8 +62,8 @@ void CLobrix::DrawCam(Surface& dc) const {
     } catch (const std::bad_alloc&) {
         return; // no room for the contour: the rest of the picture is still drawn
     }
-    // Rotation of the cam frame to the window: clockwise on screen as Theta grows with
-    // a clockwise Direction; the window's y points down, hence v = X S - Y C.
+    // Rotation of the cam frame to the window: as Theta grows a clockwise cam turns
+    // clockwise on screen; the window's y points down, hence v = X S - Y C.
     double a = (Theta * DegToRad - Alpha0) * Sign(Direction);
     if (Direction == Rotation::CounterClockwise) a += std::numbers::pi;
     const double S = std::sin(a), C = std::cos(a);

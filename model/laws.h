@@ -1,6 +1,6 @@
-// The motion laws, all a program part knows of them in one table: the code a cam file
-// gives each, its names, its normalised motion, its peaks; and the dwell, the name and the
-// motion of an interval that does not rise or fall. Lifts in mm, angles in degrees.
+// The motion laws in one table: each law's code in the cam file, its names, its normalised
+// motion and its peaks; and the dwell, the name and the motion of an interval that does not
+// rise or fall. Lifts in mm.
 #pragma once
 
 #include <cmath>

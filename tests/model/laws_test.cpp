@@ -9,8 +9,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 
 // Beside LawInfo, where gtest looks for it.
