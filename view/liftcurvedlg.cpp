@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 CLiftCurveDlg::CLiftCurveDlg(QWidget* owner)
     : platform::Dialog(res::DialogTemplateFor(IDD_LIFTCURVE), owner) {}
