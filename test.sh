@@ -27,6 +27,11 @@ if [ "${FORMAT_CHECK:-1}" != 0 ]; then
   ./scripts/check-format.sh
 fi
 
+# With the sanitizer tree running the unit, GUI, audio and e2e tests, the plain tree needs
+# only what its own checks install and run: the two programs.
+if [ "$QUICK" = 0 ] && [ "${ASAN:-1}" != 0 ]; then
+  BUILD_TARGETS="lobrix lobrix-cli"
+fi
 source scripts/build.sh
 
 # Fuzz smoke: each reader's fuzzer (clang, ASan+UBSan) runs FUZZ_TIME seconds (0 skips)
@@ -55,9 +60,9 @@ if [ "$FUZZ_TIME" -gt 0 ]; then
   trap 'kill "${fuzz_pids[@]}" 2>/dev/null || true' EXIT
 fi
 
-# The sound runs on three threads (ours, the audio worker, SDL's): its tests also run
-# under ThreadSanitizer (TSAN=0 skips), with the probe that shows tests/sound/tsan.supp
-# still reports a race of ours. The tree's ctest passes the suppressions itself.
+# The sound runs on four threads (ours, the engine's rendering, the audio worker, SDL's):
+# its tests also run under ThreadSanitizer (TSAN=0 skips), with the probe that shows
+# tests/sound/tsan.supp still reports a race of ours. The tree's ctest passes the suppressions itself.
 TSAN_BUILD=${TSAN_BUILD:-build-tsan}
 if [ "${TSAN:-1}" != 0 ]; then
   cmake -S . -B "$TSAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_BENCH=OFF \

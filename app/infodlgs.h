@@ -1,5 +1,5 @@
-// The two information dialogs of the help menu: version information (dialog 100) and
-// operating instructions (dialog 131). Both close with OK and do nothing else.
+// The two information dialogs of the help menu: version information (IDD_ABOUTBOX) and
+// operating instructions (IDD_HELP). Both close with OK and do nothing else.
 #pragma once
 
 #include "platform/qtdialog.h"

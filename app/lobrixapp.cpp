@@ -46,7 +46,7 @@ CLobrixApp::~CLobrixApp() = default;
 bool CLobrixApp::InitInstance() {
     platform::InstallFontSubstitutions();
     platform::SetAppTitle(GetAppTitle());
-    // The application icon 128: window icons and the version dialog's picture.
+    // The application icon IDR_MAINFRAME: window icons and the version dialog's picture.
     const std::string icon = platform::FindIconPath(IDR_MAINFRAME);
     if (!icon.empty()) QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 

@@ -16,8 +16,8 @@ class CLobrixApp : public platform::Application {
 
     bool InitInstance() override;
 
-    void OnAppAbout();      // 57664: version information, dialog 100
-    void OnHelpOperation(); // 32772: operating instructions, dialog 131
+    void OnAppAbout();      // ID_APP_ABOUT: version information, IDD_ABOUTBOX
+    void OnHelpOperation(); // ID_HELP_OPERATION: operating instructions, IDD_HELP
 
     // Takes --lang ja|en out of the arguments and installs the language: the command
     // line, else the profile's [General] Language, else the system's. A bad value is

@@ -3,7 +3,7 @@
 #include "app/mainfrm.h"
 
 #include "app/windowplaces.h"
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/qtapp.h"

@@ -14,5 +14,6 @@ inline CLobrix AllLawsCam(double step) {
                    {120, 5, MotionLaw::SimpleHarmonic},  {160, 25, MotionLaw::Cycloid},
                    {200, 15, MotionLaw::ModTrapezoid},   {240, 30, MotionLaw::ModSine},
                    {300, 0, MotionLaw::ModConstVelocity}};
+    m.CloseTurn();
     return m;
 }

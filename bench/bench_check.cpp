@@ -32,7 +32,7 @@ void BM_ComputeOnTheCheckGrid(benchmark::State& state) {
     CLobrix m = AllLawsCam(CLobrix::MinCalcStep);
     for (auto _ : state) {
         m.Compute();
-        benchmark::DoNotOptimize(m.ProfileTable.data());
+        benchmark::DoNotOptimize(m.Profile.ProfileTable.data());
     }
 }
 BENCHMARK(BM_ComputeOnTheCheckGrid)->Unit(benchmark::kMillisecond);

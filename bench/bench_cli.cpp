@@ -48,7 +48,7 @@ double Run(const char* program, std::vector<std::string> args, bool& ok) {
 void BM_CliTableVsModel(benchmark::State& state) {
     CLobrix m = AllLawsCam(CLobrix::MinCalcStep);
     m.Compute();
-    const std::size_t rows = m.ProfileTable.size();
+    const std::size_t rows = m.Profile.ProfileTable.size();
     char dir[] = "/tmp/lobrix-bench-XXXXXX";
     if (::mkdtemp(dir) == nullptr) {
         state.SkipWithError("no temporary folder");
@@ -75,7 +75,7 @@ void BM_CliTableVsModel(benchmark::State& state) {
             start += Run(LOBRIX_CLI, {"--version"}, ok);
             compute += Seconds([&] {
                 m.Compute();
-                benchmark::DoNotOptimize(m.ProfileTable.data());
+                benchmark::DoNotOptimize(m.Profile.ProfileTable.data());
             });
             return Run(LOBRIX_CLI_FLOOR, {cam, "0.01"}, ok);
         });

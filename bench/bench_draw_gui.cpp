@@ -20,11 +20,12 @@ CLobrix MakeCam(double step, bool filled) {
     cam.LiftTable = {{90, 10, MotionLaw::Cycloid},
                      {180, 10, MotionLaw::SimpleHarmonic},
                      {270, 0, MotionLaw::Cycloid}};
+    cam.CloseTurn();
     cam.Compute();
     cam.SetAngle(37);
-    cam.CentreX = kW / 2;
-    cam.CentreY = 2 * kH / 3;
-    if (filled) cam.Fill[0] = cam.Fill[1] = cam.Fill[2] = 1;
+    cam.Display.CentreX = kW / 2;
+    cam.Display.CentreY = 2 * kH / 3;
+    if (filled) cam.Display.Fill[0] = cam.Display.Fill[1] = cam.Display.Fill[2] = 1;
     return cam;
 }
 
@@ -40,7 +41,7 @@ void BM_Paint(benchmark::State& state) {
         screen.BitBlt(0, 0, kW, kH, *mem, 0, 0);
         benchmark::DoNotOptimize(window.constBits());
     }
-    state.counters["rows"] = static_cast<double>(cam.ProfileTable.size());
+    state.counters["rows"] = static_cast<double>(cam.Profile.ProfileTable.size());
 }
 BENCHMARK(BM_Paint)
     ->ArgNames({"fine", "filled"})
@@ -57,10 +58,11 @@ void BM_PaintJagged(benchmark::State& state) {
     cam.CalcStep = 0.01;
     for (int i = 1; i <= 18000; ++i)
         cam.LiftTable.push_back({i * 0.02, (i % 2 != 0) ? 500.0 : 0.0, MotionLaw::ConstVelocity});
+    cam.CloseTurn();
     cam.Compute();
-    cam.CentreX = kW / 2;
-    cam.CentreY = 2 * kH / 3;
-    cam.Fill[0] = cam.Fill[1] = 1;
+    cam.Display.CentreX = kW / 2;
+    cam.Display.CentreY = 2 * kH / 3;
+    cam.Display.Fill[0] = cam.Display.Fill[1] = 1;
     QImage window(kW, kH, QImage::Format_RGB32);
     platform::QtSurface screen(window);
     for (auto _ : state) {
@@ -70,7 +72,7 @@ void BM_PaintJagged(benchmark::State& state) {
         screen.BitBlt(0, 0, kW, kH, *mem, 0, 0);
         benchmark::DoNotOptimize(window.constBits());
     }
-    state.counters["rows"] = static_cast<double>(cam.ProfileTable.size());
+    state.counters["rows"] = static_cast<double>(cam.Profile.ProfileTable.size());
 }
 BENCHMARK(BM_PaintJagged)->Unit(benchmark::kMillisecond);
 

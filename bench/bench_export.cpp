@@ -64,7 +64,7 @@ void BM_ReferenceCompute(benchmark::State& state) {
     CLobrix m = AllLawsCam(CLobrix::MinCalcStep);
     for (auto _ : state) {
         m.Compute();
-        benchmark::DoNotOptimize(m.ProfileTable.data());
+        benchmark::DoNotOptimize(m.Profile.ProfileTable.data());
     }
 }
 BENCHMARK(BM_ReferenceCompute)->Unit(benchmark::kMillisecond);

@@ -14,13 +14,13 @@ void BM_Compute(benchmark::State& state, double step) {
     std::size_t rows = 0;
     for (auto _ : state) {
         m.Compute();
-        rows += m.ProfileTable.size();
-        benchmark::DoNotOptimize(m.ProfileTable.data());
+        rows += m.Profile.ProfileTable.size();
+        benchmark::DoNotOptimize(m.Profile.ProfileTable.data());
         benchmark::ClobberMemory();
     }
     state.counters["rows"] =
         benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
-    state.counters["rows_per_turn"] = static_cast<double>(m.ProfileTable.size());
+    state.counters["rows_per_turn"] = static_cast<double>(m.Profile.ProfileTable.size());
 }
 BENCHMARK_CAPTURE(BM_Compute, step_2, 2.0);
 BENCHMARK_CAPTURE(BM_Compute, step_0_01, CLobrix::MinCalcStep);

@@ -42,7 +42,8 @@ void BM_RenderRevolution(benchmark::State& state, int bits, double step) {
         state,
         [&] {
             return Seconds([&] {
-                RenderRevolution(s, m.Speed, m.ProfileTable, phase, buffer.data(), buffer.size());
+                RenderRevolution(s, m.Speed, m.Profile.ProfileTable, phase, buffer.data(),
+                                 buffer.size());
                 benchmark::DoNotOptimize(buffer.data());
                 benchmark::ClobberMemory();
             });
@@ -60,7 +61,7 @@ void BM_RenderRevolution(benchmark::State& state, int bits, double step) {
         });
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * samples));
     state.counters["samples_per_turn"] = static_cast<double>(samples);
-    state.counters["rows"] = static_cast<double>(m.ProfileTable.size());
+    state.counters["rows"] = static_cast<double>(m.Profile.ProfileTable.size());
 }
 BENCHMARK_CAPTURE(BM_RenderRevolution, bits8_step2, 8, 2.0)
     ->UseManualTime()

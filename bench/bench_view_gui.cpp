@@ -5,6 +5,7 @@
 // to the first paint.
 #include "app/lobrixapp.h"
 #include "app/mainfrm.h"
+#include "base/units.h"
 #include "bench/bench_gui_main.h"
 #include "bench/bench_ratio.h"
 #include "doc/lobrixdoc.h"
@@ -67,7 +68,7 @@ struct Program {
                        {300, 0, MotionLaw::Cycloid},
                        {360, 0, MotionLaw::Cycloid}};
         m.CalcStep = step;
-        m.Theta = 37;
+        m.Display.Theta = 37;
         m.Compute();
     }
 
@@ -101,7 +102,8 @@ void OnDrawFor(benchmark::State& state, double step) {
                 benchmark::DoNotOptimize(window.Image().constBits());
             });
         });
-    state.counters["rows"] = static_cast<double>(p.view->GetDocument()->Lobrix.ProfileTable.size());
+    state.counters["rows"] =
+        static_cast<double>(p.view->GetDocument()->Lobrix.Profile.ProfileTable.size());
     state.counters["width"] = w;
     state.counters["height"] = h;
 }
@@ -136,7 +138,8 @@ void BM_AnimationTick_36000Rows(benchmark::State& state) {
             });
         });
     p.view->Stop();
-    state.counters["rows"] = static_cast<double>(p.view->GetDocument()->Lobrix.ProfileTable.size());
+    state.counters["rows"] =
+        static_cast<double>(p.view->GetDocument()->Lobrix.Profile.ProfileTable.size());
 }
 
 // Opening a cam file (the finest step) with sound on at 8 bits, 44.1 kHz and 1 rpm, beside
@@ -156,18 +159,18 @@ void BM_OpenWithSound(benchmark::State& state) {
             return;
         }
     }
-    p.view->Tone.WaveBit = 8;
-    p.view->Tone.WaveSample = 44100;
+    p.view->GetDocument()->Tone.WaveBit = 8;
+    p.view->GetDocument()->Tone.WaveSample = 44100;
     auto open = [&](int sound) {
-        p.view->Tone.Sound = sound;
+        p.view->GetDocument()->Tone.Sound = sound;
         const double t = Seconds([&] { p.app->OpenDocumentFile(path); });
-        p.view->Engine.WaitForBuffers();
+        p.view->GetDocument()->Engine.WaitForBuffers();
         return t;
     };
     MeasureAgainst(
         state, [&] { return open(1); }, [&] { return open(0); });
-    state.counters["rpm"] = p.view->GetDocument()->Lobrix.Speed / 6.0;
-    state.counters["tone_bytes"] = p.view->Engine.Length();
+    state.counters["rpm"] = RpmFromDegPerSec(p.view->GetDocument()->Lobrix.Speed);
+    state.counters["tone_bytes"] = p.view->GetDocument()->Engine.Length();
 }
 
 void BM_OnDraw_180Rows(benchmark::State& state) {

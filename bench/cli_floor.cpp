@@ -2,7 +2,7 @@
 // the same libraries, read the cam with the program's reader, compute the profile and the
 // laws at every row (the jerk and radius columns), exit without formatting or writing.
 #include "doc/camfile.h"
-#include "doc/profilecsv.h"
+#include "export/profilecsv.h"
 #include "platform/archive.h"
 
 #include <cstdio>
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     const std::vector<ProfileColumn>& columns = ProfileTableColumns();
     std::vector<double> values(columns.size());
     double sum = 0;
-    for (const ProfilePoint& p : m.ProfileTable) {
+    for (const ProfilePoint& p : m.Profile.ProfileTable) {
         ProfileRowValues(m, columns, p, values.data());
         for (double v : values)
             sum += v;

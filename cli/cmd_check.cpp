@@ -7,15 +7,17 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "base/cnumbers.h"
+#include "base/units.h"
 #include "cli/commands.h"
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
-#include "doc/cnumbers.h"
 #include "model/check.h"
 #include "model/dynamics.h"
 
@@ -119,45 +121,57 @@ std::string RowName(int row) {
     return "table row " + std::to_string(row + 1);
 }
 
-std::string Message(const CheckWarning& w, const CheckReport& r) {
-    switch (w.code) {
-    case CheckCode::Undercut:
-        return "undercut at " + Ranges(r.undercut);
-    case CheckCode::PressureAngle:
-        return "pressure angle beyond +-" + Num(r.pressureLimit) + " deg at " +
-               Ranges(r.pressureExceeded);
-    case CheckCode::LiftStep:
-        if (w.row >= 0)
-            return RowName(w.row) + ": the interval " + Num(w.from) + "-" + Num(w.to) +
-                   " deg is shorter than 0.001 rad (0.0573 deg) and is computed as a dwell: a "
-                   "step of " +
-                   Num(w.value) + " mm in the lift and the contour at " + Num(w.to) + " deg";
-        return "the lift at 360 deg (" + Num(w.to) + " mm) differs from the lift at 0 deg (" +
-               Num(w.from) + " mm): a step of " + Num(std::fabs(w.to - w.from)) +
-               " mm in the contour";
-    case CheckCode::Unsorted:
-        return RowName(w.row) + ": the angle " + Num(w.to) + " deg does not increase (before it " +
-               Num(w.from) + " deg)";
-    case CheckCode::UnknownLaw:
-        return RowName(w.row) + ": unknown law code " + std::to_string(static_cast<int>(w.value)) +
-               " (computed as constant velocity)";
-    case CheckCode::NoContour:
-        return "the offset |c| " + Num(w.value) + " mm is at or beyond Rg + Rr = " + Num(w.to) +
-               " mm: no contour exists";
-    case CheckCode::ShortDwell:
-        return "the dwell " + Num(w.from) + "-" + Num(w.to) + " deg (" + RowName(w.row) +
-               ") is shorter than the calculation step " + Num(w.value) + " deg";
-    case CheckCode::Jump: {
-        std::string text = "the follower leaves the cam";
-        if (r.dynamics && !r.dynamics->jump.empty()) text += " at " + Ranges(r.dynamics->jump);
-        return text + ": jump speed " + Fix(w.value) + " rpm, cam speed " + Fix(w.to) + " rpm";
+// The message of each finding, the same in the text report and in the JSON object.
+struct Message {
+    std::string operator()(const finding::Undercut& f) const {
+        return "undercut at " + Ranges(f.ranges);
     }
-    case CheckCode::DynamicsBlock:
+    std::string operator()(const finding::PressureAngle& f) const {
+        return "pressure angle beyond +-" + Num(f.limit) + " deg at " + Ranges(f.ranges);
+    }
+    std::string operator()(const finding::LiftStep& f) const {
+        return RowName(f.row) + ": the interval " + Num(f.from) + "-" + Num(f.to) +
+               " deg is shorter than 0.001 rad (0.0573 deg) and is computed as a dwell: a "
+               "step of " +
+               Num(f.step) + " mm in the lift and the contour at " + Num(f.to) + " deg";
+    }
+    std::string operator()(const finding::TurnEndStep& f) const {
+        return "the lift at 360 deg (" + Num(f.liftAt360) +
+               " mm) differs from the lift at 0 deg (" + Num(f.liftAt0) + " mm): a step of " +
+               Num(std::fabs(f.liftAt360 - f.liftAt0)) + " mm in the contour";
+    }
+    std::string operator()(const finding::Unsorted& f) const {
+        return RowName(f.row) + ": the angle " + Num(f.angle) +
+               " deg does not increase (before it " + Num(f.before) + " deg)";
+    }
+    std::string operator()(const finding::UnknownLaw& f) const {
+        return RowName(f.row) + ": unknown law code " + std::to_string(f.law) +
+               " (computed as constant velocity)";
+    }
+    std::string operator()(const finding::NoContour& f) const {
+        return "the offset |c| " + Num(f.offset) + " mm is at or beyond Rg + Rr = " + Num(f.reach) +
+               " mm: no contour exists";
+    }
+    std::string operator()(const finding::ShortDwell& f) const {
+        return "the dwell " + Num(f.from) + "-" + Num(f.to) + " deg (" + RowName(f.row) +
+               ") is shorter than the calculation step " + Num(f.step) + " deg";
+    }
+    std::string operator()(const finding::Jump& f) const {
+        std::string text = "the follower leaves the cam";
+        if (!f.ranges.empty()) text += " at " + Ranges(f.ranges);
+        return text + ": jump speed " + Fix(f.speedRpm.value_or(InfiniteMark)) +
+               " rpm, cam speed " + Fix(f.camRpm) + " rpm";
+    }
+    std::string operator()(const finding::DynamicsBlock&) const {
         return "the file's [Dynamics] block is damaged: no dynamics computed";
-    case CheckCode::NoTable:
+    }
+    std::string operator()(const finding::NoTable&) const {
         return "the displacement table is empty: there is no motion to check";
     }
-    return {};
+};
+
+std::string MessageOf(const CheckWarning& w) {
+    return std::visit(Message{}, w);
 }
 
 Json Value(const std::optional<AngleValue>& v) {
@@ -178,7 +192,7 @@ std::string CheckJson(const CLobrix& m, const CheckReport& r, const Input& in) {
     j["follower"] = FollowerName(m);
     j["ok"] = r.ok();
     j["step_deg"] = in.step;
-    j["speed_rpm"] = r.speed / 6.0;
+    j["speed_rpm"] = RpmFromDegPerSec(r.speed);
     j["pressure_angle"] = {{"max", Value(r.pressureMax)},
                            {"min", Value(r.pressureMin)},
                            {"limit", r.pressureLimit},
@@ -225,7 +239,7 @@ std::string CheckJson(const CLobrix& m, const CheckReport& r, const Input& in) {
     }
     Json& warnings = j["warnings"] = Json::array();
     for (const CheckWarning& w : r.warnings)
-        warnings.push_back({{"code", CodeName(w.code)}, {"message", Message(w, r)}});
+        warnings.push_back({{"code", CodeName(CodeOf(w))}, {"message", MessageOf(w)}});
     return JsonText(std::move(j), 2);
 }
 
@@ -256,8 +270,8 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
             line("face width",
                  "y' from " + Fix(r.faceWidth->min) + " to " + Fix(r.faceWidth->max) + " mm");
     }
-    t += "intervals (peaks per deg, deg^2, deg^3; per s, s^2, s^3 at " + Num(r.speed / 6.0) +
-         " rpm):\n";
+    t += "intervals (peaks per deg, deg^2, deg^3; per s, s^2, s^3 at " +
+         Num(RpmFromDegPerSec(r.speed)) + " rpm):\n";
     for (const SegmentCheck& s : r.segments) {
         t += "  " + Fix(s.from) + "-" + Fix(s.to) + " deg " +
              IntervalLaw(s.law, s.liftTo, s.liftFrom).english + ", lift " + Fix(s.liftFrom) +
@@ -273,7 +287,7 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
              (p.liftJump != 0.0 ? ", lift " + Sig(p.liftJump) + " mm" : std::string()) + "\n";
     if (r.dynamics) {
         const DynamicsReport& d = *r.dynamics;
-        t += "follower dynamics at " + Num(r.speed / 6.0) + " rpm:\n";
+        t += "follower dynamics at " + Num(RpmFromDegPerSec(r.speed)) + " rpm:\n";
         t += "  natural frequency: " + Fix(d.naturalFrequency) + " Hz\n";
         t += "  smallest contact force: " + Fix(d.minContactForce.value) + " N at " +
              Deg(d.minContactForce.at) + "\n";
@@ -285,7 +299,7 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
         t += "  preload needed (safety factor 1.5): " + Fix(d.preloadNeeded) + " N\n";
     }
     for (const CheckWarning& w : r.warnings)
-        t += "warning (" + std::string(CodeName(w.code)) + "): " + Message(w, r) + "\n";
+        t += "warning (" + std::string(CodeName(CodeOf(w))) + "): " + MessageOf(w) + "\n";
     t += r.ok() ? "result: ok\n"
                 : "result: " + std::to_string(r.warnings.size()) + " warning" +
                       (r.warnings.size() == 1 ? "" : "s") + "\n";

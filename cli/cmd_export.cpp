@@ -62,6 +62,10 @@ Command AddExportCommand(CLI::App& app) {
                         "the contour (default: 0, no cutter path)")
         ->type_name("MM")
         ->check(RealRange(0.0, cam_export::MaxCutterRadius));
+    sub->add_flag("--allow-undercut", opt->shape.AllowUndercut,
+                  "Export a design with an undercut (refused otherwise, exit status 3): the "
+                  "outlines are then the ones a cutter leaves, the inner envelope with its loops "
+                  "removed, not the designed contour");
     return {sub, [opt] {
                 if (opt->dxf.empty() && opt->svg.empty() && opt->csv.empty()) {
                     Report("export", "give at least one of --dxf, --svg, --csv\nRun with --help "
@@ -82,10 +86,18 @@ Command AddExportCommand(CLI::App& app) {
                 // serves every file.
                 cam_export::CamShape shape;
                 const cam_export::ShapeError e = cam_export::BuildCamShape(m, opt->shape, shape);
+                if (e.kind == cam_export::ShapeError::Undercut) {
+                    Report(opt->in.file, cam_export::DescribeError(e) +
+                                             "; give --allow-undercut to write the outline a "
+                                             "cutter leaves; nothing was written");
+                    return kExitCheck;
+                }
                 if (e.kind != cam_export::ShapeError::None) {
                     Report(opt->in.file, cam_export::DescribeError(e) + "; nothing was written");
                     return kExitFile;
                 }
+                if (!shape.Undercut.empty())
+                    Report(opt->in.file, "warning: " + cam_export::DescribeUndercutWarning(shape));
                 bool ok = true;
                 auto save = [&](const std::vector<std::string>& paths, cam_export::Format f) {
                     for (const std::string& path : paths)

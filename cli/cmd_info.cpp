@@ -7,11 +7,12 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "base/units.h"
 #include "cli/commands.h"
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
-#include "doc/profilecsv.h"
+#include "export/profilecsv.h"
 
 namespace cli {
 namespace {
@@ -40,7 +41,7 @@ std::string InfoJson(const CLobrix& m, const Input& in) {
     j["Rr_mm"] = m.Follower == FollowerKind::RollerOrKnife ? nlohmann::ordered_json(m.Rr) : nullptr;
     j["c_mm"] = m.c;
     j["direction"] = DirectionName(m);
-    j["speed_rpm"] = m.Speed / 6.0;
+    j["speed_rpm"] = RpmFromDegPerSec(m.Speed);
     j["table_rows"] = m.LiftTable.size();
     auto& rows = j["table"] = nlohmann::ordered_json::array();
     double previous = 0.0;
@@ -52,8 +53,8 @@ std::string InfoJson(const CLobrix& m, const Input& in) {
         previous = p.Lift;
     }
     j["step_deg"] = in.step;
-    j["rows_computed"] = m.ProfileTable.size();
-    j["max_lift_mm"] = m.MaxLift;
+    j["rows_computed"] = m.Profile.ProfileTable.size();
+    j["max_lift_mm"] = m.Profile.MaxLift;
     auto range = [](Range r) { return nlohmann::ordered_json{{"min", r.min}, {"max", r.max}}; };
     j["lift_mm"] = range(m.GetRange(0));
     j["velocity_mm_per_deg"] = range(m.GetRange(1));
@@ -78,7 +79,7 @@ std::string InfoText(const CLobrix& m, const Input& in) {
     line("Rr", m.Follower == FollowerKind::RollerOrKnife ? Num(m.Rr) + " mm" : "none (flat face)");
     line("c", Num(m.c) + " mm");
     line("direction", DirectionName(m));
-    line("speed", Num(m.Speed / 6.0) + " rpm");
+    line("speed", Num(RpmFromDegPerSec(m.Speed)) + " rpm");
     line("table rows", std::to_string(m.LiftTable.size()));
     double previous = 0.0;
     for (const LiftPoint& p : m.LiftTable) {
@@ -88,8 +89,8 @@ std::string InfoText(const CLobrix& m, const Input& in) {
         previous = p.Lift;
     }
     line("step", Num(in.step) + " deg");
-    line("rows computed", std::to_string(m.ProfileTable.size()));
-    line("max lift", Num(m.MaxLift) + " mm");
+    line("rows computed", std::to_string(m.Profile.ProfileTable.size()));
+    line("max lift", Num(m.Profile.MaxLift) + " mm");
     line("lift", range(m.GetRange(0), "mm"));
     line("velocity", range(m.GetRange(1), "mm/deg"));
     line("acceleration", range(AccelerationRange(m), "mm/deg^2"));

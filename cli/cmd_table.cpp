@@ -18,7 +18,7 @@
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
-#include "doc/profilecsv.h"
+#include "export/profilecsv.h"
 
 namespace cli {
 namespace {
@@ -46,8 +46,8 @@ bool TableCsv(const CLobrix& m, const Sink& sink) {
     const std::vector<ProfileColumn>& columns = ProfileTableColumns();
     if (!sink(ProfileCsvHeader(columns))) return false;
 
-    const ProfilePoint* rows = m.ProfileTable.data();
-    const std::size_t n = m.ProfileTable.size();
+    const ProfilePoint* rows = m.Profile.ProfileTable.data();
+    const std::size_t n = m.Profile.ProfileTable.size();
     constexpr std::size_t kRowsPerSlice = 4096;
     const std::size_t threads =
         UsableCpus() == 1 ? 1 : std::clamp<std::size_t>(n / kRowsPerSlice + 1, 1, 8);
@@ -104,7 +104,7 @@ std::string TableJson(const CLobrix& m, const Input& in) {
     auto& rows = j["rows"] = nlohmann::ordered_json::array();
     const std::vector<ProfileColumn>& columns = ProfileTableColumns();
     std::vector<double> values(columns.size());
-    for (const ProfilePoint& p : m.ProfileTable) {
+    for (const ProfilePoint& p : m.Profile.ProfileTable) {
         ProfileRowValues(m, columns, p, values.data());
         nlohmann::ordered_json row;
         for (std::size_t i = 0; i < columns.size(); ++i)

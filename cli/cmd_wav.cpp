@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/units.h"
 #include "cli/commands.h"
 #include "cli/common.h"
 #include "cli/input.h"
@@ -59,7 +60,8 @@ Command AddWavCommand(CLI::App& app) {
                     Report(name, "warning: the cam has no displacement table; the file holds "
                                  "the WAV header alone");
                 else if (ok && RevolutionBytes(s, m.Speed) == 0)
-                    Report(name, "warning: no revolution of tone at " + Num(m.Speed / 6.0) +
+                    Report(name, "warning: no revolution of tone at " +
+                                     Num(RpmFromDegPerSec(m.Speed)) +
                                      " rpm; the file holds the WAV header alone");
                 return ok ? kExitOk : kExitFile;
             }};

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "model/lobrix.h"
 
 namespace cli {

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/units.h"
 #include "cli/common.h"
 #include "doc/camfile.h"
 #include "platform/archive.h"
@@ -185,7 +186,7 @@ std::string ProblemText(const CamTextProblem& p) {
 // The first computed value that is not a number or infinite (other than the markers of an
 // infinite acceleration), as "<column> at <angle> deg"; empty when all are finite.
 std::string FirstNonFinite(const CLobrix& m) {
-    for (const ProfilePoint& p : m.ProfileTable) {
+    for (const ProfilePoint& p : m.Profile.ProfileTable) {
         const struct {
             const char* name;
             double v;
@@ -262,8 +263,9 @@ bool LoadCam(const Input& in, CLobrix& model) {
                             " mm is 0 or less: a cam needs a base circle larger than 0");
         return false;
     }
-    if (in.rpm > 0.0) model.Speed = in.rpm * 6.0;
+    if (in.rpm > 0.0) model.Speed = DegPerSecFromRpm(in.rpm);
     model.CalcStep = in.step;
+    model.CloseTurn();
     model.Compute();
     if (model.Follower == FollowerKind::RollerOrKnife && std::fabs(model.c) > model.Rg + model.Rr) {
         Report(in.file, "line 2: the offset c " + Num(model.c) + " mm is larger than Rg + Rr = " +

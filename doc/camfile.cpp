@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/cnumbers.h"
 #include "doc/camfile.h"
-#include "doc/cnumbers.h"
 #include "model/dynamics.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
@@ -109,8 +109,8 @@ void CLobrix::WriteText(platform::Archive& ar) const {
     line.clear();
     AppendFixed(line, Rg);
     // The file has no follower field: a negative roller radius marks a flat face.
-    AppendFixedFields(line,
-                      {Follower == FollowerKind::FlatFaced ? -1.0 : Rr, c, LinkLen, Theta, Speed});
+    AppendFixedFields(
+        line, {Follower == FollowerKind::FlatFaced ? -1.0 : Rr, c, LinkLen, Display.Theta, Speed});
     for (int colour : Color) {
         line += ' ';
         AppendInt(line, colour);
@@ -138,7 +138,7 @@ void CLobrix::WriteText(platform::Archive& ar) const {
 
     ar.WriteString(kCrLf);
 
-    for (const ProfilePoint& p : ProfileTable) {
+    for (const ProfilePoint& p : Profile.ProfileTable) {
         line.clear();
         AppendFixed(line, p.Theta);
         AppendFixedFields(line, {p.Lift, p.Vel});
@@ -204,7 +204,7 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
         int flag = 0;
         int value = 0;
         bool more = true;
-        for (double* field : {&m.Rg, &m.Rr, &m.c, &m.LinkLen, &m.Theta, &m.Speed}) {
+        for (double* field : {&m.Rg, &m.Rr, &m.c, &m.LinkLen, &m.Display.Theta, &m.Speed}) {
             if (!more) break;
             more = s.Real(*field);
             if (more)
@@ -309,6 +309,7 @@ void StoredDesign::ApplyTo(CLobrix& m) const {
     std::copy(Color.begin(), Color.end(), std::begin(m.Color));
     m.CalcStep = CalcStep;
     m.LiftTable = LiftTable;
+    m.CloseTurn();
     m.Dynamics = Dynamics;
     m.DynamicsDamaged = DynamicsDamaged;
 }

@@ -30,7 +30,8 @@ struct StoredDesign {
     bool DynamicsDamaged = false;
 
     static StoredDesign Of(const CLobrix& model);
-    // Sets these fields of the model; its computed tables are left to Compute.
+    // Sets these fields of the model, the table closed as CloseTurn closes it; its computed
+    // profile is left to Compute.
     void ApplyTo(CLobrix& model) const;
     // Bit for bit, so that a NaN read from a file equals itself and -0 is not 0.
     bool operator==(const StoredDesign& other) const;

@@ -1,9 +1,9 @@
-// The document: model ownership, cam text files and WAV saves, the Option and Check
-// settings, and the design check of the computed design.
+// The document: model and tone ownership, cam text files and WAV saves, the Option and
+// Check settings, and the design check of the computed design.
 #include "doc/lobrixdoc.h"
 
+#include "base/cnumbers.h"
 #include "doc/camfile.h"
-#include "doc/cnumbers.h"
 #include "export/exportfile.h"
 #include "export/exportsettings.h"
 #include "platform/archive.h"
@@ -25,8 +25,6 @@ namespace {
 constexpr const char* kReadError = QT_TRANSLATE_NOOP("Message", "データ読み込みエラー");
 constexpr const char* kTooLarge =
     QT_TRANSLATE_NOOP("Message", "表が大きすぎてメモリーに収まりません。");
-constexpr const char* kNoWavWriter = QT_TRANSLATE_NOOP(
-    "Message", "WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。");
 
 constexpr const char* kNotAnExportName =
     QT_TRANSLATE_NOOP("Message", "エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv, "
@@ -166,6 +164,7 @@ CLobrixDoc::CLobrixDoc() {
     if (platform::Application* app = platform::Application::Get()) {
         cam_export::LoadExportOptions(app->GetProfile(), exportOptions_);
         Lobrix.LoadOptions(app->GetProfile());
+        LoadSoundSettings(app->GetProfile(), Tone);
         LoadCheckSettings(app->GetProfile(), CheckLimits);
     }
 }
@@ -173,8 +172,11 @@ CLobrixDoc::CLobrixDoc() {
 CLobrixDoc::~CLobrixDoc() {
     // The history goes after this body: its last signals must not reach a half-gone document.
     QObject::disconnect(&history_, nullptr, nullptr, nullptr);
-    if (platform::Application* app = platform::Application::Get())
+    if (platform::Application* app = platform::Application::Get()) {
+        // The sound keys first, as they were written when the view kept them.
+        SaveSoundSettings(app->GetProfile(), Tone);
         Lobrix.SaveOptions(app->GetProfile());
+    }
 }
 
 bool CLobrixDoc::IsWavFileName(const std::string& fileName) {
@@ -203,6 +205,21 @@ bool CLobrixDoc::IsExportFileName(const std::string& fileName) {
     return IsWavFileName(fileName) || cam_export::FormatOfFileName(fileName).has_value();
 }
 
+namespace {
+
+// "19.800°–29.056°, ...", as the message texts show angles.
+std::string UndercutRangesText(const std::vector<AngleRange>& ranges) {
+    std::string text;
+    for (const AngleRange& r : ranges) {
+        if (!text.empty()) text += ", ";
+        text += cnum::Fixed(r.from, 3) + "°";
+        if (r.to != r.from) text += "–" + cnum::Fixed(r.to, 3) + "°";
+    }
+    return text;
+}
+
+} // namespace
+
 std::string CLobrixDoc::ExportErrorText(const cam_export::ShapeError& e) {
     using cam_export::ShapeError;
     using platform::Format;
@@ -228,6 +245,13 @@ std::string CLobrixDoc::ExportErrorText(const cam_export::ShapeError& e) {
                          "%2 mm (θ = %3°) より大きく、工具がカムを削り込みます。"),
                       {cnum::Shortest(e.CutterRadius), cnum::Fixed(e.ConcaveRadius, 4),
                        cnum::Fixed(e.ConcaveAt, 3)});
+    case ShapeError::Undercut:
+        return Format(
+            Tr("Message",
+               "エクスポートできません: θ = %1 にアンダーカットがあり、従節が設計どおり"
+               "に輪郭をたどれず、輪郭が自己交差します。カッターが実際に残す輪郭を書き"
+               "出すには、エクスポートの設定で「アンダーカットを許す」を選んでください。"),
+            {UndercutRangesText(e.UndercutRanges)});
     case ShapeError::TooLarge: {
         const std::string limit = cnum::Shortest(cam_export::MaxCamSize);
         if (e.Large == ShapeError::Lift)
@@ -263,6 +287,8 @@ bool CLobrixDoc::ReadDocument(platform::Archive& ar) {
     std::string reason;
     try {
         ok = ReadCamText(staged, ar, &problem);
+        // The table read is taken as every table is: its turn closed.
+        if (ok) staged.CloseTurn();
         if (!ok) reason = ProblemText(problem);
     } catch (const std::bad_alloc&) {
         // A table too large for memory is as damaged as any other; the staged copy goes.
@@ -288,8 +314,7 @@ bool CLobrixDoc::DoSave(const std::string& path) {
 }
 
 bool CLobrixDoc::WriteWav(platform::Archive& ar) {
-    if (!wavWriter_) return false;
-    return wavWriter_(ar);
+    return Engine.WriteWav(ar, Lobrix, Tone);
 }
 
 bool CLobrixDoc::OnSaveDocument(const std::string& path) {
@@ -297,12 +322,7 @@ bool CLobrixDoc::OnSaveDocument(const std::string& path) {
         if (!AskExportOptions()) return false;
         return SaveExport(path);
     }
-    // Without the tone's writer a WAV save could only leave an empty file behind.
-    if (IsWavFileName(platform::FileNameOf(path))) {
-        if (wavWriter_) return WriteFile(path);
-        platform::AppMessageBox(platform::Tr("Message", kNoWavWriter));
-        return false;
-    }
+    if (IsWavFileName(platform::FileNameOf(path))) return WriteFile(path);
     return Document::OnSaveDocument(path);
 }
 
@@ -310,6 +330,7 @@ void CLobrixDoc::StopViews() {
     // The tone is rendered from the tables on the audio thread: stop it before they change.
     for (platform::View* v : std::vector<platform::View*>(GetViews()))
         v->StopAnimation();
+    Engine.CloseWave();
 }
 
 void CLobrixDoc::DeleteContents() {
@@ -323,7 +344,7 @@ void CLobrixDoc::DeleteContents() {
 void CLobrixDoc::ReleaseTables() {
     Lobrix.Clear();
     std::vector<LiftPoint>().swap(Lobrix.LiftTable);
-    std::vector<ProfilePoint>().swap(Lobrix.ProfileTable);
+    std::vector<ProfilePoint>().swap(Lobrix.Profile.ProfileTable);
 }
 
 void CLobrixDoc::Recalculate(bool asUntitled, long hint) {
@@ -366,7 +387,14 @@ bool CLobrixDoc::SaveExport(const std::string& path) {
         platform::AppMessageBox(ExportErrorText(e));
         return false;
     }
-    return WriteFile(path);
+    if (!WriteFile(path)) return false;
+    if (!shape.Undercut.empty())
+        platform::AppMessageBox(platform::Format(
+            platform::Tr("Message",
+                         "θ = %1 のアンダーカットのため、設計どおりの輪郭ではなく、カッターが実際"
+                         "に残す輪郭 (内側の包絡線、ループを除いたもの) を書き出しました。"),
+            {UndercutRangesText(shape.Undercut)}));
+    return true;
 }
 
 bool CLobrixDoc::AskExportOptions() {
@@ -399,8 +427,7 @@ void CLobrixDoc::OnFileExport() {
         return;
     }
     // The export keeps the design's name, modified flag and recent files.
-    const bool written = wav ? OnSaveDocument(*path) // the tone, refused without its writer
-                             : SaveExport(*path);
+    const bool written = wav ? OnSaveDocument(*path) : SaveExport(*path);
     if (written) ConfirmWritten(*path, true);
 }
 

@@ -1,5 +1,5 @@
-// The one document: owns the cam model, reads and writes cam text files, hands WAV
-// saves to the view's tone, and keeps the display settings in the profile.
+// The one document: owns the cam model and its tone, reads and writes cam text files,
+// writes the tone as WAV, and keeps the display and sound settings in the profile.
 #pragma once
 
 #include "doc/camfile.h"
@@ -7,6 +7,8 @@
 #include "model/check.h"
 #include "model/lobrix.h"
 #include "platform/qtdocument.h"
+#include "sound/tone.h"
+#include "sound/waveengine.h"
 
 #include <QUndoStack>
 
@@ -15,13 +17,17 @@
 
 class CLobrixDoc : public platform::Document {
   public:
-    // Loads the Option settings into the model and the Check settings from the
+    // Loads the Option settings into the model and Tone, and the Check settings, from the
     // application's profile.
     CLobrixDoc();
-    // Saves the model's Option settings to the application's profile.
+    // Saves Tone's and the model's Option settings to the application's profile.
     ~CLobrixDoc() override;
 
     CLobrix Lobrix;
+    // The sound keys of the profile; Tone.Sound switches the tone on while the cam turns.
+    SoundSettings Tone;
+    // The tone of Lobrix with Tone, played by the view's animation and written by WriteWav.
+    CWaveEngine Engine;
     CheckSettings CheckLimits;
     // The design check of the design as last computed, with CheckLimits.
     CheckReport DesignCheck;
@@ -46,21 +52,20 @@ class CLobrixDoc : public platform::Document {
     // and recent files stay as they were. Any other name saves the design and takes the path.
     // Either is confirmed in the message pane with the file's path.
     bool DoSave(const std::string& path) override;
-    // Stops the views' animation first, so the tables are never emptied or refilled
-    // while the tone plays; then the model's Clear and an empty undo history.
+    // Stops the views' animation and the tone first, so the tables are never emptied or
+    // refilled while the tone plays; then the model's Clear and an empty undo history.
     void DeleteContents() override;
-    // A WAV save without a writer for the tone is refused before any file is touched; so
-    // is an export the user cancels in the options prompt or the design cannot give
-    // (no contour, a cutter that would gouge: said in a message). An export leaves the
-    // modified flag as it was.
+    // An export the user cancels in the options prompt or the design cannot give (no
+    // contour, a cutter that would gouge: said in a message) is refused before any file is
+    // touched. An export leaves the modified flag as it was.
     bool OnSaveDocument(const std::string& path) override;
 
     // ---- changes of the design and their undo history ----
     // After a command changed the model: when what the cam file stores differs from
     // `before`, one undo step named after the command (its tool tip's text), and true.
     bool RecordDesignChange(int commandId, const StoredDesign& before);
-    // 元に戻す (32810, Ctrl+Z) and やり直し (32811, Ctrl+Y, Ctrl+Shift+Z): the design of the
-    // step comes back, recomputed, at angle 0; the menu item names the step.
+    // 元に戻す (ID_EDIT_UNDO, Ctrl+Z) and やり直し (ID_EDIT_REDO, Ctrl+Y, Ctrl+Shift+Z): the design
+    // of the step comes back, recomputed, at angle 0; the menu item names the step.
     void OnEditUndo();
     void OnEditRedo();
     // Modified while the history is away from the step last saved, or after a change the
@@ -70,8 +75,8 @@ class CLobrixDoc : public platform::Document {
     // The hint of the views' update after an undo or redo: the stored design came back.
     static constexpr long kHintDesignRestored = 2;
 
-    // ﾌｧｲﾙ → エクスポート… (32790): the options prompt, then a save dialog for DXF, SVG, CSV
-    // or WAV, then the export (the tone for WAV); the design keeps its name. Enabled with a
+    // ﾌｧｲﾙ → エクスポート… (ID_FILE_EXPORT): the options prompt, then a save dialog for DXF, SVG,
+    // CSV or WAV, then the export (the tone for WAV); the design keeps its name. Enabled with a
     // displacement table.
     void OnFileExport();
 
@@ -94,12 +99,11 @@ class CLobrixDoc : public platform::Document {
     // compute are dropped as unreadable.
     void Recalculate(bool asUntitled, long hint = 0);
 
-    // The WAV export of the view's tone; the view registers it. Returns false when
-    // nothing could be written.
-    using WavWriter = std::function<bool(platform::Archive& ar)>;
-    void SetWavWriter(WavWriter writer) { wavWriter_ = std::move(writer); }
-    bool HasWavWriter() const { return static_cast<bool>(wavWriter_); }
-    bool WriteWav(platform::Archive& ar);
+    // The tone of the design as a WAV file: Engine's WriteWav with Tone, the bytes
+    // lobrix-cli wav writes for the same cam and settings (or, after the tone played with
+    // WaveCalc on, the revolution last rendered). False when a write failed; virtual for
+    // the tests' writers that fail.
+    virtual bool WriteWav(platform::Archive& ar);
 
     // True when the text after the file name's last dot is "wav" ignoring case.
     static bool IsWavFileName(const std::string& fileName);
@@ -120,7 +124,6 @@ class CLobrixDoc : public platform::Document {
     void RestoreDesign(const StoredDesign& design);
     platform::FrameWindow* Frame() const;
 
-    WavWriter wavWriter_;
     ExportPrompt exportPrompt_;
     cam_export::ExportOptions exportOptions_;
     QUndoStack history_;

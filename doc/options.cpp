@@ -10,7 +10,8 @@
 #include <limits>
 #include <string>
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
+#include "base/units.h"
 #include "model/check.h"
 #include "model/lobrix.h"
 #include "platform/profile.h"
@@ -28,13 +29,15 @@ std::string ColorKey(int slot) {
     return "Color" + std::to_string(slot);
 }
 
-// An empty, missing or unparsable value, or one outside [lo, hi], leaves `field` as it was.
+// An empty, missing or unparsable value, or one outside [lo, hi], leaves `field` as it was;
+// `convert` takes the profile's unit to the model's.
 void LoadReal(const platform::Profile& profile, const char* key, double& field, double lo,
-              double hi, double factor = 1.0) {
+              double hi, double (*convert)(double) = nullptr) {
     const std::string text = profile.GetProfileString(kSection, key);
     if (text.empty()) return;
     double v = 0.0;
-    if (cnum::Scanner(text).Real(v) && std::isfinite(v) && v >= lo && v <= hi) field = v * factor;
+    if (cnum::Scanner(text).Real(v) && std::isfinite(v) && v >= lo && v <= hi)
+        field = convert != nullptr ? convert(v) : v;
 }
 
 // The second number of colour slot `slot`: the fill switch of slots 0 to 2 (a check box),
@@ -56,31 +59,31 @@ double LoadUnsigned(const platform::Profile& profile, const char* key, int def) 
 
 void CLobrix::LoadOptions(platform::Profile& profile) {
     constexpr double kLargest = std::numeric_limits<double>::max();
-    LoadReal(profile, "rpm", Speed, MinRpm, MaxRpm, 6.0);
+    LoadReal(profile, "rpm", Speed, MinRpm, MaxRpm, DegPerSecFromRpm);
     LoadReal(profile, "LinkLen", LinkLen, 0.0, MaxLinkLen);
-    LoadReal(profile, "CamScale", CamScale, MinScale, kLargest);
-    LoadReal(profile, "CurveScale", CurveScale, MinScale, kLargest);
+    LoadReal(profile, "CamScale", Display.CamScale, MinScale, kLargest);
+    LoadReal(profile, "CurveScale", Display.CurveScale, MinScale, kLargest);
     for (int i = 0; i < 6; ++i) {
         // "%d,%d": whatever the scan does not reach, or reaches out of range, keeps its value.
         const std::string text = profile.GetProfileString(kSection, ColorKey(i));
         cnum::Scanner s(text);
-        int colour = Color[i], fill = Fill[i];
+        int colour = Color[i], fill = Display.Fill[i];
         if (s.Int(colour) && s.Literal(',')) s.Int(fill);
         if (colour >= 0 && colour <= kMaxColour) Color[i] = colour;
-        if (ValidFill(i, fill)) Fill[i] = fill;
+        if (ValidFill(i, fill)) Display.Fill[i] = fill;
     }
 }
 
 void CLobrix::SaveOptions(platform::Profile& profile) const {
-    profile.WriteProfileString(kSection, "rpm", cnum::Fixed(Speed * 0.16666666666666666));
+    profile.WriteProfileString(kSection, "rpm", cnum::Fixed(RpmFromDegPerSec(Speed)));
     profile.WriteProfileString(kSection, "LinkLen", cnum::Fixed(LinkLen));
-    profile.WriteProfileString(kSection, "CamScale", cnum::Fixed(CamScale));
-    profile.WriteProfileString(kSection, "CurveScale", cnum::Fixed(CurveScale));
+    profile.WriteProfileString(kSection, "CamScale", cnum::Fixed(Display.CamScale));
+    profile.WriteProfileString(kSection, "CurveScale", cnum::Fixed(Display.CurveScale));
     for (int i = 0; i < 6; ++i) {
         std::string value;
         cnum::AppendInt(value, Color[i]);
         value += ',';
-        cnum::AppendInt(value, Fill[i]);
+        cnum::AppendInt(value, Display.Fill[i]);
         profile.WriteProfileString(kSection, ColorKey(i), value);
     }
 }

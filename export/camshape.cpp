@@ -1,9 +1,10 @@
 // Samples the exact geometry of model/analysis for the exports and refuses what cannot be
-// made: no contour, a tolerance out of range, a cutter that would gouge, sizes no cam has, or
-// more vertices than a curve may have.
+// made: no contour, a tolerance out of range, a cutter that would gouge, an undercut unless
+// allowed, sizes no cam has, or more vertices than a curve may have.
 #include "export/camshape.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
+#include "export/outline.h"
 #include "model/analysis.h"
 #include "model/check.h"
 #include "model/lobrix.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -49,8 +51,8 @@ class ContourNormal {
         unitRoller_.Follower = FollowerKind::RollerOrKnife;
         unitRoller_.Direction = cam.Direction;
         unitRoller_.c = cam.c;
-        unitRoller_.Y0 = cam.Y0;
-        unitRoller_.Alpha0 = cam.Alpha0;
+        unitRoller_.Profile.Y0 = cam.Profile.Y0;
+        unitRoller_.Profile.Alpha0 = cam.Profile.Alpha0;
         unitRoller_.Rr = 1.0;
     }
     CurvePoint At(double thetaDeg, const Motion& m) const {
@@ -99,25 +101,83 @@ struct Corner {
     bool convex;            // turning the way the contour runs
 };
 
-std::vector<Corner> PitchCorners(const CLobrix& cam) {
-    std::vector<Corner> corners;
-    if (cam.Follower != FollowerKind::RollerOrKnife || cam.LiftTable.empty()) return corners;
-    const ContourNormal normal(cam);
+// The one-sided motions at every table point and at the start of the turn, where the table's
+// end meets it.
+struct Joint {
+    double theta;
+    Motion left, right;
+};
+
+std::vector<Joint> Joints(const CLobrix& cam) {
+    std::vector<Joint> joints;
+    if (cam.LiftTable.empty()) return joints;
     std::vector<double> angles{0.0};
     for (const LiftPoint& p : cam.LiftTable)
         if (p.Angle > angles.back() && p.Angle < 360.0) angles.push_back(p.Angle);
     for (double t : angles) {
         const turn::Place place = turn::Locate(cam.LiftTable, t);
         if (!place.found || !place.joint) continue;
-        const Motion l = CLobrix::EvalInterval(place.left.angle, place.left.p0, place.left.p1);
-        const Motion r = CLobrix::EvalInterval(place.right.angle, place.right.p0, place.right.p1);
-        if (!Jumps(l.v, r.v)) continue;
+        joints.push_back(
+            {t, CLobrix::EvalInterval(place.left.angle, place.left.p0, place.left.p1),
+             CLobrix::EvalInterval(place.right.angle, place.right.p0, place.right.p1)});
+    }
+    return joints;
+}
+
+// Steps smaller than this are rounding, not design.
+constexpr double kStepLift = 1e-9; // mm
+
+std::vector<Corner> PitchCorners(const CLobrix& cam) {
+    std::vector<Corner> corners;
+    if (cam.Follower != FollowerKind::RollerOrKnife) return corners;
+    const ContourNormal normal(cam);
+    for (const Joint& j : Joints(cam)) {
+        const double t = j.theta;
+        const Motion &l = j.left, &r = j.right;
+        // Where the lift steps as well, the step's mend runs round both pitch points.
+        if (!Jumps(l.v, r.v) || std::fabs(r.y - l.y) > kStepLift) continue;
         Corner c{t, PitchPointFor(cam, t, l), normal.At(t, l), normal.At(t, r), false};
         const double turn = c.left.x * c.right.y - c.left.y * c.right.x;
         c.convex = (cam.Direction == Rotation::CounterClockwise ? -turn : turn) > 0;
         corners.push_back(c);
     }
     return corners;
+}
+
+// Where the lift itself steps the follower is thrown along its line of motion at one angle:
+// the roller centre runs straight from one pitch point to the other.
+struct LiftStep {
+    double theta;
+    CurvePoint from, to;      // pitch points before and after
+    CurvePoint before, after; // outward unit normals of the pitch curve there
+};
+
+std::vector<LiftStep> LiftSteps(const CLobrix& cam) {
+    std::vector<LiftStep> steps;
+    if (cam.Follower != FollowerKind::RollerOrKnife) return steps;
+    const ContourNormal normal(cam);
+    for (const Joint& j : Joints(cam)) {
+        if (!(std::fabs(j.right.y - j.left.y) > kStepLift)) continue;
+        steps.push_back({j.theta, PitchPointFor(cam, j.theta, j.left),
+                         PitchPointFor(cam, j.theta, j.right), normal.At(j.theta, j.left),
+                         normal.At(j.theta, j.right)});
+    }
+    return steps;
+}
+
+// Appends the arc of radius |d| about `centre` at the signed distance d along the normal as it
+// turns from `from` to `to` (the shorter way), ends included, chords within the tolerance.
+void AppendArc(std::vector<Vertex>& out, double theta, const CurvePoint& centre, double d,
+               const CurvePoint& from, const CurvePoint& to, double tolerance) {
+    const double a0 = std::atan2(from.y, from.x);
+    const double sweep = std::remainder(std::atan2(to.y, to.x) - a0, 2 * std::numbers::pi);
+    const double r = std::fabs(d);
+    const double step = tolerance < r ? 2 * std::acos(1 - tolerance / r) : std::numbers::pi;
+    const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / step)));
+    for (int i = 0; i <= n; ++i) {
+        const double a = a0 + sweep * i / n;
+        out.push_back({theta, centre.x + d * std::cos(a), centre.y + d * std::sin(a)});
+    }
 }
 
 bool Crossing(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d, CurvePoint& x) {
@@ -347,6 +407,180 @@ bool MendCorners(Polyline& p, const std::vector<Corner>& corners, double d, doub
     return true;
 }
 
+// Where the sampled curve passes a step at `theta`: the index of its first vertex after the
+// step, p.size() when theta is no vertex. Within 0.001 degrees below a table point the motion
+// is already the one after it (turn::Locate), so the vertices there count as after it.
+constexpr double kJointReach = 1e-3; // degrees
+
+std::size_t FirstAfterStep(const Polyline& p, double theta) {
+    const auto at =
+        std::find_if(p.begin(), p.end(), [&](const Vertex& v) { return v.theta == theta; });
+    if (at == p.end()) return p.size();
+    auto below = [&](const Vertex& v) {
+        const double a = std::remainder(theta - v.theta, 360.0);
+        return a > 0 && a < kJointReach;
+    };
+    std::size_t i = static_cast<std::size_t>(at - p.begin());
+    for (std::size_t steps = 0; steps + 1 < p.size(); ++steps) {
+        const std::size_t before = (i + p.size() - 1) % p.size();
+        if (!below(p[before])) break;
+        i = before;
+    }
+    return i;
+}
+
+// At the start of the turn the motion is the joint's for 0.001 degrees after it as well (the
+// velocity, where it steps, the mean of the two sides): those vertices lie on neither side.
+void DropJoinedAfter(Polyline& p, double theta) {
+    p.erase(std::remove_if(p.begin(), p.end(),
+                           [&](const Vertex& v) {
+                               const double a = std::remainder(v.theta - theta, 360.0);
+                               return theta == 0.0 && a > 0 && a < kJointReach;
+                           }),
+            p.end());
+}
+
+// Turns the polyline so its vertex i sits in the middle; returns that position.
+std::size_t CentreOn(Polyline& p, std::size_t i) {
+    const std::size_t n = p.size(), k = n / 2;
+    std::rotate(p.begin(), p.begin() + static_cast<std::ptrdiff_t>((i + n - k) % n), p.end());
+    return k;
+}
+
+// Back to the start of the turn: the first vertex after the wrap from 360 to 0.
+void RestartAtTurn(Polyline& p) {
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        if (p[i].theta < p[i - 1].theta) start = i;
+    std::rotate(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(start), p.end());
+}
+
+// Puts a lift step right in a contour sampled at the distance d = -Rr from the pitch curve,
+// which leaves a straight chord across it: the roller about each of the two pitch points,
+// turning from the pitch curve's normal to the normal of the straight run between them, and
+// the run itself. Where these cut into the lands on either side, the loops that make are
+// removed afterwards.
+void MendStep(Polyline& p, const LiftStep& step, double d, Rotation rotation, double tolerance) {
+    const double sx = step.to.x - step.from.x, sy = step.to.y - step.from.y;
+    const double len = std::hypot(sx, sy);
+    if (std::fabs(d) < 1e-12 || !(len > 0) || p.size() < 8) return; // a knife runs the chord
+    // Outward: to the right of the run for a counter-clockwise contour, to the left otherwise.
+    const double sign = Sign(rotation);
+    const CurvePoint run{sign * sy / len, -sign * sx / len};
+    DropJoinedAfter(p, step.theta);
+    const std::size_t after = FirstAfterStep(p, step.theta);
+    if (after == p.size()) return;
+    std::vector<Vertex> bridge;
+    AppendArc(bridge, step.theta, step.from, d, step.before, run, tolerance);
+    AppendArc(bridge, step.theta, step.to, d, run, step.after, tolerance);
+    // The bridge ends on the contour point after the step; the vertices from the first after
+    // it up to the one at its angle (where the velocity, if it steps too, is the mean of the
+    // two sides) give way to it.
+    const std::size_t k = CentreOn(p, after);
+    std::size_t last = k;
+    while (last + 1 < p.size() && p[last].theta != step.theta)
+        ++last;
+    p.erase(p.begin() + static_cast<std::ptrdiff_t>(k),
+            p.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    p.insert(p.begin() + static_cast<std::ptrdiff_t>(k), bridge.begin(), bridge.end());
+    RestartAtTurn(p);
+}
+
+// A flat face thrown along its line of motion at one angle: the face at the lower of its two
+// places cuts the land of the higher one back to where the land crosses it, and the contour
+// runs along that face from there. u is the line of motion in the cam frame, F the face's
+// distances from the centre before and after.
+struct FaceStep {
+    double theta;
+    CurvePoint u;
+    double before, after; // mm
+};
+
+std::vector<FaceStep> FaceSteps(const CLobrix& cam) {
+    std::vector<FaceStep> steps;
+    if (cam.Follower == FollowerKind::RollerOrKnife) return steps;
+    const ContourNormal normal(cam);
+    for (const Joint& j : Joints(cam))
+        if (std::fabs(j.right.y - j.left.y) > kStepLift)
+            steps.push_back({j.theta, normal.At(j.theta, j.left), j.left.y + cam.Profile.Y0,
+                             j.right.y + cam.Profile.Y0});
+    return steps;
+}
+
+void MendFaceStep(Polyline& p, const FaceStep& step) {
+    DropJoinedAfter(p, step.theta);
+    const std::size_t after = FirstAfterStep(p, step.theta);
+    if (after == p.size() || p.size() < 8) return;
+    const std::size_t k = CentreOn(p, after);
+    const bool down = step.after < step.before;
+    const double face = std::min(step.before, step.after);
+    auto beyond = [&](const Vertex& v) { return v.x * step.u.x + v.y * step.u.y - face; };
+    // The higher land, walked away from the step while it lies beyond the face, ends where it
+    // crosses it.
+    const long dir = down ? -1 : +1;
+    const std::size_t first = down ? k - 1 : k;
+    std::size_t j = first;
+    while (j > 0 && j + 1 < p.size() && beyond(p[j]) > 0)
+        j = static_cast<std::size_t>(static_cast<long>(j) + dir);
+    if (j != first && !(beyond(p[j]) > 0)) {
+        const Vertex& in = p[j];
+        const Vertex& out = p[static_cast<std::size_t>(static_cast<long>(j) - dir)];
+        const double t = beyond(in) / (beyond(in) - beyond(out));
+        const Vertex z{out.theta, in.x + t * (out.x - in.x), in.y + t * (out.y - in.y)};
+        const std::size_t lo = down ? j + 1 : first, hi = down ? first : j - 1;
+        p.erase(p.begin() + static_cast<std::ptrdiff_t>(lo),
+                p.begin() + static_cast<std::ptrdiff_t>(hi) + 1);
+        p.insert(p.begin() + static_cast<std::ptrdiff_t>(lo), z);
+    }
+    RestartAtTurn(p);
+}
+
+// A flat face leaves of the cam what every one of its places leaves: the intersection of the
+// half-planes p . u(theta) <= F(theta), which is convex. Where an undercut makes the sampled
+// envelope loop (the more wildly the steeper the design), that intersection over the
+// sampled angles and the midpoints between them is the outline, each vertex where two
+// neighbouring face lines meet: beyond the exact envelope by less than a chord of the
+// tolerance strays inside it.
+Polyline FaceIntersection(const CLobrix& cam, const Polyline& sampled) {
+    double reach = 1.0;
+    for (const Vertex& v : sampled)
+        reach = std::max({reach, 2 * std::fabs(v.x), 2 * std::fabs(v.y)});
+    Polyline region{{0.0, -reach, -reach},
+                    {0.0, reach, -reach},
+                    {0.0, reach, reach},
+                    {0.0, -reach, reach}}; // counter-clockwise
+    auto clip = [&](double thetaDeg) {
+        const double t = thetaDeg * DegToRad;
+        const double ux = std::cos(t), uy = Sign(cam.Direction) * std::sin(t);
+        const double F = cam.MotionAt(thetaDeg).y + cam.Profile.Y0;
+        auto beyond = [&](const Vertex& v) { return v.x * ux + v.y * uy - F; };
+        Polyline kept;
+        for (std::size_t i = 0; i < region.size(); ++i) {
+            const Vertex& a = region[i];
+            const Vertex& b = region[(i + 1) % region.size()];
+            const double da = beyond(a), db = beyond(b);
+            if (da <= 0) kept.push_back(a);
+            if ((da <= 0) != (db <= 0)) {
+                const double f = da / (da - db);
+                kept.push_back({thetaDeg, a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)});
+            }
+        }
+        region = std::move(kept);
+    };
+    for (std::size_t i = 0; i < sampled.size() && region.size() >= 3; ++i) {
+        const double a = sampled[i].theta;
+        const double b = i + 1 < sampled.size() ? sampled[i + 1].theta : 360.0;
+        clip(a);
+        if (b > a) clip(0.5 * (a + b));
+    }
+    if (cam.Direction == Rotation::CounterClockwise) std::reverse(region.begin(), region.end());
+    const auto first =
+        std::min_element(region.begin(), region.end(),
+                         [](const Vertex& a, const Vertex& b) { return a.theta < b.theta; });
+    std::rotate(region.begin(), first, region.end());
+    return region;
+}
+
 CurveFn AsCurve(std::function<CurvePoint(double)> f) {
     return [f = std::move(f)](double t) {
         const CurvePoint p = f(t);
@@ -375,11 +609,14 @@ bool SizeTooLarge(const CLobrix& cam, ShapeError& error) {
 
 enum class Curves { Made, NotFinite, OverBudget };
 
-// The shape's curves at `tolerance`, corners mended, the cutter path when cutterRadius > 0
-// (its gouge is the caller's to check). OverBudget, with an estimate of the vertices the
-// curve would need in `needed`, as soon as one curve needs more than `maxVertices`.
+// The shape's curves at `tolerance`: corners and lift steps mended, the loops an undercut or a
+// step's bridge leaves removed, and the cutter path when cutterRadius > 0 (its gouge is the
+// caller's to check). `undercut` are the ranges the export lets through. OverBudget, with an
+// estimate of the vertices the curve would need in `needed`, as soon as one curve needs more
+// than `maxVertices`.
 Curves SampleCurves(const CLobrix& cam, double tolerance, double cutterRadius,
-                    std::size_t maxVertices, CamShape& s, double& needed) {
+                    const std::vector<AngleRange>& undercut, std::size_t maxVertices, CamShape& s,
+                    double& needed) {
     const std::vector<double> breaks = TableAngles(cam);
     VertexBudget budget{maxVertices};
     auto sample = [&](const CurveFn& f, Polyline& out) {
@@ -390,23 +627,56 @@ Curves SampleCurves(const CLobrix& cam, double tolerance, double cutterRadius,
             static_cast<double>(maxVertices) * 360.0 / std::max(budget.reachedDeg, MinChordSpanDeg);
         return false;
     };
+    auto within = [&](const Polyline& p) {
+        if (p.size() <= maxVertices) return true;
+        needed = static_cast<double>(p.size());
+        return false;
+    };
+    const bool hasPitch = cam.Follower == FollowerKind::RollerOrKnife;
     s = CamShape{};
     s.BaseRadius = cam.Rg;
+    s.Undercut = undercut;
     if (!sample(AsCurve([&cam](double t) { return ContourPointAt(cam, t); }), s.Contour))
         return Curves::OverBudget;
-    if (cam.Follower == FollowerKind::RollerOrKnife &&
-        !sample(AsCurve([&cam](double t) { return PitchPointAt(cam, t); }), s.Pitch))
+    if (hasPitch && !sample(AsCurve([&cam](double t) { return PitchPointAt(cam, t); }), s.Pitch))
         return Curves::OverBudget;
     if (!AllFinite(s.Contour) || !AllFinite(s.Pitch)) return Curves::NotFinite;
-    const std::vector<Corner> corners = PitchCorners(cam);
-    if (!MendCorners(s.Contour, corners, -cam.Rr, tolerance, maxVertices, needed))
+    if (!MendCorners(s.Contour, PitchCorners(cam), -cam.Rr, tolerance, maxVertices, needed))
         return Curves::OverBudget;
+    const std::vector<LiftStep> liftSteps = LiftSteps(cam);
+    for (const LiftStep& st : liftSteps)
+        MendStep(s.Contour, st, -cam.Rr, cam.Direction, tolerance);
+    const std::vector<FaceStep> faceSteps = FaceSteps(cam);
+    for (const FaceStep& st : faceSteps)
+        MendFaceStep(s.Contour, st);
+    const std::vector<Joint> joints = Joints(cam);
+    const bool kinked = std::any_of(joints.begin(), joints.end(), [](const Joint& j) {
+        return Jumps(j.left.v, j.right.v) || std::fabs(j.right.y - j.left.y) > kStepLift;
+    });
+    // An undercut's swallowtails, the bridges' overshoot at steps and a flat face's corners
+    // leave loops; a smooth contour has none, nor has a roller's at its corners (its branches
+    // end where they cross), and either is spared the polygon work, which takes several times
+    // the memory of the curve.
+    if (!hasPitch && !undercut.empty())
+        s.Contour = FaceIntersection(cam, s.Contour);
+    else if (!undercut.empty() || !liftSteps.empty() || (!hasPitch && kinked))
+        s.Contour = RemoveLoops(s.Contour);
+    if (!within(s.Contour)) return Curves::OverBudget;
     if (cutterRadius > 0) {
-        const CutterPath cutter(cam, cutterRadius);
-        if (!sample(AsCurve([&cutter](double t) { return cutter.At(t); }), s.Cutter) ||
-            !MendCorners(s.Cutter, corners, cutterRadius - cam.Rr, tolerance, maxVertices, needed))
-            return Curves::OverBudget;
-        if (!AllFinite(s.Cutter)) return Curves::NotFinite;
+        if (!kinked && undercut.empty()) {
+            // A smooth contour: the cutter centre on its exact offset curve.
+            const CutterPath cutter(cam, cutterRadius);
+            if (!sample(AsCurve([&cutter](double t) { return cutter.At(t); }), s.Cutter))
+                return Curves::OverBudget;
+        } else {
+            // Round a corner of the contour (where the velocity or the lift steps, or an
+            // undercut was cut away) the cutter centre runs on an arc about the corner, which
+            // no offset of the pitch curve or of the face gives: the path is the contour's own
+            // offset.
+            s.Cutter = OffsetOutline(s.Contour, cutterRadius, tolerance);
+            if (!within(s.Cutter)) return Curves::OverBudget;
+        }
+        if (s.Cutter.empty() || !AllFinite(s.Cutter)) return Curves::NotFinite;
     }
     return Curves::Made;
 }
@@ -424,7 +694,8 @@ double RoundUpToSeries(double x) {
 
 // A tolerance above `tolerance` at which every curve fits the budget, tried; 0 when not
 // even MaxTolerance does. `needed` is the estimate from the try that did not fit.
-double FittingTolerance(const CLobrix& cam, const ExportOptions& options, double needed) {
+double FittingTolerance(const CLobrix& cam, const ExportOptions& options,
+                        const std::vector<AngleRange>& undercut, double needed) {
     double tolerance = options.Tolerance;
     // Each try costs at most the budget per curve; the estimate is rarely off by more than one.
     for (int tries = 0; tries < 4 && tolerance < MaxTolerance; ++tries) {
@@ -434,7 +705,7 @@ double FittingTolerance(const CLobrix& cam, const ExportOptions& options, double
         tolerance = RoundUpToSeries(
             std::min(MaxTolerance, std::max(tolerance * ratio * ratio, tolerance * 1.001)));
         CamShape trial;
-        if (SampleCurves(cam, tolerance, options.CutterRadius, options.MaxVertices, trial,
+        if (SampleCurves(cam, tolerance, options.CutterRadius, undercut, options.MaxVertices, trial,
                          needed) != Curves::OverBudget)
             return tolerance;
     }
@@ -464,24 +735,39 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
         error.kind = ShapeError::NoContour;
         return error;
     }
+    // The design check's undercut ranges, and its smallest concave contour radius found on its
+    // fine grid with the extremes refined (the pressure limit plays no part in either).
+    const CheckReport check = RunCheck(cam, CheckSettings{}.PressureLimit);
+    // An undercut at a single angle is a convex corner of the pitch curve, where the contour's
+    // two branches end where they cross: cut exactly, nothing to refuse.
+    std::vector<AngleRange> undercut;
+    std::copy_if(check.undercut.begin(), check.undercut.end(), std::back_inserter(undercut),
+                 [](const AngleRange& r) { return r.from != r.to; });
+    if (!undercut.empty() && !options.AllowUndercut) {
+        error.kind = ShapeError::Undercut;
+        error.UndercutRanges = undercut;
+        return error;
+    }
     if (options.CutterRadius > 0) {
-        // The design check's smallest concave contour radius, found on its fine grid with
-        // the extremes refined (the pressure limit plays no part in it).
-        const std::optional<AngleValue> concave =
-            RunCheck(cam, CheckSettings{}.PressureLimit).concaveRadiusMin;
-        if (concave && options.CutterRadius > concave->value) {
+        std::optional<AngleValue> tightest = check.concaveRadiusMin;
+        // After a lift step the contour runs round the roller's own circle, concave, which the
+        // check (that knows no steps) does not see.
+        for (const LiftStep& st : LiftSteps(cam))
+            if (cam.Rr > 0 && (!tightest || cam.Rr < tightest->value))
+                tightest = AngleValue{cam.Rr, st.theta};
+        if (tightest && options.CutterRadius > tightest->value) {
             error.kind = ShapeError::CutterTooLarge;
             error.CutterRadius = options.CutterRadius;
-            error.ConcaveRadius = concave->value;
-            error.ConcaveAt = concave->at;
+            error.ConcaveRadius = tightest->value;
+            error.ConcaveAt = tightest->at;
             return error;
         }
     }
 
     CamShape s;
     double needed = 0;
-    switch (SampleCurves(cam, options.Tolerance, options.CutterRadius, options.MaxVertices, s,
-                         needed)) {
+    switch (SampleCurves(cam, options.Tolerance, options.CutterRadius, undercut,
+                         options.MaxVertices, s, needed)) {
     case Curves::Made:
         shape = std::move(s);
         break;
@@ -492,10 +778,27 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
         error.kind = ShapeError::TooManyVertices;
         error.Tolerance = options.Tolerance;
         error.MaxVertices = options.MaxVertices;
-        error.FitTolerance = FittingTolerance(cam, options, needed);
+        error.FitTolerance = FittingTolerance(cam, options, undercut, needed);
         break;
     }
     return error;
+}
+
+std::string AngleRangesText(const std::vector<AngleRange>& ranges) {
+    std::string text;
+    for (const AngleRange& r : ranges) {
+        if (!text.empty()) text += ", ";
+        text += r.from == r.to ? cnum::Fixed(r.from, 3)
+                               : cnum::Fixed(r.from, 3) + "-" + cnum::Fixed(r.to, 3);
+    }
+    return text + " deg";
+}
+
+std::string DescribeUndercutWarning(const CamShape& shape) {
+    if (shape.Undercut.empty()) return {};
+    return "the design has an undercut at " + AngleRangesText(shape.Undercut) +
+           ": the outline written is the one a cutter leaves (the inner envelope, its loops "
+           "removed), not the designed contour";
 }
 
 std::string DescribeError(const ShapeError& e) {
@@ -516,6 +819,9 @@ std::string DescribeError(const ShapeError& e) {
                " mm is larger than the smallest concave contour radius " +
                cnum::Fixed(e.ConcaveRadius, 4) + " mm (at " + cnum::Fixed(e.ConcaveAt, 3) +
                " deg): the cutter would gouge the cam";
+    case ShapeError::Undercut:
+        return "the design has an undercut at " + AngleRangesText(e.UndercutRanges) +
+               ", where the follower cannot follow it and the contour would cross itself";
     case ShapeError::TooLarge: {
         static const char* const names[] = {"base-circle radius Rg", "roller radius Rr", "offset c",
                                             "lift"};

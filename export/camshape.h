@@ -4,9 +4,11 @@
 #pragma once
 
 #include "export/sampler.h"
+#include "model/check.h"
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class CLobrix;
 
@@ -29,6 +31,9 @@ struct ExportOptions {
     // Per curve. The program and the command line keep this; the fuzzer takes fewer, to stay
     // fast under its sanitizers.
     std::size_t MaxVertices = MaxCurveVertices;
+    // An undercut refuses the export unless allowed; then the outline written is the one a
+    // cutter leaves (the inner envelope, its loops removed), not the designed contour.
+    bool AllowUndercut = false;
 };
 
 struct CamShape {
@@ -36,6 +41,9 @@ struct CamShape {
     Polyline Pitch;  // empty for a flat-faced follower
     Polyline Cutter; // empty without a cutter radius
     double BaseRadius = 0.0;
+    // The design's undercut ranges when AllowUndercut let them through: the outlines are the
+    // cutter's there, and the caller says so.
+    std::vector<AngleRange> Undercut;
 };
 
 // Why a shape cannot be made; the caller words the message in its own language.
@@ -47,20 +55,22 @@ struct ShapeError {
         BadTolerance,   // outside [MinTolerance, MaxTolerance] or not a number
         BadCutter,      // negative or not a number
         CutterTooLarge, // the cutter would gouge a concave part of the contour
+        Undercut,       // the contour would cross itself, and AllowUndercut is off
         TooLarge,       // a size beyond MaxCamSize
         TooManyVertices // a curve needs more than MaxVertices at the tolerance
     };
     enum Dimension { BaseRadius, RollerRadius, Offset, Lift };
     Kind kind = None;
-    double CutterRadius = 0.0;    // mm, for CutterTooLarge
-    double ConcaveRadius = 0.0;   // mm, the smallest concave contour radius
-    double ConcaveAt = 0.0;       // degrees, where it is
-    Dimension Large = BaseRadius; // for TooLarge: which value
-    double LargeValue = 0.0;      // mm
-    double LargeAt = 0.0;         // degrees, the table angle of a lift
-    double Tolerance = 0.0;       // mm, for TooManyVertices: the one asked for
-    std::size_t MaxVertices = 0;  // the budget it broke
-    double FitTolerance = 0.0;    // mm, a tolerance that fits; 0 when not even MaxTolerance does
+    std::vector<AngleRange> UndercutRanges; // for Undercut
+    double CutterRadius = 0.0;              // mm, for CutterTooLarge
+    double ConcaveRadius = 0.0;             // mm, the smallest concave contour radius
+    double ConcaveAt = 0.0;                 // degrees, where it is
+    Dimension Large = BaseRadius;           // for TooLarge: which value
+    double LargeValue = 0.0;                // mm
+    double LargeAt = 0.0;                   // degrees, the table angle of a lift
+    double Tolerance = 0.0;                 // mm, for TooManyVertices: the one asked for
+    std::size_t MaxVertices = 0;            // the budget it broke
+    double FitTolerance = 0.0; // mm, a tolerance that fits; 0 when not even MaxTolerance does
 };
 
 // The cam must have been computed. On failure `shape` is left empty.
@@ -68,5 +78,9 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
 
 // English text of an error, for the command line.
 std::string DescribeError(const ShapeError& error);
+// English text of the warning a shape with an allowed undercut carries; empty without one.
+std::string DescribeUndercutWarning(const CamShape& shape);
+// "19.800-29.056, 200.000-210.500 deg".
+std::string AngleRangesText(const std::vector<AngleRange>& ranges);
 
 } // namespace cam_export

@@ -2,7 +2,7 @@
 // of each row's angle after them.
 #include "export/csvwriter.h"
 
-#include "doc/profilecsv.h"
+#include "export/profilecsv.h"
 #include "model/analysis.h"
 #include "platform/archive.h"
 

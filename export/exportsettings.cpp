@@ -1,7 +1,7 @@
 // [Export] keys, numbers in the C locale's shortest form.
 #include "export/exportsettings.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "platform/profile.h"
 
 #include <cmath>

@@ -1,9 +1,11 @@
-// Chord-tolerance sampling by bisection: a chord is kept when the curve at its midpoint and
-// at its quarter points lies within the tolerance of it; otherwise it is split at the
-// midpoint, whose point then becomes a vertex.
+// Chord-tolerance sampling by bisection: a chord is kept when the curve at the eighths of
+// its span, and between them as far as a parabola through three of them reaches, lies within
+// the tolerance of it; otherwise it is split at the midpoint, whose point then becomes a
+// vertex.
 #include "export/sampler.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace cam_export {
@@ -35,21 +37,48 @@ class Sampler {
     // Past the budget nothing more is evaluated.
     void Refine(const Vertex& a, const Vertex& m, const Vertex& b) {
         if (Full()) return;
-        const double q1 = 0.5 * (a.theta + m.theta);
-        const double q3 = 0.5 * (m.theta + b.theta);
-        const Vertex p1 = f_(q1);
-        const Vertex p3 = f_(q3);
-        const bool fine = Deviation(m, a, b) <= tolerance_ && Deviation(p1, a, b) <= tolerance_ &&
-                          Deviation(p3, a, b) <= tolerance_;
-        if (fine || b.theta - a.theta < 2 * MinChordSpanDeg) {
+        // The curve at the eighths of the span; the quarter points are the halves' midpoints.
+        std::array<Vertex, kSamples + 1> p;
+        p.front() = a;
+        p[kSamples / 2] = m;
+        p.back() = b;
+        for (int k = 1; k < kSamples; ++k)
+            if (k != kSamples / 2) p[k] = f_(a.theta + (b.theta - a.theta) * k / kSamples);
+        if (WithinTolerance(p) || b.theta - a.theta < 2 * MinChordSpanDeg) {
             out_.push_back(b);
             return;
         }
-        Refine(a, p1, m);
-        Refine(m, p3, b);
+        Refine(a, p[kSamples / 4], m);
+        Refine(m, p[3 * kSamples / 4], b);
     }
 
   private:
+    static constexpr int kSamples = 8;
+    // Room for what the parabolas miss: on some 3000 random cams the deviation found with 256
+    // points per chord stayed below 1.005 times the largest estimate.
+    static constexpr double kMargin = 0.98;
+
+    // The largest deviation of the curve from the chord lies between two samples, not on one:
+    // each sample that stands out from its neighbours is raised to the top of the parabola
+    // through the three, which is exact where the deviation is locally quadratic in the angle.
+    bool WithinTolerance(const std::array<Vertex, kSamples + 1>& p) const {
+        const Vertex& a = p.front();
+        const Vertex& b = p.back();
+        std::array<double, kSamples + 1> d{};
+        for (int k = 1; k < kSamples; ++k)
+            d[k] = Deviation(p[k], a, b);
+        for (int k = 1; k < kSamples; ++k) {
+            double peak = d[k];
+            const double bend = 2 * d[k] - d[k - 1] - d[k + 1];
+            if (d[k] >= d[k - 1] && d[k] >= d[k + 1] && bend > 0) {
+                const double rise = d[k + 1] - d[k - 1];
+                peak += rise * rise / (8 * bend);
+            }
+            if (!(peak <= kMargin * tolerance_)) return false;
+        }
+        return true;
+    }
+
     const CurveFn& f_;
     double tolerance_;
     std::size_t maxVertices_;

@@ -4,7 +4,7 @@
 // shortest text that reads back as the same double, so the path is the sampled contour.
 #include "export/svgwriter.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "platform/archive.h"
 
 #include <QByteArray>

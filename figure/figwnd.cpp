@@ -3,7 +3,7 @@
 // angle cursor drawn by inversion.
 #include "figure/figwnd.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "model/analysis.h"
 #include "model/check.h"
@@ -195,10 +195,10 @@ void CFigWnd::UpdateSeries() {
     const CLobrix& cam = document_->Lobrix;
     const bool force = cam.Dynamics && ValidDynamics(*cam.Dynamics);
     const double omega = AngularSpeed(cam.Speed);
-    series_[Jerk].reserve(cam.ProfileTable.size());
-    series_[Pressure].reserve(cam.ProfileTable.size());
-    if (force) series_[ContactForce].reserve(cam.ProfileTable.size());
-    for (const ProfilePoint& row : cam.ProfileTable) {
+    series_[Jerk].reserve(cam.Profile.ProfileTable.size());
+    series_[Pressure].reserve(cam.Profile.ProfileTable.size());
+    if (force) series_[ContactForce].reserve(cam.Profile.ProfileTable.size());
+    for (const ProfilePoint& row : cam.Profile.ProfileTable) {
         const MotionJerk law = MotionJerkAt(cam, row.Theta); // once for jerk and force
         series_[Jerk].push_back(JerkPerDeg3(law));
         series_[Pressure].push_back(row.Pressure);
@@ -232,7 +232,7 @@ void CFigWnd::OnSize(platform::SizeType type, int cx, int cy) {
 void CFigWnd::UpdateScales() {
     if (document_ == nullptr) return;
     const CLobrix& cam = document_->Lobrix;
-    if (series_[Jerk].size() != cam.ProfileTable.size() ||
+    if (series_[Jerk].size() != cam.Profile.ProfileTable.size() ||
         series_[ContactForce].empty() != !cam.Dynamics)
         UpdateSeries();
     xScale_ = (right_ - left_) / xRange_;
@@ -264,7 +264,7 @@ void CFigWnd::UpdateScales() {
 // largest value, which the check does not seek, comes from the rows.
 std::vector<std::string> CFigWnd::PeakLines() const {
     std::vector<std::string> lines;
-    if (document_ == nullptr || document_->Lobrix.ProfileTable.empty()) return lines;
+    if (document_ == nullptr || document_->Lobrix.Profile.ProfileTable.empty()) return lines;
     const CheckReport& check = document_->DesignCheck;
     const std::array<Peak, 4> checked = CheckedPeaks(check);
     for (int i = 0; i < Curves; ++i) {
@@ -481,7 +481,7 @@ void CFigWnd::DrawPeaks(platform::Surface& dc) const {
 
 // How many row points of the shown curves the plot puts inside the box.
 int CFigWnd::CurvePointsIn(const platform::Rect& box) const {
-    const std::vector<ProfilePoint>& rows = document_->Lobrix.ProfileTable;
+    const std::vector<ProfilePoint>& rows = document_->Lobrix.Profile.ProfileTable;
     const int y0 = (top_ + bottom_) / 2;
     int count = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -510,7 +510,7 @@ void CFigWnd::DrawMarker(platform::Surface& dc) const {
         static_cast<platform::ColorRef>(cam.Color[kLinkSlot]) & 0xFFFFFF;
     dc.SelectPen(platform::Pen::Solid(1, 0xFFFFFF ^ link));
     dc.SetROP2(platform::RasterOp::XorPen);
-    const int x = left_ + RoundInt(xScale_ * cam.Theta);
+    const int x = left_ + RoundInt(xScale_ * cam.Display.Theta);
     dc.MoveTo(x, top_);
     dc.LineTo(x, bottom_);
 }

@@ -17,7 +17,7 @@ class CFigWnd : public platform::FrameWindow {
     CFigWnd();
     ~CFigWnd() override;
 
-    // Creates the window hidden: 300 x 300 at (0, 0), title "Lobrix - ｶﾑ曲線図", menu 137.
+    // Creates the window hidden: 300 x 300 at (0, 0), title "Lobrix - ｶﾑ曲線図", menu IDR_FIGURE.
     bool CreateFigure();
 
     // Stores the document, updates the scales and repaints with erase.

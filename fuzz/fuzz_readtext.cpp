@@ -24,11 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     {
         CLobrix computed = m;
+        computed.CloseTurn();
         computed.Compute();
-        if (computed.ProfileTable.size() > 36000 + computed.LiftTable.size() + 2) std::abort();
-        computed.MotionAt(computed.Theta);
-        computed.SetAngle(computed.Theta);
-        computed.MotionAt(computed.Theta);
+        if (computed.Profile.ProfileTable.size() > 36000 + computed.LiftTable.size() + 2)
+            std::abort();
+        computed.MotionAt(computed.Display.Theta);
+        computed.SetAngle(computed.Display.Theta);
+        computed.MotionAt(computed.Display.Theta);
         for (int column = 0; column < 3; ++column)
             computed.GetRange(column);
     }

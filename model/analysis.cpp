@@ -43,13 +43,13 @@ struct Guide {
 };
 
 Guide GuideOf(const CLobrix& cam, const Motion& m) {
-    return {Sign(cam.Direction) * cam.c, m.y + cam.Y0};
+    return {Sign(cam.Direction) * cam.c, m.y + cam.Profile.Y0};
 }
 
 // From the guide's frame to the cam frame at theta = 0: a turn by theta - Alpha0, then the
 // mirror of a counter-clockwise cam.
 CurvePoint ToCamFrame(const CLobrix& cam, double thetaDeg, double gx, double gy) {
-    const double phi = thetaDeg * DegToRad - cam.Alpha0;
+    const double phi = thetaDeg * DegToRad - cam.Profile.Alpha0;
     const double s = std::sin(phi), c = std::cos(phi);
     return {gx * c - gy * s, Sign(cam.Direction) * (gx * s + gy * c)};
 }

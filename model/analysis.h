@@ -1,8 +1,8 @@
 // Exact geometry of the cam at any angle, from the laws and not from the profile rows: jerk,
 // the pitch curve (path of the roller centre), the contact point, radii of curvature and the
 // pressure angle. Angles in degrees, lengths in mm; points in the cam frame at theta = 0, in
-// the orientation of the profile listing's X and Y. Every function reads the design as
-// Compute left it (Y0, Alpha0 and the closed table).
+// the orientation of the profile listing's X and Y. Every function reads the design with its
+// turn closed (CloseTurn) and the reference position of its last Compute (Profile.Y0, Alpha0).
 #pragma once
 
 #include "model/lobrix.h"

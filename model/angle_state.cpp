@@ -48,15 +48,15 @@ turn::Place turn::Locate(const std::vector<LiftPoint>& table, double angle) {
 // Theta not a number for every later step.
 void CLobrix::SetAngle(double angle) {
     if (!std::isfinite(angle)) {
-        Theta = 0.0;
+        Display.Theta = 0.0;
         return;
     }
-    Theta = std::fmod(angle, 360.0);
-    if (Theta < 0) Theta += 360.0;
+    Display.Theta = std::fmod(angle, 360.0);
+    if (Display.Theta < 0) Display.Theta += 360.0;
 }
 
 void CLobrix::StepAngle(double delta) {
-    SetAngle(delta + Theta);
+    SetAngle(delta + Display.Theta);
 }
 
 // Negative angles are brought onto the turn like SetAngle does, so -30 answers as 330 and not
@@ -66,11 +66,16 @@ Motion CLobrix::MotionAt(double angle) const {
     return {m.y, m.v, m.a};
 }
 
+AngleState CLobrix::StateAt(double angle) const {
+    const Motion m = MotionAt(angle);
+    return {m.y, MakeProfilePoint(angle, m.y, m.v, m.a).row.Pressure};
+}
+
 // Columns other than 0, 1 and 2 have no range and give (0, 0).
 Range CLobrix::GetRange(int column) const {
     Range r{0.0, 0.0};
     if (column < 0 || column > 2) return r;
-    for (const ProfilePoint& row : ProfileTable) {
+    for (const ProfilePoint& row : Profile.ProfileTable) {
         const double value = column == 0 ? row.Lift : column == 1 ? row.Vel : row.Acc;
         if (std::fabs(value) >= InfiniteMark) continue;
         if (r.min > value) r.min = value;

@@ -4,6 +4,7 @@
 // a corner wherever the velocity steps. Extremes are then refined by a golden-section search
 // between their neighbours and range ends by bisection.
 #include "model/check.h"
+#include "base/units.h"
 #include "model/analysis.h"
 #include "model/dynamics.h"
 #include "model/turn_start.h"
@@ -193,17 +194,13 @@ std::optional<AngleValue> Reported(const Extreme& e, double sign) {
 void TableWarnings(const CLobrix& cam, CheckReport& report) {
     const bool roller = cam.Follower == FollowerKind::RollerOrKnife;
     if (roller && !(std::fabs(cam.c) < cam.Rg + cam.Rr))
-        report.warnings.push_back(
-            {CheckCode::NoContour, -1, 0.0, cam.Rg + cam.Rr, std::fabs(cam.c)});
+        report.warnings.push_back(finding::NoContour{std::fabs(cam.c), cam.Rg + cam.Rr});
     double before = 0.0;
     for (std::size_t i = 0; i < cam.LiftTable.size(); ++i) {
         const LiftPoint& p = cam.LiftTable[i];
         const int row = static_cast<int>(i);
-        if (!(p.Angle > before))
-            report.warnings.push_back({CheckCode::Unsorted, row, before, p.Angle, 0.0});
-        if (!p.Kind.Known())
-            report.warnings.push_back(
-                {CheckCode::UnknownLaw, row, 0.0, 0.0, double(p.Kind.Code())});
+        if (!(p.Angle > before)) report.warnings.push_back(finding::Unsorted{row, before, p.Angle});
+        if (!p.Kind.Known()) report.warnings.push_back(finding::UnknownLaw{row, p.Kind.Code()});
         before = p.Angle;
     }
 }
@@ -225,7 +222,7 @@ double PerSecond(double perDegree, double speed, int power) {
 
 bool CheckReport::Has(CheckCode code) const {
     return std::any_of(warnings.begin(), warnings.end(),
-                       [code](const CheckWarning& w) { return w.code == code; });
+                       [code](const CheckWarning& w) { return CodeOf(w) == code; });
 }
 
 bool ValidPressureLimit(double degrees) {
@@ -238,10 +235,10 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     report.knife = cam.Follower == FollowerKind::RollerOrKnife && !(cam.Rr > 0);
     report.speed = cam.Speed;
     report.pressureLimit = pressureLimitDeg;
-    report.hasContour = std::isfinite(cam.Y0) && std::isfinite(cam.Alpha0);
+    report.hasContour = std::isfinite(cam.Profile.Y0) && std::isfinite(cam.Profile.Alpha0);
     TableWarnings(cam, report);
     if (cam.LiftTable.empty()) {
-        report.warnings.push_back({CheckCode::NoTable, -1, 0.0, 0.0, 0.0});
+        report.warnings.push_back(finding::NoTable{});
         return report;
     }
 
@@ -349,9 +346,9 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         const bool dwell = Inside(p, 0.5 * (p.from + p.to)).v == 0.0;
         if (step)
             report.warnings.push_back(
-                {CheckCode::LiftStep, p.row, p.from, p.to, p.p1.Lift - p.p0.Lift});
+                finding::LiftStep{p.row, p.from, p.to, p.p1.Lift - p.p0.Lift});
         else if (dwell && p.to - p.from < cam.GridStep())
-            report.warnings.push_back({CheckCode::ShortDwell, p.row, p.from, p.to, cam.GridStep()});
+            report.warnings.push_back(finding::ShortDwell{p.row, p.from, p.to, cam.GridStep()});
     }
     corner(pieces.back(), pieces.front(), pieces.back().to);
 
@@ -370,8 +367,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
             joint.accelerationJump = PerDegree(r.a - l.a, 2);
         }
         report.joints.push_back(joint);
-        if (k == 0 && !IsDwell(r.y, l.y))
-            report.warnings.push_back({CheckCode::LiftStep, -1, r.y, l.y, 0.0});
+        if (k == 0 && !IsDwell(r.y, l.y)) report.warnings.push_back(finding::TurnEndStep{r.y, l.y});
     }
 
     // Refine the extremes between their neighbouring grid angles.
@@ -400,20 +396,19 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     }
     report.contourRadiusMin = Reported(contourMin, -1);
 
-    if (!report.undercut.empty())
-        report.warnings.push_back({CheckCode::Undercut, -1, 0.0, 0.0, pressureLimitDeg});
+    if (!report.undercut.empty()) report.warnings.push_back(finding::Undercut{report.undercut});
     if (!report.pressureExceeded.empty())
-        report.warnings.push_back({CheckCode::PressureAngle, -1, 0.0, 0.0, pressureLimitDeg});
+        report.warnings.push_back(
+            finding::PressureAngle{pressureLimitDeg, report.pressureExceeded});
 
     if (cam.DynamicsDamaged) {
-        report.warnings.push_back({CheckCode::DynamicsBlock, -1, 0.0, 0.0, 0.0});
+        report.warnings.push_back(finding::DynamicsBlock{});
     } else if (cam.Dynamics && ValidDynamics(*cam.Dynamics)) {
         report.dynamics = RunDynamics(cam, *cam.Dynamics);
         const double camRpm = RadPerSecToRpm(AngularSpeed(cam.Speed));
         const std::optional<double> jumpRpm = report.dynamics->jumpSpeedRpm;
         if (!report.dynamics->jump.empty() || (jumpRpm && *jumpRpm < camRpm))
-            report.warnings.push_back(
-                {CheckCode::Jump, -1, 0.0, camRpm, jumpRpm.value_or(InfiniteMark)});
+            report.warnings.push_back(finding::Jump{report.dynamics->jump, jumpRpm, camRpm});
     }
     return report;
 }

@@ -8,6 +8,7 @@
 #include "model/lobrix.h"
 
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -44,25 +45,83 @@ enum class CheckCode {
     NoTable
 };
 
-// What each code fills in (row: index into LiftTable):
-//   Undercut, PressureAngle: the ranges are the report's; value = the pressure limit.
-//   LiftStep: row -1, the turn's end: from = lift at 0 degrees, to = lift at 360 degrees.
-//     Otherwise an interval too short to move over (TooShortToMove) that changes the lift:
-//     row (its end point); from, to = its angles; value = the step at `to`, mm (after minus
-//     before).
-//   Unsorted: row; from = the angle before it (0 for the first row), to = its angle.
-//   UnknownLaw: row; value = the law code.
-//   NoContour: value = |c|, to = Rg + Rr.
-//   ShortDwell: row (the dwell's end point); from, to = the dwell's angles; value = step.
-//   Jump: the report's dynamics name the ranges; value = the jump speed in rpm, to = the
-//     cam's speed in rpm.
-//   DynamicsBlock: the file's dynamics could not be read; none are computed.
-//   NoTable: the displacement table is empty: there is no motion to check.
-struct CheckWarning {
-    CheckCode code;
-    int row = -1;
-    double from = 0.0, to = 0.0, value = 0.0;
+// One finding of the check per type; each carries what its messages say. Rows are indices
+// into LiftTable; angles in degrees, lengths in mm.
+namespace finding {
+// The report's undercut ranges.
+struct Undercut {
+    static constexpr CheckCode code = CheckCode::Undercut;
+    std::vector<AngleRange> ranges;
 };
+// The report's limit and pressureExceeded ranges.
+struct PressureAngle {
+    static constexpr CheckCode code = CheckCode::PressureAngle;
+    double limit; // degrees
+    std::vector<AngleRange> ranges;
+};
+// An interval too short to move over (TooShortToMove) that changes the lift: the contour
+// steps at its end.
+struct LiftStep {
+    static constexpr CheckCode code = CheckCode::LiftStep;
+    int row; // its end point
+    double from, to;
+    double step; // mm, the lift after `to` minus the lift before
+};
+// The lift at the turn's end differs from the lift at 0 degrees.
+struct TurnEndStep {
+    static constexpr CheckCode code = CheckCode::LiftStep;
+    double liftAt0, liftAt360; // mm
+};
+struct Unsorted {
+    static constexpr CheckCode code = CheckCode::Unsorted;
+    int row;
+    double before; // the angle of the row before it, 0 for the first row
+    double angle;
+};
+struct UnknownLaw {
+    static constexpr CheckCode code = CheckCode::UnknownLaw;
+    int row;
+    int law; // the code as the table holds it
+};
+// The offset reaches the roller's centre circle: no contour exists.
+struct NoContour {
+    static constexpr CheckCode code = CheckCode::NoContour;
+    double offset; // |c|, mm
+    double reach;  // Rg + Rr, mm
+};
+// A dwell shorter than the listing's step leaves no row inside it.
+struct ShortDwell {
+    static constexpr CheckCode code = CheckCode::ShortDwell;
+    int row; // the dwell's end point
+    double from, to;
+    double step; // the calculation step, degrees
+};
+// The follower leaves the cam at the cam's speed: the report's dynamics jump ranges (empty
+// when only the jump speed is below the cam's speed).
+struct Jump {
+    static constexpr CheckCode code = CheckCode::Jump;
+    std::vector<AngleRange> ranges;
+    std::optional<double> speedRpm; // empty: no speed makes the follower jump
+    double camRpm;
+};
+// The file's dynamics could not be read; none are computed.
+struct DynamicsBlock {
+    static constexpr CheckCode code = CheckCode::DynamicsBlock;
+};
+// The displacement table is empty: there is no motion to check.
+struct NoTable {
+    static constexpr CheckCode code = CheckCode::NoTable;
+};
+} // namespace finding
+
+using CheckWarning =
+    std::variant<finding::Undercut, finding::PressureAngle, finding::LiftStep, finding::TurnEndStep,
+                 finding::Unsorted, finding::UnknownLaw, finding::NoContour, finding::ShortDwell,
+                 finding::Jump, finding::DynamicsBlock, finding::NoTable>;
+
+inline CheckCode CodeOf(const CheckWarning& w) {
+    return std::visit([](const auto& f) { return f.code; }, w);
+}
 
 // Peaks per degree (mm/deg, mm/deg^2, mm/deg^3) and per second at the cam's speed;
 // InfiniteMark where the law itself is infinite (the ends of a constant velocity, the

@@ -1,5 +1,5 @@
-// Drawing of the mechanism (cam at Theta, centre mark, sliding lift strip, follower and stem)
-// and the curve plotter shared with the diagram window. Window pixels, y down.
+// Drawing of the mechanism (cam at Display.Theta, centre mark, sliding lift strip, follower and
+// stem) and the curve plotter shared with the diagram window. Window pixels, y down.
 #include "model/lobrix.h"
 #include "platform/surface.h"
 
@@ -41,11 +41,7 @@ ColorRef SlotColour(int value) {
 
 } // namespace
 
-void CLobrix::Draw(Surface& dc) {
-    const Motion m = MotionAt(Theta);
-    const ContourPoint p = MakeProfilePoint(Theta, m.y, m.v, m.a);
-    CurLift = m.y;
-    CurPressure = p.row.Pressure;
+void CLobrix::Draw(Surface& dc) const {
     // Later figures cover earlier ones; the centre mark inverts only the cam beneath it.
     DrawCam(dc);
     DrawCentreMark(dc);
@@ -54,7 +50,7 @@ void CLobrix::Draw(Surface& dc) {
 }
 
 void CLobrix::DrawCam(Surface& dc) const {
-    const std::size_t n = ProfileTable.size();
+    const std::size_t n = Profile.ProfileTable.size();
     if (n == 0 || n >= static_cast<std::size_t>(INT_MAX)) return;
     std::vector<Point> vertices;
     try {
@@ -64,23 +60,24 @@ void CLobrix::DrawCam(Surface& dc) const {
     }
     // Rotation of the cam frame to the window: as Theta grows a clockwise cam turns
     // clockwise on screen; the window's y points down, hence v = X S - Y C.
-    double a = (Theta * DegToRad - Alpha0) * Sign(Direction);
+    double a = (Display.Theta * DegToRad - Profile.Alpha0) * Sign(Direction);
     if (Direction == Rotation::CounterClockwise) a += std::numbers::pi;
     const double S = std::sin(a), C = std::cos(a);
-    const double s = CamScale;
-    for (const ProfilePoint& row : ProfileTable) {
+    const double s = Display.CamScale;
+    for (const ProfilePoint& row : Profile.ProfileTable) {
         const double u = row.X * C + row.Y * S;
         const double v = row.X * S - row.Y * C;
-        PushNewPixel(vertices, {AddPx(CentreX, RoundInt(u * s)), AddPx(CentreY, RoundInt(v * s))});
+        PushNewPixel(vertices, {AddPx(Display.CentreX, RoundInt(u * s)),
+                                AddPx(Display.CentreY, RoundInt(v * s))});
     }
     SurfaceStateGuard guard(dc);
     dc.SelectPen(Pen::Solid(1, SlotColour(Color[1])));
-    dc.SelectBrush(Fill[1] != 0 ? Brush::Solid(SlotColour(Color[1])) : Brush::None());
+    dc.SelectBrush(Display.Fill[1] != 0 ? Brush::Solid(SlotColour(Color[1])) : Brush::None());
     dc.Polygon(vertices.data(), static_cast<int>(vertices.size()));
 }
 
 void CLobrix::DrawCentreMark(Surface& dc) const {
-    DrawCentreMarkAt(dc, CentreX, CentreY);
+    DrawCentreMarkAt(dc, Display.CentreX, Display.CentreY);
 }
 
 void CLobrix::DrawCentreMarkAt(Surface& dc, int x, int y) const {
@@ -89,7 +86,7 @@ void CLobrix::DrawCentreMarkAt(Surface& dc, int x, int y) const {
     dc.SetROP2(platform::RasterOp::XorPen);
     dc.SelectBrush(Brush::None());
     dc.SelectPen(Pen::White());
-    const int r = RoundInt(CamScale * Rg);
+    const int r = RoundInt(Display.CamScale * Rg);
     dc.Ellipse(SubPx(x, r), SubPx(y, r), AddPx(AddPx(x, r), 1), AddPx(AddPx(y, r), 1));
     dc.MoveTo(SubPx(x, 10), y);
     dc.LineTo(AddPx(x, 11), y);
@@ -100,9 +97,10 @@ void CLobrix::DrawCentreMarkAt(Surface& dc, int x, int y) const {
 void CLobrix::DrawLiftStrip(Surface& dc) const {
     // Angle Theta of the strip stands above the follower's line of motion; the strip's
     // base is the stem's upper end at zero lift.
-    const int x0 = AddPx(CentreX, RoundInt(c * CamScale - Theta * CurveScale));
-    const int yb = SubPx(CentreY, RoundInt(Y0 * CamScale + LinkLen));
-    DrawCurve(dc, 0, 0, x0, yb, CurveScale, CamScale, Fill[0] != 0, true);
+    const int x0 =
+        AddPx(Display.CentreX, RoundInt(c * Display.CamScale - Display.Theta * Display.CurveScale));
+    const int yb = SubPx(Display.CentreY, RoundInt(Profile.Y0 * Display.CamScale + LinkLen));
+    DrawCurve(dc, 0, 0, x0, yb, Display.CurveScale, Display.CamScale, Display.Fill[0] != 0, true);
 }
 
 void CLobrix::DrawCurve(Surface& dc, int column, int slot, int x0, int y0, double xScale,
@@ -118,7 +116,7 @@ void CLobrix::DrawCurve(Surface& dc, int column, int slot, int x0, int y0, doubl
 
 void CLobrix::DrawValues(Surface& dc, const std::vector<double>& values, ColorRef colour, int x0,
                          int y0, double xScale, double yScale, SpikeEnds spikes) const {
-    if (values.size() != ProfileTable.size()) return;
+    if (values.size() != Profile.ProfileTable.size()) return;
     PlotRows(
         dc, [&values](const ProfilePoint&, std::size_t i) { return values[i]; }, colour, x0, y0,
         xScale, yScale, false, false, spikes);
@@ -132,7 +130,7 @@ void CLobrix::PlotRows(Surface& dc, Value value, ColorRef colour, int x0, int y0
     dc.SelectBrush(fill ? Brush::Solid(colour) : Brush::None());
     const int xEnd = AddPx(x0, RoundInt(360.0 * xScale));
 
-    const std::size_t n = ProfileTable.size();
+    const std::size_t n = Profile.ProfileTable.size();
     const std::size_t room = n + 2 * LiftTable.size() + 3;
     std::vector<Point> points;
     bool haveRoom = n > 0 && room < static_cast<std::size_t>(INT_MAX);
@@ -144,7 +142,7 @@ void CLobrix::PlotRows(Surface& dc, Value value, ColorRef colour, int x0, int y0
             // other means may need more, which the vector then takes.
             bool wasInfinite = false;
             for (std::size_t i = 0; i < n; ++i) {
-                const ProfilePoint& row = ProfileTable[i];
+                const ProfilePoint& row = Profile.ProfileTable[i];
                 const int x = AddPx(x0, RoundInt(row.Theta * xScale));
                 const double v = value(row, i);
                 if (IsInfinite(v)) {
@@ -181,16 +179,17 @@ void CLobrix::PlotRows(Surface& dc, Value value, ColorRef colour, int x0, int y0
 }
 
 void CLobrix::DrawFollower(Surface& dc) const {
-    const double s = CamScale;
-    const int xf = AddPx(CentreX, RoundInt(c * s));
-    const int yf = SubPx(CentreY, RoundInt((CurLift + Y0) * s));
+    const double s = Display.CamScale;
+    const double lift = MotionAt(Display.Theta).y;
+    const int xf = AddPx(Display.CentreX, RoundInt(c * s));
+    const int yf = SubPx(Display.CentreY, RoundInt((lift + Profile.Y0) * s));
     SurfaceStateGuard guard(dc);
     const ColorRef colour = SlotColour(Color[2]);
     dc.SelectPen(Pen::Solid(1, colour));
-    dc.SelectBrush(Fill[2] != 0 ? Brush::Solid(colour) : Brush::None());
+    dc.SelectBrush(Display.Fill[2] != 0 ? Brush::Solid(colour) : Brush::None());
     if (Follower != FollowerKind::RollerOrKnife) {
         // The face spans the whole cam: 2 hw + 1 pixels.
-        const int hw = RoundInt(MaxRadius * s);
+        const int hw = RoundInt(Profile.MaxRadius * s);
         dc.MoveTo(SubPx(xf, hw), yf);
         dc.LineTo(AddPx(AddPx(xf, hw), 1), yf);
     } else if (Rr > 0) {
@@ -198,7 +197,7 @@ void CLobrix::DrawFollower(Surface& dc) const {
         dc.Ellipse(SubPx(xf, r), SubPx(yf, r), AddPx(AddPx(xf, r), 1), AddPx(AddPx(yf, r), 1));
     }
     // The stem is LinkLen pixels whatever the cam scale; slot 3's Fill is its pen width.
-    dc.SelectPen(Pen::Solid(Fill[3], SlotColour(Color[3])));
+    dc.SelectPen(Pen::Solid(Display.Fill[3], SlotColour(Color[3])));
     dc.MoveTo(xf, yf);
     dc.LineTo(xf, SubPx(yf, RoundInt(LinkLen)));
 }

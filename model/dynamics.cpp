@@ -45,10 +45,6 @@ double AngularSpeed(double degreesPerSecond) {
     return std::fabs(degreesPerSecond) * DegToRad;
 }
 
-double RadPerSecToRpm(double omega) {
-    return omega * 60 / (2 * std::numbers::pi);
-}
-
 double StaticForce(const FollowerDynamics& d, double liftMm) {
     return d.Spring * liftMm + d.Preload + d.Load; // k in N/mm times mm
 }

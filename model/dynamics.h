@@ -3,6 +3,7 @@
 // derivatives arrive in mm and per radian, the speed in radians per second.
 #pragma once
 
+#include "base/units.h"
 #include "model/lobrix.h"
 
 #include <optional>
@@ -19,7 +20,6 @@ double DampingCoefficient(const FollowerDynamics& d);
 // The cam's speed in radians per second from degrees per second; the sense of rotation plays
 // no part.
 double AngularSpeed(double degreesPerSecond);
-double RadPerSecToRpm(double omega);
 
 // Fc = m y'' w^2 + c y' w + k y + F0 + F_ext in N (y in mm, y' per radian, y'' per radian
 // squared). An infinite acceleration marker gives +-InfiniteMark.

@@ -20,7 +20,7 @@ struct ProfileReach {
 
 ProfileReach ReachOf(const CLobrix& cam) {
     ProfileReach reach;
-    for (const ProfilePoint& row : cam.ProfileTable) {
+    for (const ProfilePoint& row : cam.Profile.ProfileTable) {
         if (std::isfinite(row.Lift)) reach.maxLift = std::max(reach.maxLift, row.Lift);
         const double r = std::hypot(row.X, row.Y);
         if (std::isfinite(r)) reach.camRadius = std::max(reach.camRadius, r);
@@ -35,19 +35,19 @@ CLobrix::Extent ExtentAt(const CLobrix& cam, const ProfileReach& reach, double s
     CLobrix::Extent e{-std::max(disc, kMarkArm), -std::max(disc, kMarkArm),
                       std::max(disc, kMarkArm), std::max(disc, kMarkArm)};
     // The follower's foot (roller or flat face) on its line x = c.
-    const double foot =
-        (cam.Follower == FollowerKind::RollerOrKnife ? std::max(cam.Rr, 0.0) : cam.MaxRadius) * s;
+    const bool roller = cam.Follower == FollowerKind::RollerOrKnife;
+    const double foot = (roller ? std::max(cam.Rr, 0.0) : cam.Profile.MaxRadius) * s;
     e.left = std::min(e.left, cam.c * s - foot);
     e.right = std::max(e.right, cam.c * s + foot);
     // Stem top at the largest lift, which is also the strip's top; the strip's base is the
     // stem's top at zero lift. LinkLen and the strip's width are pixels at any cam scale.
-    const double follower = -(reach.maxLift + cam.Y0) * s;
+    const double follower = -(reach.maxLift + cam.Profile.Y0) * s;
     e.top = std::min({e.top, follower - cam.LinkLen, follower - foot});
-    e.bottom = std::max(e.bottom, -cam.Y0 * s + foot);
+    e.bottom = std::max(e.bottom, -cam.Profile.Y0 * s + foot);
     if (!strip) return e;
-    const double stripLeft = cam.c * s - cam.Theta * cam.CurveScale;
+    const double stripLeft = cam.c * s - cam.Display.Theta * cam.Display.CurveScale;
     e.left = std::min(e.left, stripLeft);
-    e.right = std::max(e.right, stripLeft + 360.0 * cam.CurveScale);
+    e.right = std::max(e.right, stripLeft + 360.0 * cam.Display.CurveScale);
     return e;
 }
 
@@ -76,11 +76,11 @@ template <class Fits> std::optional<double> LargestFitting(const Fits& fits) {
 } // namespace
 
 std::optional<double> CLobrix::FitScale(int width, int height, int margin) const {
-    if (ProfileTable.empty()) return std::nullopt;
+    if (Profile.ProfileTable.empty()) return std::nullopt;
     const double roomX = static_cast<double>(width) - 2.0 * margin;
     const double roomY = static_cast<double>(height) - 2.0 * margin;
     if (roomX <= 0.0 || roomY <= 0.0) return std::nullopt;
-    const double stripWidth = 360.0 * CurveScale;
+    const double stripWidth = 360.0 * Display.CurveScale;
     const bool stripFits = stripWidth <= roomX;
     const ProfileReach reach = ReachOf(*this); // one pass over the rows for the whole search
     return LargestFitting([&](double s) {
@@ -91,7 +91,7 @@ std::optional<double> CLobrix::FitScale(int width, int height, int margin) const
 
 std::optional<double> CLobrix::FitScaleAbout(int width, int height, int margin, int centreX,
                                              int centreY) const {
-    if (ProfileTable.empty()) return std::nullopt;
+    if (Profile.ProfileTable.empty()) return std::nullopt;
     const double left = margin - centreX, right = width - margin - centreX;
     const double top = margin - centreY, bottom = height - margin - centreY;
     if (!(left < 0.0 && right > 0.0 && top < 0.0 && bottom > 0.0)) return std::nullopt;
@@ -108,7 +108,7 @@ std::optional<double> CLobrix::FitScaleAbout(int width, int height, int margin, 
 }
 
 void CLobrix::CentreDrawing(int width, int height) {
-    const Extent e = DrawingExtent(CamScale);
-    CentreX = static_cast<int>(std::lround(0.5 * width - 0.5 * (e.left + e.right)));
-    CentreY = static_cast<int>(std::lround(0.5 * height - 0.5 * (e.top + e.bottom)));
+    const Extent e = DrawingExtent(Display.CamScale);
+    Display.CentreX = static_cast<int>(std::lround(0.5 * width - 0.5 * (e.left + e.right)));
+    Display.CentreY = static_cast<int>(std::lround(0.5 * height - 0.5 * (e.top + e.bottom)));
 }

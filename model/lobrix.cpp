@@ -22,9 +22,9 @@ Motion JoinMotion(const Motion& left, const Motion& right) {
 
 void CLobrix::Clear() {
     LiftTable.clear();
-    ProfileTable.clear();
-    MaxRadius = Rg;
-    MaxLift = 0.0;
+    Profile.ProfileTable.clear();
+    Profile.MaxRadius = Rg;
+    Profile.MaxLift = 0.0;
     Dynamics.reset();
     DynamicsDamaged = false;
 }

@@ -1,4 +1,5 @@
-// The plate-cam model: design, computed tables, current angle and display state.
+// The plate-cam model: the design, its computed profile (CamProfile) and how the screen shows it
+// (CamDisplay).
 // Angles are degrees in every interface, radians only inside the formulas.
 #pragma once
 
@@ -25,7 +26,7 @@ inline constexpr double RadToDeg = 180.0 / std::numbers::pi;
 
 struct LiftPoint {
     double Angle; // degrees
-    double Lift;  // length
+    double Lift;  // mm
     LawCode Kind; // the law of the interval ending here
 };
 
@@ -35,19 +36,27 @@ inline bool TooShortToMove(const LiftPoint& p0, const LiftPoint& p1) {
     return std::fabs((p1.Angle - p0.Angle) * DegToRad) < 0.001;
 }
 
+// One row of the profile. X and Y: the contour point in the frame fixed to the cam (origin at
+// its centre, y up, mirrored for counter-clockwise rotation).
 struct ProfilePoint {
-    double Theta, Lift, Vel, Acc, X, Y, Pressure;
+    double Theta;    // degrees
+    double Lift;     // mm
+    double Vel;      // mm per degree
+    double Acc;      // mm per degree and radian (per radian squared times DegToRad), or a marker
+    double X, Y;     // mm
+    double Pressure; // degrees; 0 for a flat face
 };
 
+// The lift and its derivatives by the cam angle in radians.
 struct Motion {
-    double y, v, a;
+    double y, v, a; // mm, mm per radian, mm per radian squared (a may be a marker)
 };
 struct ContourPoint {
     ProfilePoint row;
-    double R;
+    double R; // mm, the cam centre to the follower's reference point
 };
 struct Range {
-    double min, max;
+    double min, max; // in the unit of what they bound
 };
 // The pixel rows where the spike of an infinite value ends, upwards and downwards: by
 // default past any window; the diagram ends them on its plot's frame.
@@ -101,34 +110,57 @@ double JoinValues(double left, double right);
 // cancel.
 Motion JoinMotion(const Motion& left, const Motion& right);
 
+// What Compute derives from a design: the follower's reference position and one row per
+// calculation step over the turn, with the extremes of lift and radius. Replaced whole by
+// every Compute; nothing here is stored in the cam file but as its listing.
+struct CamProfile {
+    // mm: from the centre of rotation to the follower's reference point (roller centre,
+    // knife edge or face) along its line of motion, at lift 0.
+    double Y0 = 100.0;
+    // Radians: the direction of that point from the centre at theta 0.
+    double Alpha0 = std::numbers::pi / 2;
+    double MaxRadius = 100.0; // mm, the rows' largest radius (to the roller centre), Rg at least
+    double MaxLift = 0.0;     // mm, the table's largest lift
+    std::vector<ProfilePoint> ProfileTable;
+};
+
+// How the screen shows a design, kept apart from it: the cam's angle (which the file keeps
+// too, and which SetAngle holds in [0, 360)), where and how large the mechanism is drawn
+// (window pixels, y down) and the fills; the profile keeps the scales and fills.
+struct CamDisplay {
+    double Theta = 0.0;           // degrees
+    double StartTheta = 0.0;      // degrees, Theta when the animation last started
+    int CentreX = 0, CentreY = 0; // pixel of the centre of rotation
+    double CamScale = 1.0;        // pixels per mm
+    double CurveScale = 1.0;      // pixels per degree of the displacement strip
+    // Per colour slot: the fill switch of slots 0 to 2, the stem's pen width in pixels in slot 3.
+    int Fill[6] = {0, 0, 0, 0, 0, 0};
+};
+
+// The mechanism at one angle, as the status bar shows it.
+struct AngleState {
+    double Lift;     // mm
+    double Pressure; // degrees
+};
+
 class CLobrix {
   public:
-    double Rg = 100.0;
-    double Rr = 0.0;
+    double Rg = 100.0; // mm, base circle radius
+    double Rr = 0.0;   // mm, roller radius; 0: knife edge
     FollowerKind Follower = FollowerKind::RollerOrKnife;
-    double c = 0.0;
-    double Y0 = 100.0;
-    double Alpha0 = 1.5707963267948966;
-    double CalcStep = 2.0;
-    double MaxRadius = 100.0;
-    double MaxLift = 0.0;
+    double c = 0.0;        // mm, offset of the line of motion from the cam centre
+    double CalcStep = 2.0; // degrees
     std::vector<LiftPoint> LiftTable;
-    std::vector<ProfilePoint> ProfileTable;
-    Rotation Direction = Rotation::Clockwise;
-    double Speed = 60.0; // degrees per second
-    double Theta = 0.0;
-    double StartTheta = 0.0;
-    double CurLift = 0.0;
-    double CurPressure = 0.0;
-    int CentreX = 0, CentreY = 0; // pixel of the centre of rotation in the view
-    double LinkLen = 70.0;
-    double CamScale = 1.0;
-    double CurveScale = 1.0;
-    int Color[6] = {0x000000, 0x0000FF, 0x008000, 0xFF0000, 0x00C600, 0xFF00FF};
-    int Fill[6] = {0, 0, 0, 0, 0, 0};
+    Rotation Direction = Rotation::Clockwise; // Sign(Direction) is the factor in the formulas
+    double Speed = 60.0;                      // degrees per second (the profile keeps rpm)
+    double LinkLen = 70.0;                    // pixels, the follower stem on screen
+    int Color[6] = {0x000000, 0x0000FF, 0x008000, 0xFF0000, 0x00C600, 0xFF00FF}; // 0x00BBGGRR
     // Empty: no dynamics are computed. DynamicsDamaged: the file's block could not be read.
     std::optional<FollowerDynamics> Dynamics;
     bool DynamicsDamaged = false;
+
+    CamProfile Profile; // the result of the last Compute
+    CamDisplay Display; // what the screen shows of the design
 
     // Smallest calculation step Compute uses, so a turn never exceeds 36 000 rows.
     static constexpr double MinCalcStep = 0.01;
@@ -142,12 +174,22 @@ class CLobrix {
     double GridStep() const { return CalcStep > 0 ? std::max(CalcStep, MinCalcStep) : 2.0; }
 
     void Clear();
+    // The turn closes at 360 degrees: a table that ends elsewhere gets the point
+    // {360, 0, SimpleHarmonic}, which the file then stores; an empty table stays empty. The
+    // one change the program makes to a table it is given, made wherever a table is set
+    // (reading a file, the table dialog, undo and redo); Compute takes the table as it is.
+    void CloseTurn();
     static Motion EvalInterval(double angle, const LiftPoint& p0, const LiftPoint& p1);
+    // The profile of the design as it stands; the design is left as it was.
+    CamProfile ComputeProfile() const;
+    // Profile = ComputeProfile().
     void Compute();
     ContourPoint MakeProfilePoint(double angle, double y, double v, double a) const;
+    // Display.Theta to `angle` on the turn, or by `delta`.
     void SetAngle(double angle);
     void StepAngle(double delta);
     Motion MotionAt(double angle) const;
+    AngleState StateAt(double angle) const;
     Range GetRange(int column) const;
 
     bool ReadText(platform::Archive& ar);
@@ -155,13 +197,14 @@ class CLobrix {
     void LoadOptions(platform::Profile& profile);
     void SaveOptions(platform::Profile& profile) const;
 
-    void Draw(platform::Surface& dc);
+    void Draw(platform::Surface& dc) const;
     void DrawCam(platform::Surface& dc) const;
     void DrawCentreMark(platform::Surface& dc) const;
     void DrawCentreMarkAt(platform::Surface& dc, int x, int y) const;
     void DrawLiftStrip(platform::Surface& dc) const;
     void DrawCurve(platform::Surface& dc, int column, int slot, int x0, int y0, double xScale,
                    double yScale, bool fill, bool close, SpikeEnds spikes = {}) const;
+    // At the lift of Display.Theta.
     void DrawFollower(platform::Surface& dc) const;
     // A curve of one value per profile row (jerk, pressure angle), drawn as DrawCurve draws a
     // column, open, in the given colour; nothing when the counts differ.
@@ -186,10 +229,15 @@ class CLobrix {
     // whose drawing lies inside the area, `margin` pixels from each side.
     std::optional<double> FitScaleAbout(int width, int height, int margin, int centreX,
                                         int centreY) const;
-    // The centre of rotation that puts DrawingExtent(CamScale) in the middle of the area.
+    // The centre of rotation that puts DrawingExtent(Display.CamScale) in the middle of the
+    // area.
     void CentreDrawing(int width, int height);
 
   private:
+    // MakeProfilePoint about the reference position of `reference`, which Compute fills
+    // before it replaces Profile.
+    ContourPoint PointAbout(const CamProfile& reference, double angle, double y, double v,
+                            double a) const;
     template <class Value>
     void PlotRows(platform::Surface& dc, Value value, std::uint32_t colour, int x0, int y0,
                   double xScale, double yScale, bool fill, bool close, SpikeEnds spikes) const;

@@ -9,8 +9,13 @@
 #include <numbers>
 
 ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double a) const {
+    return PointAbout(Profile, angle, y, v, a);
+}
+
+ContourPoint CLobrix::PointAbout(const CamProfile& reference, double angle, double y, double v,
+                                 double a) const {
     const double x = Sign(Direction) * c; // the offset mirrors with the direction of rotation
-    const double F = y + Y0;
+    const double F = y + reference.Y0;
     const double thetaR = angle * DegToRad;
     double R, X, Y, phi;
     if (Follower == FollowerKind::RollerOrKnife) {
@@ -18,7 +23,7 @@ ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double 
         const double delta = std::atan(F * v / (R * R));
         double polar;
         if (x != 0) {
-            polar = thetaR + std::atan2(F, x) - Alpha0;
+            polar = thetaR + std::atan2(F, x) - reference.Alpha0;
             phi = std::atan((x + v) / F);
         } else {
             polar = thetaR;
@@ -38,30 +43,37 @@ ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double 
     return {{angle, y, v * DegToRad, acc, X, Y, phi * RadToDeg}, R};
 }
 
+void CLobrix::CloseTurn() {
+    if (!LiftTable.empty() && LiftTable.back().Angle != 360.0)
+        LiftTable.push_back({360.0, 0.0, MotionLaw::SimpleHarmonic});
+}
+
+void CLobrix::Compute() {
+    Profile = ComputeProfile();
+}
+
 // Rows are made only for angles in [0, 360) and in increasing order, with a step of at least
 // MinCalcStep. Tables the editor produces (0 < Angle <= 360, ascending) never meet these
 // limits. For damaged ones (negative, huge or out-of-order angles) an interval's grid starts
 // at 0 or one step past the last row instead of at its start point, so a turn holds at most
 // 36000 rows plus one per table point.
-void CLobrix::Compute() {
-    MaxRadius = Rg;
-    MaxLift = 0.0;
+CamProfile CLobrix::ComputeProfile() const {
+    CamProfile out;
+    out.MaxRadius = Rg;
+    out.MaxLift = 0.0;
     if (Follower == FollowerKind::RollerOrKnife) {
-        Y0 = std::sqrt((Rr + Rg) * (Rr + Rg) - c * c);
-        Alpha0 = std::atan2(Y0, Sign(Direction) * c);
+        out.Y0 = std::sqrt((Rr + Rg) * (Rr + Rg) - c * c);
+        out.Alpha0 = std::atan2(out.Y0, Sign(Direction) * c);
     } else {
-        Y0 = Rg;
-        Alpha0 = std::numbers::pi / 2;
+        out.Y0 = Rg;
+        out.Alpha0 = std::numbers::pi / 2;
     }
-    ProfileTable.clear();
-    if (LiftTable.empty()) return;
-
-    if (LiftTable.back().Angle != 360.0)
-        LiftTable.push_back({360.0, 0.0, MotionLaw::SimpleHarmonic});
+    if (LiftTable.empty()) return out;
 
     const double step = GridStep();
-    ProfileTable.reserve(static_cast<std::size_t>(360.0 / step) + 2 +
-                         std::min<std::size_t>(LiftTable.size(), 64));
+    std::vector<ProfilePoint>& rows = out.ProfileTable;
+    rows.reserve(static_cast<std::size_t>(360.0 / step) + 2 +
+                 std::min<std::size_t>(LiftTable.size(), 64));
 
     // 360 degrees and 0 are one position: the end of the turn gives the left limits at 0.
     Motion left = turn::AtTableEnd(LiftTable);
@@ -69,13 +81,13 @@ void CLobrix::Compute() {
     LiftPoint p = turn::StartPoint;
     for (const LiftPoint& s : LiftTable) {
         if (s.Angle == p.Angle) continue;
-        if (!(MaxLift >= s.Lift)) MaxLift = s.Lift;
+        if (!(out.MaxLift >= s.Lift)) out.MaxLift = s.Lift;
         if (p.Angle < s.Angle - 0.001) {
             double theta = p.Angle;
-            if (ProfileTable.empty()) {
+            if (rows.empty()) {
                 if (!(theta >= 0.0)) theta = 0.0;
-            } else if (!(theta > ProfileTable.back().Theta)) {
-                theta = ProfileTable.back().Theta + step;
+            } else if (!(theta > rows.back().Theta)) {
+                theta = rows.back().Theta + step;
             }
             bool first = theta == p.Angle;
             for (; theta < s.Angle - 0.001 && theta < 360.0; theta += step) {
@@ -84,12 +96,13 @@ void CLobrix::Compute() {
                     m = JoinMotion(left, m);
                     first = false;
                 }
-                const ContourPoint cp = MakeProfilePoint(theta, m.y, m.v, m.a);
-                ProfileTable.push_back(cp.row);
-                if (!(MaxRadius >= cp.R)) MaxRadius = cp.R;
+                const ContourPoint cp = PointAbout(out, theta, m.y, m.v, m.a);
+                rows.push_back(cp.row);
+                if (!(out.MaxRadius >= cp.R)) out.MaxRadius = cp.R;
             }
         }
         left = EvalInterval(s.Angle, p, s);
         p = s;
     }
+    return out;
 }

@@ -35,8 +35,8 @@ void AppMessageBox(std::string_view text, QWidget* owner = nullptr);
 inline constexpr const char* kRecentFileSection = "Recent File List";
 inline constexpr const char* kRecentFileKey = "File%d"; // File1 .. File4
 
-// One object for the run. Its command table has Open (57601), the recent files (57616 and
-// on) and Exit (57665); commands from every frame end here.
+// One object for the run. Its command table has Open (kIdFileOpen), the recent files
+// (kIdFileMruFile1 on) and Exit (kIdAppExit); commands from every frame end here.
 class Application : public CommandTarget {
   public:
     Application();
@@ -56,7 +56,7 @@ class Application : public CommandTarget {
     int Run(std::vector<std::string> args);
     const std::vector<std::string>& GetArgs() const { return args_; }
 
-    // String 57344, else the executable's name. Also the message boxes' caption.
+    // String kIdsAppTitle, else the executable's name. Also the message boxes' caption.
     std::string GetAppTitle() const;
 
     // ---- profile ----
@@ -79,7 +79,7 @@ class Application : public CommandTarget {
     void AddToRecentFileList(const std::string& path);
     void RemoveFromRecentFileList(const std::string& path);
     const std::vector<std::string>& GetRecentFiles() const { return recent_; }
-    // A recent file (57616 + index): the open, which asks about unsaved changes once the
+    // A recent file (kIdFileMruFile1 + index): the open, which asks about unsaved changes once the
     // file has been read; a file that does not open any more leaves the list (after the
     // open's own message), a cancelled question keeps it.
     void OnOpenRecentFile(int id);
@@ -92,10 +92,10 @@ class Application : public CommandTarget {
     // all (the failure has been reported). Further arguments are ignored.
     bool ProcessShellCommand(const std::vector<std::string>& args);
     Document* OpenDocumentFile(const std::string& path);
-    // Open (57601): the file dialog with the template's filter and all files, then
+    // Open (kIdFileOpen): the file dialog with the template's filter and all files, then
     // OpenDocumentFile.
     void OnFileOpen();
-    // Exit (57665): as the main window's close box.
+    // Exit (kIdAppExit): as the main window's close box.
     void OnAppExit();
     // Closes the document (frame, view, contents, document) and leaves the event loop.
     void CloseAllDocuments();

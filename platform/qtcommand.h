@@ -14,7 +14,7 @@ namespace platform {
 inline constexpr int kIdFileOpen = 57601;
 inline constexpr int kIdFileSave = 57603;
 inline constexpr int kIdFileSaveAs = 57604;
-// The recent files of the File menu: one command per entry, the first 57616.
+// The recent files of the File menu: one command per entry from this one on.
 inline constexpr int kIdFileMruFile1 = 57616;
 inline constexpr int kMaxRecentFiles = 16;
 inline constexpr int kIdAppAbout = 57664;

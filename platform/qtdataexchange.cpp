@@ -1,6 +1,6 @@
 // Data exchange between a dialog's fields and its controls: numbers checked against their
 // ranges, check boxes, radio groups and selections; the first refused entry ends a run.
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "platform/qtdialog.h"
 #include "platform/qtstddialogs.h"
 #include "platform/translation.h"

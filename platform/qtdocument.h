@@ -67,7 +67,7 @@ class View : public Window {
 
 class Document : public CommandTarget {
   public:
-    // Save (57603) and Save As (57604) are in the document's command table.
+    // Save (kIdFileSave) and Save As (kIdFileSaveAs) are in the document's command table.
     Document();
     ~Document() override;
 
@@ -125,7 +125,7 @@ class Document : public CommandTarget {
     virtual std::vector<FileType> OtherSaveTypes() const { return {}; }
     // Saves under path and takes it (the part of Save As after the dialog).
     virtual bool DoSave(const std::string& path);
-    // Save (57603): to the document's own path, or Save As when it has none.
+    // Save (kIdFileSave): to the document's own path, or Save As when it has none.
     bool DoFileSave();
 
   protected:

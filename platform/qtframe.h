@@ -61,7 +61,7 @@ class FrameWidget : public QMainWindow {
 // Tool bar: buttons with images cut from a strip of 16 x 15 pictures, separators, tool
 // tips and fly-by prompts from the commands' strings; dockable on every side of its
 // frame, with its caption as title when it floats. The frame's command with the bar's
-// id (59392) shows and hides it.
+// id (kIdViewToolBar) shows and hides it.
 class ToolBar {
   public:
     ToolBar() = default;
@@ -95,11 +95,11 @@ class ToolBar {
     std::vector<std::pair<int, QAction*>> buttons_;
 };
 
-// Status bar: pane 0 is the message pane (prompts, else the idle string 57345); the
+// Status bar: pane 0 is the message pane (prompts, else the idle string kIdsIdleMessage); the
 // others are value panes sized to their indicator strings, which they show until the
 // first SetPaneText. The message pane never widens the bar: a text longer than its room
 // is shown cut with "…" and whole in its tool tip (GetPaneText gives it whole). The
-// frame's command with the bar's id (59393) shows and hides it.
+// frame's command with the bar's id (kIdViewStatusBar) shows and hides it.
 class StatusBar {
   public:
     StatusBar() = default;
@@ -168,7 +168,7 @@ class FrameWindow : public Window {
     // now.
     void UpdateToolBars();
     // Brings the items of one pop-up up to date (done before it opens). A pop-up with the
-    // item 57616 lists the application's recent files there ("&1 name", ...); with none,
+    // item kIdFileMruFile1 lists the application's recent files there ("&1 name", ...); with none,
     // that item keeps its own text, disabled.
     void UpdateMenu(QMenu* menu);
 

@@ -234,7 +234,7 @@ DialogTemplate Sound() {
 DialogTemplate Export() {
     return {QT_TRANSLATE_NOOP("Dialog", "エクスポートの設定"),
             159,
-            69,
+            85,
             kPGothic,
             9,
             {
@@ -243,8 +243,10 @@ DialogTemplate Export() {
                 Label(QT_TRANSLATE_NOOP("Dialog", "カッター半径 [mm]"), 10, 28, 70, 10),
                 Edit(IDC_EXPORT_CUTTER, 95, 26, 50, 12),
                 Label(QT_TRANSLATE_NOOP("Dialog", "(0: 工具経路なし)"), 10, 40, 80, 8),
-                Button(IDOK, "OK", 20, 50, 50, 14, st::Default),
-                Button(IDCANCEL, kCancel, 90, 50, 50, 14),
+                Check(IDC_EXPORT_ALLOW_UNDERCUT,
+                      QT_TRANSLATE_NOOP("Dialog", "アンダーカットを許す"), 10, 51, 140, 10),
+                Button(IDOK, "OK", 20, 66, 50, 14, st::Default),
+                Button(IDCANCEL, kCancel, 90, 66, 50, 14),
             }};
 }
 

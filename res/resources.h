@@ -1,4 +1,5 @@
-// The program's resources (strings, menus 128 and 137, accelerator, tool bar, icon).
+// The program's resources (strings, menus IDR_MAINFRAME and IDR_FIGURE, accelerator, tool bar,
+// icon).
 #pragma once
 
 #include "platform/resources.h"

@@ -18,8 +18,9 @@ PACKAGES=(
   libcli11-dev nlohmann-json3-dev
   # Japanese texts and dialog fonts
   fonts-ipafont-gothic
-  # exports: DXF writer, SVG and images
-  libdxflib-dev qt6-svg-dev
+  # exports: DXF writer, SVG and images; Clipper for the loops of undercut, corner and step
+  # outlines and the cutter path round their corners
+  libdxflib-dev qt6-svg-dev libpolyclipping-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # reference images of the pixel tests
@@ -33,8 +34,9 @@ PACKAGES=(
   # installing, the Debian package and their checks: desktop entry, MIME database
   # (update-mime-database, xmllint, GIO's content types), package tools
   desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin dpkg-dev lintian file
-  # exports read back by real programs: a DXF reader and an SVG renderer
-  python3-ezdxf librsvg2-bin
+  # exports read back by real programs: a DXF reader and an SVG renderer; shapely checks that
+  # every exported outline is simple and where the roller and cutter touch it
+  python3-ezdxf librsvg2-bin python3-shapely
 )
 
 

@@ -1,4 +1,4 @@
-// The sound settings dialog (template 138) and the part of the sound settings command
+// The sound settings dialog (IDD_SOUND) and the part of the sound settings command
 // that runs it: copy the settings in, show it, copy them back on OK.
 #pragma once
 
@@ -11,11 +11,12 @@ class CSoundDlg : public platform::Dialog {
   public:
     explicit CSoundDlg(QWidget* owner = nullptr);
 
-    int Sound = 0;       // check box 1008
-    int BitsChoice = -1; // radio group 1012: 0 "8 bit", 1 "16 bit", -1 none
-    int WaveCalc = 0;    // check box 1009
-    double WaveAmp = 0, WaveFreq = 0, WaveRotSc = 0, WaveAngSc = 0; // edits 1000 to 1003
-    int WaveSample = 0; // samples per second, chosen in combo box 1018
+    int Sound = 0;       // check box IDC_SOUND_ON
+    int BitsChoice = -1; // IDC_SOUND_8BIT 0, IDC_SOUND_16BIT 1, -1 none
+    int WaveCalc = 0;    // check box IDC_SOUND_RECALC
+    // IDC_SOUND_AMPLITUDE, IDC_SOUND_FREQUENCY, IDC_SOUND_ROTATION_SCALE, IDC_SOUND_ANGLE_SCALE
+    double WaveAmp = 0, WaveFreq = 0, WaveRotSc = 0, WaveAngSc = 0;
+    int WaveSample = 0; // samples per second, chosen in IDC_RATE_COMBO
     // The rates offered, ending with 0 (kWaveRates).
     const int* RateTable = nullptr;
 

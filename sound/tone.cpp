@@ -40,7 +40,7 @@ std::size_t RevolutionBytes(const SoundSettings& s, double speed) {
 }
 
 bool HasToneProfile(const CLobrix& model) {
-    return !model.LiftTable.empty() && model.ProfileTable.size() >= 2;
+    return !model.LiftTable.empty() && model.Profile.ProfileTable.size() >= 2;
 }
 
 namespace {

@@ -45,6 +45,10 @@ struct CWaveEngine::Impl {
     double builtSpeed = 0.0;
     std::vector<ProfilePoint> builtTable;
 
+    // The oscillator's phase at the start of the next revolution to render.
+    double phase = 0.0;
+    std::atomic<bool> playing{false};
+
     platform::WaveBuffer headers[2];
     bool haveHeaders = false;
     int nextBuffer = 0;
@@ -68,16 +72,19 @@ struct CWaveEngine::Impl {
     mutable std::condition_variable renderedChanged;
 };
 
-CWaveEngine::CWaveEngine(SoundSettings& settings)
-    : impl_(std::make_unique<Impl>()), settings_(settings) {}
+CWaveEngine::CWaveEngine() : impl_(std::make_unique<Impl>()) {}
 
 CWaveEngine::~CWaveEngine() {
     CloseWave();
     FreeWaveBuffers();
 }
 
-void CWaveEngine::BuildWaveBuffers(const CLobrix& model) {
-    if (settings_.Sound == 0 || !HasToneProfile(model)) return;
+void CWaveEngine::BuildWaveBuffers(const CLobrix& model, const SoundSettings& settings) {
+    if (settings.Sound != 0) Build(model, settings);
+}
+
+void CWaveEngine::Build(const CLobrix& model, const SoundSettings& settings) {
+    if (!HasToneProfile(model)) return;
     if (IsOpen()) CloseWave();
     StopRendering();
     Impl& d = *impl_;
@@ -85,10 +92,10 @@ void CWaveEngine::BuildWaveBuffers(const CLobrix& model) {
         std::lock_guard lock(d.mutex);
         d.haveBuffers = false;
         d.rendered = 0;
+        d.phase = 0.0;
     }
-    Phase = 0.0;
 
-    const std::size_t bytes = RevolutionBytes(settings_, model.Speed);
+    const std::size_t bytes = RevolutionBytes(settings, model.Speed);
     if (bytes == 0) {
         FreeWaveBuffers();
         return;
@@ -99,16 +106,16 @@ void CWaveEngine::BuildWaveBuffers(const CLobrix& model) {
     try {
         d.buffers[0].resize(bytes);
         d.buffers[1].resize(bytes);
-        d.builtTable = model.ProfileTable;
+        d.builtTable = model.Profile.ProfileTable;
     } catch (const std::bad_alloc&) {
         FreeWaveBuffers();
         return;
     }
     d.length = bytes;
     d.haveBuffers = true;
-    d.builtSettings = settings_;
+    d.builtSettings = settings;
     d.builtSpeed = model.Speed;
-    d.format = MakeWavFormat(settings_);
+    d.format = MakeWavFormat(settings);
     d.cancel = false;
     try {
         d.renderer = std::thread([this] { RenderBuffers(); });
@@ -127,10 +134,10 @@ void CWaveEngine::RenderBuffers() {
                          d.length);
         std::lock_guard lock(d.mutex);
         d.rendered = b + 1;
-        Phase = phase;
+        d.phase = phase;
         d.renderedChanged.notify_all();
         // A start that came first queues what exists now, in order.
-        if (!Playing) continue;
+        if (!d.playing) continue;
         if (d.queued == b) {
             d.device.Write(&d.headers[b]);
             d.queued = b + 1;
@@ -180,12 +187,11 @@ bool CWaveEngine::OpenWave() {
                          [this](platform::WaveBuffer* finished) { OnBufferDone(finished); });
 }
 
-void CWaveEngine::StartWave(const CLobrix& model) {
+void CWaveEngine::StartWave(double theta, const SoundSettings& settings) {
     Impl& d = *impl_;
     if (!d.device.IsOpen() || !d.haveBuffers) return;
 
     // The angle brought into [0, 360) as SetAngle does.
-    double theta = model.Theta;
     if (!std::isfinite(theta)) theta = 0.0;
     theta = std::fmod(theta, 360.0);
     if (theta < 0) theta += 360.0;
@@ -205,10 +211,10 @@ void CWaveEngine::StartWave(const CLobrix& model) {
     d.headers[1] = {d.buffers[1].data(), d.length};
     d.haveHeaders = true;
     d.nextBuffer = 0;
-    d.waveCalc = settings_.WaveCalc != 0;
+    d.waveCalc = settings.WaveCalc != 0;
     d.queued = 0;
     d.held = nullptr;
-    Playing = true;
+    d.playing = true;
     for (; d.queued < d.rendered; ++d.queued)
         d.device.Write(&d.headers[d.queued]);
 }
@@ -217,7 +223,7 @@ void CWaveEngine::OnBufferDone(platform::WaveBuffer* finished) {
     Impl& d = *impl_;
     std::lock_guard lock(d.mutex);
     // The buffers a stop returns end here.
-    if (!Playing) return;
+    if (!d.playing) return;
     // Every queued buffer ends at 360 degrees.
     RevolutionDone = true;
     ++d.revolutions;
@@ -238,7 +244,8 @@ void CWaveEngine::Requeue(platform::WaveBuffer* finished) {
     finished->length = d.length;
     // Continues from the phase the last rendering left at the end of the buffer playing.
     if (d.waveCalc)
-        RenderRevolution(d.builtSettings, d.builtSpeed, d.builtTable, Phase, next.data(), d.length);
+        RenderRevolution(d.builtSettings, d.builtSpeed, d.builtTable, d.phase, next.data(),
+                         d.length);
     d.device.Write(finished);
     d.nextBuffer = 1 - d.nextBuffer;
 }
@@ -246,7 +253,7 @@ void CWaveEngine::Requeue(platform::WaveBuffer* finished) {
 void CWaveEngine::CloseWave() {
     Impl& d = *impl_;
     if (!d.device.IsOpen()) return;
-    Playing = false;
+    d.playing = false;
     {
         // A completion handling under way ends before the device is reset, so nothing is
         // queued again after the reset and no header changes while it is released.
@@ -269,30 +276,31 @@ bool CWaveEngine::HasBuffers() const {
 bool CWaveEngine::IsOpen() const {
     return impl_->device.IsOpen();
 }
+bool CWaveEngine::IsPlaying() const {
+    return impl_->playing;
+}
 int CWaveEngine::Length() const {
     return static_cast<int>(impl_->length);
 }
 
-bool CWaveEngine::BuiltFrom(const CLobrix& model) const {
+bool CWaveEngine::BuiltFrom(const CLobrix& model, const SoundSettings& settings) const {
     const Impl& d = *impl_;
     return d.haveBuffers && HasToneProfile(model) &&
            std::memcmp(&d.builtSpeed, &model.Speed, sizeof model.Speed) == 0 &&
-           SameRendering(d.builtSettings, settings_) && SameTable(d.builtTable, model.ProfileTable);
+           SameRendering(d.builtSettings, settings) &&
+           SameTable(d.builtTable, model.Profile.ProfileTable);
 }
 
-bool CWaveEngine::WriteWav(platform::Archive& ar, const CLobrix& model) {
+bool CWaveEngine::WriteWav(platform::Archive& ar, const CLobrix& model,
+                           const SoundSettings& settings) {
     Impl& d = *impl_;
     // While the tone plays nothing the tone depends on can change; once stopped, buffers
     // left from another cam or other settings (kept while Sound was off) are rebuilt.
     const bool open = IsOpen();
-    if (!d.haveBuffers || (!open && !BuiltFrom(model))) {
-        const int sound = settings_.Sound;
-        settings_.Sound = 1;
-        BuildWaveBuffers(model);
-        settings_.Sound = sound;
-    }
+    if (!d.haveBuffers || (!open && !BuiltFrom(model, settings))) Build(model, settings);
     // No revolution of this cam could be built: the export says why it has none.
-    if (!d.haveBuffers || (!open && !BuiltFrom(model))) return WriteToneWav(ar, settings_, model);
+    if (!d.haveBuffers || (!open && !BuiltFrom(model, settings)))
+        return WriteToneWav(ar, settings, model);
     WaitForBuffers();
     // Without WaveCalc the worker only requeues the buffers and never writes into them.
     if (!open || !d.waveCalc) return WriteWavFile(ar, d.format, d.buffers[0].data(), d.length);
@@ -308,6 +316,13 @@ bool CWaveEngine::WriteWav(platform::Archive& ar, const CLobrix& model) {
     }
     lock.unlock();
     return WriteWavFile(ar, d.format, copy.data(), copy.size());
+}
+
+double CWaveEngine::Phase() const {
+    const Impl& d = *impl_;
+    std::unique_lock lock(d.mutex);
+    d.renderedChanged.wait(lock, [&] { return !d.haveBuffers || d.rendered == 2; });
+    return d.phase;
 }
 
 WavFormat CWaveEngine::Format() const {

@@ -85,7 +85,8 @@ bool WriteToneWav(platform::Archive& ar, const SoundSettings& s, const CLobrix& 
         samples.clear();
     }
     double phase = 0.0;
-    RenderRevolution(s, model.Speed, model.ProfileTable, phase, samples.data(), samples.size());
+    RenderRevolution(s, model.Speed, model.Profile.ProfileTable, phase, samples.data(),
+                     samples.size());
     return WriteWavFile(ar, MakeWavFormat(s), samples.empty() ? nullptr : samples.data(),
                         samples.size());
 }

@@ -40,8 +40,8 @@ std::array<unsigned char, kWavHeaderSize> MakeWavHeader(const WavFormat& format,
 bool WriteWavFile(platform::Archive& ar, const WavFormat& format, const unsigned char* samples,
                   std::size_t bytes);
 
-// The WAV export of a tone rendered afresh, as the view's sound engine builds its first
-// buffer: one revolution of the model's profile at its Speed from phase 0, or, when the
-// model has none (no profile, a revolution of no bytes or above kMaxRevolutionBytes, no
-// memory for it), the header alone describing `s`. False when a write failed.
+// The WAV export of a tone rendered afresh, as the document's sound engine builds its
+// first buffer: one revolution of the model's profile at its Speed from phase 0, or, when
+// the model has none (no profile, a revolution of no bytes or above kMaxRevolutionBytes,
+// no memory for it), the header alone describing `s`. False when a write failed.
 bool WriteToneWav(platform::Archive& ar, const SoundSettings& s, const CLobrix& model);

@@ -1,4 +1,4 @@
-// The angle dialog: edit 1000 holds the angle; a text that is no number is refused.
+// The angle dialog: IDC_ANGLE_THETA holds the angle; a text that is no number is refused.
 #include "view/angledlg.h"
 
 #include "res/dialogs.h"

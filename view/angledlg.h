@@ -1,4 +1,4 @@
-// The angle dialog (template 136): one real, the cam angle in degrees, taken as typed;
+// The angle dialog (IDD_ANGLE): one real, the cam angle in degrees, taken as typed;
 // the model's SetAngle brings it into [0, 360).
 #pragma once
 

@@ -2,7 +2,7 @@
 // greying of the roller radius and offset while a flat-faced follower is chosen.
 #include "view/camparamdlg.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "platform/translation.h"
 #include "res/dialogs.h"
 #include "res/resource.h"

@@ -1,4 +1,4 @@
-// The cam parameter dialog (template 132): base-circle radius, follower kind, roller
+// The cam parameter dialog (IDD_CAMPARAM): base-circle radius, follower kind, roller
 // radius, offset and direction of rotation of a new cam design.
 #pragma once
 
@@ -13,8 +13,9 @@ class CCamParamDlg : public platform::Dialog {
     double Rg = 0.0;
     double Rr = 0.0;
     double c = 0.0;
-    int Follower = 0;  // 0 roller or knife edge, 1 flat face (radio group 1012/1013)
-    int Direction = 0; // 0 CW, 1 CCW (radio group 1014/1015)
+    // 0 roller or knife edge, 1 flat face (IDC_CAM_ROLLER_OR_KNIFE, IDC_CAM_FLAT_FACED)
+    int Follower = 0;
+    int Direction = 0; // 0 CW, 1 CCW (IDC_CAM_CW, IDC_CAM_CCW)
 
   protected:
     void DoDataExchange(platform::DataExchange& dx) override;

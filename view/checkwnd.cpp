@@ -2,7 +2,8 @@
 // status bar's message, with a unit on every number.
 #include "view/checkwnd.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
+#include "base/units.h"
 #include "doc/lobrixdoc.h"
 #include "model/lobrix.h"
 #include "platform/translation.h"
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
+#include <variant>
 
 namespace {
 
@@ -75,40 +78,62 @@ std::string StepDeg(double angle) {
     return cnum::Fixed(angle, 3) + "°";
 }
 
-std::string ShortStepText(const CheckWarning& w) {
-    return Format(Tr("Check", "リフトの段差 %1 (%2): 区間 %3–%4 は 0.001 rad より短く、停留として"
-                              "計算されます (%5)"),
-                  {Mm(w.value, 3), StepDeg(w.to), StepDeg(w.from), StepDeg(w.to), Row(w.row)});
-}
-
-std::string WarningText(const CheckWarning& w) {
-    switch (w.code) {
-    case CheckCode::LiftStep:
-        if (w.row >= 0) return ShortStepText(w);
-        return Format(Tr("Check", "リフトの段差: 360° で %1、0° で %2 (輪郭に %3 の段)"),
-                      {Mm(w.to, 3), Mm(w.from, 3), Mm(std::fabs(w.to - w.from), 3)});
-    case CheckCode::Unsorted:
-        return Format(Tr("Check", "角度が増えていません: %1 %2 (前の点 %3)"),
-                      {Row(w.row), Deg(w.to), Deg(w.from)});
-    case CheckCode::UnknownLaw:
-        return Format(Tr("Check", "不明な曲線コード %1: %2 (等速度として計算)"),
-                      {Int(static_cast<int>(w.value)), Row(w.row)});
-    case CheckCode::NoContour:
-        return Format(Tr("Check", "オフセット |c| %1 が Rg + Rr %2 以上: 輪郭がありません"),
-                      {Mm(w.value), Mm(w.to)});
-    case CheckCode::ShortDwell:
-        return Format(Tr("Check", "停留 %1–%2 が計算ステップ %3 より短い (%4)"),
-                      {Deg(w.from), Deg(w.to), Deg(w.value), Row(w.row)});
-    case CheckCode::DynamicsBlock:
-        return Tr("Check", "ファイルの [Dynamics] が壊れています: 動力学は未設定");
-    case CheckCode::Undercut:
-    case CheckCode::PressureAngle:
-    case CheckCode::Jump:
-    case CheckCode::NoTable:
-        break; // in their own summary lines
+// A finding's summary line; empty where the report's own values have summary lines (the
+// undercut, the pressure angle, the jump, the empty table).
+struct FindingText {
+    std::string operator()(const finding::LiftStep& f) const {
+        return Format(Tr("Check",
+                         "リフトの段差 %1 (%2): 区間 %3–%4 は 0.001 rad より短く、停留として"
+                         "計算されます (%5)"),
+                      {Mm(f.step, 3), StepDeg(f.to), StepDeg(f.from), StepDeg(f.to), Row(f.row)});
     }
-    return {};
-}
+    std::string operator()(const finding::TurnEndStep& f) const {
+        return Format(
+            Tr("Check", "リフトの段差: 360° で %1、0° で %2 (輪郭に %3 の段)"),
+            {Mm(f.liftAt360, 3), Mm(f.liftAt0, 3), Mm(std::fabs(f.liftAt360 - f.liftAt0), 3)});
+    }
+    std::string operator()(const finding::Unsorted& f) const {
+        return Format(Tr("Check", "角度が増えていません: %1 %2 (前の点 %3)"),
+                      {Row(f.row), Deg(f.angle), Deg(f.before)});
+    }
+    std::string operator()(const finding::UnknownLaw& f) const {
+        return Format(Tr("Check", "不明な曲線コード %1: %2 (等速度として計算)"),
+                      {Int(f.law), Row(f.row)});
+    }
+    std::string operator()(const finding::NoContour& f) const {
+        return Format(Tr("Check", "オフセット |c| %1 が Rg + Rr %2 以上: 輪郭がありません"),
+                      {Mm(f.offset), Mm(f.reach)});
+    }
+    std::string operator()(const finding::ShortDwell& f) const {
+        return Format(Tr("Check", "停留 %1–%2 が計算ステップ %3 より短い (%4)"),
+                      {Deg(f.from), Deg(f.to), Deg(f.step), Row(f.row)});
+    }
+    std::string operator()(const finding::DynamicsBlock&) const {
+        return Tr("Check", "ファイルの [Dynamics] が壊れています: 動力学は未設定");
+    }
+    std::string operator()(const finding::Undercut&) const { return {}; }
+    std::string operator()(const finding::PressureAngle&) const { return {}; }
+    std::string operator()(const finding::Jump&) const { return {}; }
+    std::string operator()(const finding::NoTable&) const { return {}; }
+};
+
+// A finding's part of the status bar's message; the undercut, the pressure angle and the
+// jump come from the report's ranges first.
+struct FindingStatus {
+    std::string operator()(const finding::LiftStep& f) const {
+        return Format(Tr("Check", "リフトの段差 %1 (%2)"), {Mm(f.step, 3), StepDeg(f.to)});
+    }
+    std::string operator()(const finding::NoContour& f) const { return FindingText{}(f); }
+    std::string operator()(const finding::Undercut&) const { return {}; }
+    std::string operator()(const finding::PressureAngle&) const { return {}; }
+    std::string operator()(const finding::TurnEndStep&) const { return {}; }
+    std::string operator()(const finding::Unsorted&) const { return {}; }
+    std::string operator()(const finding::UnknownLaw&) const { return {}; }
+    std::string operator()(const finding::ShortDwell&) const { return {}; }
+    std::string operator()(const finding::Jump&) const { return {}; }
+    std::string operator()(const finding::DynamicsBlock&) const { return {}; }
+    std::string operator()(const finding::NoTable&) const { return {}; }
+};
 
 std::string JointAngles(const CheckReport& r, bool velocity) {
     std::string text;
@@ -262,7 +287,7 @@ std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
     }
     if (r.dynamics) {
         const DynamicsReport& d = *r.dynamics;
-        const double rpm = std::fabs(r.speed) / 6.0;
+        const double rpm = RpmFromDegPerSec(std::fabs(r.speed));
         const bool jumps = r.Has(CheckCode::Jump);
         lines.push_back(
             {Format(Tr("Check", "固有振動数 %1 Hz"), {cnum::Fixed(d.naturalFrequency, 2)}), false});
@@ -287,7 +312,7 @@ std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
              jumps});
     }
     for (const CheckWarning& w : r.warnings) {
-        const std::string text = WarningText(w);
+        const std::string text = std::visit(FindingText{}, w);
         if (!text.empty()) lines.push_back({text, true});
     }
     return lines;
@@ -303,10 +328,8 @@ std::string CheckStatusText(const CheckReport& r) {
     if (r.dynamics && !r.dynamics->jump.empty())
         parts.push_back(Format(Tr("Check", "跳躍 %1"), {Ranges(r.dynamics->jump)}));
     for (const CheckWarning& w : r.warnings) {
-        if (w.code == CheckCode::LiftStep && w.row >= 0)
-            parts.push_back(
-                Format(Tr("Check", "リフトの段差 %1 (%2)"), {Mm(w.value, 3), StepDeg(w.to)}));
-        if (w.code == CheckCode::NoContour) parts.push_back(WarningText(w));
+        std::string part = std::visit(FindingStatus{}, w);
+        if (!part.empty()) parts.push_back(std::move(part));
     }
     // The status bar's separator between findings: a full-width space in Japanese.
     const std::string separator = Tr("Check", "　");
@@ -473,7 +496,7 @@ void CCheckWnd::Refresh() {
                                Cell(cells[c], c >= 3 && cells[c].find("∞") != std::string::npos));
     }
     segmentsHeading_->setText(Q(Format(Tr("Check", "区間ごとの最大値 (毎秒の値は %1 rpm で)"),
-                                       {cnum::General(std::fabs(r.speed) / 6.0, 4)})));
+                                       {cnum::General(RpmFromDegPerSec(std::fabs(r.speed)), 4)})));
 
     joints_->setRowCount(static_cast<int>(r.joints.size()));
     for (int i = 0; i < static_cast<int>(r.joints.size()); ++i) {

@@ -1,4 +1,4 @@
-// The display settings dialog (template 134): speed in rpm, stem length, the two display
+// The display settings dialog (IDD_DISPLAY): speed in rpm, stem length, the two display
 // scales and the sound switch. The view fills it and applies what comes back.
 #pragma once
 

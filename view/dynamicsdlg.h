@@ -1,4 +1,4 @@
-// The follower-dynamics dialog (template 139): whether the design has dynamics, and its
+// The follower-dynamics dialog (IDD_DYNAMICS): whether the design has dynamics, and its
 // mass, spring rate, preload, damping ratio and external load.
 #pragma once
 

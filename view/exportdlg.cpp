@@ -11,4 +11,5 @@ CExportDlg::CExportDlg(QWidget* owner)
 void CExportDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Real(IDC_EXPORT_TOLERANCE, Tolerance, cam_export::MinTolerance, cam_export::MaxTolerance);
     dx.Real(IDC_EXPORT_CUTTER, CutterRadius, 0.0, cam_export::MaxCutterRadius);
+    dx.Check(IDC_EXPORT_ALLOW_UNDERCUT, AllowUndercut);
 }

@@ -1,5 +1,6 @@
-// The export dialog (template 139): the chord tolerance of the exported contour and the
-// radius of the milling cutter whose centre path the DXF and SVG carry (0 for none), in mm.
+// The export dialog (IDD_EXPORT): the chord tolerance of the exported contour and the
+// radius of the milling cutter whose centre path the DXF and SVG carry (0 for none), in mm,
+// and whether a design with an undercut is exported as the outline a cutter leaves.
 #pragma once
 
 #include "platform/qtdialog.h"
@@ -10,6 +11,7 @@ class CExportDlg : public platform::Dialog {
 
     double Tolerance = 0.001; // mm
     double CutterRadius = 0;  // mm
+    int AllowUndercut = 0;    // the check box: 0 or 1
 
   protected:
     void DoDataExchange(platform::DataExchange& dx) override;

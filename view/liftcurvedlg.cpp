@@ -3,7 +3,7 @@
 // to date, and the write-back on OK.
 #include "view/liftcurvedlg.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "platform/translation.h"
 #include "res/dialogs.h"
 #include "res/resource.h"

@@ -1,4 +1,4 @@
-// The displacement-table editor (template 133). Its sorted list box shows the working
+// The displacement-table editor (IDD_LIFTCURVE). Its sorted list box shows the working
 // copy of the table: one row per point, "angle lift  name". Behind each row the dialog
 // keeps the point itself (exact angle, lift and law), so the one-decimal text never
 // changes a value. Only OK writes the rows back into the table.
@@ -17,7 +17,7 @@ class CLiftCurveDlg : public platform::Dialog {
     // Exchanged in this order.
     double Angle = 0.0; // 0 to 360; add/change ignores 0, the implicit start point
     double Lift = 0.0;  // 0 to 500
-    // The law of drop-down 1005; a code no law has while a row of one is picked.
+    // The law of IDC_CURVE_COMBO; a code no law has while a row of one is picked.
     LawCode Curve = LawCode::FromFile(-1);
     double Step = 0.0; // calculation step, no range; the caller mends it
     // The model's table: read when the dialog opens, replaced on OK.

@@ -1,9 +1,10 @@
 // The cam view: placing and dragging the drawing, the off-screen paint and the status
-// values; the animation timer, frame steps and the editing commands; the sound engine's
-// operations on the document's model, and the sound keys the view keeps in the profile.
+// values; the animation timer, frame steps and the editing commands; the document's tone
+// engine started and stopped with the animation.
 #include "view/lobrixview.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
+#include "base/units.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/clock.h"
@@ -41,7 +42,6 @@ constexpr double kWheelNotch = 120.0;
 
 // The display settings' floor, and the largest scale a fit gives; what lies outside, zooming
 // does not reach.
-// The display settings' floor, and a ceiling far beyond any screen.
 bool UsableCamScale(double scale) {
     return scale >= CLobrix::MinScale && scale <= 1e4;
 }
@@ -51,16 +51,9 @@ int Pixel(double v) {
     return static_cast<int>(std::lround(std::clamp(v, -1e9, 1e9)));
 }
 
-platform::Profile* AppProfile() {
-    platform::Application* app = platform::Application::Get();
-    return app != nullptr ? &app->GetProfile() : nullptr;
-}
-
 } // namespace
 
 CLobrixView::CLobrixView() {
-    if (platform::Profile* p = AppProfile()) LoadSoundSettings(*p, Tone);
-
     auto needsTables = [this](CmdUI& ui) { ui.Enable(HasTables()); };
     AddCommand(
         ID_ANIM_START, [this] { Start(); },
@@ -90,13 +83,8 @@ CLobrixView::CLobrixView() {
 CLobrixView::~CLobrixView() {
     Stop();
     CloseWave();
-    FreeWaveBuffers();
-    if (platform::Profile* p = AppProfile()) SaveSoundSettings(*p, Tone);
-    // The writer reaches into this view; a document that outlives it must not call it.
-    if (CLobrixDoc* doc = GetDocument()) {
-        doc->SetWavWriter({});
-        doc->SetExportPrompt({});
-    }
+    // The prompt reaches into this view; a document that outlives it must not call it.
+    if (CLobrixDoc* doc = GetDocument()) doc->SetExportPrompt({});
 }
 
 CLobrixDoc* CLobrixView::GetDocument() const {
@@ -106,6 +94,11 @@ CLobrixDoc* CLobrixView::GetDocument() const {
 CLobrix* CLobrixView::Model() const {
     CLobrixDoc* doc = GetDocument();
     return doc != nullptr ? &doc->Lobrix : nullptr;
+}
+
+bool CLobrixView::SoundOn() const {
+    const CLobrixDoc* doc = GetDocument();
+    return doc != nullptr && doc->Tone.Sound == 1;
 }
 
 CLobrixViewHost* CLobrixView::Host() const {
@@ -135,15 +128,15 @@ void CLobrixView::ShowMessage(const char* text) {
 void CLobrixView::ResetCentre(int width, int height) {
     CLobrix* m = Model();
     if (m == nullptr) return;
-    m->CentreX = width / 2;
+    m->Display.CentreX = width / 2;
     // In 64 bits so that no height overflows the doubling.
-    m->CentreY = static_cast<int>((2LL * height) / 3);
+    m->Display.CentreY = static_cast<int>((2LL * height) / 3);
 }
 
 bool CLobrixView::IsNearCentre(int x, int y) const {
     const CLobrix* m = Model();
     if (m == nullptr) return false;
-    const long long cx = m->CentreX, cy = m->CentreY;
+    const long long cx = m->Display.CentreX, cy = m->Display.CentreY;
     return cx - 10 <= x && x <= cx + 11 && cy - 10 <= y && y <= cy + 11;
 }
 
@@ -151,7 +144,7 @@ bool CLobrixView::IsNearCentre(int x, int y) const {
 
 bool CLobrixView::HasTables() const {
     const CLobrix* m = Model();
-    return m != nullptr && !m->LiftTable.empty() && !m->ProfileTable.empty();
+    return m != nullptr && !m->LiftTable.empty() && !m->Profile.ProfileTable.empty();
 }
 
 double CLobrixView::TickAngle() const {
@@ -167,17 +160,17 @@ double CLobrixView::FrameStepAngle() const {
 void CLobrixView::Start() {
     CLobrix* m = Model();
     if (m == nullptr || !HasTables() || IsRunning()) return;
-    if (Tone.Sound == 1) {
+    if (SoundOn()) {
         OpenWave();
         StartWave();
     }
     StartTime = NonZeroTick(platform::TickCount());
-    m->StartTheta = m->Theta;
-    Engine.RevolutionDone = false;
+    m->Display.StartTheta = m->Display.Theta;
+    GetDocument()->Engine.RevolutionDone = false;
     if (!SetTimer(AnimationTimer, TimerInterval)) {
         // No timer (no window): nothing would ever turn or stop the tone.
         StartTime = 0;
-        if (Tone.Sound == 1) CloseWave();
+        if (SoundOn()) CloseWave();
     }
 }
 
@@ -185,7 +178,7 @@ void CLobrixView::Stop() {
     if (!IsRunning()) return;
     if (IsCreated()) KillTimer(AnimationTimer);
     StartTime = 0;
-    if (Tone.Sound == 1) CloseWave();
+    if (SoundOn()) CloseWave();
 }
 
 void CLobrixView::OnTimer(int /*id*/) {
@@ -195,16 +188,17 @@ void CLobrixView::OnTimer(int /*id*/) {
     const std::uint32_t now = platform::TickCount();
     const std::uint32_t elapsed = now - StartTime; // wraps correctly in 32 bits
     MarkAngle();
-    m->SetAngle(m->StartTheta + elapsed * m->Speed * 0.001);
+    m->SetAngle(m->Display.StartTheta + elapsed * m->Speed * 0.001);
     const double tick = TickAngle();
-    if (Engine.RevolutionDone && tick < m->Theta && m->Theta < 360.0 - tick) {
+    std::atomic<bool>& revolutionDone = GetDocument()->Engine.RevolutionDone;
+    if (revolutionDone && tick < m->Display.Theta && m->Display.Theta < 360.0 - tick) {
         // The tone has just begun a revolution and the picture is more than a tick away
         // from one: start the run again at 0.
         StartTime = NonZeroTick(now);
-        m->StartTheta = 0.0;
+        m->Display.StartTheta = 0.0;
         m->SetAngle(0.0);
     }
-    Engine.RevolutionDone = false;
+    revolutionDone = false;
     MarkAngle();
     InvalidateRect(false);
 }
@@ -238,25 +232,25 @@ void CLobrixView::OnDisplaySettings() {
     if (m == nullptr) return;
     CDisplayDlg dlg(DialogOwner());
     Stop();
-    const double rpm = m->Speed * 0.16666666666666666;
+    const double rpm = RpmFromDegPerSec(m->Speed);
     dlg.rpm = rpm;
     dlg.LinkLen = m->LinkLen;
-    dlg.CamScale = m->CamScale;
-    dlg.CurveScale = m->CurveScale;
-    dlg.Sound = Tone.Sound;
+    dlg.CamScale = m->Display.CamScale;
+    dlg.CurveScale = m->Display.CurveScale;
+    dlg.Sound = GetDocument()->Tone.Sound;
     if (dlg.DoModal() != platform::kIdOk) return;
     const StoredDesign before = StoredDesign::Of(*m);
     // A box left as it was shown keeps the value behind it: the rpm of a speed read from a
     // file is rounded to 15 digits in the box, and OK alone must not change the design.
     auto asShown = [](double v) { return cnum::ParseReal(cnum::FormatReal(v)).value_or(v); };
     if (dlg.LinkLen != asShown(m->LinkLen)) m->LinkLen = dlg.LinkLen;
-    m->CamScale = std::fabs(dlg.CamScale);
-    if (m->CamScale < CLobrix::MinScale) m->CamScale = 1.0;
-    m->CurveScale = std::fabs(dlg.CurveScale);
-    if (m->CurveScale < CLobrix::MinScale) m->CurveScale = 1.0;
-    if (dlg.rpm != asShown(rpm)) m->Speed = dlg.rpm * 6.0;
+    m->Display.CamScale = std::fabs(dlg.CamScale);
+    if (m->Display.CamScale < CLobrix::MinScale) m->Display.CamScale = 1.0;
+    m->Display.CurveScale = std::fabs(dlg.CurveScale);
+    if (m->Display.CurveScale < CLobrix::MinScale) m->Display.CurveScale = 1.0;
+    if (dlg.rpm != asShown(rpm)) m->Speed = DegPerSecFromRpm(dlg.rpm);
     m->SetAngle(0.0);
-    Tone.Sound = dlg.Sound;
+    GetDocument()->Tone.Sound = dlg.Sound;
     // The speed and the link length are saved with the design.
     GetDocument()->RecordDesignChange(ID_DISPLAY_SETTINGS, before);
     BuildWaveBuffers();
@@ -273,7 +267,7 @@ void CLobrixView::OnViewScale(int id) {
     if (m == nullptr) return;
     const platform::Rect client = GetClientRect();
     const int width = client.right - client.left, height = client.bottom - client.top;
-    double scale = m->CamScale;
+    double scale = m->Display.CamScale;
     if (id == ID_VIEW_FIT) {
         const std::optional<double> fit = m->FitScale(width, height, kFitMargin);
         if (!fit) return;
@@ -282,7 +276,7 @@ void CLobrixView::OnViewScale(int id) {
         scale = id == ID_VIEW_ZOOM_IN ? scale * kZoomStep : scale / kZoomStep;
     }
     if (!UsableCamScale(scale)) return;
-    m->CamScale = scale;
+    m->Display.CamScale = scale;
     m->CentreDrawing(width, height);
     InvalidateRect(true);
 }
@@ -290,26 +284,26 @@ void CLobrixView::OnViewScale(int id) {
 void CLobrixView::FitOpenedDesign() {
     CLobrix* m = Model();
     if (m == nullptr) return;
-    const platform::Rect client = GetClientRect();
-    ResetCentre(client.Width(), client.Height());
+    const int w = GetClientRect().Width(), h = GetClientRect().Height();
+    ResetCentre(w, h);
     const std::optional<double> fit =
-        m->FitScaleAbout(client.Width(), client.Height(), kFitMargin, m->CentreX, m->CentreY);
+        m->FitScaleAbout(w, h, kFitMargin, m->Display.CentreX, m->Display.CentreY);
     if (!fit || !UsableCamScale(*fit)) return;
-    m->CamScale = *fit;
+    m->Display.CamScale = *fit;
     InvalidateRect(true);
 }
 
 bool CLobrixView::OnMouseWheel(Point point, int delta) {
     CLobrix* m = Model();
     if (m == nullptr || !HasTables() || delta == 0) return false;
-    const double before = m->CamScale;
+    const double before = m->Display.CamScale;
     const double scale = before * std::pow(kZoomStep, delta / kWheelNotch);
     if (!(before > 0.0) || !UsableCamScale(scale)) return true;
     // A cam point is drawn at centre + scale * (u, v): the one under the pointer stays there.
     const double k = scale / before;
-    m->CamScale = scale;
-    m->CentreX = Pixel(point.x - (point.x - m->CentreX) * k);
-    m->CentreY = Pixel(point.y - (point.y - m->CentreY) * k);
+    m->Display.CamScale = scale;
+    m->Display.CentreX = Pixel(point.x - (point.x - m->Display.CentreX) * k);
+    m->Display.CentreY = Pixel(point.y - (point.y - m->Display.CentreY) * k);
     InvalidateRect(true);
     return true;
 }
@@ -323,13 +317,13 @@ void CLobrixView::OnColorSettings() {
     for (int i = 0; i < 6; ++i)
         dlg.Color[i] = m->Color[i];
     for (int i = 0; i < 3; ++i)
-        dlg.Fill[i] = m->Fill[i] != 0 ? 1 : 0;
+        dlg.Fill[i] = m->Display.Fill[i] != 0 ? 1 : 0;
     if (dlg.DoModal() != platform::kIdOk) return;
     const StoredDesign before = StoredDesign::Of(*m);
     for (int i = 0; i < 6; ++i)
         m->Color[i] = dlg.Color[i];
     for (int i = 0; i < 3; ++i)
-        m->Fill[i] = dlg.Fill[i] != 0 ? 1 : 0;
+        m->Display.Fill[i] = dlg.Fill[i] != 0 ? 1 : 0;
     // The colours are saved with the design (the fills only in the profile).
     GetDocument()->RecordDesignChange(ID_COLOR_SETTINGS, before);
     if (CFigWnd* fig = FigWnd()) fig->InvalidateRect(true);
@@ -389,14 +383,15 @@ void CLobrixView::OnLiftCurve() {
     // A step near 0 would ask for a profile of unbounded size.
     if (m->CalcStep < CLobrix::MinCalcStep) m->CalcStep = CLobrix::MinCalcStep;
     // OK without an edit is no change (bit for bit, so a NaN from a file is no change
-    // either); the table is compared before Compute may close it.
+    // either). The change is the table as the dialog left it; closing its turn follows.
     GetDocument()->RecordDesignChange(ID_LIFT_CURVE, before);
+    m->CloseTurn();
     m->SetAngle(0.0);
     GetDocument()->Recalculate(false);
     BuildWaveBuffers();
-    if (m->LiftTable.empty() || m->ProfileTable.empty())
+    if (m->LiftTable.empty() || m->Profile.ProfileTable.empty())
         ShowMessage(platform::Tr("Message", kNoLiftData).c_str());
-    else if (m->MaxLift == 0.0)
+    else if (m->Profile.MaxLift == 0.0)
         ShowMessage(platform::Tr("Message", kZeroLift).c_str());
 }
 
@@ -424,7 +419,8 @@ void CLobrixView::OnDynamicsSettings() {
 
 void CLobrixView::OnSoundSettings() {
     Stop();
-    if (RunSoundSettings(Tone, DialogOwner())) {
+    CLobrixDoc* doc = GetDocument();
+    if (doc != nullptr && RunSoundSettings(doc->Tone, DialogOwner())) {
         SoundOffRate.reset(); // a new choice is tried afresh, even of the same rate
         BuildWaveBuffers();
         InvalidateRect(true);
@@ -434,61 +430,59 @@ void CLobrixView::OnSoundSettings() {
 // ---- sound engine -----------------------------------------------------------------
 
 void CLobrixView::BuildWaveBuffers() {
-    if (const CLobrix* m = Model()) Engine.BuildWaveBuffers(*m);
-}
-
-void CLobrixView::FreeWaveBuffers() {
-    Engine.FreeWaveBuffers();
+    if (CLobrixDoc* doc = GetDocument()) doc->Engine.BuildWaveBuffers(doc->Lobrix, doc->Tone);
 }
 
 void CLobrixView::OpenWave() {
+    CLobrixDoc* doc = GetDocument();
+    if (doc == nullptr) return;
+    const SoundSettings& tone = doc->Tone;
     // A rate that failed once stays silent, without another message, until another one
     // is chosen; the profile keeps the rate as it was read.
-    if (SoundOffRate && *SoundOffRate == Tone.WaveSample) return;
+    if (SoundOffRate && *SoundOffRate == tone.WaveSample) return;
     SoundOffRate.reset();
-    if (!platform::WaveOut::IsSupportedRate(Tone.WaveSample)) {
-        SoundOffRate = Tone.WaveSample;
+    if (!platform::WaveOut::IsSupportedRate(tone.WaveSample)) {
+        SoundOffRate = tone.WaveSample;
         ShowMessage(
             platform::Format(platform::Tr("Message", "サンプリング周波数 %1 Hz では音を出せません "
                                                      "(%2〜%3 Hz)。音を出さずに動かします。"),
-                             {std::to_string(Tone.WaveSample),
+                             {std::to_string(tone.WaveSample),
                               std::to_string(platform::WaveOut::kMinRate),
                               std::to_string(platform::WaveOut::kMaxRate)})
                 .c_str());
         return;
     }
     // Without buffers (no revolution to play) there is nothing to open, as before.
-    if (Engine.OpenWave() || !Engine.HasBuffers()) return;
-    SoundOffRate = Tone.WaveSample;
+    if (doc->Engine.OpenWave() || !doc->Engine.HasBuffers()) return;
+    SoundOffRate = tone.WaveSample;
     ShowMessage(platform::Format(platform::Tr("Message", "音声出力を開けません (サンプリング周波数 "
                                                          "%1 Hz)。音を出さずに動かします。"),
-                                 {std::to_string(Tone.WaveSample)})
+                                 {std::to_string(tone.WaveSample)})
                     .c_str());
 }
 
 void CLobrixView::StartWave() {
-    if (const CLobrix* m = Model()) Engine.StartWave(*m);
+    if (CLobrixDoc* doc = GetDocument())
+        doc->Engine.StartWave(doc->Lobrix.Display.Theta, doc->Tone);
 }
 
 void CLobrixView::CloseWave() {
-    Engine.CloseWave();
+    if (CLobrixDoc* doc = GetDocument()) doc->Engine.CloseWave();
 }
 
 // ---- document updates and paint ---------------------------------------------------
 
 void CLobrixView::OnInitialUpdate() {
     if (CLobrixDoc* doc = GetDocument()) {
-        doc->SetWavWriter([this](platform::Archive& ar) {
-            const CLobrix* m = Model();
-            return m != nullptr && Engine.WriteWav(ar, *m);
-        });
         doc->SetExportPrompt([this](cam_export::ExportOptions& options) {
             CExportDlg dlg(DialogOwner());
             dlg.Tolerance = options.Tolerance;
             dlg.CutterRadius = options.CutterRadius;
+            dlg.AllowUndercut = options.AllowUndercut ? 1 : 0;
             if (dlg.DoModal() != platform::kIdOk) return false;
             options.Tolerance = dlg.Tolerance;
             options.CutterRadius = dlg.CutterRadius;
+            options.AllowUndercut = dlg.AllowUndercut != 0;
             return true;
         });
         doc->Recalculate(false); // which updates every view, this one too
@@ -512,7 +506,7 @@ void CLobrixView::OnUpdate(platform::View* /*sender*/, long hint, void* /*object
 }
 
 void CLobrixView::OnDraw(platform::Surface& dc) {
-    CLobrix* m = Model();
+    const CLobrix* m = Model();
     if (m == nullptr) return;
     const platform::Rect rc = GetClientRect();
     const int w = rc.Width(), h = rc.Height();
@@ -528,7 +522,8 @@ void CLobrixView::OnDraw(platform::Surface& dc) {
     mem->FillRect({0, 0, w, h}, platform::Brush::Solid(GetWindowColor()));
     m->Draw(*mem);
     dc.BitBlt(0, 0, w, h, *mem, 0, 0);
-    if (CLobrixViewHost* host = Host()) host->SetStatusValues(m->Theta, m->CurLift, m->CurPressure);
+    const AngleState s = m->StateAt(m->Display.Theta);
+    if (CLobrixViewHost* host = Host()) host->SetStatusValues(m->Display.Theta, s.Lift, s.Pressure);
 }
 
 // ---- mouse ------------------------------------------------------------------------
@@ -586,8 +581,8 @@ void CLobrixView::OnLButtonUp(Point point) {
             m->DrawCentreMarkAt(dc, point.x, point.y);
         }
         platform::Window::ReleaseCapture();
-        m->CentreX = point.x;
-        m->CentreY = point.y;
+        m->Display.CentreX = point.x;
+        m->Display.CentreY = point.y;
         InvalidateRect(true);
     }
     platform::View::OnLButtonUp(point);

@@ -1,12 +1,10 @@
 // The cam view: where the drawing sits in the client area, the drag of the drawing by
 // its centre, the off-screen paint of the mechanism and the status values after it; the
-// animation, frame steps and the editing commands, and the sound engine that plays the
-// pressure angle while the cam turns.
+// animation, frame steps and the editing commands, and the start and stop of the
+// document's tone of the pressure angle while the cam turns.
 #pragma once
 
 #include "platform/qtdocument.h"
-#include "sound/tone.h"
-#include "sound/waveengine.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,9 +19,9 @@ class QWidget;
 
 class CLobrixView : public platform::View {
   public:
-    // Reads the sound keys of the profile and fills the command table.
+    // Fills the command table.
     CLobrixView();
-    // Stops, closes the wave output, frees the tone buffers, writes the sound keys back.
+    // Stops and closes the wave output.
     ~CLobrixView() override;
 
     CLobrixDoc* GetDocument() const;
@@ -38,15 +36,15 @@ class CLobrixView : public platform::View {
     bool IsRunning() const { return StartTime != 0; }
     // Both tables present: what Start, the frame steps and the angle dialog need.
     bool HasTables() const;
-    // 32773: with sound on, opens the output and queues the tone from the current angle;
+    // ID_ANIM_START: with sound on, opens the output and queues the tone from the current angle;
     // notes the start time and angle and arms timer 1. Nothing without tables or while
     // running.
     void Start();
-    // 32774: the timer goes, StartTime becomes 0; with sound on the output closes.
+    // ID_ANIM_STOP: the timer goes, StartTime becomes 0; with sound on the output closes.
     void Stop();
     // The document calls this before its contents are replaced.
     void StopAnimation() override { Stop(); }
-    // 32778 (+) and 32779 (-): stops, then turns by 5/6 of one tick's angle.
+    // ID_FRAME_FORWARD (+) and ID_FRAME_BACK (-): stops, then turns by 5/6 of one tick's angle.
     void OnFrameStep(int id);
     // Angle per tick and per frame step, degrees.
     double TickAngle() const;
@@ -56,24 +54,24 @@ class CLobrixView : public platform::View {
     void OnTimer(int id) override;
 
     // ---- the editing commands ----
-    void OnCamNew();           // 32771
-    void OnCamParameters();    // 32812: the same dialog on the design in place, one undo step
-    void OnLiftCurve();        // 32775
-    void OnDynamicsSettings(); // 32804
-    void OnDisplaySettings();  // 32776
-    void OnColorSettings();    // 32777
-    void OnAngleSettings();    // 32781
-    // 32787 fits the cam, follower and strip to the window, 32788 and 32789 zoom by
-    // 1.25; each changes CamScale and centres the drawing.
+    void OnCamNew(); // ID_CAM_NEW
+    void
+    OnCamParameters();  // ID_CAM_PARAMETERS: the same dialog on the design in place, one undo step
+    void OnLiftCurve(); // ID_LIFT_CURVE
+    void OnDynamicsSettings(); // ID_DYNAMICS_SETTINGS
+    void OnDisplaySettings();  // ID_DISPLAY_SETTINGS
+    void OnColorSettings();    // ID_COLOR_SETTINGS
+    void OnAngleSettings();    // ID_ANGLE_SETTINGS
+    // ID_VIEW_FIT fits the cam, follower and strip to the window, ID_VIEW_ZOOM_IN and
+    // ID_VIEW_ZOOM_OUT zoom by 1.25; each changes CamScale and centres the drawing.
     void OnViewScale(int id);
     // Opening a file: the largest scale that shows the drawing whole about the centre every
     // update of the document puts it at, so an edit after the open does not clip it.
     void FitOpenedDesign();
-    void OnSoundSettings(); // 32786
+    void OnSoundSettings(); // ID_SOUND_SETTINGS
 
-    // ---- sound engine, on the model of the document ----
+    // ---- the document's tone engine, on its model and sound settings ----
     void BuildWaveBuffers();
-    void FreeWaveBuffers();
     // Opens the output; one it refuses (see SoundOffRate) is reported once and the cam
     // turns without sound.
     void OpenWave();
@@ -91,11 +89,9 @@ class CLobrixView : public platform::View {
     const int TimerInterval = 100;   // milliseconds
     std::uint32_t StartTime = 0;     // tick count at the start of the run; 0 stopped
     platform::Point DragPoint{0, 0}; // where the drag marker was last drawn
-    SoundSettings Tone;              // the sound keys of the profile; Tone.Sound switches
-    CWaveEngine Engine{Tone};        // tone buffers and wave output on Tone
     // The rate the output refused (outside WaveOut's rates, or by the device): the tone
-    // stays off while Tone.WaveSample is that rate and until the sound dialog is confirmed,
-    // and the user was told once.
+    // stays off while the document's Tone.WaveSample is that rate and until the sound
+    // dialog is confirmed, and the user was told once.
     std::optional<int> SoundOffRate;
 
   protected:
@@ -110,6 +106,8 @@ class CLobrixView : public platform::View {
 
   private:
     CLobrix* Model() const;
+    // The document's Tone.Sound is 1.
+    bool SoundOn() const;
     // The frame around the view, when it is a host of ours (nullptr in a bare frame).
     CLobrixViewHost* Host() const;
     CFigWnd* FigWnd() const;

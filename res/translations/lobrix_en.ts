@@ -475,6 +475,10 @@ l</translation>
         <translation>(0: no tool path)</translation>
     </message>
     <message>
+        <source>アンダーカットを許す</source>
+        <translation>Allow undercut</translation>
+    </message>
+    <message>
         <source>動力学設定</source>
         <translation>Follower dynamics</translation>
     </message>
@@ -814,10 +818,6 @@ l</translation>
         <translation>Error reading the data.</translation>
     </message>
     <message>
-        <source>WAV ファイルを保存できません: 音のデータを書き出す準備ができていません。</source>
-        <translation>Cannot save the WAV file: the sound data is not ready to be written.</translation>
-    </message>
-    <message>
         <source>変位曲線データがありません。</source>
         <translation>There is no displacement table.</translation>
     </message>
@@ -944,6 +944,14 @@ l</translation>
     <message>
         <source>エクスポートできません: 許容誤差 %1 mm では曲線の頂点が %2 個を超え、%3 mm でも収まりません。</source>
         <translation>Cannot export: at the tolerance %1 mm a curve needs more than %2 vertices, and still does at %3 mm.</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: θ = %1 にアンダーカットがあり、従節が設計どおりに輪郭をたどれず、輪郭が自己交差します。カッターが実際に残す輪郭を書き出すには、エクスポートの設定で「アンダーカットを許す」を選んでください。</source>
+        <translation>Cannot export: the cam has an undercut at θ = %1, where the follower cannot follow the contour as designed and the contour crosses itself. To write the outline a cutter actually leaves, tick “Allow undercut” in the export settings.</translation>
+    </message>
+    <message>
+        <source>θ = %1 のアンダーカットのため、設計どおりの輪郭ではなく、カッターが実際に残す輪郭 (内側の包絡線、ループを除いたもの) を書き出しました。</source>
+        <translation>Because of the undercut at θ = %1, the file holds the outline a cutter actually leaves (the inner envelope with its loops removed), not the designed contour.</translation>
     </message>
     <message>
         <source>質量は 0 kg より大きい値を入力してください。</source>

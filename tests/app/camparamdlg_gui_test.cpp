@@ -123,7 +123,7 @@ TEST_F(CamParam, OkMakesANewUntitledDesignThatKeepsTheTable) {
     EXPECT_TRUE(app.doc->GetPathName().empty());
     // Nothing is lost, but the design is no longer in a file: a change to be asked about.
     EXPECT_TRUE(app.doc->IsModified());
-    EXPECT_EQ(Model().Theta, 0.0);
+    EXPECT_EQ(Model().Display.Theta, 0.0);
     EXPECT_DOUBLE_EQ(Model().Rg, 60.0);
     ASSERT_EQ(Model().LiftTable.size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -131,7 +131,7 @@ TEST_F(CamParam, OkMakesANewUntitledDesignThatKeepsTheTable) {
         EXPECT_EQ(Model().LiftTable[i].Lift, table[i].Lift);
         EXPECT_EQ(Model().LiftTable[i].Kind, table[i].Kind);
     }
-    EXPECT_FALSE(Model().ProfileTable.empty());
+    EXPECT_FALSE(Model().Profile.ProfileTable.empty());
 }
 
 TEST_F(CamParam, CancelLeavesEverythingButTheAnimationStopped) {
@@ -140,7 +140,7 @@ TEST_F(CamParam, CancelLeavesEverythingButTheAnimationStopped) {
     const CLobrix before = Model();
     app.view->Start();
     ASSERT_TRUE(app.view->IsRunning());
-    const double theta = Model().Theta;
+    const double theta = Model().Display.Theta;
     bool stopped = false;
     Run([&](QWidget* dlg) {
         stopped = !app.view->IsRunning();
@@ -157,7 +157,7 @@ TEST_F(CamParam, CancelLeavesEverythingButTheAnimationStopped) {
     EXPECT_EQ(Model().c, before.c);
     EXPECT_EQ(Model().Follower, before.Follower);
     EXPECT_EQ(Model().Direction, before.Direction);
-    EXPECT_EQ(Model().Theta, theta);
+    EXPECT_EQ(Model().Display.Theta, theta);
 }
 
 TEST_F(CamParam, ACounterClockwiseCamShowsCcwAndCwIsStoredAsPlusOne) {
@@ -323,9 +323,9 @@ TEST_F(CamParam, CamParametersChangeTheDesignInPlaceAndKeepItsName) {
     EXPECT_TRUE(ccw);
     EXPECT_EQ(Model().Rg, 60.0);
     EXPECT_EQ(Model().Direction, Clockwise);
-    EXPECT_EQ(Model().Theta, 0.0);
+    EXPECT_EQ(Model().Display.Theta, 0.0);
     // Recomputed: the knife edge starts where its line of motion meets the base circle.
-    EXPECT_DOUBLE_EQ(Model().Y0, std::sqrt(60.0 * 60.0 - 20.0 * 20.0));
+    EXPECT_DOUBLE_EQ(Model().Profile.Y0, std::sqrt(60.0 * 60.0 - 20.0 * 20.0));
     ASSERT_EQ(Model().LiftTable.size(), opened.LiftTable.size());
     EXPECT_EQ(Model().LiftTable.back().Lift, opened.LiftTable.back().Lift);
     EXPECT_EQ(app.doc->GetPathName(), cam);
@@ -351,7 +351,7 @@ TEST_F(CamParam, CamParametersCancelledChangeNothing) {
         Click(Button(dlg, IDCANCEL));
     });
     EXPECT_TRUE(StoredDesign::Of(Model()) == before);
-    EXPECT_EQ(Model().Theta, 77.0);
+    EXPECT_EQ(Model().Display.Theta, 77.0);
     EXPECT_FALSE(app.doc->IsModified());
 }
 

@@ -128,7 +128,7 @@ TEST_F(Dynamics, ContactForceCurveFromBothMenus) {
         Fill(dlg, {"0.5", "2", "5", "0", "1"});
         Click(Button(dlg, IDOK));
     });
-    const std::vector<ProfilePoint>& rows = Model().ProfileTable;
+    const std::vector<ProfilePoint>& rows = Model().Profile.ProfileTable;
     const std::vector<double>& force = fig->GetSeries(CFigWnd::ContactForce);
     ASSERT_EQ(force.size(), rows.size());
     int dwellRows = 0;
@@ -157,7 +157,7 @@ TEST_F(Dynamics, ContactForceCurveFollowsTheSpeed) {
         Click(Button(dlg, IDOK));
     });
     ASSERT_TRUE(Model().Dynamics);
-    const std::vector<ProfilePoint>& rows = Model().ProfileTable;
+    const std::vector<ProfilePoint>& rows = Model().Profile.ProfileTable;
     std::size_t rise = 0;
     while (rise < rows.size() && rows[rise].Theta < 10)
         ++rise;

@@ -244,12 +244,14 @@ TEST(EnglishCoverage, ExportRefusalsAreTranslated) {
                  {ShapeError::NoContour, ShapeError::BaseRadius, 0},
                  {ShapeError::BadTolerance, ShapeError::BaseRadius, 0},
                  {ShapeError::BadCutter, ShapeError::BaseRadius, 0},
+                 {ShapeError::Undercut, ShapeError::BaseRadius, 0},
                  {ShapeError::TooLarge, ShapeError::Lift, 0},
                  {ShapeError::TooLarge, ShapeError::BaseRadius, 0},
                  {ShapeError::TooManyVertices, ShapeError::BaseRadius, 5e-5},
                  {ShapeError::TooManyVertices, ShapeError::BaseRadius, 0},
                  {ShapeError::CutterTooLarge, ShapeError::BaseRadius, 0}};
     ShapeError error;
+    error.UndercutRanges = {{19.8, 29.056}};
     error.CutterRadius = 12;
     error.ConcaveRadius = 8.5;
     error.ConcaveAt = 100;

@@ -129,9 +129,9 @@ TEST_F(Editor, OkWithoutAnEditLeavesTheTableBitIdenticalAndRecomputes) {
     Model().SetAngle(200);
     Run([&](QWidget* dlg) { Click(Button(dlg, IDOK)); });
     ExpectSameTable(Model().LiftTable, sorted);
-    EXPECT_EQ(Model().Theta, 0.0);
-    EXPECT_FALSE(Model().ProfileTable.empty());
-    EXPECT_GT(Model().MaxLift, 0.0);
+    EXPECT_EQ(Model().Display.Theta, 0.0);
+    EXPECT_FALSE(Model().Profile.ProfileTable.empty());
+    EXPECT_GT(Model().Profile.MaxLift, 0.0);
     EXPECT_TRUE(app.shown.empty());
 }
 
@@ -326,7 +326,7 @@ TEST_F(Editor, TheStepIsMendedAfterOk) {
             Click(Button(dlg, IDOK));
         });
         EXPECT_EQ(Model().CalcStep, c.stored);
-        EXPECT_FALSE(Model().ProfileTable.empty());
+        EXPECT_FALSE(Model().Profile.ProfileTable.empty());
     }
 }
 
@@ -389,7 +389,7 @@ TEST_F(Editor, CancelLeavesTableStepAndAngle) {
     EXPECT_EQ(Model().LiftTable[0].Angle, 90.0);
     EXPECT_EQ(Model().LiftTable[1].Angle, 360.0);
     EXPECT_EQ(Model().CalcStep, 3.0);
-    EXPECT_EQ(Model().Theta, 42.0);
+    EXPECT_EQ(Model().Display.Theta, 42.0);
 }
 
 TEST_F(Editor, AnUnsortedTableShowsSortedWithNamesFromTableOrder) {

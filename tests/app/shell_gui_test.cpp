@@ -215,7 +215,7 @@ TEST_F(Shell, CtrlOAsksForAFileAndOpensIt) {
     EXPECT_NE(asked[0].filters[0].find("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)"), std::string::npos);
     EXPECT_EQ(Caption(), "cycloid-roller.txt - Lobrix");
     EXPECT_EQ(app.doc->Lobrix.LiftTable.size(), 4u);
-    EXPECT_FALSE(app.doc->Lobrix.ProfileTable.empty()) << "the initial update recomputes";
+    EXPECT_FALSE(app.doc->Lobrix.Profile.ProfileTable.empty()) << "the initial update recomputes";
 }
 
 TEST_F(Shell, OpenCommandCancelledChangesNothing) {
@@ -399,13 +399,13 @@ TEST(ShellProfile, SoundKeysAreReadNormalisedAndWrittenBack) {
         ASSERT_TRUE(app.InitInstance());
         auto* view = dynamic_cast<CLobrixView*>(app.GetMainWnd()->GetActiveView());
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->Tone.Sound, 1);
-        EXPECT_EQ(view->Tone.WaveCalc, 1);
-        EXPECT_EQ(view->Tone.WaveBit, 16);
-        EXPECT_EQ(view->Tone.WaveSample, 11025);
-        EXPECT_DOUBLE_EQ(view->Tone.WaveAmp, 38.0);
-        EXPECT_DOUBLE_EQ(view->Tone.WaveFreq, 1000.0);
-        view->Tone.WaveAmp = 2.5; // saved rounded half away from zero
+        EXPECT_EQ(view->GetDocument()->Tone.Sound, 1);
+        EXPECT_EQ(view->GetDocument()->Tone.WaveCalc, 1);
+        EXPECT_EQ(view->GetDocument()->Tone.WaveBit, 16);
+        EXPECT_EQ(view->GetDocument()->Tone.WaveSample, 11025);
+        EXPECT_DOUBLE_EQ(view->GetDocument()->Tone.WaveAmp, 38.0);
+        EXPECT_DOUBLE_EQ(view->GetDocument()->Tone.WaveFreq, 1000.0);
+        view->GetDocument()->Tone.WaveAmp = 2.5; // saved rounded half away from zero
         app.GetDocTemplate()->CloseAllDocuments();
     }
     const std::vector<std::string> keys = OptionKeys(testsupport::ReadFile(ini));

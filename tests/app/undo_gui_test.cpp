@@ -107,11 +107,11 @@ TEST_F(Undo, EachEditIsOneNamedStepThatUndoAndRedoTakeBackAndForth) {
     for (const EditCase& c : kEdits) {
         SCOPED_TRACE(c.step);
         OpenFreshCopy();
-        app.view->Tone.Sound = 1; // the tone is built from the table and the speed
+        app.doc->Tone.Sound = 1; // the tone is built from the table and the speed
         app.view->BuildWaveBuffers();
         const StoredDesign opened = Stored();
-        const std::size_t rows = Model().ProfileTable.size();
-        const int toneBytes = app.view->Engine.Length();
+        const std::size_t rows = Model().Profile.ProfileTable.size();
+        const int toneBytes = app.doc->Engine.Length();
         const std::string bytes = testsupport::ReadFile(cam);
         EXPECT_FALSE(ItemEnabled(ID_EDIT_UNDO));
         EXPECT_EQ(ItemText(ID_EDIT_UNDO), "元に戻す");
@@ -120,7 +120,7 @@ TEST_F(Undo, EachEditIsOneNamedStepThatUndoAndRedoTakeBackAndForth) {
         const StoredDesign edited = Stored();
         ASSERT_FALSE(edited == opened);
         if (c.command == ID_DISPLAY_SETTINGS) {
-            EXPECT_NE(app.view->Engine.Length(), toneBytes);
+            EXPECT_NE(app.doc->Engine.Length(), toneBytes);
         }
         EXPECT_TRUE(app.doc->IsModified());
         EXPECT_EQ(Caption(), "cam.txt* - Lobrix");
@@ -133,9 +133,9 @@ TEST_F(Undo, EachEditIsOneNamedStepThatUndoAndRedoTakeBackAndForth) {
         Model().SetAngle(123);
         EXPECT_TRUE(app.frame->RouteCommand(ID_EDIT_UNDO));
         EXPECT_TRUE(Stored() == opened);
-        EXPECT_EQ(Model().ProfileTable.size(), rows);
-        EXPECT_EQ(app.view->Engine.Length(), toneBytes);
-        EXPECT_EQ(Model().Theta, 0.0);
+        EXPECT_EQ(Model().Profile.ProfileTable.size(), rows);
+        EXPECT_EQ(app.doc->Engine.Length(), toneBytes);
+        EXPECT_EQ(Model().Display.Theta, 0.0);
         EXPECT_FALSE(app.doc->IsModified());
         EXPECT_EQ(Caption(), "cam.txt - Lobrix");
         EXPECT_FALSE(ItemEnabled(ID_EDIT_UNDO));

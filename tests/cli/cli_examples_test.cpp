@@ -112,11 +112,11 @@ TEST_P(CliExample, InfoReportsTheModel) {
     EXPECT_EQ(j["table_rows"], m.LiftTable.size());
     ASSERT_EQ(j["table"].size(), m.LiftTable.size());
     EXPECT_EQ(j["table"].back()["angle_deg"], 360.0);
-    EXPECT_EQ(j["rows_computed"], m.ProfileTable.size());
+    EXPECT_EQ(j["rows_computed"], m.Profile.ProfileTable.size());
     EXPECT_EQ(j["rows_computed"], 180u); // every table angle is a multiple of the 2 deg step
-    EXPECT_EQ(j["max_lift_mm"], m.MaxLift);
+    EXPECT_EQ(j["max_lift_mm"], m.Profile.MaxLift);
     EXPECT_EQ(j["lift_mm"]["min"], 0.0);
-    EXPECT_EQ(j["lift_mm"]["max"], m.MaxLift);
+    EXPECT_EQ(j["lift_mm"]["max"], m.Profile.MaxLift);
 
     const auto text = RunCli({"info", Path()});
     ASSERT_EQ(text.status, 0) << text.err;
@@ -130,11 +130,11 @@ TEST_P(CliExample, TableHasAHeaderAndOneRowPerComputedAngle) {
         const auto r = RunCli({"table", "--step", step == 2.0 ? "2" : "0.25", Path()});
         ASSERT_EQ(r.status, 0) << r.err;
         const auto lines = Lines(r.out);
-        ASSERT_EQ(lines.size(), m.ProfileTable.size() + 1) << step;
+        ASSERT_EQ(lines.size(), m.Profile.ProfileTable.size() + 1) << step;
         EXPECT_EQ(lines.front(), kHeader);
         // Shortest round-trip text: the values come back exactly.
-        ExpectCells(Cells(lines[1]), Expected(m, m.ProfileTable.front()), lines[1]);
-        ExpectCells(Cells(lines.back()), Expected(m, m.ProfileTable.back()), lines.back());
+        ExpectCells(Cells(lines[1]), Expected(m, m.Profile.ProfileTable.front()), lines[1]);
+        ExpectCells(Cells(lines.back()), Expected(m, m.Profile.ProfileTable.back()), lines.back());
         EXPECT_EQ(Cells(lines.back())[0], 360.0 - step);
     }
 }

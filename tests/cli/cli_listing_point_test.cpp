@@ -1,8 +1,8 @@
 // How far the profile listing's x, y lie from the exact contour point of the same angle, as
 // the README states it: the figures it quotes, measured with lobrix-cli export --csv on the
 // README's own designs, the bound of the roller's diameter, and none without an offset.
+#include "base/cnumbers.h"
 #include "cli/cli_run.h"
-#include "doc/cnumbers.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>
@@ -54,7 +54,9 @@ double LargestListingOffset(const Design& d) {
     testsupport::TempDir dir;
     const std::string cam = dir / "cam.txt", csv = dir / "cam.csv";
     std::ofstream(cam) << CamText(d);
-    const testsupport::CliResult r = RunCli({"export", cam, "--csv", csv, "--step", "0.01"});
+    // The designed contour is what is compared, undercut or not.
+    const testsupport::CliResult r =
+        RunCli({"export", cam, "--csv", csv, "--step", "0.01", "--allow-undercut"});
     if (r.status != 0) {
         ADD_FAILURE() << r.err;
         return -1;

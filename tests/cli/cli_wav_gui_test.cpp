@@ -48,8 +48,8 @@ TEST(CliWav, BytesEqualTheDocumentsWavExport) {
             SCOPED_TRACE(cam + ", " + s.name);
             ASSERT_NE(app.app->OpenDocumentFile(cam), nullptr);
             CLobrix& m = app.doc->Lobrix;
-            app.view->Tone.WaveBit = s.bits;
-            app.view->Tone.WaveSample = s.rate;
+            app.doc->Tone.WaveBit = s.bits;
+            app.doc->Tone.WaveSample = s.rate;
             if (s.rpm > 0) m.Speed = s.rpm * 6.0;
             m.CalcStep = s.step;
             app.doc->Recalculate(false);

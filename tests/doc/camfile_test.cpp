@@ -62,7 +62,7 @@ const std::string kExampleHead =
 TEST(CamFileWrite, ExampleByteForByte) {
     CLobrix m = ExampleCam();
     // Profile rows chosen by hand to show "%f" and the "%g" acceleration column.
-    m.ProfileTable = {
+    m.Profile.ProfileTable = {
         {0.0, 0.0, 0.0, 1e30, 0.0, 100.0, 0.0},
         {2.0, 0.0016, 0.0024, 0.00123456789, -3.4899496702500971, 99.939, -0.25},
         {4.0, 0.0125, 0.125, -1e30, 1234567.8912341, -0.0000004, 12.5},
@@ -111,7 +111,7 @@ TEST(CamFileWrite, NumbersIgnoreTheUserLocale) {
     testsupport::RestoreCLocale restore;
     ASSERT_TRUE(testsupport::UseCommaLocale()) << testsupport::kCommaLocaleMissing;
     CLobrix m = ExampleCam();
-    m.ProfileTable = {{0.0, 0.5, 0.25, 1.5, 99.75, 0.125, 2.5}};
+    m.Profile.ProfileTable = {{0.0, 0.5, 0.25, 1.5, 99.75, 0.125, 2.5}};
     EXPECT_EQ(WriteToBytes(m), kExampleHead + "\r\n"
                                               "0.000000 0.500000 0.250000 1.5 99.750000 "
                                               "0.125000 2.500000\r\n");
@@ -121,7 +121,7 @@ TEST(CamFileWrite, NumbersIgnoreTheUserLocale) {
     EXPECT_EQ(back.Rg, 12.5);
     EXPECT_EQ(back.Rr, 2.25);
     EXPECT_EQ(back.c, -0.5);
-    EXPECT_EQ(back.Theta, 45.5);
+    EXPECT_EQ(back.Display.Theta, 45.5);
     ASSERT_EQ(back.LiftTable.size(), 1u);
     EXPECT_EQ(back.LiftTable[0].Angle, 90.5);
     EXPECT_EQ(back.LiftTable[0].Lift, 10.25);
@@ -133,7 +133,7 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     m.Rr = 5.5;
     m.c = -12.25;
     m.LinkLen = 80.5;
-    m.Theta = 123.456789;
+    m.Display.Theta = 123.456789;
     m.Speed = 180.0;
     const int colours[6] = {0, -1, 2147483647, -2147483647 - 1, 0x00C600, 123456};
     for (int i = 0; i < 6; ++i)
@@ -153,7 +153,7 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     EXPECT_EQ(back.Follower, RollerOrKnife);
     EXPECT_EQ(back.c, -12.25);
     EXPECT_EQ(back.LinkLen, 80.5);
-    EXPECT_NEAR(back.Theta, 123.456789, 5e-7);
+    EXPECT_NEAR(back.Display.Theta, 123.456789, 5e-7);
     EXPECT_EQ(back.Speed, 180.0);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(back.Color[i], colours[i]) << "slot " << i;
@@ -167,7 +167,7 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     EXPECT_EQ(back.LiftTable[2].Lift, -1.0);
     EXPECT_EQ(back.LiftTable[2].Kind.Code(), -2);
     // The model's own display settings are not in the file.
-    EXPECT_EQ(back.CamScale, 1.0);
+    EXPECT_EQ(back.Display.CamScale, 1.0);
 }
 
 // ---- Damaged and unusual files -------------------------------------------------------
@@ -181,7 +181,7 @@ CLobrix Sentinel() {
     m.Follower = FlatFaced;
     m.c = 33.0;
     m.LinkLen = 44.0;
-    m.Theta = 55.0;
+    m.Display.Theta = 55.0;
     m.Speed = 66.0;
     for (int i = 0; i < 6; ++i)
         m.Color[i] = 101 + i;
@@ -200,7 +200,7 @@ void GoodParams(CLobrix& m) {
     m.Follower = RollerOrKnife;
     m.c = 7;
     m.LinkLen = 80;
-    m.Theta = 90;
+    m.Display.Theta = 90;
     m.Speed = 120;
     for (int i = 0; i < 6; ++i)
         m.Color[i] = i + 1;
@@ -232,8 +232,8 @@ TEST_P(CamFileRead, ResultAndFieldsAssigned) {
     rc.expect(e);
     testsupport::ExpectSameDesign(m, e);
     // Settings that only the profile holds are never touched by a file.
-    EXPECT_EQ(m.CamScale, 1.0);
-    EXPECT_EQ(m.Fill[0], 0);
+    EXPECT_EQ(m.Display.CamScale, 1.0);
+    EXPECT_EQ(m.Display.Fill[0], 0);
 
     // The reader that notes problems, over bytes in memory, reads exactly the same.
     CLobrix noted = Sentinel();
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                      TwoRows(m);
                      m.Rr = 5;
                      m.c = 0;
-                     m.Theta = 100;
+                     m.Display.Theta = 100;
                  }},
         ReadCase{"ShortRows",
                  kHeader + kParams + "5\n90\r\n\r\n100 5\r\n110 x 4\r\n 120\t6  2 junk\r\n", true,
@@ -458,7 +458,7 @@ TEST(CamFileDynamics, WrittenAfterTheListingAndReadBack) {
     testsupport::RestoreCLocale restore;
     testsupport::UseCommaLocale(); // where there is one: the block ignores it
     CLobrix m = ExampleCam();
-    m.ProfileTable = {{0.0, 0.0, 0.0, 0.0, 0.0, 100.0, 0.0}};
+    m.Profile.ProfileTable = {{0.0, 0.0, 0.0, 0.0, 0.0, 100.0, 0.0}};
     const std::string without = WriteToBytes(m);
     EXPECT_EQ(without, kExampleHead + kListing);
     m.Dynamics = FollowerDynamics{0.35, 12.5, 80, 0.05, -7.25};
@@ -589,7 +589,7 @@ TEST_P(CamFileStoredDesign, HoldsWhatTheFileWrites) {
     EXPECT_EQ(!(StoredDesign::Of(changed) == stored), c.inDesign);
 
     stored.ApplyTo(changed);
-    changed.Theta = original.Theta;
+    changed.Display.Theta = original.Display.Theta;
     changed.Compute();
     EXPECT_EQ(WriteToBytes(changed), bytes);
     EXPECT_TRUE(StoredDesign::Of(changed) == stored);
@@ -619,11 +619,11 @@ INSTANTIATE_TEST_SUITE_P(
                        m.Dynamics = FollowerDynamics{1, 2, 3, 0.1, 0};
                    },
                    true, true},
-        StoredCase{"Angle", [](CLobrix& m) { m.Theta = 45.0; }, true, false},
-        StoredCase{"CamScale", [](CLobrix& m) { m.CamScale = 2.0; }, false, false},
-        StoredCase{"CurveScale", [](CLobrix& m) { m.CurveScale = 2.0; }, false, false},
-        StoredCase{"Fill", [](CLobrix& m) { m.Fill[1] = 1; }, false, false},
-        StoredCase{"Centre", [](CLobrix& m) { m.CentreX = 200; }, false, false}),
+        StoredCase{"Angle", [](CLobrix& m) { m.Display.Theta = 45.0; }, true, false},
+        StoredCase{"CamScale", [](CLobrix& m) { m.Display.CamScale = 2.0; }, false, false},
+        StoredCase{"CurveScale", [](CLobrix& m) { m.Display.CurveScale = 2.0; }, false, false},
+        StoredCase{"Fill", [](CLobrix& m) { m.Display.Fill[1] = 1; }, false, false},
+        StoredCase{"Centre", [](CLobrix& m) { m.Display.CentreX = 200; }, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Read from a damaged file, a NaN is the same design as itself: opening and pressing OK

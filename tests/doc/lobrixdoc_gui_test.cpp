@@ -1,7 +1,8 @@
-// CLobrixDoc in the real framework: Serialize's dispatch on the file name, the WAV
-// writer and WAV exports that leave the design alone, Save, damaged files refused as a
-// whole, empty files, options at birth and death, Recalculate, the animation stopped
-// before the tables are emptied, and the DXF, SVG and CSV exports and their options.
+// CLobrixDoc in the real framework: Serialize's dispatch on the file name, the design's
+// tone written as WAV with no cam view, WAV exports that leave the design alone, Save,
+// damaged files refused as a whole, empty files, options at birth and death, Recalculate,
+// the animation stopped before the tables are emptied, and the DXF, SVG and CSV exports
+// and their options.
 #include "doc/lobrixdoc.h"
 
 #include "export/exportfile.h"
@@ -9,6 +10,7 @@
 #include "platform/qtapp.h"
 #include "platform/qtdialog.h"
 #include "platform/resources.h"
+#include "sound/wavfile.h"
 #include "support/doc_template.h"
 #include "support/same_design.h"
 #include "support/temp_dir.h"
@@ -44,6 +46,16 @@ const char* const kCamFile = "Lobrix 1.6\r\n"
                              "180.000000 20.000000 3\r\n"
                              "360.000000 0.000000 3\r\n"
                              "\r\n";
+
+// The document with its WAV writing replaced by a test's where one is given: a writer
+// that counts, or one that fails half way.
+class ToneSeamDoc : public CLobrixDoc {
+  public:
+    std::function<bool(platform::Archive& ar)> toneWriter;
+    bool WriteWav(platform::Archive& ar) override {
+        return toneWriter ? toneWriter(ar) : CLobrixDoc::WriteWav(ar);
+    }
+};
 
 class TestView : public platform::View {
   public:
@@ -81,20 +93,20 @@ class LobrixDocTest : public ::testing::Test {
         app = std::make_unique<platform::Application>();
         app->SetProfilePath(dir / "lobrix.ini");
         app->AddDocTemplate(
-            testsupport::MakeDocTemplate<CLobrixDoc, platform::FrameWindow, TestView>());
+            testsupport::MakeDocTemplate<ToneSeamDoc, platform::FrameWindow, TestView>());
         ASSERT_TRUE(app->ProcessShellCommand({}));
     }
-    CLobrixDoc& Doc() { return *static_cast<CLobrixDoc*>(app->GetDocTemplate()->GetDocument()); }
+    ToneSeamDoc& Doc() { return *static_cast<ToneSeamDoc*>(app->GetDocTemplate()->GetDocument()); }
     TestView& View() { return *static_cast<TestView*>(Doc().GetFirstView()); }
     bool Open(const std::string& path) { return app->OpenDocumentFile(path) != nullptr; }
 };
 
 TEST_F(LobrixDocTest, StoringDispatchesOnTheLastExtension) {
     int wavWrites = 0;
-    Doc().SetWavWriter([&](platform::Archive& ar) {
+    Doc().toneWriter = [&](platform::Archive& ar) {
         ++wavWrites;
         return ar.WriteString("RIFF");
-    });
+    };
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
     struct Case {
@@ -143,7 +155,7 @@ TEST_F(LobrixDocTest, AWavSaveWritesTheToneAndLeavesTheDesignAsItWas) {
     ASSERT_TRUE(Open(dir / "cam.txt"));
     const std::vector<std::string> recent = app->GetRecentFiles();
     ASSERT_EQ(recent, std::vector<std::string>{dir / "cam.txt"});
-    Doc().SetWavWriter([](platform::Archive& ar) { return ar.WriteString("RIFF"); });
+    Doc().toneWriter = [](platform::Archive& ar) { return ar.WriteString("RIFF"); };
     for (bool modified : {false, true}) {
         Doc().SetModifiedFlag(modified);
         platform::ScopedSaveFileHandler save([&](const platform::FileDialogRequest&) {
@@ -190,23 +202,34 @@ TEST_F(LobrixDocTest, SaveWritesTheOwnFileAndAnUntitledDesignGoesThroughSaveAs) 
     EXPECT_EQ(ReadFile(dir / "new.txt").rfind("Lobrix 1.6\r\n80.000000 ", 0), 0u);
 }
 
-TEST_F(LobrixDocTest, AWavSaveWithoutTheToneWriterIsRefusedAndTouchesNoFile) {
+// The tone is the document's own: a WAV save needs no cam view and writes the bytes
+// lobrix-cli wav writes for the design with the default sound settings.
+TEST_F(LobrixDocTest, AWavSaveWritesTheDesignsToneWithoutACamView) {
+    ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
+    ASSERT_TRUE(Open(dir / "cam.txt"));
     ASSERT_TRUE(WriteFile(dir / "tone.wav", "old"));
-    ASSERT_FALSE(Doc().HasWavWriter());
-    EXPECT_FALSE(Doc().DoSave(dir / "tone.wav"));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("WAV"), std::string::npos);
-    EXPECT_EQ(ReadFile(dir / "tone.wav"), "old");
-    EXPECT_EQ(Doc().GetTitle(), "無題");
-    EXPECT_EQ(dir.List(), std::vector<std::string>{"tone.wav"});
+    EXPECT_TRUE(Doc().DoSave(dir / "tone.wav"));
+    EXPECT_TRUE(messages.empty());
+    const std::string bytes = ReadFile(dir / "tone.wav");
+    // 60 degrees per second, 8000 samples a second of one byte: 8000 x 360 / 60 bytes.
+    ASSERT_EQ(bytes.size(), 44u + 48000u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    {
+        platform::Archive ar(dir / "cli.wav", platform::Archive::Mode::Store);
+        ASSERT_TRUE(WriteToneWav(ar, SoundSettings{}, Doc().Lobrix));
+        ASSERT_TRUE(ar.Close());
+    }
+    EXPECT_TRUE(bytes == ReadFile(dir / "cli.wav"));
+    EXPECT_EQ(Doc().GetTitle(), "cam.txt");
 }
 
 TEST_F(LobrixDocTest, AToneWriterThatFailsIsReportedAndKeepsTheOldFile) {
     ASSERT_TRUE(WriteFile(dir / "tone.wav", "old"));
-    Doc().SetWavWriter([](platform::Archive& ar) {
+    Doc().toneWriter = [](platform::Archive& ar) {
         ar.WriteString("RIFF half");
         return false;
-    });
+    };
     EXPECT_FALSE(Doc().DoSave(dir / "tone.wav"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(ReadFile(dir / "tone.wav"), "old");
@@ -217,10 +240,10 @@ TEST_F(LobrixDocTest, AToneWriterThatFailsIsReportedAndKeepsTheOldFile) {
 // the reason, the old bytes stay and no temporary file is left.
 TEST_F(LobrixDocTest, AWriterOutOfMemoryKeepsTheOldFileAndSaysWhy) {
     ASSERT_TRUE(WriteFile(dir / "keep.wav", "old bytes"));
-    Doc().SetWavWriter([](platform::Archive& ar) -> bool {
+    Doc().toneWriter = [](platform::Archive& ar) -> bool {
         ar.WriteString(std::string(100000, 'h'));
         throw std::bad_alloc();
-    });
+    };
     EXPECT_FALSE(Doc().DoSave(dir / "keep.wav"));
     EXPECT_EQ(messages, std::vector<std::string>{
                             "ファイルに書き込めません。元のファイルは変更されていません。\n" +
@@ -252,7 +275,7 @@ TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
     ASSERT_TRUE(Open(dir / "cam.txt"));
     // A design that differs from its file: an exact table, a turned cam, own colours.
     Doc().Lobrix.LiftTable = {{45.27, 12.345, Cycloid}, {360, 0, SimpleHarmonic}};
-    Doc().Lobrix.Theta = 33.3;
+    Doc().Lobrix.Display.Theta = 33.3;
     Doc().Lobrix.Color[2] = 0x123456;
     Doc().Lobrix.Compute();
     Doc().SetModifiedFlag(true);
@@ -283,7 +306,7 @@ TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
         EXPECT_EQ(View().initialUpdates, updates);
         EXPECT_TRUE(View().liftRowsWhenStopped.empty()); // nothing was emptied
         testsupport::ExpectSameDesign(Doc().Lobrix, before);
-        EXPECT_EQ(Doc().Lobrix.ProfileTable.size(), before.ProfileTable.size());
+        EXPECT_EQ(Doc().Lobrix.Profile.ProfileTable.size(), before.Profile.ProfileTable.size());
     }
     platform::SetSaveChangesHandler({});
     EXPECT_EQ(asked, 0);
@@ -421,7 +444,7 @@ TEST_F(LobrixDocTest, AFileTooLargeForMemoryIsAReadError) {
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
     ASSERT_EQ(Doc().Lobrix.LiftTable.size(), 2u);
-    const std::size_t rowsComputed = Doc().Lobrix.ProfileTable.size();
+    const std::size_t rowsComputed = Doc().Lobrix.Profile.ProfileTable.size();
     const std::string header = "Lobrix 1.6\r\n100 0 0 70 0 60 0 255 32768 16711680 50688 "
                                "16711935 0\r\n";
     // As many rows as the count says: only the lack of memory makes it fail.
@@ -453,7 +476,7 @@ TEST_F(LobrixDocTest, AFileTooLargeForMemoryIsAReadError) {
         EXPECT_EQ(messages, std::vector<std::string>{"データ読み込みエラー\n" + (dir / "huge.txt") +
                                                      "\n" + c.reason});
         EXPECT_EQ(Doc().Lobrix.LiftTable.size(), 2u);
-        EXPECT_EQ(Doc().Lobrix.ProfileTable.size(), rowsComputed);
+        EXPECT_EQ(Doc().Lobrix.Profile.ProfileTable.size(), rowsComputed);
         EXPECT_EQ(Doc().GetTitle(), "cam.txt");
     }
 }
@@ -474,7 +497,7 @@ TEST_F(LobrixDocTest, AnEmptyFileEmptiesTheTableSilentlyAndKeepsTheParameters) {
 TEST_F(LobrixDocTest, OpeningStopsTheAnimationBeforeTheTablesAreEmptied) {
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
-    ASSERT_FALSE(Doc().Lobrix.ProfileTable.empty());
+    ASSERT_FALSE(Doc().Lobrix.Profile.ProfileTable.empty());
     View().liftRowsWhenStopped.clear();
     ASSERT_TRUE(Open(dir / "cam.txt"));
     // Stopped once, while the old table was still there.
@@ -484,11 +507,11 @@ TEST_F(LobrixDocTest, OpeningStopsTheAnimationBeforeTheTablesAreEmptied) {
 TEST_F(LobrixDocTest, RecalculateComputesUpdatesTheViewsAndCanMakeTheDocumentUntitled) {
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
-    EXPECT_FALSE(Doc().Lobrix.ProfileTable.empty()); // the initial update computed it
-    Doc().Lobrix.ProfileTable.clear();
+    EXPECT_FALSE(Doc().Lobrix.Profile.ProfileTable.empty()); // the initial update computed it
+    Doc().Lobrix.Profile.ProfileTable.clear();
     View().updates.clear();
     Doc().Recalculate(false);
-    EXPECT_FALSE(Doc().Lobrix.ProfileTable.empty());
+    EXPECT_FALSE(Doc().Lobrix.Profile.ProfileTable.empty());
     EXPECT_EQ(View().updates, std::vector<long>{0});
     EXPECT_EQ(Doc().GetTitle(), "cam.txt");
 
@@ -517,7 +540,7 @@ TEST_F(LobrixDocTest, OptionsAreLoadedAtConstructionAndSavedAtDestruction) {
     EXPECT_DOUBLE_EQ(Doc().Lobrix.Speed, 120.0);
     EXPECT_DOUBLE_EQ(Doc().Lobrix.LinkLen, 90.0);
     Doc().Lobrix.Speed = 180.0; // 30 rpm
-    Doc().Lobrix.CamScale = 2.5;
+    Doc().Lobrix.Display.CamScale = 2.5;
     app->CloseAllDocuments();
     const std::string ini = ReadFile(dir / "lobrix.ini");
     EXPECT_NE(ini.find("rpm=30.000000"), std::string::npos) << ini;
@@ -692,7 +715,7 @@ TEST_F(LobrixDocTest, ExportCommandOffersTheFourTypes) {
     Doc().OnFileExport();
     EXPECT_EQ(ReadFile(dir / "plate.svg").rfind("<?xml", 0), 0u);
     // WAV: the tone's writer, the design keeping its name and its modified flag.
-    Doc().SetWavWriter([](platform::Archive& ar) { return ar.WriteString("RIFF tone"); });
+    Doc().toneWriter = [](platform::Archive& ar) { return ar.WriteString("RIFF tone"); };
     Doc().SetModifiedFlag(true);
     chosen = dir / "plate.wav";
     Doc().OnFileExport();

@@ -86,12 +86,12 @@ TEST(Options, ValuesWrittenAndReadBack) {
     CLobrix m;
     m.Speed = 45.0;
     m.LinkLen = 120.25;
-    m.CamScale = 2.5;
-    m.CurveScale = 0.0025;
+    m.Display.CamScale = 2.5;
+    m.Display.CurveScale = 0.0025;
     m.Color[1] = 0x123456;
-    m.Fill[1] = 1;
+    m.Display.Fill[1] = 1;
     m.Color[3] = 0xFFFFFF;
-    m.Fill[3] = 3;
+    m.Display.Fill[3] = 3;
     m.SaveOptions(p);
     const std::string text = ReadFile(dir / "p.ini");
     EXPECT_NE(text.find("rpm=7.500000\n"), std::string::npos) << text;
@@ -103,21 +103,36 @@ TEST(Options, ValuesWrittenAndReadBack) {
     back.LoadOptions(p);
     EXPECT_EQ(back.Speed, 45.0);
     EXPECT_EQ(back.LinkLen, 120.25);
-    EXPECT_EQ(back.CamScale, 2.5);
-    EXPECT_EQ(back.CurveScale, 0.0025);
+    EXPECT_EQ(back.Display.CamScale, 2.5);
+    EXPECT_EQ(back.Display.CurveScale, 0.0025);
     EXPECT_EQ(back.Color[1], 0x123456);
-    EXPECT_EQ(back.Fill[1], 1);
+    EXPECT_EQ(back.Display.Fill[1], 1);
     EXPECT_EQ(back.Color[3], 0xFFFFFF);
-    EXPECT_EQ(back.Fill[3], 3);
+    EXPECT_EQ(back.Display.Fill[3], 3);
 }
 
 // ---- One real key at a time ----------------------------------------------------------
+
+// The value a key sets, in the design or in its display state.
+using RealField = double (*)(const CLobrix&);
+double SpeedOf(const CLobrix& m) {
+    return m.Speed;
+}
+double LinkLenOf(const CLobrix& m) {
+    return m.LinkLen;
+}
+double CamScaleOf(const CLobrix& m) {
+    return m.Display.CamScale;
+}
+double CurveScaleOf(const CLobrix& m) {
+    return m.Display.CurveScale;
+}
 
 struct RealCase {
     const char* name;
     const char* key;
     const char* text; // nullptr: key missing
-    double CLobrix::*field;
+    RealField field;
     double expected;
 };
 
@@ -132,25 +147,25 @@ TEST_P(OptionsReal, ParsedOrDefault) {
     Profile p(dir / "p.ini");
     CLobrix m;
     m.LoadOptions(p);
-    EXPECT_EQ(m.*rc.field, rc.expected);
+    EXPECT_EQ(rc.field(m), rc.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, OptionsReal,
-    ::testing::Values(
-        RealCase{"RpmMissing", "rpm", nullptr, &CLobrix::Speed, 60.0},
-        RealCase{"RpmEmpty", "rpm", "", &CLobrix::Speed, 60.0},
-        RealCase{"RpmNoNumber", "rpm", "fast", &CLobrix::Speed, 60.0},
-        RealCase{"RpmDecimal", "rpm", "12.5", &CLobrix::Speed, 75.0},
-        RealCase{"RpmExponent", "rpm", "1.5e1", &CLobrix::Speed, 90.0},
-        RealCase{"RpmTrailingText", "rpm", "20 rpm", &CLobrix::Speed, 120.0},
-        RealCase{"RpmNegativeGivesTheDefault", "rpm", "-1", &CLobrix::Speed, 60.0},
-        RealCase{"LinkLen", "LinkLen", "85.5", &CLobrix::LinkLen, 85.5},
-        RealCase{"LinkLenNoNumber", "LinkLen", "long", &CLobrix::LinkLen, 70.0},
-        RealCase{"CamScaleBelowDialogMinimum", "CamScale", "0.0001", &CLobrix::CamScale, 1.0},
-        RealCase{"CamScaleZero", "CamScale", "0", &CLobrix::CamScale, 1.0},
-        RealCase{"CurveScaleCommaEndsTheNumber", "CurveScale", "2,5", &CLobrix::CurveScale, 2.0},
-        RealCase{"KeyCaseIgnored", "RPM", "30", &CLobrix::Speed, 180.0}),
+    ::testing::Values(RealCase{"RpmMissing", "rpm", nullptr, SpeedOf, 60.0},
+                      RealCase{"RpmEmpty", "rpm", "", SpeedOf, 60.0},
+                      RealCase{"RpmNoNumber", "rpm", "fast", SpeedOf, 60.0},
+                      RealCase{"RpmDecimal", "rpm", "12.5", SpeedOf, 75.0},
+                      RealCase{"RpmExponent", "rpm", "1.5e1", SpeedOf, 90.0},
+                      RealCase{"RpmTrailingText", "rpm", "20 rpm", SpeedOf, 120.0},
+                      RealCase{"RpmNegativeGivesTheDefault", "rpm", "-1", SpeedOf, 60.0},
+                      RealCase{"LinkLen", "LinkLen", "85.5", LinkLenOf, 85.5},
+                      RealCase{"LinkLenNoNumber", "LinkLen", "long", LinkLenOf, 70.0},
+                      RealCase{"CamScaleBelowDialogMinimum", "CamScale", "0.0001", CamScaleOf, 1.0},
+                      RealCase{"CamScaleZero", "CamScale", "0", CamScaleOf, 1.0},
+                      RealCase{"CurveScaleCommaEndsTheNumber", "CurveScale", "2,5", CurveScaleOf,
+                               2.0},
+                      RealCase{"KeyCaseIgnored", "RPM", "30", SpeedOf, 180.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Damaged values do not travel ---------------------------------------------------
@@ -248,12 +263,12 @@ TEST_P(OptionsColour, ScanReachesWhatItReaches) {
     ASSERT_TRUE(WriteFile(dir / "p.ini", ini));
     Profile p(dir / "p.ini");
     CLobrix m;
-    m.Fill[1] = 0;
+    m.Display.Fill[1] = 0;
     m.LoadOptions(p);
     EXPECT_EQ(m.Color[1], cc.colour);
-    EXPECT_EQ(m.Fill[1], cc.fill);
+    EXPECT_EQ(m.Display.Fill[1], cc.fill);
     EXPECT_EQ(m.Color[0], 7) << "other slots read their own keys";
-    EXPECT_EQ(m.Fill[0], 1);
+    EXPECT_EQ(m.Display.Fill[0], 1);
     EXPECT_EQ(m.Color[2], 0x008000);
 }
 
@@ -358,7 +373,7 @@ TEST(Options, NumbersIgnoreTheUserLocale) {
     CLobrix back;
     back.LoadOptions(p);
     EXPECT_EQ(back.Speed, 75.0);
-    EXPECT_EQ(back.CamScale, 1.0) << "a comma is no decimal separator here";
+    EXPECT_EQ(back.Display.CamScale, 1.0) << "a comma is no decimal separator here";
 }
 
 TEST(Options, OtherSectionsSurviveTheExitWrites) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Reads the probe's DXF files back with ezdxf (and its audit) and its SVG files with an XML
 parser, and checks them against the exact geometry the probe wrote beside them: layers,
-entity kinds, closure, units, every vertex on the exact curve and every chord within the
-tolerance.
+entity kinds, closure, units, every outline simple (shapely), every vertex on the exact curve
+and every chord within the tolerance.
 
 usage: check_exports.py EXPORT_PROBE"""
 import math
@@ -14,6 +14,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 import ezdxf
+from shapely.geometry import LinearRing, Polygon
 
 VERTEX_TOL = 1e-6  # mm
 SVG_NS = "{http://www.w3.org/2000/svg}"
@@ -74,6 +75,8 @@ def expected(layer, entries, header):
 
 
 def check_polyline(case, layer, points, ref, tol):
+    if len(points) < 3 or not LinearRing(points).is_simple or not Polygon(points).is_valid:
+        fail(case, f"{layer}: the outline crosses itself")
     if len(points) != len(ref):
         fail(case, f"{layer}: {len(points)} vertices, expected {len(ref)}")
         return

@@ -35,8 +35,8 @@ CLobrix MakeCam(const Case& k) {
 // theta + atan2(F, x) - Alpha0, y mirrored for a counter-clockwise cam.
 CurvePoint RollerCentre(const CLobrix& cam, double theta) {
     const double x = Sign(cam.Direction) * cam.c;
-    const double F = cam.MotionAt(theta).y + cam.Y0;
-    const double polar = theta * Deg + std::atan2(F, x) - cam.Alpha0;
+    const double F = cam.MotionAt(theta).y + cam.Profile.Y0;
+    const double polar = theta * Deg + std::atan2(F, x) - cam.Profile.Alpha0;
     const double R = std::hypot(F, x);
     return {R * std::cos(polar), Sign(cam.Direction) * R * std::sin(polar)};
 }
@@ -95,7 +95,7 @@ TEST(ExactContour, ListingPointIsOffTheTouchingPointOnlyWithAnOffset) {
         cam.CalcStep = 0.5;
         cam.Compute();
         double worst = 0;
-        for (const ProfilePoint& row : cam.ProfileTable) {
+        for (const ProfilePoint& row : cam.Profile.ProfileTable) {
             const CurvePoint q = ContourPointAt(cam, row.Theta);
             worst = std::max(worst, std::hypot(row.X - q.x, row.Y - q.y));
         }
@@ -116,7 +116,7 @@ TEST(ExactContour, FlatFaceTouchesAndNeverCutsIn) {
         double worstTouch = 0, worstCut = -1;
         for (double theta = 0.5; theta < 360.0; theta += 1.0) {
             const double ux = std::cos(theta * Deg), uy = Sign(direction) * std::sin(theta * Deg);
-            const double F = cam.MotionAt(theta).y + cam.Y0;
+            const double F = cam.MotionAt(theta).y + cam.Profile.Y0;
             const CurvePoint q = ContourPointAt(cam, theta);
             worstTouch = std::max(worstTouch, std::fabs(q.x * ux + q.y * uy - F));
             for (double phi = 0.0; phi < 360.0; phi += 0.1) {

@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HugeCase{"lift_2e31", 100, 20, 2e31, ShapeError::Lift, 2e31}),
     [](const ::testing::TestParamInfo<HugeCase>& info) { return std::string(info.param.name); });
 
-// Rg 10 m under sixty rises and falls of 10 m: at 0.000001 mm each curve needs some three
-// million vertices.
+// Rg 10 m under sixty rises and falls of 10 m, followed by a knife edge (a roller would
+// undercut them): at 0.000001 mm each curve needs some three million vertices.
 CLobrix WavyCam() {
     std::vector<LiftPoint> table;
     for (int i = 0; i < 60; ++i) {
@@ -114,7 +114,7 @@ CLobrix WavyCam() {
     }
     CamDesign d;
     d.Rg = 10000;
-    d.Rr = 100;
+    d.Rr = 0;
     return ComputedCam(table, d);
 }
 

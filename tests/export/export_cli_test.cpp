@@ -79,8 +79,15 @@ TEST(ExportCli, RefusalsAndUsageErrorsWriteNothing) {
         std::vector<std::string> args;
         int status;
     };
+    const std::string undercut = std::string(LOBRIX_SOURCE_DIR) + "/examples/undercut-roller.txt";
     const std::string out = dir / "out.dxf";
     const Case cases[] = {
+        {{"export", undercut, "--dxf", out}, 3},
+        {{"export", undercut, "--svg", out, "--csv", dir / "out.csv"}, 3},
+        // After the lift step the contour follows the roller's circle of 10 mm, concave.
+        {{"export", std::string(LOBRIX_SOURCE_DIR) + "/examples/lift-step.txt", "--dxf", out,
+          "--cutter-radius", "10.5"},
+         1},
         {{"export", impossible, "--dxf", out}, 1},
         {{"export", concave, "--dxf", out, "--cutter-radius", "1000"}, 1},
         {{"export", roller}, 2},
@@ -97,6 +104,7 @@ TEST(ExportCli, RefusalsAndUsageErrorsWriteNothing) {
             command += " " + a;
         EXPECT_EQ(RunCli(k.args).status, k.status) << command;
         EXPECT_FALSE(testsupport::FileExists(dir / "out.dxf")) << command;
+        EXPECT_FALSE(testsupport::FileExists(dir / "out.csv")) << command;
     }
 }
 

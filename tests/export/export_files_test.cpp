@@ -80,6 +80,53 @@ TEST(ExportRefusals, CutterLargerThanTheConcaveRadiusIsRefusedNamingBothValues) 
     EXPECT_FALSE(testsupport::FileExists(dir / "no.svg"));
 }
 
+// Rg 20, Rr 30: the cycloid rise of 40 in 30 degrees bends the pitch curve tighter than the
+// roller, whose contour then crosses itself (the seed's undercut example).
+CLobrix UndercutCam() {
+    CamDesign d;
+    d.Rg = 20;
+    d.Rr = 30;
+    return ComputedCam(
+        {{30, 40, Cycloid}, {180, 40, Cycloid}, {270, 0, Cycloid}, {360, 0, Cycloid}}, d);
+}
+
+TEST(ExportRefusals, UndercutIsRefusedNamingItsRangeUnlessAllowed) {
+    TempDir dir;
+    const CLobrix cam = UndercutCam();
+    ExportOptions options;
+    const std::string path = dir / "cam.dxf";
+    ASSERT_TRUE(testsupport::WriteFile(path, "old"));
+    for (Format f : {Format::Dxf, Format::Svg, Format::Csv}) {
+        const cam_export::ExportResult r = ExportToFile(cam, f, options, path);
+        ASSERT_EQ(r.error.kind, ShapeError::Undercut);
+        EXPECT_FALSE(r.written);
+        ASSERT_EQ(r.error.UndercutRanges.size(), 1u);
+        // Where the pitch curve's radius is below the roller's, as the check finds it.
+        const double mid = 0.5 * (r.error.UndercutRanges[0].from + r.error.UndercutRanges[0].to);
+        EXPECT_GT(PitchRadiusAt(cam, mid), 0.0);
+        EXPECT_LT(PitchRadiusAt(cam, mid), cam.Rr);
+        const std::string text = cam_export::DescribeError(r.error);
+        EXPECT_NE(text.find("undercut at 19.800-29.056 deg"), std::string::npos) << text;
+    }
+    EXPECT_EQ(testsupport::ReadFile(path), "old");
+
+    options.AllowUndercut = true;
+    cam_export::CamShape shape;
+    ASSERT_EQ(cam_export::BuildCamShape(cam, options, shape).kind, ShapeError::None);
+    ASSERT_EQ(shape.Undercut.size(), 1u);
+    const std::string warning = cam_export::DescribeUndercutWarning(shape);
+    EXPECT_NE(warning.find("the one a cutter leaves"), std::string::npos) << warning;
+    EXPECT_TRUE(ExportToFile(cam, Format::Dxf, options, path).written);
+
+    // A cam without an undercut has no warning to carry.
+    ASSERT_EQ(cam_export::BuildCamShape(export_test::MakeCam(export_test::Cases().front()), options,
+                                        shape)
+                  .kind,
+              ShapeError::None);
+    EXPECT_TRUE(shape.Undercut.empty());
+    EXPECT_TRUE(cam_export::DescribeUndercutWarning(shape).empty());
+}
+
 TEST(ExportRefusals, NoContourAndBadOptionsWriteNothing) {
     TempDir dir;
     CLobrix impossible = export_test::MakeCam(export_test::Cases().front());
@@ -254,8 +301,8 @@ TEST(ExportCsv, ListingRowsWithTheExactContour) {
     EXPECT_EQ(line.rfind("theta_deg,lift_mm,", 0), 0u);
     std::size_t rows = 0;
     while (std::getline(in, line)) {
-        ASSERT_LT(rows, cam.ProfileTable.size());
-        const ProfilePoint& row = cam.ProfileTable[rows++];
+        ASSERT_LT(rows, cam.Profile.ProfileTable.size());
+        const ProfilePoint& row = cam.Profile.ProfileTable[rows++];
         std::vector<double> v;
         std::istringstream cells(line);
         std::string cell;
@@ -268,7 +315,7 @@ TEST(ExportCsv, ListingRowsWithTheExactContour) {
         EXPECT_EQ(v[v.size() - 2], q.x);
         EXPECT_EQ(v[v.size() - 1], q.y);
     }
-    EXPECT_EQ(rows, cam.ProfileTable.size());
+    EXPECT_EQ(rows, cam.Profile.ProfileTable.size());
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 // The chord sampler on curves with known shape: vertices on the curve, break angles kept,
-// chords within the tolerance, and no more vertices than the tolerance asks for.
+// chords within the tolerance, and no more vertices than the tolerance asks for; and on the
+// exported cams, every chord within the tolerance of the exact curve at every point.
 #include "export/sampler.h"
+
+#include "export/camshape.h"
+#include "model/analysis.h"
+#include "model/computed_cam.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +13,10 @@
 #include <numbers>
 
 namespace {
+
+using enum MotionLaw;
+using enum FollowerKind;
+using enum Rotation;
 
 using cam_export::Polyline;
 using cam_export::SampleClosed;
@@ -103,5 +112,94 @@ TEST(Sampler, StepInTheCurveEnds) {
     ASSERT_NE(after, p.begin());
     EXPECT_LT(after->theta - std::prev(after)->theta, 0.01);
 }
+
+// The tolerance is a promise for every point between two vertices, not only for the few the
+// sampler looks at: each chord of the exported contour and pitch curve against 256 exact
+// points of its span, on cams whose steep rises put the largest deviation off the chord's
+// middle and quarter points, and on gentle ones.
+struct CamChordCase {
+    const char* name;
+    std::vector<LiftPoint> table;
+    CamDesign design;
+    double tolerance; // mm
+};
+
+std::ostream& operator<<(std::ostream& os, const CamChordCase& k) {
+    return os << k.name;
+}
+
+class CamChordTest : public ::testing::TestWithParam<CamChordCase> {};
+
+// Largest distance of the exact curve from its chord, over 256 points of every chord.
+double DenseChordDeviation(const Polyline& p, CurvePoint (*exact)(const CLobrix&, double),
+                           const CLobrix& cam) {
+    constexpr int kPoints = 256;
+    double worst = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Vertex& a = p[i];
+        const Vertex& b = i + 1 < p.size() ? p[i + 1] : Vertex{360.0, p[0].x, p[0].y};
+        for (int k = 1; k < kPoints; ++k) {
+            const CurvePoint q = exact(cam, a.theta + (b.theta - a.theta) * k / kPoints);
+            worst = std::max(worst, cam_export::DistanceToSegment(q.x, q.y, a.x, a.y, b.x, b.y));
+        }
+    }
+    return worst;
+}
+
+TEST_P(CamChordTest, EveryPointOfTheExactCurveLiesWithinTheToleranceOfItsChord) {
+    const CamChordCase& k = GetParam();
+    const CLobrix cam = ComputedCam(k.table, k.design);
+    cam_export::ExportOptions options;
+    options.Tolerance = k.tolerance;
+    cam_export::CamShape shape;
+    ASSERT_EQ(cam_export::BuildCamShape(cam, options, shape).kind, cam_export::ShapeError::None);
+    EXPECT_LE(DenseChordDeviation(shape.Contour, ContourPointAt, cam), k.tolerance);
+    EXPECT_LE(shape.Pitch.empty() ? 0.0 : DenseChordDeviation(shape.Pitch, PitchPointAt, cam),
+              k.tolerance);
+    // Still about as few vertices as a circle of the base radius needs at this tolerance.
+    const double circle = 360.0 / (2 * std::acos(1 - k.tolerance / cam.Rg) / Deg);
+    EXPECT_LE(static_cast<double>(shape.Contour.size()), 4 * circle);
+}
+
+// Steep rises and falls (up to 34 mm in 65 degrees, 13 mm in 24) between gentle stretches.
+const std::vector<LiftPoint> kSteep{{64.81, 34.23, Cycloid},
+                                    {94.32, 9.99, ModSine},
+                                    {165.89, 17.11, Poly345},
+                                    {256.66, 1.44, SimpleHarmonic},
+                                    {360, 0, ModConstVelocity}};
+const std::vector<LiftPoint> kMixed{{62.31, 0.38, Poly345},        {113.88, 11.29, Poly345},
+                                    {137.68, 23.02, ModTrapezoid}, {171.55, 5.29, ModTrapezoid},
+                                    {195.68, 7.84, Poly345},       {360, 0, Poly4567}};
+const std::vector<LiftPoint> kSteepFine{{78.53, 27.45, ModConstVelocity},
+                                        {169.62, 29.29, ModTrapezoid},
+                                        {200.43, 8.91, Cycloid},
+                                        {309.87, 8.30, SimpleHarmonic},
+                                        {360, 0, Poly4567}};
+const std::vector<LiftPoint> kFiveRises{
+    {17.54, 5.64, Poly345},          {66.18, 18.50, Cycloid},  {114.21, 24.82, SimpleHarmonic},
+    {221.48, 24.94, SimpleHarmonic}, {312.80, 38.21, Cycloid}, {360, 0, SimpleHarmonic}};
+const std::vector<LiftPoint> kGentle{{90, 20, Cycloid},
+                                     {180, 20, SimpleHarmonic},
+                                     {270, 0, SimpleHarmonic},
+                                     {360, 0, SimpleHarmonic}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cams, CamChordTest,
+    ::testing::Values(
+        CamChordCase{
+            "steep_roller_offset", kSteep, {78.66, 4.43, -17.99, Clockwise, RollerOrKnife}, 0.001},
+        CamChordCase{
+            "mixed_knife_ccw", kMixed, {25.69, 0, -0.84, CounterClockwise, RollerOrKnife}, 0.001},
+        CamChordCase{
+            "steep_roller_fine", kSteepFine, {26.05, 6.52, 4.05, Clockwise, RollerOrKnife}, 0.0001},
+        CamChordCase{"five_rises_roller_ccw_fine",
+                     kFiveRises,
+                     {72.93, 18.57, -15.33, CounterClockwise, RollerOrKnife},
+                     0.0001},
+        CamChordCase{"gentle_roller", kGentle, {50, 10, 20, Clockwise, RollerOrKnife}, 0.001},
+        CamChordCase{"gentle_flat_fine", kGentle, {50, 0, 0, CounterClockwise, FlatFaced}, 0.0001},
+        CamChordCase{
+            "gentle_roller_coarse", kGentle, {50, 10, -20, CounterClockwise, RollerOrKnife}, 0.05}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

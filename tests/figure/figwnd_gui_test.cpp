@@ -5,7 +5,7 @@
 // On a mismatch of the reference picture the actual image and a diff (differing pixels
 // red over a faded copy) are written to $LOBRIX_TEST_OUTPUT_DIR, or ./figure_test_output.
 // LOBRIX_UPDATE_REFERENCES=1 rewrites the reference in tests/figure/data/ instead.
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "model/lobrix.h"
@@ -58,10 +58,11 @@ ColorRef Pixel(const QImage& img, int x, int y) {
     return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
-// The example table of the profile synthesis, closed at 360 degrees by Compute, with its
+// The example table of the profile synthesis, closed at 360 degrees and computed, with its
 // design check, which the peaks beside the plot show.
 void SetExampleTable(CLobrixDoc& doc) {
     doc.Lobrix.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    doc.Lobrix.CloseTurn();
     doc.Lobrix.Compute();
     doc.UpdateDesignCheck();
 }
@@ -302,7 +303,7 @@ TEST_F(Figure, RangeIsTheLargerMagnitudeOrOneHundred) {
     for (int column = 0; column < 3; ++column)
         for (const RangeCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " column " + std::to_string(column));
-            doc.Lobrix.ProfileTable = Rows(column, c.values);
+            doc.Lobrix.Profile.ProfileTable = Rows(column, c.values);
             fig.UpdateScales();
             EXPECT_EQ(fig.GetRange(column), c.r);
             EXPECT_DOUBLE_EQ(fig.GetYScale(column), 235.0 / (2 * c.r));
@@ -312,13 +313,13 @@ TEST_F(Figure, RangeIsTheLargerMagnitudeOrOneHundred) {
 TEST_F(Figure, ExtremeValuesTouchTheEdgesOfTheSquare) {
     // A 240-pixel square (50..290 by 15..255), zero line at 135: lift between -3 and 5
     // gets R = 5 and 24 pixels per unit, velocity between -8 and 2 gets R = 8 and 15.
-    doc.Lobrix.ProfileTable = Rows(0, {0, 5, -3, 0, 0});
+    doc.Lobrix.Profile.ProfileTable = Rows(0, {0, 5, -3, 0, 0});
     const double velocity[] = {0, 2, -8, 0, 0};
     for (std::size_t i = 0; i < 5; ++i)
-        doc.Lobrix.ProfileTable[i].Vel = velocity[i];
+        doc.Lobrix.Profile.ProfileTable[i].Vel = velocity[i];
     doc.Lobrix.Color[0] = RGB(255, 0, 0);
     doc.Lobrix.Color[4] = RGB(0, 160, 0);
-    doc.Lobrix.Theta = 300;
+    doc.Lobrix.Display.Theta = 300;
     ShowWithClient(300, 305);
     fig.SetDocument(&doc);
     EXPECT_EQ(fig.GetRange(0), 5);
@@ -357,7 +358,7 @@ TEST_F(Figure, InfiniteValuesSpikeToTheFrameAndNoFurther) {
     doc.Lobrix.Dynamics = FollowerDynamics{2.0, 0.0, 0.05, 0.0, 0.0};
     doc.Lobrix.Compute();
     doc.UpdateDesignCheck();
-    doc.Lobrix.Theta = 45;
+    doc.Lobrix.Display.Theta = 45;
     // A plot of even height (50..290 by 15..255), where a finite peak lies on the frame.
     ShowWithClient(300, 305);
     fig.SetDocument(&doc);
@@ -551,7 +552,7 @@ TEST_F(Figure, HiddenColumnKeepsItsScale) {
     fig.ToggleCurve(1);
     EXPECT_FALSE(fig.IsCurveShown(1));
     // The velocity doubles; its hidden scale stays, its range follows.
-    for (ProfilePoint& p : doc.Lobrix.ProfileTable)
+    for (ProfilePoint& p : doc.Lobrix.Profile.ProfileTable)
         p.Vel *= 2;
     fig.UpdateScales();
     EXPECT_EQ(fig.GetYScale(1), before);
@@ -566,7 +567,7 @@ TEST_F(Figure, AllColumnsHiddenLeaveAxesLabelsAndMarker) {
     doc.Lobrix.Color[4] = RGB(0, 160, 0);
     doc.Lobrix.Color[5] = RGB(255, 0, 255);
     doc.Lobrix.Color[3] = RGB(0, 0, 255);
-    doc.Lobrix.Theta = 180;
+    doc.Lobrix.Display.Theta = 180;
     ShowWithClient(300, 300);
     for (int i = 0; i < 3; ++i)
         fig.ToggleCurve(i);
@@ -592,7 +593,7 @@ TEST_F(Figure, AllColumnsHiddenLeaveAxesLabelsAndMarker) {
 TEST_F(Figure, MarkerOverWhiteShowsTheLinkColour) {
     SetExampleTable(doc);
     doc.Lobrix.Color[3] = RGB(10, 200, 30);
-    doc.Lobrix.Theta = 300; // x = 52 + RoundInt(195.83) = 248; the lift is 0 there
+    doc.Lobrix.Display.Theta = 300; // x = 52 + RoundInt(195.83) = 248; the lift is 0 there
     ShowWithClient(300, 300);
     const QImage& img = Repaint();
     EXPECT_EQ(Pixel(img, 248, 40), RGB(10, 200, 30));
@@ -604,7 +605,7 @@ TEST_F(Figure, MarkerOverWhiteShowsTheLinkColour) {
 
 TEST_F(Figure, MarkingTwiceRestoresEveryPixel) {
     SetExampleTable(doc);
-    doc.Lobrix.Theta = 60;
+    doc.Lobrix.Display.Theta = 60;
     ShowWithClient(300, 300);
     const QImage painted = Repaint().copy();
     fig.MarkAngle();
@@ -615,7 +616,7 @@ TEST_F(Figure, MarkingTwiceRestoresEveryPixel) {
 
 TEST_F(Figure, MarkAroundAnAngleChangeEqualsAFreshPaint) {
     SetExampleTable(doc);
-    doc.Lobrix.Theta = 60;
+    doc.Lobrix.Display.Theta = 60;
     ShowWithClient(300, 300);
     Repaint();
     for (double angle : {61.5, 135.0, 359.0, 0.0}) {
@@ -631,7 +632,7 @@ TEST_F(Figure, MarkAroundAnAngleChangeEqualsAFreshPaint) {
 
 TEST_F(Figure, MarkingWhileHiddenShowsTheCurrentAngleWhenShown) {
     SetExampleTable(doc);
-    doc.Lobrix.Theta = 60;
+    doc.Lobrix.Display.Theta = 60;
     ShowWithClient(300, 300);
     fig.ShowWindow(platform::ShowCmd::Hide);
     fig.SetDocument(&doc);
@@ -785,7 +786,7 @@ void ExpectMatchesReference(const QImage& actual, const std::string& name) {
 
 TEST_F(Figure, ExampleTableMatchesItsReferencePicture) {
     SetExampleTable(doc);
-    doc.Lobrix.Theta = 60;
+    doc.Lobrix.Display.Theta = 60;
     ShowWithClient(300, 300);
     fig.SetDocument(&doc);
     ExpectMatchesReference(Repaint(), "example_diagram");

@@ -200,7 +200,8 @@ TEST_P(PitchGeometryTest, ContourIsTheEnvelopeOfTheRoller) {
         const double expected = RadiusByDifferences(contour, t);
         EXPECT_NEAR(ContourRadiusAt(cam, t), expected, 1e-4 * (1 + std::fabs(expected)));
         // The pitch point itself: lift plus Y0 along the guide, offset across it.
-        EXPECT_NEAR(std::hypot(p.x, p.y), std::hypot(cam.MotionAt(t).y + cam.Y0, cam.c), 1e-9);
+        EXPECT_NEAR(std::hypot(p.x, p.y), std::hypot(cam.MotionAt(t).y + cam.Profile.Y0, cam.c),
+                    1e-9);
     }
 }
 
@@ -234,7 +235,7 @@ TEST(FlatFaceTest, RadiusAndPointMatchTheContour) {
             const double expected = RadiusByDifferences(contour, t);
             EXPECT_NEAR(ContourRadiusAt(m, t), expected, 1e-4 * (1 + std::fabs(expected))) << t;
         }
-        for (const ProfilePoint& row : m.ProfileTable) {
+        for (const ProfilePoint& row : m.Profile.ProfileTable) {
             const CurvePoint q = ContourPointAt(m, row.Theta);
             EXPECT_NEAR(q.x, row.X, 1e-9);
             EXPECT_NEAR(q.y, row.Y, 1e-9);
@@ -248,14 +249,14 @@ TEST(ContourTest, AgreesWithTheListingOnlyWithoutOffset) {
     const std::vector<LiftPoint> table = {
         {90, 20, Cycloid}, {180, 20, ConstVelocity}, {270, 0, Cycloid}};
     const CLobrix centred = Cam(table, 50, 10, 0);
-    for (const ProfilePoint& row : centred.ProfileTable) {
+    for (const ProfilePoint& row : centred.Profile.ProfileTable) {
         const CurvePoint q = ContourPointAt(centred, row.Theta);
         EXPECT_NEAR(q.x, row.X, 1e-9) << row.Theta;
         EXPECT_NEAR(q.y, row.Y, 1e-9) << row.Theta;
     }
     const CLobrix offset = Cam(table, 50, 10, 20);
     double worst = 0;
-    for (const ProfilePoint& row : offset.ProfileTable) {
+    for (const ProfilePoint& row : offset.Profile.ProfileTable) {
         const CurvePoint q = ContourPointAt(offset, row.Theta);
         worst = std::max(worst, std::hypot(q.x - row.X, q.y - row.Y));
     }

@@ -25,6 +25,7 @@ CLobrix Computed(std::vector<LiftPoint> table) {
     CLobrix m;
     m.Rr = 10;
     m.LiftTable = std::move(table);
+    m.CloseTurn();
     m.Compute();
     return m;
 }
@@ -58,14 +59,14 @@ TEST(SetAngleTest, KeepsTheAngleOnTheTurn) {
     };
     for (const AngleCase& c : cases) {
         CLobrix m;
-        m.Theta = 77;
+        m.Display.Theta = 77;
         m.SetAngle(c.angle);
-        EXPECT_EQ(m.Theta, c.theta) << c.name;
+        EXPECT_EQ(m.Display.Theta, c.theta) << c.name;
     }
     CLobrix m;
     m.SetAngle(-360); // a remainder of negative zero is not below 0
-    EXPECT_EQ(m.Theta, 0.0);
-    EXPECT_TRUE(std::signbit(m.Theta));
+    EXPECT_EQ(m.Display.Theta, 0.0);
+    EXPECT_TRUE(std::signbit(m.Display.Theta));
 }
 
 TEST(StepAngleTest, StepsFromTheCurrentAngle) {
@@ -74,9 +75,9 @@ TEST(StepAngleTest, StepsFromTheCurrentAngle) {
     } cases[] = {{2, -5, 357}, {350, 20, 10}, {10, 0.5, 10.5}, {0, -360, 0}, {359, 1, 0}};
     for (const auto& c : cases) {
         CLobrix m;
-        m.Theta = c.from;
+        m.Display.Theta = c.from;
         m.StepAngle(c.delta);
-        EXPECT_EQ(m.Theta, c.theta) << c.from << " + " << c.delta;
+        EXPECT_EQ(m.Display.Theta, c.theta) << c.from << " + " << c.delta;
     }
 }
 
@@ -182,9 +183,10 @@ TEST(MotionAtTest, ConstantVelocitiesOfDifferentSpeedsMeetWithAPulseOfTheStepsSi
             const double marker = c.stepPerDeg == 0 ? 0.0 : InfiniteMarker(c.stepPerDeg);
             const Motion at = m.MotionAt(c.at);
             EXPECT_EQ(at.a, marker) << "step " << step;
-            const auto row = std::find_if(m.ProfileTable.begin(), m.ProfileTable.end(),
-                                          [&](const ProfilePoint& p) { return p.Theta == c.at; });
-            ASSERT_NE(row, m.ProfileTable.end()) << "step " << step;
+            const auto row =
+                std::find_if(m.Profile.ProfileTable.begin(), m.Profile.ProfileTable.end(),
+                             [&](const ProfilePoint& p) { return p.Theta == c.at; });
+            ASSERT_NE(row, m.Profile.ProfileTable.end()) << "step " << step;
             EXPECT_EQ(row->Acc, marker) << "step " << step;
             EXPECT_EQ(JerkAt(m, c.at) != 0, c.stepPerDeg != 0) << "step " << step;
             if (c.stepPerDeg != 0) {
@@ -206,7 +208,7 @@ TEST(MotionAtTest, ConstantVelocitiesOfDifferentSpeedsMeetWithAPulseOfTheStepsSi
 
 TEST(MotionAtTest, AgreesWithTheProfileRowsOnTheGrid) {
     const CLobrix m = ConstVelocityExample();
-    for (const ProfilePoint& row : m.ProfileTable) {
+    for (const ProfilePoint& row : m.Profile.ProfileTable) {
         const Motion s = m.MotionAt(row.Theta);
         ASSERT_EQ(s.y, row.Lift) << row.Theta;
         ASSERT_NEAR(s.v * 0.017453292519943295, row.Vel, 1e-15) << row.Theta;
@@ -298,7 +300,7 @@ TEST(GetRangeTest, SkipsMarkersKeepsZeroAndLetsNotANumberThrough) {
             for (double v : c.values) {
                 ProfilePoint row{0, 0, 0, 0, 0, 0, 0};
                 (column == 0 ? row.Lift : column == 1 ? row.Vel : row.Acc) = v;
-                m.ProfileTable.push_back(row);
+                m.Profile.ProfileTable.push_back(row);
             }
             const Range r = m.GetRange(column);
             EXPECT_EQ(r.min, c.expected.min) << "column " << column;

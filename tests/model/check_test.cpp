@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
 
 using enum MotionLaw;
@@ -258,6 +259,18 @@ struct WarningCase {
     int row;
 };
 
+// The table row a finding names; -1 for one that names none.
+int RowOf(const CheckWarning& w) {
+    return std::visit(
+        [](const auto& f) {
+            if constexpr (requires { f.row; })
+                return f.row;
+            else
+                return -1;
+        },
+        w);
+}
+
 TEST(TableWarningTest, EachFaultIsNamed) {
     CLobrix unsorted = Cam({{90, 10, Cycloid}, {60, 5, Cycloid}, {270, 0, Cycloid}}, 50, 10);
     const WarningCase cases[] = {
@@ -281,13 +294,15 @@ TEST(TableWarningTest, EachFaultIsNamed) {
         const CheckReport r = RunCheck(c.cam, 30);
         EXPECT_FALSE(r.ok()) << c.name;
         const auto w = std::find_if(r.warnings.begin(), r.warnings.end(),
-                                    [&](const CheckWarning& w) { return w.code == c.code; });
+                                    [&](const CheckWarning& w) { return CodeOf(w) == c.code; });
         ASSERT_NE(w, r.warnings.end()) << c.name;
-        EXPECT_EQ(w->row, c.row) << c.name;
+        EXPECT_EQ(RowOf(*w), c.row) << c.name;
     }
     const CheckReport step = RunCheck(cases[0].cam, 30);
-    EXPECT_EQ(step.warnings[0].from, 0);
-    EXPECT_EQ(step.warnings[0].to, 10);
+    const auto* end = std::get_if<finding::TurnEndStep>(&step.warnings[0]);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->liftAt0, 0);
+    EXPECT_EQ(end->liftAt360, 10);
     // The same tables without their faults give no warning of that kind.
     EXPECT_TRUE(RunCheck(Cam({{90, 10, Cycloid}, {360, 0, Cycloid}}, 50, 10), 30).ok());
     EXPECT_FALSE(
@@ -308,12 +323,13 @@ TEST(LiftStepTest, AnIntervalTooShortToMoveIsALiftStepOfItsSize) {
     const CheckReport r = RunCheck(m, 30);
     EXPECT_FALSE(r.Has(CheckCode::ShortDwell));
     ASSERT_EQ(r.warnings.size(), 1u);
-    const CheckWarning& w = r.warnings[0];
-    EXPECT_EQ(w.code, CheckCode::LiftStep);
-    EXPECT_EQ(w.row, 1);
-    EXPECT_EQ(w.from, 90);
-    EXPECT_EQ(w.to, 90.01);
-    EXPECT_EQ(w.value, 20);
+    EXPECT_EQ(CodeOf(r.warnings[0]), CheckCode::LiftStep);
+    const auto* w = std::get_if<finding::LiftStep>(&r.warnings[0]);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->row, 1);
+    EXPECT_EQ(w->from, 90);
+    EXPECT_EQ(w->to, 90.01);
+    EXPECT_EQ(w->step, 20);
     ASSERT_EQ(r.segments.size(), 3u);
     EXPECT_EQ(r.segments[1].liftFrom, 0);
     EXPECT_EQ(r.segments[1].liftTo, 20);
@@ -334,7 +350,9 @@ TEST(LiftStepTest, AnIntervalTooShortToMoveIsALiftStepOfItsSize) {
             RunCheck(Cam({{30, 20, Cycloid}, {360, 20, ConstVelocity}}, 20, Rr), 30);
         ASSERT_TRUE(shortStep.Has(CheckCode::LiftStep));
         ASSERT_TRUE(endStep.Has(CheckCode::LiftStep));
-        EXPECT_EQ(shortStep.warnings[0].value, -20);
+        const auto* step = std::get_if<finding::LiftStep>(&shortStep.warnings[0]);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->step, -20);
         EXPECT_EQ(endStep.joints[0].liftJump, -20);
         EXPECT_EQ(shortStep.joints[0].liftJump, -20);
         ASSERT_TRUE(shortStep.pitchRadiusMin && endStep.pitchRadiusMin);

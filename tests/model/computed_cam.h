@@ -22,6 +22,7 @@ inline CLobrix ComputedCam(std::vector<LiftPoint> table, const CamDesign& d) {
     m.Follower = d.follower;
     m.CalcStep = d.step;
     m.LiftTable = std::move(table);
+    m.CloseTurn();
     m.Compute();
     return m;
 }

@@ -14,6 +14,7 @@ inline void SetExampleTable(CLobrix& cam) {
     cam.LiftTable = {{90, 10, MotionLaw::Cycloid},
                      {180, 10, MotionLaw::SimpleHarmonic},
                      {270, 0, MotionLaw::Cycloid}};
+    cam.CloseTurn();
 }
 
 // Base circle 50, scale 2, centred as the view centres it in a 748 x 488 client area.
@@ -25,12 +26,12 @@ inline CLobrix MakeCam(FollowerKind follower, double rr, Rotation direction, dou
     cam.Follower = follower;
     cam.c = offset;
     cam.Direction = direction;
-    cam.CamScale = 2;
+    cam.Display.CamScale = 2;
     SetExampleTable(cam);
     cam.Compute();
     cam.SetAngle(theta);
-    cam.CentreX = kW / 2;
-    cam.CentreY = 2 * kH / 3;
+    cam.Display.CentreX = kW / 2;
+    cam.Display.CentreY = 2 * kH / 3;
     return cam;
 }
 
@@ -45,12 +46,11 @@ inline FollowerGeometry MakeFollower(FollowerKind follower, double rr, double y0
     FollowerGeometry g;
     g.cam.Follower = follower;
     g.cam.Rr = rr;
-    g.cam.Y0 = y0;
-    g.cam.MaxRadius = maxRadius;
-    g.cam.CamScale = 2;
-    g.cam.CentreX = 200;
-    g.cam.CentreY = 300;
-    g.cam.CurLift = 0;
+    g.cam.Profile.Y0 = y0;
+    g.cam.Profile.MaxRadius = maxRadius;
+    g.cam.Display.CamScale = 2;
+    g.cam.Display.CentreX = 200;
+    g.cam.Display.CentreY = 300;
     g.xf = 200;
     g.yf = 300 - RoundInt(y0 * 2);
     return g;

@@ -44,6 +44,7 @@ CLobrix ConstantVelocityCam() {
     cam.LiftTable = {{90, 10, MotionLaw::ConstVelocity},
                      {180, 10, MotionLaw::SimpleHarmonic},
                      {270, 0, MotionLaw::ConstVelocity}};
+    cam.CloseTurn();
     cam.Compute();
     return cam;
 }
@@ -74,7 +75,7 @@ TEST_P(DrawReference, WholePictureMatches) {
     const Scene& sc = GetParam();
     CLobrix cam = MakeCam(sc.follower, sc.rr, sc.direction, sc.theta, sc.offset);
     for (int i = 0; i < 4; ++i)
-        cam.Fill[i] = sc.fill[i];
+        cam.Display.Fill[i] = sc.fill[i];
     PixelSurface dc = WhiteSurface();
     cam.Draw(dc);
     ExpectMatchesReference(dc, sc.name);
@@ -109,9 +110,9 @@ TEST(DrawReferenceFine, ThirtySixThousandRows) {
         CLobrix cam = MakeCam(RollerOrKnife, 10, Clockwise, 0);
         cam.CalcStep = CLobrix::MinCalcStep;
         cam.Compute();
-        ASSERT_EQ(cam.ProfileTable.size(), 36000u);
+        ASSERT_EQ(cam.Profile.ProfileTable.size(), 36000u);
         cam.SetAngle(sc.theta);
-        cam.Fill[0] = cam.Fill[1] = cam.Fill[2] = sc.fill;
+        cam.Display.Fill[0] = cam.Display.Fill[1] = cam.Display.Fill[2] = sc.fill;
         PixelSurface dc = WhiteSurface();
         cam.Draw(dc);
         ExpectMatchesReference(dc, sc.name);
@@ -129,9 +130,9 @@ TEST(DrawReferenceCurves, ConstantVelocityDiagram) {
     ExpectMatchesReference(dc, "cv_diagram");
 }
 
-// --- State written by Draw -------------------------------------------------------------
+// --- The state the status bar shows ---------------------------------------------------
 
-TEST(Draw, StoresLiftAndPressureAtTheta) {
+TEST(StateAt, LiftAndPressureAtTheta) {
     // The worked example's row at 44 degrees.
     CLobrix cam;
     cam.Rg = 100;
@@ -139,12 +140,9 @@ TEST(Draw, StoresLiftAndPressureAtTheta) {
     SetExampleTable(cam);
     cam.Compute();
     cam.SetAngle(44);
-    PixelSurface dc = WhiteSurface();
-    cam.CentreX = 374;
-    cam.CentreY = 325;
-    cam.Draw(dc);
-    EXPECT_NEAR(cam.CurLift, 4.77786801, 1e-8);
-    EXPECT_NEAR(cam.CurPressure, 6.32233657, 1e-8);
+    const AngleState state = cam.StateAt(cam.Display.Theta);
+    EXPECT_NEAR(state.Lift, 4.77786801, 1e-8);
+    EXPECT_NEAR(state.Pressure, 6.32233657, 1e-8);
 }
 
 // --- Cam contour -----------------------------------------------------------------------
@@ -154,7 +152,7 @@ TEST(DrawCam, QuarterTurnClockwiseForDirectionPlus) {
     // clockwise on screen, (dx, dy) -> (-dy, dx) about the centre.
     auto paint = [](double theta) {
         CLobrix cam = MakeCam(RollerOrKnife, 10, Clockwise, theta);
-        cam.Fill[1] = 1;
+        cam.Display.Fill[1] = 1;
         PixelSurface dc = WhiteSurface();
         cam.DrawCam(dc);
         return PixelsOf(dc, kRed);
@@ -249,9 +247,9 @@ TEST(Draw, WithoutRoomForBuffersTheRestIsDrawn) {
 
 TEST(DrawCentreMark, InvertsTheFilledCamAndTheBackground) {
     CLobrix cam = MakeCam(RollerOrKnife, 0, Clockwise, 0);
-    cam.Fill[1] = 1;
+    cam.Display.Fill[1] = 1;
     PixelSurface dc = WhiteSurface();
-    const int cx = cam.CentreX, cy = cam.CentreY;
+    const int cx = cam.Display.CentreX, cy = cam.Display.CentreY;
     cam.DrawCam(dc);
     const std::vector<std::uint32_t> beforeMark = dc.Data();
     cam.DrawCentreMark(dc);
@@ -273,7 +271,7 @@ TEST(DrawCentreMark, InvertsTheFilledCamAndTheBackground) {
 TEST(DrawCentreMark, CircleOfTheBaseRadiusOverWhite) {
     CLobrix cam;
     cam.Rg = 20;
-    cam.CamScale = 1.5; // r = 30
+    cam.Display.CamScale = 1.5; // r = 30
     PixelSurface dc = WhiteSurface(100, 100);
     cam.DrawCentreMarkAt(dc, 50, 40);
     const PixelSet black = PixelsOf(dc, kBlack);
@@ -312,9 +310,9 @@ TEST(DrawLiftStrip, SitsAboveTheStemAndSlidesLeft) {
     // 20 pixels; angle 0 at x0 = 374 - theta.
     auto paint = [](double theta, double k) {
         CLobrix cam = MakeCam(RollerOrKnife, 10, Clockwise, theta);
-        cam.CurveScale = k;
+        cam.Display.CurveScale = k;
         PixelSurface dc = WhiteSurface(1200, kH);
-        cam.CentreX = 600;
+        cam.Display.CentreX = 600;
         cam.DrawLiftStrip(dc);
         return PixelsOf(dc, kBlack);
     };
@@ -339,8 +337,8 @@ TEST(DrawLiftStrip, SitsAboveTheStemAndSlidesLeft) {
 
 TEST(DrawLiftStrip, FilledStripAndOffset) {
     CLobrix cam = MakeCam(RollerOrKnife, 10, Clockwise, 0, 10);
-    cam.Fill[0] = 1;
-    cam.CurveScale = 0.5;
+    cam.Display.Fill[0] = 1;
+    cam.Display.CurveScale = 0.5;
     PixelSurface dc = WhiteSurface();
     cam.DrawLiftStrip(dc);
     // x0 = 374 + R(10 * 2 - 0) = 394; yb = 325 - R(Y0 * 2 + 70) with Y0 = sqrt(60^2 - 10^2).
@@ -378,7 +376,7 @@ TEST(DrawFollower, RollerOfRadiusFiveAtScaleTwoIsTenPixels) {
 
 TEST(DrawFollower, FilledRoller) {
     FollowerGeometry g = MakeFollower(RollerOrKnife, 5, 55, 60);
-    g.cam.Fill[2] = 1;
+    g.cam.Display.Fill[2] = 1;
     PixelSurface dc = WhiteSurface(400, 400);
     g.cam.DrawFollower(dc);
     EXPECT_EQ(dc.GetPixel(g.xf, g.yf + 5), kDarkGreen);
@@ -421,7 +419,7 @@ TEST(DrawFollower, FollowsTheLift) {
     PixelSurface da = WhiteSurface(), db = WhiteSurface();
     at0.Draw(da);
     at90.Draw(db);
-    EXPECT_EQ(at90.CurLift, 10.0);
+    EXPECT_EQ(at90.StateAt(at90.Display.Theta).Lift, 10.0);
     const Bounds ba = BoundsOf(PixelsOf(da, kBlue)), bb = BoundsOf(PixelsOf(db, kBlue));
     EXPECT_EQ(ba.bottom, 325 - 100);
     EXPECT_EQ(bb.bottom, 325 - 120);
@@ -434,15 +432,15 @@ TEST(Draw, EmptyTableDrawsMarkBaseLineFollowerAndStem) {
     CLobrix cam;
     cam.Rg = 50;
     cam.Rr = 10;
-    cam.CamScale = 2;
+    cam.Display.CamScale = 2;
     cam.Compute(); // Y0 = 60, no rows
-    cam.CentreX = 374;
-    cam.CentreY = 325;
+    cam.Display.CentreX = 374;
+    cam.Display.CentreY = 325;
     cam.SetAngle(30);
     PixelSurface dc = WhiteSurface();
     cam.Draw(dc);
-    EXPECT_EQ(cam.CurLift, 0.0);
-    EXPECT_EQ(cam.CurPressure, 0.0);
+    EXPECT_EQ(cam.StateAt(cam.Display.Theta).Lift, 0.0);
+    EXPECT_EQ(cam.StateAt(cam.Display.Theta).Pressure, 0.0);
     EXPECT_TRUE(PixelsOf(dc, kRed).empty()) << "no contour";
     // Base line: x0 = 374 - 30, 360 pixels long at yb = 325 - (120 + 70).
     const PixelSet black = PixelsOf(dc, kBlack);
@@ -491,9 +489,9 @@ TEST(DrawCurve, ConstantVelocitySpikes) {
 TEST(DrawCurve, InfiniteRunsAndAnInfiniteLastRow) {
     CLobrix cam;
     const double inf = 1e30;
-    cam.ProfileTable = {{0, 0, 0, 0, 0, 0, 0},    {10, 0, 0, 5, 0, 0, 0},
-                        {20, 0, 0, inf, 0, 0, 0}, {30, 0, 0, inf, 0, 0, 0},
-                        {40, 0, 0, 0, 0, 0, 0},   {50, 0, 0, -inf, 0, 0, 0}};
+    cam.Profile.ProfileTable = {{0, 0, 0, 0, 0, 0, 0},    {10, 0, 0, 5, 0, 0, 0},
+                                {20, 0, 0, inf, 0, 0, 0}, {30, 0, 0, inf, 0, 0, 0},
+                                {40, 0, 0, 0, 0, 0, 0},   {50, 0, 0, -inf, 0, 0, 0}};
     PixelSurface dc = WhiteSurface(800, 200);
     cam.DrawCurve(dc, 2, 0, 10, 100, 2.0, 1.0, false, false);
     // Points: (10,100) (30,95) (50,-32768) (70,-32768) (70,100) (90,100) (110,32767)
@@ -518,7 +516,7 @@ TEST(DrawCurve, ManySeparateSpikesAreAllDrawn) {
     // points: every spike still comes back.
     CLobrix cam;
     for (int i = 0; i < 40; ++i)
-        cam.ProfileTable.push_back({i * 9.0, 0, 0, (i % 2 == 0) ? 1e30 : 0.0, 0, 0, 0});
+        cam.Profile.ProfileTable.push_back({i * 9.0, 0, 0, (i % 2 == 0) ? 1e30 : 0.0, 0, 0, 0});
     PixelSurface dc = WhiteSurface(400, 120);
     cam.DrawCurve(dc, 2, 0, 10, 100, 1.0, 1.0, false, false);
     for (int i = 0; i < 40; i += 2)
@@ -567,13 +565,13 @@ TEST(Draw, ExtremeCentreAndScalesAreSafe) {
     using Picture = std::vector<ColorRef>; // row by row
     const auto paint = [](int cx, int cy, double s, double* lift = nullptr) {
         CLobrix cam = MakeCam(FlatFaced, 0, Clockwise, 10);
-        cam.CentreX = cx;
-        cam.CentreY = cy;
-        cam.CamScale = s;
-        cam.CurveScale = s;
+        cam.Display.CentreX = cx;
+        cam.Display.CentreY = cy;
+        cam.Display.CamScale = s;
+        cam.Display.CurveScale = s;
         PixelSurface dc = WhiteSurface(kSide, kSide);
         cam.Draw(dc);
-        if (lift != nullptr) *lift = cam.CurLift;
+        if (lift != nullptr) *lift = cam.StateAt(cam.Display.Theta).Lift;
         Picture picture;
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x)

@@ -31,7 +31,7 @@ TEST(DrawReference, RollerOffsetFilledWithAWideStem) {
     CLobrix cam = MakeCam(RollerOrKnife, 10, CounterClockwise, 45, 10);
     const int fill[4] = {1, 1, 1, 3};
     for (int i = 0; i < 4; ++i)
-        cam.Fill[i] = fill[i];
+        cam.Display.Fill[i] = fill[i];
     QImage img = WhiteImage();
     QtSurface dc(img);
     cam.Draw(dc);
@@ -40,8 +40,8 @@ TEST(DrawReference, RollerOffsetFilledWithAWideStem) {
 
 TEST(Draw, LeavesTheSurfaceStateAsItWas) {
     CLobrix cam = MakeCam(RollerOrKnife, 10, Clockwise, 30);
-    cam.Fill[1] = cam.Fill[2] = 1;
-    cam.Fill[3] = 4;
+    cam.Display.Fill[1] = cam.Display.Fill[2] = 1;
+    cam.Display.Fill[3] = 4;
     QImage img = WhiteImage();
     QtSurface dc(img);
     const Pen pen = Pen::Solid(2, RGB(1, 2, 3));
@@ -58,7 +58,7 @@ TEST(Draw, LeavesTheSurfaceStateAsItWas) {
 
 TEST(DrawFollower, StemThreePixelsWideAndOffset) {
     FollowerGeometry g = MakeFollower(RollerOrKnife, 0, 50, 60);
-    g.cam.Fill[3] = 3;
+    g.cam.Display.Fill[3] = 3;
     g.cam.c = 10; // the line of motion moves to x = 200 + 20
     g.cam.LinkLen = 100;
     QImage img = WhiteImage(400, 400);
@@ -88,12 +88,12 @@ TEST(Draw, ValuesFromDamagedFilesPaintSafely) {
         {"huge roller", [](CLobrix& m) { m.Rr = 1e9; }},
         {"huge base circle", [](CLobrix& m) { m.Rg = 1e12; }},
         {"NaN base circle", [](CLobrix& m) { m.Rg = std::nan(""); }},
-        {"huge stem width", [](CLobrix& m) { m.Fill[3] = INT_MAX; }},
-        {"negative stem width", [](CLobrix& m) { m.Fill[3] = INT_MIN; }},
+        {"huge stem width", [](CLobrix& m) { m.Display.Fill[3] = INT_MAX; }},
+        {"negative stem width", [](CLobrix& m) { m.Display.Fill[3] = INT_MIN; }},
         {"huge stem", [](CLobrix& m) { m.LinkLen = 1e300; }},
         {"NaN stem", [](CLobrix& m) { m.LinkLen = std::nan(""); }},
-        {"infinite angle", [](CLobrix& m) { m.Theta = INFINITY; }},
-        {"NaN angle", [](CLobrix& m) { m.Theta = std::nan(""); }},
+        {"infinite angle", [](CLobrix& m) { m.Display.Theta = INFINITY; }},
+        {"NaN angle", [](CLobrix& m) { m.Display.Theta = std::nan(""); }},
         {"huge offset", [](CLobrix& m) { m.c = -1e200; }},
         {"colours with high bits",
          [](CLobrix& m) {

@@ -16,14 +16,15 @@ CLobrix RoundCam(double r, double lift) {
     cam.Rg = r;
     cam.Rr = 0.0;
     cam.c = 0.0;
-    cam.Y0 = r;
+    cam.Profile.Y0 = r;
     cam.LinkLen = 0.0;
-    cam.CurveScale = 0.0;
-    cam.Theta = 0.0;
-    cam.ProfileTable.clear();
+    cam.Display.CurveScale = 0.0;
+    cam.Display.Theta = 0.0;
+    cam.Profile.ProfileTable.clear();
     for (int i = 0; i < 360; ++i) {
         const double a = i * std::numbers::pi / 180.0;
-        cam.ProfileTable.push_back({double(i), lift, 0, 0, r * std::cos(a), r * std::sin(a), 0});
+        cam.Profile.ProfileTable.push_back(
+            {double(i), lift, 0, 0, r * std::cos(a), r * std::sin(a), 0});
     }
     return cam;
 }
@@ -51,7 +52,7 @@ TEST(FitScale, StemAndLiftAddToTheHeight) {
 
 TEST(FitScale, StripCountsWhenItFitsAndIsLeftOutWhenItCannot) {
     CLobrix cam = RoundCam(50.0, 0.0);
-    cam.CurveScale = 1.0; // 360 pixels to the right of the follower at angle 0
+    cam.Display.CurveScale = 1.0; // 360 pixels to the right of the follower at angle 0
     // Width: from -50 s to 360: 50 s + 360 = 600 - 0.
     const auto s = cam.FitScale(600, 5000, 0);
     ASSERT_TRUE(s);
@@ -64,7 +65,7 @@ TEST(FitScale, StripCountsWhenItFitsAndIsLeftOutWhenItCannot) {
 
 TEST(FitScale, NothingWithoutATableOrRoom) {
     CLobrix empty = RoundCam(50.0, 0.0);
-    empty.ProfileTable.clear();
+    empty.Profile.ProfileTable.clear();
     EXPECT_FALSE(empty.FitScale(800, 600, 8));
     const CLobrix cam = RoundCam(50.0, 0.0);
     EXPECT_FALSE(cam.FitScale(16, 600, 8));
@@ -75,11 +76,11 @@ TEST(FitScale, NothingWithoutATableOrRoom) {
 TEST(CentreDrawing, PutsTheExtentInTheMiddle) {
     CLobrix cam = RoundCam(50.0, 10.0);
     cam.LinkLen = 40.0;
-    cam.CamScale = 2.0;
+    cam.Display.CamScale = 2.0;
     cam.CentreDrawing(400, 400);
     // Extent: -100..100 across, -(60 * 2) - 40 = -160 .. 100 down: centre (200, 230).
-    EXPECT_EQ(cam.CentreX, 200);
-    EXPECT_EQ(cam.CentreY, 230);
+    EXPECT_EQ(cam.Display.CentreX, 200);
+    EXPECT_EQ(cam.Display.CentreY, 230);
 }
 
 } // namespace

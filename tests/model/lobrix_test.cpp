@@ -11,31 +11,31 @@ namespace {
 TEST(LobrixDefaultsTest, NewModelHasTheDefaults) {
     const CLobrix m;
     EXPECT_TRUE(m.LiftTable.empty());
-    EXPECT_TRUE(m.ProfileTable.empty());
+    EXPECT_TRUE(m.Profile.ProfileTable.empty());
     EXPECT_EQ(m.Rg, 100.0);
     EXPECT_EQ(m.Rr, 0.0);
     EXPECT_EQ(m.Follower, FollowerKind::RollerOrKnife);
     EXPECT_EQ(m.c, 0.0);
-    EXPECT_EQ(m.Y0, 100.0);
-    EXPECT_EQ(m.Alpha0, 1.5707963267948966);
+    EXPECT_EQ(m.Profile.Y0, 100.0);
+    EXPECT_EQ(m.Profile.Alpha0, 1.5707963267948966);
     EXPECT_EQ(m.CalcStep, 2.0);
-    EXPECT_EQ(m.MaxRadius, 100.0);
-    EXPECT_EQ(m.MaxLift, 0.0);
+    EXPECT_EQ(m.Profile.MaxRadius, 100.0);
+    EXPECT_EQ(m.Profile.MaxLift, 0.0);
     EXPECT_EQ(m.Direction, Rotation::Clockwise);
     EXPECT_EQ(m.Speed, 60.0);
-    EXPECT_EQ(m.Theta, 0.0);
-    EXPECT_EQ(m.StartTheta, 0.0);
-    EXPECT_EQ(m.CurLift, 0.0);
-    EXPECT_EQ(m.CurPressure, 0.0);
-    EXPECT_EQ(m.CentreX, 0);
-    EXPECT_EQ(m.CentreY, 0);
+    EXPECT_EQ(m.Display.Theta, 0.0);
+    EXPECT_EQ(m.Display.StartTheta, 0.0);
+    EXPECT_EQ(m.StateAt(m.Display.Theta).Lift, 0.0);
+    EXPECT_EQ(m.StateAt(m.Display.Theta).Pressure, 0.0);
+    EXPECT_EQ(m.Display.CentreX, 0);
+    EXPECT_EQ(m.Display.CentreY, 0);
     EXPECT_EQ(m.LinkLen, 70.0);
-    EXPECT_EQ(m.CamScale, 1.0);
-    EXPECT_EQ(m.CurveScale, 1.0);
+    EXPECT_EQ(m.Display.CamScale, 1.0);
+    EXPECT_EQ(m.Display.CurveScale, 1.0);
     const int colours[6] = {0x000000, 0x0000FF, 0x008000, 0xFF0000, 0x00C600, 0xFF00FF};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(m.Color[i], colours[i]) << "slot " << i;
-        EXPECT_EQ(m.Fill[i], 0) << "slot " << i;
+        EXPECT_EQ(m.Display.Fill[i], 0) << "slot " << i;
     }
 }
 
@@ -46,22 +46,22 @@ TEST(LobrixClearTest, EmptiesTablesAndResetsExtremesOnly) {
                    {270, 0, MotionLaw::Cycloid}};
     m.Rr = 10;
     m.Compute();
-    ASSERT_FALSE(m.ProfileTable.empty());
+    ASSERT_FALSE(m.Profile.ProfileTable.empty());
     m.Rg = 50.0;
-    m.Theta = 123.0;
+    m.Display.Theta = 123.0;
     m.c = 5.0;
     m.CalcStep = 3.0;
     m.Color[2] = 0x123456;
     m.Clear();
     EXPECT_TRUE(m.LiftTable.empty());
-    EXPECT_TRUE(m.ProfileTable.empty());
-    EXPECT_EQ(m.MaxRadius, 50.0);
-    EXPECT_EQ(m.MaxLift, 0.0);
+    EXPECT_TRUE(m.Profile.ProfileTable.empty());
+    EXPECT_EQ(m.Profile.MaxRadius, 50.0);
+    EXPECT_EQ(m.Profile.MaxLift, 0.0);
     EXPECT_EQ(m.Rg, 50.0);
     EXPECT_EQ(m.Rr, 10.0);
     EXPECT_EQ(m.c, 5.0);
     EXPECT_EQ(m.CalcStep, 3.0);
-    EXPECT_EQ(m.Theta, 123.0);
+    EXPECT_EQ(m.Display.Theta, 123.0);
     EXPECT_EQ(m.Color[2], 0x123456);
 }
 

@@ -35,7 +35,7 @@ std::vector<LiftPoint> ConstVelocityTable() {
 }
 
 const ProfilePoint* RowAt(const CLobrix& m, double theta) {
-    for (const ProfilePoint& row : m.ProfileTable)
+    for (const ProfilePoint& row : m.Profile.ProfileTable)
         if (row.Theta == theta) return &row;
     return nullptr;
 }
@@ -92,17 +92,18 @@ TEST_P(ExampleTest, MatchesTheWorkedExample) {
     m.Follower = e.follower;
     m.Direction = e.direction;
     m.LiftTable = ExampleTable();
+    m.CloseTurn();
     m.Compute();
 
     ASSERT_EQ(m.LiftTable.size(), 4u);
     EXPECT_EQ(m.LiftTable.back().Angle, 360.0);
     EXPECT_EQ(m.LiftTable.back().Lift, 0.0);
     EXPECT_EQ(m.LiftTable.back().Kind, SimpleHarmonic);
-    ExpectNine(m.Y0, e.Y0, "Y0");
-    ExpectNine(m.Alpha0, e.Alpha0, "Alpha0");
-    ExpectNine(m.MaxRadius, e.MaxRadius, "MaxRadius");
-    EXPECT_EQ(m.MaxLift, 10.0);
-    ASSERT_EQ(m.ProfileTable.size(), 180u);
+    ExpectNine(m.Profile.Y0, e.Y0, "Y0");
+    ExpectNine(m.Profile.Alpha0, e.Alpha0, "Alpha0");
+    ExpectNine(m.Profile.MaxRadius, e.MaxRadius, "MaxRadius");
+    EXPECT_EQ(m.Profile.MaxLift, 10.0);
+    ASSERT_EQ(m.Profile.ProfileTable.size(), 180u);
 
     const ProfilePoint* r0 = RowAt(m, 0);
     ASSERT_NE(r0, nullptr);
@@ -139,6 +140,7 @@ CLobrix ComputedExample(FollowerKind follower, double c, Rotation direction) {
     m.Follower = follower;
     m.Direction = direction;
     m.LiftTable = ExampleTable();
+    m.CloseTurn();
     m.Compute();
     return m;
 }
@@ -148,10 +150,10 @@ TEST(ProfileTest, CounterClockwiseIsTheMirrorOfClockwiseWithMirroredOffset) {
         SCOPED_TRACE("c = " + std::to_string(c));
         const CLobrix ccw = ComputedExample(RollerOrKnife, c, CounterClockwise);
         const CLobrix cw = ComputedExample(RollerOrKnife, -c, Clockwise);
-        ASSERT_EQ(ccw.ProfileTable.size(), cw.ProfileTable.size());
-        EXPECT_EQ(ccw.MaxRadius, cw.MaxRadius);
-        for (std::size_t i = 0; i < cw.ProfileTable.size(); ++i) {
-            const ProfilePoint &a = ccw.ProfileTable[i], &b = cw.ProfileTable[i];
+        ASSERT_EQ(ccw.Profile.ProfileTable.size(), cw.Profile.ProfileTable.size());
+        EXPECT_EQ(ccw.Profile.MaxRadius, cw.Profile.MaxRadius);
+        for (std::size_t i = 0; i < cw.Profile.ProfileTable.size(); ++i) {
+            const ProfilePoint &a = ccw.Profile.ProfileTable[i], &b = cw.Profile.ProfileTable[i];
             EXPECT_EQ(a.Lift, b.Lift);
             EXPECT_NEAR(a.X, b.X, 1e-9);
             EXPECT_NEAR(a.Y, -b.Y, 1e-9);
@@ -162,9 +164,9 @@ TEST(ProfileTest, CounterClockwiseIsTheMirrorOfClockwiseWithMirroredOffset) {
 
 TEST(ProfileTest, RowsRestartAtEveryTablePointAndStopBelow360) {
     CLobrix m = ComputedExample(RollerOrKnife, 0, Clockwise);
-    ASSERT_EQ(m.ProfileTable.size(), 180u);
-    for (std::size_t i = 0; i < m.ProfileTable.size(); ++i)
-        EXPECT_EQ(m.ProfileTable[i].Theta, 2.0 * i);
+    ASSERT_EQ(m.Profile.ProfileTable.size(), 180u);
+    for (std::size_t i = 0; i < m.Profile.ProfileTable.size(); ++i)
+        EXPECT_EQ(m.Profile.ProfileTable[i].Theta, 2.0 * i);
     EXPECT_NE(RowAt(m, 180), nullptr);
     EXPECT_NE(RowAt(m, 270), nullptr);
     EXPECT_EQ(RowAt(m, 360), nullptr);
@@ -180,8 +182,9 @@ TEST(ProfileTest, PressureIsNegativeOnTheReturn) {
 TEST(ProfileTest, ConstantVelocityRowsKeepTheirMarkers) {
     CLobrix m;
     m.LiftTable = ConstVelocityTable();
+    m.CloseTurn();
     m.Compute();
-    ASSERT_EQ(m.ProfileTable.size(), 180u);
+    ASSERT_EQ(m.Profile.ProfileTable.size(), 180u);
     struct Expect {
         double theta, lift, vel, acc;
     };
@@ -206,8 +209,9 @@ TEST(ProfileTest, CalcStepSevenRestartsTheGridAtTheTablePoint) {
     CLobrix m;
     m.CalcStep = 7;
     m.LiftTable = {{90, 10, Cycloid}};
+    m.CloseTurn();
     m.Compute();
-    ASSERT_EQ(m.ProfileTable.size(), 52u);
+    ASSERT_EQ(m.Profile.ProfileTable.size(), 52u);
     std::vector<double> expected;
     for (double t = 0; t <= 84; t += 7)
         expected.push_back(t);
@@ -215,7 +219,7 @@ TEST(ProfileTest, CalcStepSevenRestartsTheGridAtTheTablePoint) {
         expected.push_back(t);
     ASSERT_EQ(expected.size(), 52u);
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(m.ProfileTable[i].Theta, expected[i]);
+        EXPECT_EQ(m.Profile.ProfileTable[i].Theta, expected[i]);
 }
 
 TEST(ProfileTest, PointAtZeroMakesNoIntervalAndNoMaxLift) {
@@ -223,66 +227,91 @@ TEST(ProfileTest, PointAtZeroMakesNoIntervalAndNoMaxLift) {
     m.Rr = 10;
     m.LiftTable = ExampleTable();
     m.LiftTable.insert(m.LiftTable.begin(), {0, 50, ConstVelocity});
+    m.CloseTurn();
     m.Compute();
-    EXPECT_EQ(m.MaxLift, 10.0);
-    ASSERT_EQ(m.ProfileTable.size(), 180u);
+    EXPECT_EQ(m.Profile.MaxLift, 10.0);
+    ASSERT_EQ(m.Profile.ProfileTable.size(), 180u);
     const CLobrix plain = ComputedExample(RollerOrKnife, 0, Clockwise);
-    for (std::size_t i = 0; i < plain.ProfileTable.size(); ++i) {
-        EXPECT_EQ(m.ProfileTable[i].Lift, plain.ProfileTable[i].Lift);
-        EXPECT_EQ(m.ProfileTable[i].Acc, plain.ProfileTable[i].Acc);
+    for (std::size_t i = 0; i < plain.Profile.ProfileTable.size(); ++i) {
+        EXPECT_EQ(m.Profile.ProfileTable[i].Lift, plain.Profile.ProfileTable[i].Lift);
+        EXPECT_EQ(m.Profile.ProfileTable[i].Acc, plain.Profile.ProfileTable[i].Acc);
     }
 }
 
-TEST(ProfileTest, ClosesTheTurnOnce) {
+TEST(ProfileTest, ClosingTheTurnAddsThePointOnce) {
     CLobrix m;
     m.LiftTable = ExampleTable();
-    m.Compute();
+    m.CloseTurn();
     ASSERT_EQ(m.LiftTable.size(), 4u);
-    m.Compute();
+    m.CloseTurn();
     EXPECT_EQ(m.LiftTable.size(), 4u);
-    EXPECT_EQ(m.ProfileTable.size(), 180u);
+    m.Compute();
+    EXPECT_EQ(m.Profile.ProfileTable.size(), 180u);
 
     CLobrix closed;
     closed.LiftTable = {{90, 10, Cycloid}, {360, 0, Cycloid}};
-    closed.Compute();
+    closed.CloseTurn();
     EXPECT_EQ(closed.LiftTable.size(), 2u);
 
     CLobrix almost;
     almost.LiftTable = {{90, 10, Cycloid}, {359.9, 0, Cycloid}};
-    almost.Compute();
+    almost.CloseTurn();
     ASSERT_EQ(almost.LiftTable.size(), 3u);
     EXPECT_EQ(almost.LiftTable[2].Angle, 360.0);
     EXPECT_EQ(almost.LiftTable[2].Lift, 0.0);
     EXPECT_EQ(almost.LiftTable[2].Kind, SimpleHarmonic);
+
+    CLobrix empty;
+    empty.CloseTurn();
+    EXPECT_TRUE(empty.LiftTable.empty());
+}
+
+TEST(ProfileTest, ComputeLeavesTheTableAsItIs) {
+    // Short of 360 degrees: the rows stop below the last point, and the table keeps its rows.
+    CLobrix m;
+    m.Rr = 10;
+    m.LiftTable = ExampleTable();
+    const std::vector<LiftPoint> given = m.LiftTable;
+    m.Compute();
+    ASSERT_EQ(m.LiftTable.size(), given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        EXPECT_EQ(m.LiftTable[i].Angle, given[i].Angle);
+        EXPECT_EQ(m.LiftTable[i].Lift, given[i].Lift);
+        EXPECT_EQ(m.LiftTable[i].Kind, given[i].Kind);
+    }
+    ASSERT_EQ(m.Profile.ProfileTable.size(), 135u);
+    EXPECT_EQ(m.Profile.ProfileTable.back().Theta, 268.0);
 }
 
 TEST(ProfileTest, EmptyTableGivesNoRowsButTheReferencePosition) {
     CLobrix m;
     m.Rr = 10;
     m.c = 20;
-    m.MaxRadius = 5;
-    m.MaxLift = 5;
+    m.Profile.MaxRadius = 5;
+    m.Profile.MaxLift = 5;
     m.Compute();
     EXPECT_TRUE(m.LiftTable.empty());
-    EXPECT_TRUE(m.ProfileTable.empty());
-    EXPECT_EQ(m.MaxRadius, 100.0);
-    EXPECT_EQ(m.MaxLift, 0.0);
-    ExpectNine(m.Y0, 108.166538, "Y0");
+    EXPECT_TRUE(m.Profile.ProfileTable.empty());
+    EXPECT_EQ(m.Profile.MaxRadius, 100.0);
+    EXPECT_EQ(m.Profile.MaxLift, 0.0);
+    ExpectNine(m.Profile.Y0, 108.166538, "Y0");
 }
 
 TEST(ProfileTest, FlatTableHasZeroMaxLift) {
     CLobrix m;
     m.LiftTable = {{90, 0, Cycloid}, {200, 0.0005, ModSine}};
+    m.CloseTurn();
     m.Compute();
-    EXPECT_EQ(m.MaxLift, 0.0005);
+    EXPECT_EQ(m.Profile.MaxLift, 0.0005);
     // Both intervals are dwells: each keeps the lift it starts with.
-    for (const ProfilePoint& r : m.ProfileTable) {
+    for (const ProfilePoint& r : m.Profile.ProfileTable) {
         EXPECT_EQ(r.Lift, r.Theta < 200 ? 0.0 : 0.0005) << r.Theta;
         EXPECT_EQ(r.Vel, 0.0);
     }
     m.LiftTable = {{90, 0, Cycloid}};
+    m.CloseTurn();
     m.Compute();
-    EXPECT_EQ(m.MaxLift, 0.0);
+    EXPECT_EQ(m.Profile.MaxLift, 0.0);
 }
 
 TEST(ProfileTest, ImpossibleOffsetLeavesOnlyTheLiftColumnsValid) {
@@ -290,15 +319,15 @@ TEST(ProfileTest, ImpossibleOffsetLeavesOnlyTheLiftColumnsValid) {
     for (double c : {111.0, -200.0}) {
         SCOPED_TRACE("c = " + std::to_string(c));
         const CLobrix m = ComputedExample(RollerOrKnife, c, Clockwise);
-        EXPECT_TRUE(std::isnan(m.Y0));
-        EXPECT_TRUE(std::isnan(m.Alpha0));
-        EXPECT_TRUE(std::isnan(m.MaxRadius));
-        ASSERT_EQ(m.ProfileTable.size(), good.ProfileTable.size());
-        for (std::size_t i = 0; i < m.ProfileTable.size(); ++i) {
-            const ProfilePoint& r = m.ProfileTable[i];
-            EXPECT_EQ(r.Lift, good.ProfileTable[i].Lift);
-            EXPECT_EQ(r.Vel, good.ProfileTable[i].Vel);
-            EXPECT_EQ(r.Acc, good.ProfileTable[i].Acc);
+        EXPECT_TRUE(std::isnan(m.Profile.Y0));
+        EXPECT_TRUE(std::isnan(m.Profile.Alpha0));
+        EXPECT_TRUE(std::isnan(m.Profile.MaxRadius));
+        ASSERT_EQ(m.Profile.ProfileTable.size(), good.Profile.ProfileTable.size());
+        for (std::size_t i = 0; i < m.Profile.ProfileTable.size(); ++i) {
+            const ProfilePoint& r = m.Profile.ProfileTable[i];
+            EXPECT_EQ(r.Lift, good.Profile.ProfileTable[i].Lift);
+            EXPECT_EQ(r.Vel, good.Profile.ProfileTable[i].Vel);
+            EXPECT_EQ(r.Acc, good.Profile.ProfileTable[i].Acc);
             EXPECT_TRUE(std::isnan(r.X) && std::isnan(r.Y) && std::isnan(r.Pressure));
         }
         const ContourPoint p = m.MakeProfilePoint(10, 1, 2, 3);
@@ -309,7 +338,7 @@ TEST(ProfileTest, ImpossibleOffsetLeavesOnlyTheLiftColumnsValid) {
 TEST(ProfileTest, OffsetAtTheLimitGivesRightAnglePressureAtZeroLift) {
     for (double c : {110.0, -110.0}) {
         const CLobrix m = ComputedExample(RollerOrKnife, c, Clockwise);
-        EXPECT_EQ(m.Y0, 0.0);
+        EXPECT_EQ(m.Profile.Y0, 0.0);
         const ProfilePoint* r = RowAt(m, 0);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->Pressure, c > 0 ? 90.0 : -90.0) << "c = " << c;
@@ -318,7 +347,7 @@ TEST(ProfileTest, OffsetAtTheLimitGivesRightAnglePressureAtZeroLift) {
 
 TEST(MakeProfilePointTest, KnifeEdgeAndFlatFaceAtHandDerivedPositions) {
     CLobrix m;
-    m.Y0 = 100;
+    m.Profile.Y0 = 100;
     // Knife edge, no offset, at 90 degrees with lift 10 and zero velocity: straight up.
     ContourPoint p = m.MakeProfilePoint(90, 10, 0, 0);
     EXPECT_NEAR(p.row.X, 0, 1e-12);
@@ -366,12 +395,13 @@ TEST(ProfileTest, CalcStepIsMended) {
         CLobrix m;
         m.CalcStep = c.step;
         m.LiftTable = {{90, 10, Cycloid}};
+        m.CloseTurn();
         m.Compute();
-        EXPECT_GE(m.ProfileTable.size(), c.minRows);
-        EXPECT_LE(m.ProfileTable.size(), c.maxRows);
+        EXPECT_GE(m.Profile.ProfileTable.size(), c.minRows);
+        EXPECT_LE(m.Profile.ProfileTable.size(), c.maxRows);
         EXPECT_TRUE(std::isnan(c.step) ? std::isnan(m.CalcStep) : m.CalcStep == c.step);
-        ASSERT_FALSE(m.ProfileTable.empty());
-        EXPECT_EQ(m.ProfileTable.front().Theta, 0.0);
+        ASSERT_FALSE(m.Profile.ProfileTable.empty());
+        EXPECT_EQ(m.Profile.ProfileTable.front().Theta, 0.0);
         EXPECT_NE(RowAt(m, 90), nullptr);
     }
 }
@@ -423,14 +453,15 @@ TEST(ProfileTest, DamagedTablesGiveBoundedAscendingRows) {
         m.c = 3;
         m.CalcStep = CLobrix::MinCalcStep;
         m.LiftTable = c.table;
+        m.CloseTurn();
         m.Compute();
         EXPECT_EQ(m.LiftTable.back().Angle, 360.0);
-        EXPECT_LE(m.ProfileTable.size(), 36000 + m.LiftTable.size() + 1);
-        for (std::size_t i = 0; i < m.ProfileTable.size(); ++i) {
-            const double t = m.ProfileTable[i].Theta;
+        EXPECT_LE(m.Profile.ProfileTable.size(), 36000 + m.LiftTable.size() + 1);
+        for (std::size_t i = 0; i < m.Profile.ProfileTable.size(); ++i) {
+            const double t = m.Profile.ProfileTable[i].Theta;
             ASSERT_TRUE(t >= 0 && t < 360) << "row " << i << " at " << t;
             if (i > 0) {
-                ASSERT_GT(t, m.ProfileTable[i - 1].Theta) << "row " << i;
+                ASSERT_GT(t, m.Profile.ProfileTable[i - 1].Theta) << "row " << i;
             }
         }
     }
@@ -439,17 +470,19 @@ TEST(ProfileTest, DamagedTablesGiveBoundedAscendingRows) {
 TEST(ProfileTest, OutOfOrderIntervalContinuesAfterTheLastRow) {
     CLobrix m;
     m.LiftTable = {{270, 10, Cycloid}, {180, 5, SimpleHarmonic}, {90, 0, Cycloid}};
+    m.CloseTurn();
     m.Compute();
     // 0..268 from the first interval; the closing interval 90..360 resumes one step on.
-    ASSERT_EQ(m.ProfileTable.size(), 180u);
-    EXPECT_EQ(m.ProfileTable[134].Theta, 268.0);
-    EXPECT_EQ(m.ProfileTable[135].Theta, 270.0);
+    ASSERT_EQ(m.Profile.ProfileTable.size(), 180u);
+    EXPECT_EQ(m.Profile.ProfileTable[134].Theta, 268.0);
+    EXPECT_EQ(m.Profile.ProfileTable[135].Theta, 270.0);
 
     CLobrix neg;
     neg.LiftTable = {{-90, 0, SimpleHarmonic}, {90, 10, Cycloid}};
+    neg.CloseTurn();
     neg.Compute();
-    ASSERT_EQ(neg.ProfileTable.size(), 180u);
-    EXPECT_EQ(neg.ProfileTable.front().Theta, 0.0);
+    ASSERT_EQ(neg.Profile.ProfileTable.size(), 180u);
+    EXPECT_EQ(neg.Profile.ProfileTable.front().Theta, 0.0);
 }
 
 } // namespace

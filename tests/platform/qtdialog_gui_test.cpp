@@ -1,6 +1,7 @@
 // Template dialogs on real widgets: pixel layout from the font's base units, Japanese
 // texts, data exchange with its refusals, the keys and the close box, paint and command
 // hooks, list and combo boxes.
+#include "base/units.h"
 #include "platform/qtdialog.h"
 #include "support/modal.h"
 
@@ -287,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Dialog, ExchangeRangeTest, ::testing::ValuesIn(kRangeCa
 
 TEST(DataExchange, OpeningShowsTheFieldsInShortestForm) {
     ExchangeDlg dialog;
-    dialog.rpm = 60 * 0.16666666666666666;
+    dialog.rpm = RpmFromDegPerSec(60.0);
     dialog.link = 1e-20;
     dialog.scale = 123.456;
     RunModal(dialog, [&](QWidget* window) {

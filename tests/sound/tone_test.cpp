@@ -265,18 +265,19 @@ TEST(Tone, AtTheFinestStepThePitchFollowsTheCamOverTheWholeTurn) {
     ASSERT_TRUE(cam.ReadText(ar));
     cam.CalcStep = 0.01;
     cam.Compute();
-    ASSERT_GT(cam.ProfileTable.size(), 35000u);
+    ASSERT_GT(cam.Profile.ProfileTable.size(), 35000u);
     const double speed = 360.0; // degrees per second
     const double rate = 8000;
     double phase = 0;
-    const auto x = Render8(Defaults(), speed, cam.ProfileTable, phase, 8000);
+    const auto x = Render8(Defaults(), speed, cam.Profile.ProfileTable, phase, 8000);
 
     // The pressure angle at a cam angle: the profile row at or just before it.
     auto pressureAt = [&](double angle) {
         std::size_t i = 0;
-        while (i + 1 < cam.ProfileTable.size() && cam.ProfileTable[i + 1].Theta <= angle)
+        while (i + 1 < cam.Profile.ProfileTable.size() &&
+               cam.Profile.ProfileTable[i + 1].Theta <= angle)
             ++i;
-        return cam.ProfileTable[i].Pressure;
+        return cam.Profile.ProfileTable[i].Pressure;
     };
     const double base = 1000.0 * std::pow(2.0, std::log10(speed / 300.0));
     double lowest = 1e9, highest = 0;
@@ -435,9 +436,9 @@ std::uint64_t TwoTurns(const char* file, double step, int bits, int rate, double
     const auto samples = static_cast<std::size_t>(std::lround(rate * 360.0 / speed));
     std::vector<unsigned char> b(samples * static_cast<std::size_t>(bits / 8));
     double phase = 0;
-    RenderRevolution(s, speed, cam.ProfileTable, phase, b.data(), b.size());
+    RenderRevolution(s, speed, cam.Profile.ProfileTable, phase, b.data(), b.size());
     std::vector<unsigned char> second(b.size());
-    RenderRevolution(s, speed, cam.ProfileTable, phase, second.data(), second.size());
+    RenderRevolution(s, speed, cam.Profile.ProfileTable, phase, second.data(), second.size());
     b.insert(b.end(), second.begin(), second.end());
     return Fingerprint(b);
 }

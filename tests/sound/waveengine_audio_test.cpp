@@ -9,6 +9,7 @@
 #include "support/temp_dir.h"
 #include "tests/sound/audio_support.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -51,16 +52,16 @@ std::vector<Bytes> Continue(const SoundSettings& s, const CLobrix& m, double pha
     std::vector<Bytes> out;
     for (int i = 0; i < count; ++i) {
         Bytes b(length);
-        RenderRevolution(s, m.Speed, m.ProfileTable, phase, b.data(), b.size());
+        RenderRevolution(s, m.Speed, m.Profile.ProfileTable, phase, b.data(), b.size());
         out.push_back(std::move(b));
     }
     return out;
 }
 
-std::string WriteWav(CWaveEngine& engine, const CLobrix& m, const std::string& path,
-                     bool* ok = nullptr) {
+std::string WriteWav(CWaveEngine& engine, const CLobrix& m, const SoundSettings& s,
+                     const std::string& path, bool* ok = nullptr) {
     platform::Archive ar(path, platform::Archive::Mode::Store);
-    const bool written = engine.WriteWav(ar, m);
+    const bool written = engine.WriteWav(ar, m, s);
     const bool closed = ar.Close();
     if (ok) *ok = written && closed;
     return testsupport::ReadFile(path);
@@ -77,9 +78,9 @@ std::uint32_t U32(const std::string& b, std::size_t at) {
 
 TEST(WaveEngine, DefaultsAtTenRpmMakeTwoContinuousRevolutions) {
     SoundSettings s = On();
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     const CLobrix m = Cam(60);
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     ASSERT_TRUE(engine.HasBuffers());
     EXPECT_EQ(engine.Length(), 48000); // 8000 x 360 / 60 samples of one byte
     const WavFormat f = engine.Format();
@@ -101,37 +102,37 @@ TEST(WaveEngine, SixteenBitsAt44100And50Rpm) {
     SoundSettings s = On();
     s.WaveBit = 16;
     s.WaveSample = 44100;
-    CWaveEngine engine(s);
-    engine.BuildWaveBuffers(Cam(300));
+    CWaveEngine engine;
+    engine.BuildWaveBuffers(Cam(300), s);
     EXPECT_EQ(engine.Length(), 105840); // 52920 samples
     EXPECT_EQ(engine.Format().nAvgBytesPerSec, 88200u);
     EXPECT_EQ(engine.Format().nBlockAlign, 2);
     // The longest revolution the display settings allow: 1 rpm, 2 646 000 samples.
-    engine.BuildWaveBuffers(Cam(6));
+    engine.BuildWaveBuffers(Cam(6), s);
     EXPECT_EQ(engine.Length(), 5292000);
 }
 
 TEST(WaveEngine, NothingBuiltWithSoundOffOrWithoutAProfile) {
     SoundSettings s;
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     CLobrix m = Cam(60);
-    engine.BuildWaveBuffers(m); // Sound 0
+    engine.BuildWaveBuffers(m, s); // Sound 0
     EXPECT_FALSE(engine.HasBuffers());
     EXPECT_FALSE(engine.OpenWave());
 
     s.Sound = 1;
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     ASSERT_EQ(engine.Length(), 48000);
     // Tables too short: the buffers built before stay.
     CLobrix noLift = m;
     noLift.LiftTable.clear();
     noLift.Speed = 300;
-    engine.BuildWaveBuffers(noLift);
+    engine.BuildWaveBuffers(noLift, s);
     EXPECT_EQ(engine.Length(), 48000);
     CLobrix oneRow = m;
-    oneRow.ProfileTable.resize(1);
+    oneRow.Profile.ProfileTable.resize(1);
     oneRow.Speed = 300;
-    engine.BuildWaveBuffers(oneRow);
+    engine.BuildWaveBuffers(oneRow, s);
     EXPECT_EQ(engine.Length(), 48000);
 }
 
@@ -146,20 +147,20 @@ class WaveEngineNoBuffers : public ::testing::TestWithParam<NoBufferCase> {};
 TEST_P(WaveEngineNoBuffers, EarlierBuffersGoAndNothingOpens) {
     const NoBufferCase& c = GetParam();
     SoundSettings s = On();
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     CLobrix m = Cam(60);
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     ASSERT_TRUE(engine.HasBuffers());
     s.WaveBit = c.bits;
     s.WaveSample = c.rate;
     m.Speed = c.speed;
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     EXPECT_FALSE(engine.HasBuffers());
     EXPECT_EQ(engine.Length(), 0);
     EXPECT_FALSE(engine.OpenWave());
     EXPECT_FALSE(engine.IsOpen());
-    engine.StartWave(m);
-    EXPECT_FALSE(engine.Playing);
+    engine.StartWave(m.Display.Theta, s);
+    EXPECT_FALSE(engine.IsPlaying());
 }
 
 const NoBufferCase kNoBufferCases[] = {
@@ -184,8 +185,8 @@ TEST(WaveEngine, OtherWidthGivesSilentBuffersAndNoDevice) {
     // 12 bits from an edited profile: one byte a sample, rendered as nothing.
     SoundSettings s = On();
     s.WaveBit = 12;
-    CWaveEngine engine(s);
-    engine.BuildWaveBuffers(Cam(60));
+    CWaveEngine engine;
+    engine.BuildWaveBuffers(Cam(60), s);
     ASSERT_EQ(engine.Length(), 48000);
     EXPECT_EQ(engine.CopyBuffer(0), Bytes(48000, 0));
     EXPECT_FALSE(engine.OpenWave());
@@ -207,14 +208,14 @@ TEST_P(WaveEngineStart, FirstBufferFromTheAngle) {
     SoundSettings s = On();
     s.WaveBit = c.bits;
     s.WaveSample = c.rate;
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     CLobrix m = Cam(c.speed);
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     ASSERT_EQ(static_cast<std::size_t>(engine.Length()), c.length);
     ASSERT_TRUE(engine.OpenWave());
-    m.Theta = c.theta;
-    engine.StartWave(m);
-    EXPECT_TRUE(engine.Playing);
+    m.Display.Theta = c.theta;
+    engine.StartWave(m.Display.Theta, s);
+    EXPECT_TRUE(engine.IsPlaying());
     const auto h0 = engine.Header(0), h1 = engine.Header(1);
     // A very short header 0 may already have played and been pointed at all of buffer 0;
     // the count, read after the header, tells.
@@ -231,7 +232,7 @@ TEST_P(WaveEngineStart, FirstBufferFromTheAngle) {
     EXPECT_EQ(h1.offset, 0u);
     EXPECT_EQ(h1.length, c.length);
     engine.CloseWave();
-    EXPECT_FALSE(engine.Playing);
+    EXPECT_FALSE(engine.IsPlaying());
     EXPECT_FALSE(engine.IsOpen());
     EXPECT_EQ(engine.Header(0).buffer, -1);
 }
@@ -274,16 +275,16 @@ void PlayFour(SoundSettings& s, const CLobrix& m, Played& out, bool startAtOnce 
     const std::string file = dir / "played.raw";
     {
         testsupport::DiskCapture capture(file);
-        CWaveEngine engine(s);
-        engine.BuildWaveBuffers(m);
+        CWaveEngine engine;
+        engine.BuildWaveBuffers(m, s);
         out.length = engine.Length();
         if (!startAtOnce) {
             out.b0 = engine.CopyBuffer(0);
             out.b1 = engine.CopyBuffer(1);
-            out.phase = engine.Phase; // where buffer 1 ends
+            out.phase = engine.Phase(); // where buffer 1 ends
         }
         ASSERT_TRUE(engine.OpenWave());
-        engine.StartWave(m);
+        engine.StartWave(m.Display.Theta, s);
         out.fourRevolutions = engine.WaitRevolutions(4, 10s);
         out.revolutionDone = engine.RevolutionDone;
         engine.CloseWave();
@@ -298,7 +299,7 @@ void PlayFour(SoundSettings& s, const CLobrix& m, Played& out, bool startAtOnce 
 TEST(WaveEngine, PlaysFromTheAngleThenBothBuffersInTurn) {
     SoundSettings s = On();
     CLobrix m = Cam(kFast);
-    m.Theta = 90; // o = 8000 x 90 / 3600 = 200
+    m.Display.Theta = 90; // o = 8000 x 90 / 3600 = 200
     Played p;
     ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p));
     ASSERT_EQ(p.length, 800);
@@ -315,7 +316,7 @@ TEST(WaveEngine, EmptyFirstHeaderFinishesAtOnceAndGoesBehindTheSecond) {
     SoundSettings s = On();
     // 8000 x 360 / Speed = 800.4: N = 800, and at 359.9999 degrees trunc(800.39) = 800.
     CLobrix m = Cam(2880000 / 800.4);
-    m.Theta = 359.9999;
+    m.Display.Theta = 359.9999;
     Played p;
     ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p));
     ASSERT_EQ(p.length, 800);
@@ -340,7 +341,7 @@ TEST(WaveEngine, StartedDuringTheRenderingPlaysTheSameOrder) {
         CLobrix m = Cam(c.speed);
         m.CalcStep = CLobrix::MinCalcStep;
         m.Compute();
-        m.Theta = c.theta;
+        m.Display.Theta = c.theta;
         Played p;
         ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p, true));
         ASSERT_EQ(p.length, 800);
@@ -357,7 +358,7 @@ TEST(WaveEngine, RecomputingEveryRevolutionContinuesTheTone) {
     SoundSettings s = On();
     s.WaveCalc = 1;
     CLobrix m = Cam(kFast);
-    m.Theta = 90;
+    m.Display.Theta = 90;
     Played p;
     ASSERT_NO_FATAL_FAILURE(PlayFour(s, m, p));
     ASSERT_TRUE(p.fourRevolutions);
@@ -369,16 +370,49 @@ TEST(WaveEngine, RecomputingEveryRevolutionContinuesTheTone) {
               std::string::npos);
 }
 
+// Read on this thread over and over while the worker re-renders every revolution (with no
+// other call into the engine between the reads), the phase is always where one whole
+// rendering ended: the build's second, or one of the re-renderings after it.
+TEST(WaveEngine, ThePhaseReadDuringPlaybackIsWhereARenderingEnded) {
+    SoundSettings s = On();
+    s.WaveCalc = 1;
+    const CLobrix m = Cam(kFast);
+    std::vector<double> ends;
+    double phase = 0.0;
+    Bytes scratch(800);
+    for (int i = 0; i < 400; ++i) { // far more revolutions than the six read below
+        RenderRevolution(s, m.Speed, m.Profile.ProfileTable, phase, scratch.data(), scratch.size());
+        ends.push_back(phase);
+    }
+    CWaveEngine engine;
+    engine.BuildWaveBuffers(m, s);
+    EXPECT_EQ(engine.Phase(), ends[1]);
+    ASSERT_TRUE(engine.OpenWave());
+    engine.StartWave(m.Display.Theta, s);
+    int revolutions = 0;
+    long reads = 0, unknown = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (revolutions < 6 && std::chrono::steady_clock::now() < deadline) {
+        const double now = engine.Phase();
+        ++reads;
+        if (std::find(ends.begin() + 1, ends.end(), now) == ends.end()) ++unknown;
+        if (engine.RevolutionDone.exchange(false)) ++revolutions;
+    }
+    engine.CloseWave();
+    EXPECT_EQ(revolutions, 6);
+    EXPECT_EQ(unknown, 0) << "of " << reads << " reads";
+}
+
 TEST(WaveEngine, CloseStopsAtOnceAndIgnoresTheReturnedBuffers) {
     SoundSettings s = On();
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     CLobrix m = Cam(60);
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     // 359 degrees: header 0 holds 134 samples; then buffer 1 plays six seconds.
-    m.Theta = 359;
+    m.Display.Theta = 359;
     ASSERT_TRUE(engine.OpenWave());
     const auto before = std::chrono::steady_clock::now();
-    engine.StartWave(m);
+    engine.StartWave(m.Display.Theta, s);
     ASSERT_TRUE(engine.WaitRevolutions(1, 5s));
     EXPECT_TRUE(engine.RevolutionDone);
     engine.RevolutionDone = false;
@@ -387,32 +421,32 @@ TEST(WaveEngine, CloseStopsAtOnceAndIgnoresTheReturnedBuffers) {
     // Both queued buffers came back from the reset without counting as revolutions.
     EXPECT_EQ(engine.Revolutions(), 1u);
     EXPECT_FALSE(engine.RevolutionDone);
-    EXPECT_FALSE(engine.Playing);
+    EXPECT_FALSE(engine.IsPlaying());
     EXPECT_FALSE(engine.IsOpen());
-    EXPECT_TRUE(engine.HasBuffers()); // Ready again
-    engine.StartWave(m);              // no device: nothing happens
-    EXPECT_FALSE(engine.Playing);
+    EXPECT_TRUE(engine.HasBuffers());     // Ready again
+    engine.StartWave(m.Display.Theta, s); // no device: nothing happens
+    EXPECT_FALSE(engine.IsPlaying());
     // And it starts again from the new angle.
-    m.Theta = 90;
+    m.Display.Theta = 90;
     ASSERT_TRUE(engine.OpenWave());
-    engine.StartWave(m);
+    engine.StartWave(m.Display.Theta, s);
     EXPECT_EQ(engine.Header(0).offset, 12000u);
 }
 
 TEST(WaveEngine, RebuildAndFreeCloseAPlayingDevice) {
     SoundSettings s = On();
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     CLobrix m = Cam(60);
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     ASSERT_TRUE(engine.OpenWave());
-    engine.StartWave(m);
+    engine.StartWave(m.Display.Theta, s);
     m.Speed = 300;
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     EXPECT_FALSE(engine.IsOpen());
-    EXPECT_FALSE(engine.Playing);
+    EXPECT_FALSE(engine.IsPlaying());
     EXPECT_EQ(engine.Length(), 9600);
     ASSERT_TRUE(engine.OpenWave());
-    engine.StartWave(m);
+    engine.StartWave(m.Display.Theta, s);
     engine.FreeWaveBuffers();
     EXPECT_FALSE(engine.IsOpen());
     EXPECT_FALSE(engine.HasBuffers());
@@ -422,10 +456,10 @@ TEST(WaveEngine, DestroyedWhilePlaying) {
     SoundSettings s = On();
     s.WaveCalc = 1;
     const CLobrix m = Cam(kFast);
-    auto engine = std::make_unique<CWaveEngine>(s);
-    engine->BuildWaveBuffers(m);
+    auto engine = std::make_unique<CWaveEngine>();
+    engine->BuildWaveBuffers(m, s);
     ASSERT_TRUE(engine->OpenWave());
-    engine->StartWave(m);
+    engine->StartWave(m.Display.Theta, s);
     ASSERT_TRUE(engine->WaitRevolutions(2, 10s));
     engine.reset();
 }
@@ -433,14 +467,14 @@ TEST(WaveEngine, DestroyedWhilePlaying) {
 TEST(WaveEngine, NoDeviceMeansSilenceAndNoFailure) {
     testsupport::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     SoundSettings s = On();
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     const CLobrix m = Cam(60);
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     ASSERT_TRUE(engine.HasBuffers());
     EXPECT_FALSE(engine.OpenWave());
     EXPECT_FALSE(engine.IsOpen());
-    engine.StartWave(m);
-    EXPECT_FALSE(engine.Playing);
+    engine.StartWave(m.Display.Theta, s);
+    EXPECT_FALSE(engine.IsPlaying());
     engine.CloseWave();
     EXPECT_TRUE(engine.HasBuffers());
 }
@@ -451,16 +485,16 @@ TEST(WaveEngine, ExportWithSoundOffBuildsOneRevolution) {
     testsupport::TempDir dir;
     ASSERT_TRUE(dir.ok());
     SoundSettings s; // Sound 0
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     const CLobrix m = Cam(60);
     bool ok = false;
-    const std::string file = WriteWav(engine, m, dir / "tone.wav", &ok);
+    const std::string file = WriteWav(engine, m, s, dir / "tone.wav", &ok);
     EXPECT_TRUE(ok);
     ASSERT_EQ(file.size(), 48044u);
     EXPECT_EQ(U32(file, 4), 48036u);
     EXPECT_EQ(U32(file, 24), 8000u);
     EXPECT_EQ(U32(file, 40), 48000u);
-    EXPECT_EQ(s.Sound, 0);            // restored
+    EXPECT_EQ(s.Sound, 0);            // untouched
     ASSERT_TRUE(engine.HasBuffers()); // and the buffers stay
     EXPECT_EQ(file.substr(44), Str(engine.CopyBuffer(0)));
     EXPECT_EQ(static_cast<unsigned char>(file[44]), 128);
@@ -473,15 +507,15 @@ TEST(WaveEngine, ExportDuringTheRenderingWritesTheCamItNames) {
     ASSERT_TRUE(dir.ok());
     SoundSettings s = On();
     s.WaveSample = 44100;
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     CLobrix a = Cam(6); // 1 rpm: 60 s of tone, the longest rendering
     a.CalcStep = CLobrix::MinCalcStep;
     a.Compute();
     const CLobrix b = Cam(600);
     for (const CLobrix* named : {static_cast<const CLobrix*>(&a), &b}) {
-        engine.BuildWaveBuffers(a);
+        engine.BuildWaveBuffers(a, s);
         bool ok = false;
-        const std::string file = WriteWav(engine, *named, dir / "tone.wav", &ok);
+        const std::string file = WriteWav(engine, *named, s, dir / "tone.wav", &ok);
         EXPECT_TRUE(ok);
         const Bytes expected = Continue(s, *named, 0.0, 1, RevolutionBytes(s, named->Speed))[0];
         ASSERT_EQ(file.size(), 44 + expected.size());
@@ -493,15 +527,15 @@ TEST(WaveEngine, ExportFollowsTheCamChangedWhileSoundWasOff) {
     testsupport::TempDir dir;
     ASSERT_TRUE(dir.ok());
     SoundSettings s = On();
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     CLobrix m = Cam(60);
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     s.Sound = 0; // changes from here on rebuild nothing
     m.Speed = 300;
     s.WaveBit = 16;
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     ASSERT_EQ(engine.Length(), 48000);
-    const std::string file = WriteWav(engine, m, dir / "tone.wav");
+    const std::string file = WriteWav(engine, m, s, dir / "tone.wav");
     EXPECT_EQ(U32(file, 40), 19200u); // 9600 samples of two bytes at 50 rpm
     EXPECT_EQ(file.size(), 44u + 19200u);
     EXPECT_EQ(file[34], 16);
@@ -514,10 +548,10 @@ TEST(WaveEngine, ExportWithoutARevolutionIsTheHeaderOfTheCurrentSettings) {
     SoundSettings s = On();
     s.WaveBit = 16;
     s.WaveSample = 44100;
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     CLobrix m; // empty displacement table
     bool ok = false;
-    std::string file = WriteWav(engine, m, dir / "empty.wav", &ok);
+    std::string file = WriteWav(engine, m, s, dir / "empty.wav", &ok);
     EXPECT_TRUE(ok);
     ASSERT_EQ(file.size(), 44u);
     EXPECT_EQ(U32(file, 4), 36u);
@@ -526,14 +560,14 @@ TEST(WaveEngine, ExportWithoutARevolutionIsTheHeaderOfTheCurrentSettings) {
     EXPECT_EQ(U32(file, 40), 0u);
 
     // Buffers of an earlier cam are not passed off as this one's.
-    engine.BuildWaveBuffers(Cam(60));
+    engine.BuildWaveBuffers(Cam(60), s);
     ASSERT_TRUE(engine.HasBuffers());
-    file = WriteWav(engine, m, dir / "empty2.wav");
+    file = WriteWav(engine, m, s, dir / "empty2.wav");
     EXPECT_EQ(file.size(), 44u);
 
     // A width of 0 makes no buffers either.
     s.WaveBit = 0;
-    file = WriteWav(engine, Cam(60), dir / "zero.wav");
+    file = WriteWav(engine, Cam(60), s, dir / "zero.wav");
     ASSERT_EQ(file.size(), 44u);
     EXPECT_EQ(file[34], 0);
 }
@@ -543,17 +577,17 @@ TEST(WaveEngine, ExportAfterRecomputingKeepsTheLastRendering) {
     ASSERT_TRUE(dir.ok());
     SoundSettings s = On();
     s.WaveCalc = 1;
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     const CLobrix m = Cam(kFast);
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     const Bytes first = engine.CopyBuffer(0);
     ASSERT_TRUE(engine.OpenWave());
-    engine.StartWave(m);
+    engine.StartWave(m.Display.Theta, s);
     ASSERT_TRUE(engine.WaitRevolutions(2, 10s));
     engine.CloseWave();
     const Bytes last = engine.CopyBuffer(0);
     ASSERT_NE(last, first);
-    const std::string file = WriteWav(engine, m, dir / "tone.wav");
+    const std::string file = WriteWav(engine, m, s, dir / "tone.wav");
     EXPECT_EQ(file.substr(44), Str(last));
 }
 
@@ -562,20 +596,21 @@ TEST(WaveEngine, ExportDuringPlaybackWritesOneWholeRendering) {
     ASSERT_TRUE(dir.ok());
     SoundSettings s = On();
     s.WaveCalc = 1;
-    CWaveEngine engine(s);
+    CWaveEngine engine;
     const CLobrix m = Cam(kFast);
-    engine.BuildWaveBuffers(m);
+    engine.BuildWaveBuffers(m, s);
     // Buffer 0 holds the built revolution, then every second one rendered after buffer 1.
     std::vector<Bytes> renderings = {engine.CopyBuffer(0)};
-    const auto later = Continue(s, m, engine.Phase, 80, 800);
+    const auto later = Continue(s, m, engine.Phase(), 80, 800);
     for (std::size_t i = 0; i < later.size(); i += 2)
         renderings.push_back(later[i]);
 
     ASSERT_TRUE(engine.OpenWave());
-    engine.StartWave(m);
+    engine.StartWave(m.Display.Theta, s);
     for (int k = 0; k < 6; ++k) {
         ASSERT_TRUE(engine.WaitRevolutions(static_cast<std::uint64_t>(k + 1), 10s));
-        const std::string file = WriteWav(engine, m, dir / ("tone" + std::to_string(k) + ".wav"));
+        const std::string file =
+            WriteWav(engine, m, s, dir / ("tone" + std::to_string(k) + ".wav"));
         ASSERT_EQ(file.size(), 844u);
         bool known = false;
         for (const Bytes& r : renderings)

@@ -14,7 +14,7 @@ inline void ExpectSameDesign(const CLobrix& m, const CLobrix& e) {
     EXPECT_EQ(m.Follower, e.Follower);
     EXPECT_EQ(m.c, e.c);
     EXPECT_EQ(m.LinkLen, e.LinkLen);
-    EXPECT_EQ(m.Theta, e.Theta);
+    EXPECT_EQ(m.Display.Theta, e.Display.Theta);
     EXPECT_EQ(m.Speed, e.Speed);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(m.Color[i], e.Color[i]) << "colour slot " << i;

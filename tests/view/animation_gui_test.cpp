@@ -52,7 +52,7 @@ class Animation : public ::testing::Test {
                              {270, 0, Cycloid},
                              {360, 0, SimpleHarmonic}};
         app.doc->Recalculate(false);
-        ASSERT_FALSE(Model().ProfileTable.empty());
+        ASSERT_FALSE(Model().Profile.ProfileTable.empty());
     }
 
     CLobrix& Model() { return app.doc->Lobrix; }
@@ -96,16 +96,16 @@ TEST_F(Animation, TickAndFrameStepAngles) {
         View().Start();
         ASSERT_TRUE(View().IsRunning());
         TickAfter(100);
-        EXPECT_NEAR(Model().Theta, c.tick, 1e-9);
+        EXPECT_NEAR(Model().Display.Theta, c.tick, 1e-9);
         TickAfter(100);
-        EXPECT_NEAR(Model().Theta, 2 * c.tick, 1e-9);
+        EXPECT_NEAR(Model().Display.Theta, 2 * c.tick, 1e-9);
         View().Stop();
 
         Model().SetAngle(0);
         EXPECT_TRUE(app.frame->RouteCommand(ID_FRAME_FORWARD));
-        EXPECT_NEAR(Model().Theta, c.step, 1e-9);
+        EXPECT_NEAR(Model().Display.Theta, c.step, 1e-9);
         EXPECT_TRUE(app.frame->RouteCommand(ID_FRAME_BACK));
-        EXPECT_NEAR(Model().Theta, 0.0, 1e-9);
+        EXPECT_NEAR(Model().Display.Theta, 0.0, 1e-9);
     }
 }
 
@@ -113,9 +113,9 @@ TEST_F(Animation, FrameStepsWrapAroundZero) {
     Model().Speed = 60;
     Model().SetAngle(2);
     app.frame->RouteCommand(ID_FRAME_BACK);
-    EXPECT_DOUBLE_EQ(Model().Theta, 357.0);
+    EXPECT_DOUBLE_EQ(Model().Display.Theta, 357.0);
     app.frame->RouteCommand(ID_FRAME_FORWARD);
-    EXPECT_DOUBLE_EQ(Model().Theta, 2.0);
+    EXPECT_DOUBLE_EQ(Model().Display.Theta, 2.0);
 }
 
 TEST_F(Animation, StepsAndTicksInvalidateWithoutErase) {
@@ -144,11 +144,11 @@ TEST_F(Animation, EnableRules) {
         {"running", true, true, true, false, true, true},
     };
     const auto lift = Model().LiftTable;
-    const auto profile = Model().ProfileTable;
+    const auto profile = Model().Profile.ProfileTable;
     for (const State& s : states) {
         SCOPED_TRACE(s.name);
         Model().LiftTable = s.lift ? lift : std::vector<LiftPoint>{};
-        Model().ProfileTable = s.profile ? profile : std::vector<ProfilePoint>{};
+        Model().Profile.ProfileTable = s.profile ? profile : std::vector<ProfilePoint>{};
         if (s.running) View().Start();
         EXPECT_EQ(View().IsRunning(), s.running);
         EXPECT_EQ(Enabled(ID_ANIM_START), s.start);
@@ -161,13 +161,13 @@ TEST_F(Animation, EnableRules) {
 }
 
 TEST_F(Animation, StartNeedsBothTablesAndIsIgnoredWhileRunning) {
-    const auto profile = Model().ProfileTable;
-    Model().ProfileTable.clear();
+    const auto profile = Model().Profile.ProfileTable;
+    Model().Profile.ProfileTable.clear();
     app.frame->RouteCommand(ID_ANIM_START);
     EXPECT_FALSE(View().IsRunning());
     EXPECT_FALSE(View().HasTimer(CLobrixView::AnimationTimer));
 
-    Model().ProfileTable = profile;
+    Model().Profile.ProfileTable = profile;
     app.frame->RouteCommand(ID_ANIM_START);
     ASSERT_TRUE(View().IsRunning());
     EXPECT_TRUE(View().HasTimer(CLobrixView::AnimationTimer));
@@ -189,21 +189,21 @@ TEST_F(Animation, RestartContinuesFromTheAngleWhereItStood) {
     Model().Speed = 60;
     View().Start();
     TickAfter(1000);
-    EXPECT_NEAR(Model().Theta, 60.0, 1e-9);
+    EXPECT_NEAR(Model().Display.Theta, 60.0, 1e-9);
     View().Stop();
     clock.now += 50000; // a long pause
     View().Start();
-    EXPECT_DOUBLE_EQ(Model().StartTheta, 60.0);
+    EXPECT_DOUBLE_EQ(Model().Display.StartTheta, 60.0);
     TickAfter(100);
-    EXPECT_NEAR(Model().Theta, 66.0, 1e-9);
+    EXPECT_NEAR(Model().Display.Theta, 66.0, 1e-9);
 }
 
 TEST_F(Animation, TheRealTimerDrivesTheAngle) {
     Model().Speed = 60;
     View().Start();
     clock.now += 500;
-    EXPECT_TRUE(testsupport::WaitUntil([&] { return Model().Theta > 29.999; }, 3000));
-    EXPECT_NEAR(Model().Theta, 30.0, 1e-9);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return Model().Display.Theta > 29.999; }, 3000));
+    EXPECT_NEAR(Model().Display.Theta, 30.0, 1e-9);
     View().Stop();
 }
 
@@ -229,15 +229,15 @@ TEST_F(Animation, ResynchronisesWithTheToneOncePerRevolution) {
         Model().SetAngle(0);
         View().Start();
         const std::uint32_t t0 = View().StartTime;
-        View().Engine.RevolutionDone = true;
+        app.doc->Engine.RevolutionDone = true;
         TickAfter(c.elapsed);
-        EXPECT_NEAR(Model().Theta, c.theta, 1e-9);
-        EXPECT_FALSE(View().Engine.RevolutionDone) << "the tick clears the flag";
+        EXPECT_NEAR(Model().Display.Theta, c.theta, 1e-9);
+        EXPECT_FALSE(app.doc->Engine.RevolutionDone) << "the tick clears the flag";
         EXPECT_EQ(View().StartTime, c.restarted ? clock.now : t0);
         if (c.restarted) {
-            EXPECT_EQ(Model().StartTheta, 0.0);
+            EXPECT_EQ(Model().Display.StartTheta, 0.0);
             TickAfter(100); // turns on from 0
-            EXPECT_NEAR(Model().Theta, 6.0, 1e-9);
+            EXPECT_NEAR(Model().Display.Theta, 6.0, 1e-9);
         }
         View().Stop();
     }
@@ -247,7 +247,7 @@ TEST_F(Animation, WithoutTheFlagThePictureIsNeverPulledBack) {
     Model().Speed = 60;
     View().Start();
     TickAfter(3000);
-    EXPECT_NEAR(Model().Theta, 180.0, 1e-9);
+    EXPECT_NEAR(Model().Display.Theta, 180.0, 1e-9);
 }
 
 TEST_F(Animation, AStepWhileRunningStopsThenSteps) {
@@ -257,7 +257,7 @@ TEST_F(Animation, AStepWhileRunningStopsThenSteps) {
     app.frame->RouteCommand(ID_FRAME_FORWARD);
     EXPECT_FALSE(View().IsRunning());
     EXPECT_FALSE(View().HasTimer(CLobrixView::AnimationTimer));
-    EXPECT_NEAR(Model().Theta, 65.0, 1e-9);
+    EXPECT_NEAR(Model().Display.Theta, 65.0, 1e-9);
 }
 
 TEST_F(Animation, ElapsedTimeSurvivesTheWrapOfTheTickCount) {
@@ -266,7 +266,7 @@ TEST_F(Animation, ElapsedTimeSurvivesTheWrapOfTheTickCount) {
     View().Start();
     clock.now = 100; // 356 ms later
     View().OnTimer(CLobrixView::AnimationTimer);
-    EXPECT_NEAR(Model().Theta, 21.36, 1e-9);
+    EXPECT_NEAR(Model().Display.Theta, 21.36, 1e-9);
 }
 
 TEST_F(Animation, AStartAtTickZeroStillCountsAsRunning) {
@@ -277,7 +277,7 @@ TEST_F(Animation, AStartAtTickZeroStillCountsAsRunning) {
     EXPECT_EQ(View().StartTime, 1u); // one millisecond late rather than "stopped"
     clock.now = 101;
     View().OnTimer(CLobrixView::AnimationTimer);
-    EXPECT_NEAR(Model().Theta, 6.0, 1e-9);
+    EXPECT_NEAR(Model().Display.Theta, 6.0, 1e-9);
 }
 
 TEST_F(Animation, ClosingTheProgramWhileRunningEndsTheRun) {
@@ -314,7 +314,7 @@ TEST_F(Animation, AngleDialogOpensAtZeroAndNormalisesWhatIsTyped) {
     for (const AngleCase& c : kAngles) {
         SCOPED_TRACE(c.typed);
         Model().SetAngle(100);
-        Model().CentreX = 3; // a dragged centre; the update after OK resets it
+        Model().Display.CentreX = 3; // a dragged centre; the update after OK resets it
         std::string shown;
         testsupport::WhenModalShown([&](QWidget* dlg) {
             QLineEdit* edit = testsupport::DlgEdit(dlg, IDD_ANGLE, IDC_ANGLE_THETA);
@@ -325,8 +325,8 @@ TEST_F(Animation, AngleDialogOpensAtZeroAndNormalisesWhatIsTyped) {
         testsupport::ModalWatchdog watchdog;
         app.frame->RouteCommand(ID_ANGLE_SETTINGS);
         EXPECT_EQ(shown, "0");
-        EXPECT_NEAR(Model().Theta, c.theta, 1e-12);
-        EXPECT_EQ(Model().CentreX, View().GetClientRect().Width() / 2);
+        EXPECT_NEAR(Model().Display.Theta, c.theta, 1e-12);
+        EXPECT_EQ(Model().Display.CentreX, View().GetClientRect().Width() / 2);
         EXPECT_TRUE(app.shown.empty());
     }
 }
@@ -347,7 +347,7 @@ TEST_F(Animation, AngleDialogRefusesLettersAndCancelKeepsTheAngle) {
     EXPECT_TRUE(stoppedBehind);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(app.shown.size(), 1u) << "the number message";
-    EXPECT_DOUBLE_EQ(Model().Theta, 100.0);
+    EXPECT_DOUBLE_EQ(Model().Display.Theta, 100.0);
     EXPECT_FALSE(View().IsRunning());
 }
 

@@ -3,7 +3,7 @@
 // two tables, the limit set in the window (saved to [Check], followed by the diagram and the
 // status bar), the status bar's message after an edit, and all of it in English.
 #include "app/app_fixture.h"
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "figure/figwnd.h"
 #include "platform/profile.h"
 #include "platform/translation.h"
@@ -244,7 +244,7 @@ TEST_F(CheckWindow, DiagramCurvesFromBothMenus) {
     fig->RouteCommand(ID_FIGURE_PRESSURE);
     EXPECT_TRUE(fig->IsCurveShown(CFigWnd::Pressure));
     EXPECT_EQ(fig->GetYTitle(), "y,v,a,j,ψ");
-    const std::vector<ProfilePoint>& rows = app.doc->Lobrix.ProfileTable;
+    const std::vector<ProfilePoint>& rows = app.doc->Lobrix.Profile.ProfileTable;
     ASSERT_EQ(fig->GetSeries(CFigWnd::Pressure).size(), rows.size());
     EXPECT_EQ(fig->GetSeries(CFigWnd::Pressure)[7], rows[7].Pressure);
     // The peaks are the check's, one-sided at the table points: the cycloid's jerk

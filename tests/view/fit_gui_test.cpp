@@ -37,17 +37,17 @@ Box DrawnBox(CLobrix& cam, int width, int height, bool camOnly = false) {
     image.fill(Qt::white);
     {
         platform::QtSurface dc(image);
-        cam.CentreX += border;
-        cam.CentreY += border;
-        const double theta = cam.Theta;
+        cam.Display.CentreX += border;
+        cam.Display.CentreY += border;
+        const double theta = cam.Display.Theta;
         for (int step = 0; step < 180; ++step) {
             cam.SetAngle(2.0 * step);
             cam.DrawCam(dc);
         }
         cam.SetAngle(theta);
         if (!camOnly) cam.Draw(dc);
-        cam.CentreX -= border;
-        cam.CentreY -= border;
+        cam.Display.CentreX -= border;
+        cam.Display.CentreY -= border;
     }
     Box box{image.width(), image.height(), -1, -1, true};
     const QRgb white = QColor(Qt::white).rgb();
@@ -90,7 +90,7 @@ class Fit : public ::testing::TestWithParam<CamCase> {
         cam.Rg = c.rg;
         cam.Rr = c.rr;
         cam.c = c.offset;
-        cam.CamScale = c.camScale;
+        cam.Display.CamScale = c.camScale;
         cam.LiftTable = {{90, c.lift, Cycloid},
                          {180, c.lift, SimpleHarmonic},
                          {270, 0, Cycloid},
@@ -110,7 +110,7 @@ TEST_P(Fit, WholeDrawingInsideTheClientAreaAndFillingIt) {
     Model().SetAngle(135.0);
     QTest::keySequence(app.frame->GetWidget(), QKeySequence(QStringLiteral("Ctrl+0")));
     app.Settle();
-    const double fitted = Model().CamScale;
+    const double fitted = Model().Display.CamScale;
     EXPECT_NE(fitted, GetParam().camScale);
 
     const Box box = DrawnBox(Model(), Width(), Height());
@@ -131,17 +131,17 @@ TEST_P(Fit, WholeDrawingInsideTheClientAreaAndFillingIt) {
 TEST_P(Fit, ZoomStepsScaleBy125AndKeepTheDrawingCentred) {
     QTest::keySequence(app.frame->GetWidget(), QKeySequence(QStringLiteral("Ctrl+0")));
     app.Settle();
-    const double fitted = Model().CamScale;
+    const double fitted = Model().Display.CamScale;
     QTest::keySequence(app.frame->GetWidget(), QKeySequence(QStringLiteral("Ctrl+-")));
     app.Settle();
-    EXPECT_DOUBLE_EQ(Model().CamScale, fitted / 1.25);
+    EXPECT_DOUBLE_EQ(Model().Display.CamScale, fitted / 1.25);
     const Box smaller = DrawnBox(Model(), Width(), Height());
     EXPECT_LE(std::abs(smaller.left - (Width() - 1 - smaller.right)), 3);
     EXPECT_LE(std::abs(smaller.top - (Height() - 1 - smaller.bottom)), 3);
     app.frame->RouteCommand(ID_VIEW_ZOOM_IN);
     app.frame->RouteCommand(ID_VIEW_ZOOM_IN);
     app.Settle();
-    EXPECT_DOUBLE_EQ(Model().CamScale, fitted / 1.25 * 1.25 * 1.25);
+    EXPECT_DOUBLE_EQ(Model().Display.CamScale, fitted / 1.25 * 1.25 * 1.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cams, Fit, ::testing::ValuesIn(kCams),
@@ -175,7 +175,7 @@ TEST_P(Fit, AFileOpensFittedWhateverTheScaleBefore) {
     }
     for (double before : {c.camScale, 0.2, 6.0}) {
         SCOPED_TRACE(before);
-        Model().CamScale = before;
+        Model().Display.CamScale = before;
         ASSERT_NE(app.app->OpenDocumentFile(path), nullptr);
         app.Settle();
         ExpectFitted(app);
@@ -196,14 +196,14 @@ TEST_P(Fit, TheWheelZoomsAboutThePointer) {
     for (int notch : {120, -120, -240}) {
         SCOPED_TRACE(notch);
         const Box before = DrawnBox(Model(), Width(), Height(), true);
-        const double scale = Model().CamScale;
+        const double scale = Model().Display.CamScale;
         QWheelEvent wheel(QPointF(at), QPointF(client->mapToGlobal(at)), QPoint(), QPoint(0, notch),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(client, &wheel);
         EXPECT_TRUE(wheel.isAccepted());
         app.Settle();
         const double k = std::pow(1.25, notch / 120.0);
-        EXPECT_NEAR(Model().CamScale, scale * k, 1e-9 * scale);
+        EXPECT_NEAR(Model().Display.CamScale, scale * k, 1e-9 * scale);
         const Box after = DrawnBox(Model(), Width(), Height(), true);
         // A pixel's rounding on each side, scaled, and one of the centre's own rounding.
         const double slack = 2.0 + 2.0 * k;
@@ -223,7 +223,7 @@ TEST(FitSaved, TheFittedScaleIsWrittenToTheProfileOnExit) {
         app.doc->Lobrix.LiftTable = {{180, 20, Cycloid}, {360, 0, Cycloid}};
         app.doc->Recalculate(false);
         app.frame->RouteCommand(ID_VIEW_FIT);
-        fitted = app.doc->Lobrix.CamScale;
+        fitted = app.doc->Lobrix.Display.CamScale;
         profile = app.ProfilePath();
         app.app->GetDocTemplate()->CloseAllDocuments();
         app.app->ExitInstance();

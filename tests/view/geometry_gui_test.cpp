@@ -41,10 +41,11 @@ class ViewGeometry : public ::testing::Test {
     testing::AssertionResult CentreIsTheDefault() {
         const platform::Rect rc = app.view->GetClientRect();
         const int x = rc.Width() / 2, y = 2 * rc.Height() / 3;
-        if (Model().CentreX == x && Model().CentreY == y) return testing::AssertionSuccess();
+        if (Model().Display.CentreX == x && Model().Display.CentreY == y)
+            return testing::AssertionSuccess();
         return testing::AssertionFailure()
-               << "centre (" << Model().CentreX << ", " << Model().CentreY << "), default (" << x
-               << ", " << y << ")";
+               << "centre (" << Model().Display.CentreX << ", " << Model().Display.CentreY
+               << "), default (" << x << ", " << y << ")";
     }
 
     RunningApp app;
@@ -54,8 +55,8 @@ TEST_F(ViewGeometry, ResetCentreTruncatesBothDivisions) {
     for (const CentreCase& c : kCentreCases) {
         SCOPED_TRACE(c.name);
         app.view->ResetCentre(c.width, c.height);
-        EXPECT_EQ(Model().CentreX, c.cx);
-        EXPECT_EQ(Model().CentreY, c.cy);
+        EXPECT_EQ(Model().Display.CentreX, c.cx);
+        EXPECT_EQ(Model().Display.CentreY, c.cy);
     }
 }
 
@@ -81,8 +82,8 @@ TEST_F(ViewGeometry, ClientSizeSetsTheCentreAtStartAndOnResize) {
     EXPECT_TRUE(CentreIsTheDefault());
 
     // A drag moved the centre; a resize puts it back to the default for the new size.
-    Model().CentreX = 5;
-    Model().CentreY = 6;
+    Model().Display.CentreX = 5;
+    Model().Display.CentreY = 6;
     QWidget* top = app.frame->GetWidget();
     top->resize(top->width() + 40, top->height() + 30);
     ASSERT_TRUE(testsupport::WaitUntil(
@@ -91,13 +92,13 @@ TEST_F(ViewGeometry, ClientSizeSetsTheCentreAtStartAndOnResize) {
 }
 
 TEST_F(ViewGeometry, MinimisingKeepsTheCentreAndRestoringResetsIt) {
-    Model().CentreX = 17;
-    Model().CentreY = 23;
+    Model().Display.CentreX = 17;
+    Model().Display.CentreY = 23;
     app.frame->ShowWindow(platform::ShowCmd::Minimize);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return app.frame->IsIconic(); }));
     app.Settle();
-    EXPECT_EQ(Model().CentreX, 17);
-    EXPECT_EQ(Model().CentreY, 23);
+    EXPECT_EQ(Model().Display.CentreX, 17);
+    EXPECT_EQ(Model().Display.CentreY, 23);
 
     app.frame->ShowWindow(platform::ShowCmd::ShowNormal);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !app.frame->IsIconic(); }));
@@ -106,8 +107,8 @@ TEST_F(ViewGeometry, MinimisingKeepsTheCentreAndRestoringResetsIt) {
 }
 
 TEST_F(ViewGeometry, DocumentUpdateResetsADraggedCentre) {
-    Model().CentreX = 3;
-    Model().CentreY = 4;
+    Model().Display.CentreX = 3;
+    Model().Display.CentreY = 4;
     app.doc->UpdateAllViews(nullptr, 1, nullptr);
     EXPECT_TRUE(CentreIsTheDefault());
     EXPECT_TRUE(app.view->IsPaintPending());
@@ -116,7 +117,7 @@ TEST_F(ViewGeometry, DocumentUpdateResetsADraggedCentre) {
 // The marker's horizontal arm reaches 10 pixels either side of its point; the base
 // circle (radius Rg = 100 at scale 1) is far away from the probe 8 pixels to the right.
 TEST_F(ViewGeometry, DragShowsTheMarkerAndMovesTheCentreOnlyOnRelease) {
-    const int cx = Model().CentreX, cy = Model().CentreY;
+    const int cx = Model().Display.CentreX, cy = Model().Display.CentreY;
     app.Settle();
     const QImage before = Screen().copy();
     auto original = [&](int x, int y) { return testsupport::PixelAt(before, x, y); };
@@ -134,13 +135,13 @@ TEST_F(ViewGeometry, DragShowsTheMarkerAndMovesTheCentreOnlyOnRelease) {
     QTest::mouseMove(Client(), moved);
     EXPECT_EQ(PixelAt(press.x() + 8, press.y()), original(press.x() + 8, press.y()));
     EXPECT_EQ(PixelAt(moved.x() + 8, moved.y()), original(moved.x() + 8, moved.y()) ^ 0xFFFFFF);
-    EXPECT_EQ(Model().CentreX, cx) << "the drawing stays put until the release";
-    EXPECT_EQ(Model().CentreY, cy);
+    EXPECT_EQ(Model().Display.CentreX, cx) << "the drawing stays put until the release";
+    EXPECT_EQ(Model().Display.CentreY, cy);
 
     QTest::mouseRelease(Client(), Qt::LeftButton, Qt::NoModifier, moved);
     EXPECT_EQ(platform::Window::GetCapture(), nullptr);
-    EXPECT_EQ(Model().CentreX, moved.x());
-    EXPECT_EQ(Model().CentreY, moved.y());
+    EXPECT_EQ(Model().Display.CentreX, moved.x());
+    EXPECT_EQ(Model().Display.CentreY, moved.y());
     EXPECT_TRUE(app.view->IsPaintPending());
 
     // The repaint draws the picture around the new centre: the centre mark's arm pixel
@@ -150,18 +151,18 @@ TEST_F(ViewGeometry, DragShowsTheMarkerAndMovesTheCentreOnlyOnRelease) {
 }
 
 TEST_F(ViewGeometry, ReleaseOutsideTheClientAreaMakesThatPointTheCentre) {
-    const int cx = Model().CentreX, cy = Model().CentreY;
+    const int cx = Model().Display.CentreX, cy = Model().Display.CentreY;
     QTest::mousePress(Client(), Qt::LeftButton, Qt::NoModifier, QPoint(cx, cy));
     ASSERT_EQ(platform::Window::GetCapture(), app.view);
     const QPoint outside(-25, Client()->height() + 40);
     QTest::mouseMove(Client(), outside);
     QTest::mouseRelease(Client(), Qt::LeftButton, Qt::NoModifier, outside);
-    EXPECT_EQ(Model().CentreX, -25);
-    EXPECT_EQ(Model().CentreY, Client()->height() + 40);
+    EXPECT_EQ(Model().Display.CentreX, -25);
+    EXPECT_EQ(Model().Display.CentreY, Client()->height() + 40);
 }
 
 TEST_F(ViewGeometry, PressOutsideTheSquareStartsNoDrag) {
-    const int cx = Model().CentreX, cy = Model().CentreY;
+    const int cx = Model().Display.CentreX, cy = Model().Display.CentreY;
     app.Settle();
     const QImage before = Screen().copy();
     QTest::mousePress(Client(), Qt::LeftButton, Qt::NoModifier, QPoint(cx + 12, cy));
@@ -169,25 +170,25 @@ TEST_F(ViewGeometry, PressOutsideTheSquareStartsNoDrag) {
     EXPECT_EQ(Screen(), before);
     QTest::mouseMove(Client(), QPoint(cx + 50, cy + 50));
     QTest::mouseRelease(Client(), Qt::LeftButton, Qt::NoModifier, QPoint(cx + 50, cy + 50));
-    EXPECT_EQ(Model().CentreX, cx);
-    EXPECT_EQ(Model().CentreY, cy);
+    EXPECT_EQ(Model().Display.CentreX, cx);
+    EXPECT_EQ(Model().Display.CentreY, cy);
 }
 
 TEST_F(ViewGeometry, LostCaptureEndsTheDragWithoutMovingTheCentre) {
-    const int cx = Model().CentreX, cy = Model().CentreY;
+    const int cx = Model().Display.CentreX, cy = Model().Display.CentreY;
     QTest::mousePress(Client(), Qt::LeftButton, Qt::NoModifier, QPoint(cx, cy));
     ASSERT_EQ(platform::Window::GetCapture(), app.view);
     QTest::mouseMove(Client(), QPoint(cx + 30, cy + 30));
     platform::Window::ReleaseCapture(); // another application took the mouse
     QTest::mouseMove(Client(), QPoint(cx + 60, cy + 60));
     QTest::mouseRelease(Client(), Qt::LeftButton, Qt::NoModifier, QPoint(cx + 60, cy + 60));
-    EXPECT_EQ(Model().CentreX, cx);
-    EXPECT_EQ(Model().CentreY, cy);
+    EXPECT_EQ(Model().Display.CentreX, cx);
+    EXPECT_EQ(Model().Display.CentreY, cy);
     EXPECT_EQ(app.view->DragPoint.x, cx + 30) << "moves after the loss are ignored";
 }
 
 TEST_F(ViewGeometry, CursorOverTheCentreOnlyWhileStopped) {
-    const int cx = Model().CentreX, cy = Model().CentreY;
+    const int cx = Model().Display.CentreX, cy = Model().Display.CentreY;
     QTest::mouseMove(Client(), QPoint(cx + 100, cy + 100));
     QTest::mouseMove(Client(), QPoint(cx + 1, cy + 1));
     EXPECT_EQ(Client()->cursor().shape(), Qt::SizeAllCursor);
@@ -201,7 +202,7 @@ TEST_F(ViewGeometry, CursorOverTheCentreOnlyWhileStopped) {
 }
 
 TEST_F(ViewGeometry, NoDragWhileRunning) {
-    const int cx = Model().CentreX, cy = Model().CentreY;
+    const int cx = Model().Display.CentreX, cy = Model().Display.CentreY;
     app.Settle();
     const QImage before = Screen().copy();
     app.view->StartTime = 1234;
@@ -210,8 +211,8 @@ TEST_F(ViewGeometry, NoDragWhileRunning) {
     EXPECT_EQ(Screen(), before) << "no marker is drawn";
     QTest::mouseMove(Client(), QPoint(cx + 30, cy + 30));
     QTest::mouseRelease(Client(), Qt::LeftButton, Qt::NoModifier, QPoint(cx + 30, cy + 30));
-    EXPECT_EQ(Model().CentreX, cx);
-    EXPECT_EQ(Model().CentreY, cy);
+    EXPECT_EQ(Model().Display.CentreX, cx);
+    EXPECT_EQ(Model().Display.CentreY, cy);
     app.view->StartTime = 0;
 }
 

@@ -109,7 +109,7 @@ class ViewPaint : public ::testing::Test {
         m.Follower = FollowerKind::RollerOrKnife;
         m.Direction = Rotation::Clockwise;
         m.LiftTable = {{180, 20, MotionLaw::Cycloid}, {360, 0, MotionLaw::Cycloid}};
-        m.Theta = 0;
+        m.Display.Theta = 0;
         app.doc->Recalculate(false);
         app.Settle();
     }
@@ -132,7 +132,7 @@ TEST_F(ViewPaint, BackgroundIsTheWindowColour) {
 }
 
 TEST_F(ViewPaint, CamIsRedAroundTheCentre) {
-    const int cx = Model().CentreX, cy = Model().CentreY;
+    const int cx = Model().Display.CentreX, cy = Model().Display.CentreY;
     // At θ 0 the point of 180° (lift 20) is at the bottom, those of 90° and 270°
     // (lift 10 each) left and right: radii 120 and 110.
     EXPECT_EQ(PixelAt(cx, cy + 120), kRed);
@@ -147,7 +147,7 @@ TEST_F(ViewPaint, TurnedCamFollowsTheAngle) {
     Model().SetAngle(90);
     app.view->InvalidateRect(false);
     app.Settle();
-    const int cx = Model().CentreX, cy = Model().CentreY;
+    const int cx = Model().Display.CentreX, cy = Model().Display.CentreY;
     EXPECT_EQ(PixelAt(cx - 120, cy), kRed);
     EXPECT_NE(PixelAt(cx, cy + 120), kRed);
 }
@@ -163,7 +163,7 @@ TEST_F(ViewPaint, OnePaintIsOneFullCopyToTheWindow) {
     EXPECT_EQ(window.lastBlit.right, rc.Width());
     EXPECT_EQ(window.lastBlit.bottom, rc.Height());
     // What was copied is the picture: the red bottom of the cam.
-    EXPECT_EQ(window.Real().GetPixel(Model().CentreX, Model().CentreY + 120), kRed);
+    EXPECT_EQ(window.Real().GetPixel(Model().Display.CentreX, Model().Display.CentreY + 120), kRed);
 }
 
 TEST_F(ViewPaint, PaintPutsAngleLiftAndPressureIntoTheStatusBar) {
@@ -174,7 +174,7 @@ TEST_F(ViewPaint, PaintPutsAngleLiftAndPressureIntoTheStatusBar) {
     EXPECT_EQ(bar.GetPaneText(1), " θ=180.0");
     EXPECT_EQ(bar.GetPaneText(2), " y = 20.0");
     EXPECT_EQ(bar.GetPaneText(3), " ψ=  0.0");
-    EXPECT_DOUBLE_EQ(Model().CurLift, 20.0);
+    EXPECT_DOUBLE_EQ(Model().StateAt(Model().Display.Theta).Lift, 20.0);
 
     Model().SetAngle(90); // halfway up the cycloid: lift 10
     app.view->InvalidateRect(false);

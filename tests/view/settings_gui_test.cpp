@@ -2,9 +2,11 @@
 // what their exchange refuses, how scales are mended, and what OK and cancel change.
 #include "app/app_fixture.h"
 #include "platform/clock.h"
+#include "platform/qtstddialogs.h"
 #include "res/resource.h"
 #include "support/image_pixels.h"
 #include "support/modal.h"
+#include "support/temp_dir.h"
 #include "view/dialog_driver.h"
 
 #include <QCheckBox>
@@ -16,6 +18,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+using enum MotionLaw;
 
 using testsupport::Click;
 using testsupport::DlgButton;
@@ -119,8 +123,8 @@ TEST_F(Settings, DisplayDialogMendsBothScales) {
             TypeInto(DisplayEdit(dlg, IDC_DISPLAY_CURVE_SCALE), c.typed);
             Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
         });
-        EXPECT_DOUBLE_EQ(Model().CamScale, c.stored);
-        EXPECT_DOUBLE_EQ(Model().CurveScale, c.stored);
+        EXPECT_DOUBLE_EQ(Model().Display.CamScale, c.stored);
+        EXPECT_DOUBLE_EQ(Model().Display.CurveScale, c.stored);
     }
 }
 
@@ -134,7 +138,7 @@ TEST_F(Settings, DisplayDialogOkWithoutChangeStopsAndTurnsToZero) {
         Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
     });
     EXPECT_TRUE(stopped) << "the animation stops before the dialog shows";
-    EXPECT_EQ(Model().Theta, 0.0);
+    EXPECT_EQ(Model().Display.Theta, 0.0);
     EXPECT_FALSE(app.view->IsRunning());
     EXPECT_DOUBLE_EQ(Model().Speed, 60.0);
     EXPECT_TRUE(app.view->IsPaintPending());
@@ -146,7 +150,7 @@ TEST_F(Settings, DisplayDialogSetsTheSoundSwitchAndCancelChangesNothing) {
         TypeInto(DisplayEdit(dlg, IDC_DISPLAY_RPM), "20");
         Click(DlgButton(dlg, IDD_DISPLAY, IDCANCEL));
     });
-    EXPECT_EQ(app.view->Tone.Sound, 0);
+    EXPECT_EQ(app.doc->Tone.Sound, 0);
     EXPECT_DOUBLE_EQ(Model().Speed, 60.0);
 
     Model().SetAngle(50);
@@ -154,9 +158,9 @@ TEST_F(Settings, DisplayDialogSetsTheSoundSwitchAndCancelChangesNothing) {
         Click(DlgButton(dlg, IDD_DISPLAY, IDC_DISPLAY_SOUND));
         Click(DlgButton(dlg, IDD_DISPLAY, IDOK));
     });
-    EXPECT_EQ(app.view->Tone.Sound, 1);
-    EXPECT_EQ(Model().Theta, 0.0);
-    app.view->Tone.Sound = 0;
+    EXPECT_EQ(app.doc->Tone.Sound, 1);
+    EXPECT_EQ(Model().Display.Theta, 0.0);
+    app.doc->Tone.Sound = 0;
 }
 
 // ---- colour settings -----------------------------------------------------------------
@@ -176,10 +180,10 @@ bool Checked(QWidget* dlg, int id) {
 }
 
 TEST_F(Settings, ColourDialogShowsTheSlotsAndTheFillSwitches) {
-    Model().Fill[0] = 0;
-    Model().Fill[1] = 2; // from an edited profile
-    Model().Fill[2] = 1;
-    Model().Fill[3] = 3; // the stem's width
+    Model().Display.Fill[0] = 0;
+    Model().Display.Fill[1] = 2; // from an edited profile
+    Model().Display.Fill[2] = 1;
+    Model().Display.Fill[3] = 3; // the stem's width
     platform::ColorRef swatches[6] = {};
     bool ticks[3] = {};
     Run(ID_COLOR_SETTINGS, [&](QWidget* dlg) {
@@ -197,8 +201,8 @@ TEST_F(Settings, ColourDialogShowsTheSlotsAndTheFillSwitches) {
     EXPECT_FALSE(ticks[0]);
     EXPECT_TRUE(ticks[1]);
     EXPECT_TRUE(ticks[2]);
-    EXPECT_EQ(Model().Fill[1], 1);
-    EXPECT_EQ(Model().Fill[3], 3);
+    EXPECT_EQ(Model().Display.Fill[1], 1);
+    EXPECT_EQ(Model().Display.Fill[3], 3);
 }
 
 TEST_F(Settings, ColourPickedThenConfirmedIsStored) {
@@ -218,7 +222,7 @@ TEST_F(Settings, ColourPickedThenConfirmedIsStored) {
     EXPECT_EQ(initials[0], platform::RGB(0, 198, 0)) << "the picker starts at the slot's colour";
     EXPECT_EQ(after, platform::RGB(10, 20, 30)) << "the swatch shows the pick at once";
     EXPECT_EQ(Model().Color[4], static_cast<int>(platform::RGB(10, 20, 30)));
-    EXPECT_EQ(Model().Fill[0], 1);
+    EXPECT_EQ(Model().Display.Fill[0], 1);
     EXPECT_TRUE(app.view->IsPaintPending());
 }
 
@@ -236,7 +240,7 @@ TEST_F(Settings, PickThenCancelChangesNothing) {
     });
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Model().Color[i], colours[i]) << "slot " << i;
-    EXPECT_EQ(Model().Fill[1], 0);
+    EXPECT_EQ(Model().Display.Fill[1], 0);
 }
 
 TEST_F(Settings, ACancelledPickerLeavesTheSwatch) {
@@ -259,7 +263,7 @@ TEST_F(Settings, TheCamGoesOnTurningBehindTheColourDialog) {
     Run(ID_COLOR_SETTINGS, [&](QWidget* dlg) {
         running = app.view->IsRunning();
         now += 1000;
-        turned = testsupport::WaitUntil([&] { return Model().Theta > 59.999; }, 3000);
+        turned = testsupport::WaitUntil([&] { return Model().Display.Theta > 59.999; }, 3000);
         Click(DlgButton(dlg, IDD_COLOR, IDOK));
     });
     platform::SetTickSource({});
@@ -267,6 +271,42 @@ TEST_F(Settings, TheCamGoesOnTurningBehindTheColourDialog) {
     EXPECT_TRUE(turned);
     EXPECT_TRUE(app.view->IsRunning());
     app.view->Stop();
+}
+
+// ---- export settings -----------------------------------------------------------------
+
+// The seed's undercut example: the export dialog's box starts unticked and the export is
+// refused naming the range; ticked, the file is written with the warning that it holds the
+// outline a cutter leaves.
+TEST_F(Settings, ExportDialogAllowsAnUndercutOnlyWhenTicked) {
+    Model().Rg = 20;
+    Model().Rr = 30;
+    Model().LiftTable = {
+        {30, 40, Cycloid}, {180, 40, Cycloid}, {270, 0, Cycloid}, {360, 0, Cycloid}};
+    app.doc->Recalculate(false);
+    const std::string path = app.dir / "cam.dxf";
+    platform::ScopedSaveFileHandler save(
+        [&](const platform::FileDialogRequest&) { return std::optional<std::string>(path); });
+
+    bool ticked = true;
+    Run(ID_FILE_EXPORT, [&](QWidget* dlg) {
+        ticked = DlgButton(dlg, IDD_EXPORT, IDC_EXPORT_ALLOW_UNDERCUT)->isChecked();
+        Click(DlgButton(dlg, IDD_EXPORT, IDOK));
+    });
+    EXPECT_FALSE(ticked);
+    EXPECT_FALSE(testsupport::FileExists(path));
+    ASSERT_EQ(app.shown.size(), 1u);
+    EXPECT_NE(app.shown[0].find("θ = 19.800°–29.056° にアンダーカットがあり"), std::string::npos)
+        << app.shown[0];
+
+    Run(ID_FILE_EXPORT, [&](QWidget* dlg) {
+        Click(DlgButton(dlg, IDD_EXPORT, IDC_EXPORT_ALLOW_UNDERCUT));
+        Click(DlgButton(dlg, IDD_EXPORT, IDOK));
+    });
+    EXPECT_TRUE(testsupport::FileExists(path));
+    ASSERT_EQ(app.shown.size(), 2u);
+    EXPECT_NE(app.shown[1].find("カッターが実際に残す輪郭"), std::string::npos) << app.shown[1];
+    EXPECT_TRUE(app.doc->GetExportOptions().AllowUndercut);
 }
 
 } // namespace

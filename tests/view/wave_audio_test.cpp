@@ -35,54 +35,55 @@ class ViewSound : public ::testing::Test {
     void TearDown() override {
         if (app.view != nullptr) {
             app.view->Stop();
-            app.view->Tone.Sound = 0;
+            app.doc->Tone.Sound = 0;
         }
         platform::SetTickSource({});
     }
 
     CLobrix& Model() { return app.doc->Lobrix; }
     CLobrixView& View() { return *app.view; }
+    CLobrixDoc& Doc() { return *app.doc; }
 
     std::uint32_t now = 1000;
     RunningApp app;
 };
 
 TEST_F(ViewSound, StartPlaysOnlyWithSoundOnAndStopCloses) {
-    View().Tone.Sound = 1;
+    Doc().Tone.Sound = 1;
     View().BuildWaveBuffers();
-    ASSERT_TRUE(View().Engine.HasBuffers());
+    ASSERT_TRUE(Doc().Engine.HasBuffers());
 
-    View().Tone.Sound = 0;
+    Doc().Tone.Sound = 0;
     View().Start();
     EXPECT_TRUE(View().IsRunning());
-    EXPECT_FALSE(View().Engine.IsOpen()) << "buffers alone do not open the output";
+    EXPECT_FALSE(Doc().Engine.IsOpen()) << "buffers alone do not open the output";
     View().Stop();
 
-    View().Tone.Sound = 1;
+    Doc().Tone.Sound = 1;
     View().Start();
-    EXPECT_TRUE(View().Engine.IsOpen());
-    EXPECT_TRUE(View().Engine.Playing);
+    EXPECT_TRUE(Doc().Engine.IsOpen());
+    EXPECT_TRUE(Doc().Engine.IsPlaying());
     View().Stop();
-    EXPECT_FALSE(View().Engine.IsOpen());
-    EXPECT_FALSE(View().Engine.Playing);
+    EXPECT_FALSE(Doc().Engine.IsOpen());
+    EXPECT_FALSE(Doc().Engine.IsPlaying());
 }
 
 TEST_F(ViewSound, AFinishedRevolutionOfTonePullsThePictureBack) {
-    View().Tone.Sound = 1;
+    Doc().Tone.Sound = 1;
     View().BuildWaveBuffers();
     Model().SetAngle(0);
     View().Start();
-    ASSERT_TRUE(View().Engine.IsOpen());
-    const std::uint64_t before = View().Engine.Revolutions();
-    ASSERT_TRUE(View().Engine.WaitRevolutions(before + 1, std::chrono::seconds(10)));
-    EXPECT_TRUE(View().Engine.RevolutionDone);
+    ASSERT_TRUE(Doc().Engine.IsOpen());
+    const std::uint64_t before = Doc().Engine.Revolutions();
+    ASSERT_TRUE(Doc().Engine.WaitRevolutions(before + 1, std::chrono::seconds(10)));
+    EXPECT_TRUE(Doc().Engine.RevolutionDone);
 
     // The picture's clock says half a turn: the tone has just begun one, so back to 0.
     now += 150;
     View().OnTimer(CLobrixView::AnimationTimer);
-    EXPECT_EQ(Model().Theta, 0.0);
+    EXPECT_EQ(Model().Display.Theta, 0.0);
     EXPECT_EQ(View().StartTime, now);
-    EXPECT_FALSE(View().Engine.RevolutionDone);
+    EXPECT_FALSE(Doc().Engine.RevolutionDone);
 }
 
 // A rate the output refuses (a profile edited to 1 Hz, or a device that will not open):
@@ -109,40 +110,40 @@ TEST_F(ViewSound, ARefusedRateIsReportedOnceAndTheCamTurnsSilently) {
         testsupport::ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
         app.shown.clear();
         View().SoundOffRate.reset();
-        View().Tone.Sound = 1;
-        View().Tone.WaveSample = c.rate;
+        Doc().Tone.Sound = 1;
+        Doc().Tone.WaveSample = c.rate;
         View().BuildWaveBuffers();
         for (int run = 0; run < 2; ++run) {
             View().Start();
             EXPECT_TRUE(View().IsRunning());
-            EXPECT_FALSE(View().Engine.IsOpen());
+            EXPECT_FALSE(Doc().Engine.IsOpen());
             View().Stop();
         }
         EXPECT_EQ(app.shown, std::vector<std::string>{c.message});
-        EXPECT_EQ(View().Tone.WaveSample, c.rate);
+        EXPECT_EQ(Doc().Tone.WaveSample, c.rate);
     }
     // Another rate (the sound dialog offers only rates that play) is tried afresh.
     app.shown.clear();
-    View().Tone.WaveSample = 11025;
+    Doc().Tone.WaveSample = 11025;
     View().BuildWaveBuffers();
     View().Start();
-    EXPECT_TRUE(View().Engine.IsOpen());
+    EXPECT_TRUE(Doc().Engine.IsOpen());
     View().Stop();
     EXPECT_TRUE(app.shown.empty());
 
     // The rate read from the profile is written back unchanged.
-    View().Tone.WaveSample = 1;
-    View().Tone.Sound = 0;
+    Doc().Tone.WaveSample = 1;
+    Doc().Tone.Sound = 0;
     app.app->GetDocTemplate()->CloseAllDocuments();
     app.view = nullptr;
     EXPECT_NE(testsupport::ReadFile(app.ProfilePath()).find("WaveSample=1\n"), std::string::npos);
 }
 
 TEST_F(ViewSound, ClosingTheProgramWhilePlayingShutsTheOutputDown) {
-    View().Tone.Sound = 1;
+    Doc().Tone.Sound = 1;
     View().BuildWaveBuffers();
     View().Start();
-    ASSERT_TRUE(View().Engine.IsOpen());
+    ASSERT_TRUE(Doc().Engine.IsOpen());
     ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     app.app->GetDocTemplate()->CloseAllDocuments();
     app.view = nullptr;

@@ -1,7 +1,7 @@
 // The profile as CSV, shared by lobrix-cli table and the CSV export.
-#include "doc/profilecsv.h"
+#include "export/profilecsv.h"
 
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
 #include "model/analysis.h"
 
 #include <cmath>
@@ -94,7 +94,7 @@ void AppendProfileCsvRows(std::string& out, const CLobrix& cam,
 
 std::string ProfileCsv(const CLobrix& cam, const std::vector<ProfileColumn>& columns) {
     std::string t = ProfileCsvHeader(columns);
-    const ProfilePoint* rows = cam.ProfileTable.data();
-    AppendProfileCsvRows(t, cam, columns, rows, rows + cam.ProfileTable.size());
+    const ProfilePoint* rows = cam.Profile.ProfileTable.data();
+    AppendProfileCsvRows(t, cam, columns, rows, rows + cam.Profile.ProfileTable.size());
     return t;
 }

@@ -1,7 +1,8 @@
 // The program's number text in any locale: the shortest form that reads back (dialogs),
 // the exact form the table editor shows, whole-text parsing of reals and integers, and the
 // status bar's fixed widths.
-#include "doc/cnumbers.h"
+#include "base/cnumbers.h"
+#include "base/units.h"
 
 #include "support/comma_locale.h"
 
@@ -51,7 +52,7 @@ const FormatCase kFormatCases[] = {
     {"SumOfTenths", 0.1 + 0.2, "0.3"},
     {"Third", 1.0 / 3.0, "0.333333333333333"},
     {"OneDecimalLift", 45.27, "45.27"},
-    {"RpmFromSpeed", 60.0 * 0.16666666666666666, "10"},
+    {"RpmFromSpeed", RpmFromDegPerSec(60.0), "10"},
 };
 INSTANTIATE_TEST_SUITE_P(Dialog, FormatRealTest, ::testing::ValuesIn(kFormatCases),
                          [](const auto& info) { return std::string(info.param.name); });
