@@ -45,6 +45,7 @@ CLobrixApp::~CLobrixApp() = default;
 
 bool CLobrixApp::InitInstance() {
     platform::InstallFontSubstitutions();
+    platform::InstallUiFont();
     platform::SetAppTitle(GetAppTitle());
     // The application icon IDR_MAINFRAME: window icons and the version dialog's picture.
     const std::string icon = platform::FindIconPath(IDR_MAINFRAME);

@@ -418,7 +418,7 @@ void CLobrixDoc::OnFileExport() {
                                    {platform::Tr("Dialog", "SVG ﾌｧｲﾙ (*.svg)"), ".svg"},
                                    {platform::Tr("Dialog", "CSV ﾌｧｲﾙ (*.csv)"), ".csv"},
                                    WavFileType()},
-                                  proposed, owner);
+                                  proposed, platform::FolderKind::Exports, owner);
     if (!path) return;
     const std::string name = platform::FileNameOf(*path);
     const bool wav = IsWavFileName(name);

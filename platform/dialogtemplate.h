@@ -57,6 +57,8 @@ struct Control {
 struct DialogTemplate {
     std::string caption;
     int cx = 0, cy = 0;
+    // The dialog is drawn in the language's face at this size; a fixed-pitch face here
+    // gives its list boxes the language's fixed-pitch face.
     std::string fontFace = "ＭＳ Ｐゴシック";
     int pointSize = 9;
     std::vector<Control> controls;

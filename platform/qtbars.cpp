@@ -45,8 +45,9 @@ class MessagePane : public QLabel {
 
   private:
     void Elide() {
-        // The frame and margins are inside the label's width.
-        const int room = std::max(0, contentsRect().width() - 2 * margin() - indent());
+        // The frame and margins are inside the label's width; an indent of -1 is Qt's "none
+        // set", which takes no room.
+        const int room = std::max(0, contentsRect().width() - 2 * margin() - std::max(0, indent()));
         const QString shown = fontMetrics().elidedText(full_, Qt::ElideRight, room);
         setToolTip(shown != full_ ? full_ : QString());
         if (shown != text()) setText(shown);

@@ -158,6 +158,10 @@ void Dialog::EnableDlgItem(int id, bool enable) {
     if (QWidget* w = GetDlgItem(id)) w->setEnabled(enable);
 }
 
+void Dialog::SetDlgItemToolTip(int id, const std::string& text) {
+    if (QWidget* w = GetDlgItem(id)) w->setToolTip(ToQ(text));
+}
+
 bool Dialog::IsDlgItemEnabled(int id) const {
     QWidget* w = GetDlgItem(id);
     return w && w->isEnabled();

@@ -97,6 +97,7 @@ class Dialog {
     bool IsDlgButtonChecked(int id) const;
     void CheckDlgButton(int id, bool checked);
     void EnableDlgItem(int id, bool enable);
+    void SetDlgItemToolTip(int id, const std::string& text);
     bool IsDlgItemEnabled(int id) const;
     void GotoDlgCtrl(int id); // focus it; an edit box gets its whole text selected
     ListBoxRef GetListBox(int id) const;

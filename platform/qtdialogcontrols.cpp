@@ -174,7 +174,8 @@ QWidget* MakeFrame(const ControlSite& site) {
 void Dialog::BuildControls() {
     DialogWindow& window = *window_;
     const QFont font = DialogFont(template_);
-    units_ = MeasureBaseUnits(font);
+    units_ = DialogBaseUnits(template_);
+    const bool fixedPitch = IsFixedPitchFace(template_.fontFace);
     window.setFont(font);
     // Captions and control texts are looked up in the translation context "Dialog";
     // an icon's text is a resource path.
@@ -218,6 +219,8 @@ void Dialog::BuildControls() {
             break;
         case ControlKind::ListBox:
             widget = MakeListBox(site);
+            // Its rows line their columns up with spaces.
+            if (fixedPitch) widget->setFont(FixedPitchFont(template_.pointSize));
             break;
         case ControlKind::GroupBox:
             widget = MakeGroupBox(site);

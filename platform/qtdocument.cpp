@@ -314,7 +314,8 @@ bool Document::DoSaveAs() {
         chosen = GetSaveFileName(type, proposed, owner);
     } else {
         types.insert(types.begin(), type);
-        chosen = GetSaveFileName(SaveAsCaption(), types, proposed, owner, true);
+        chosen =
+            GetSaveFileName(SaveAsCaption(), types, proposed, FolderKind::Designs, owner, true);
     }
     if (!chosen || chosen->empty()) return false;
     return DoSave(AddDefaultExtension(*chosen, type.extension));

@@ -125,6 +125,15 @@ bool FrameWidget::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+// Watches the client: after a modal dialog Qt can hand a tool button under the pointer its
+// prompt and never tell it the pointer left, so a prompt would stay over the drawing.
+bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (owner_ != nullptr && owner_->showingPrompt_ &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
+        owner_->SetMessageText({});
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void FrameWidget::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
@@ -189,12 +198,14 @@ bool FrameWindow::Create(const std::string& title, int resourceId, std::unique_p
         ClientWidget* vc = view_->MakeClientWidget(w);
         view_->AttachWidgets(vc, vc);
         w->setCentralWidget(vc);
+        vc->installEventFilter(w);
         // A frame with a view has no picture of its own.
         own->setGeometry(0, 0, 0, 0);
         own->hide();
         if (document != nullptr) document->AddView(view_.get());
     } else {
         w->setCentralWidget(own);
+        own->installEventFilter(w);
     }
     AttachWidgets(w, own);
 
@@ -254,6 +265,7 @@ bool FrameWindow::RouteCommand(int id) {
 }
 
 void FrameWindow::SetMessageText(const std::string& text) {
+    showingPrompt_ = false;
     message_ = !text.empty() ? text : !idle_.empty() ? idle_ : LoadString(kIdsIdleMessage);
     if (statusBar_ != nullptr) statusBar_->SetMessage(message_);
 }
@@ -270,7 +282,12 @@ std::string FrameWindow::GetMessageText() const {
 }
 
 void FrameWindow::OnStatusTip(const std::string& tip) {
-    SetMessageText(tip);
+    ShowPrompt(tip);
+}
+
+void FrameWindow::ShowPrompt(const std::string& prompt) {
+    SetMessageText(prompt);
+    showingPrompt_ = !prompt.empty();
 }
 
 void FrameWindow::UpdateToolBars() {
@@ -374,9 +391,8 @@ void FrameWindow::BuildMenu(const MenuResource& menu) {
 void FrameWindow::AddItems(QMenu* menu, const std::vector<MenuItem>& items) {
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { UpdateMenu(menu); });
     // The prompt follows the highlighted item however the menu was opened.
-    QObject::connect(menu, &QMenu::hovered, menu, [this](QAction* action) {
-        SetMessageText(action->statusTip().toStdString());
-    });
+    QObject::connect(menu, &QMenu::hovered, menu,
+                     [this](QAction* action) { ShowPrompt(action->statusTip().toStdString()); });
     for (const MenuItem& item : items) {
         switch (item.kind) {
         case MenuItem::Kind::Separator:
@@ -418,6 +434,19 @@ void FrameWindow::LoadAccelerators(int id) {
             if (ui.IsEnabled()) RouteCommand(command);
         });
         w->addAction(action);
+    }
+    ShowShortcuts(*table);
+}
+
+// Each command's first key is shown beside its first menu item. The item's own shortcut
+// is for the menu's eyes: in the widget context it never matches in the window, where
+// the accelerator above stays the one binding (two would be ambiguous and run neither).
+void FrameWindow::ShowShortcuts(const AcceleratorTable& table) {
+    for (const Accelerator& acc : table.entries) {
+        QAction* item = FindMenuItem(acc.command);
+        if (item == nullptr || !item->shortcut().isEmpty()) continue;
+        item->setShortcut(QKeySequence(ToQ(acc.keys), QKeySequence::PortableText));
+        item->setShortcutContext(Qt::WidgetShortcut);
     }
 }
 

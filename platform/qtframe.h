@@ -51,6 +51,7 @@ class FrameWidget : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -206,6 +207,8 @@ class FrameWindow : public Window {
     void LoadAccelerators(int id);
     void OnStateChange(bool wasMinimized);
     void OnStatusTip(const std::string& tip);
+    void ShowPrompt(const std::string& prompt);
+    void ShowShortcuts(const AcceleratorTable& table);
     void BarToggle(int barId);
     bool IsBarVisible(int barId) const;
     QWidget* FindBar(int barId) const;
@@ -218,6 +221,9 @@ class FrameWindow : public Window {
     std::vector<QAction*> menuActions_;
     std::string message_;
     std::string idle_;
+    // The message pane shows the prompt of a menu item or tool bar button, which goes
+    // when the pointer moves over the client.
+    bool showingPrompt_ = false;
 };
 
 // Tool bars are brought up to date once the events at hand are handled. Input, commands

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QRegularExpression>
 #include <QString>
 #include <QSvgGenerator>
 
@@ -246,6 +247,16 @@ bool WriteSvgPicture(int width, int height, ColorRef windowColor,
         paint(surface);
         painter.end();
     }
+    // QSvgGenerator gives the size in millimetres to six digits, which a renderer at 96 dpi
+    // rounds up a pixel for most heights (283 px is "74.8771mm", 283.0002 px): the size
+    // in pixels, as the view box has it.
+    static const QRegularExpression size(QStringLiteral("width=\"[^\"]*mm\" height=\"[^\"]*mm\""));
+    QString text = QString::fromUtf8(bytes);
+    if (const QRegularExpressionMatch m = size.match(text); m.hasMatch()) {
+        text.replace(m.capturedStart(), m.capturedLength(),
+                     QStringLiteral("width=\"%1px\" height=\"%2px\"").arg(width).arg(height));
+        bytes = text.toUtf8();
+    }
     if (!ar.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
         ar.Abandon();
         return false;
@@ -259,7 +270,7 @@ std::optional<std::string> SaveWindowPicture(const Window& window,
     const std::optional<std::string> path = GetSaveFileName(
         Tr("Dialog", "画像として保存"),
         {{Tr("Dialog", "PNG ﾌｧｲﾙ (*.png)"), ".png"}, {Tr("Dialog", "SVG ﾌｧｲﾙ (*.svg)"), ".svg"}},
-        "", owner);
+        "", FolderKind::Images, owner);
     if (!path) return std::nullopt;
     const PictureKind kind = KindOf(*path);
     if (kind == PictureKind::Other) {

@@ -2,12 +2,15 @@
 // replace them by.
 #include "platform/qtstddialogs.h"
 
+#include "platform/qtapp.h"
 #include "platform/qtstring.h"
 #include "platform/translation.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -59,6 +62,15 @@ std::string FilterOf(const FileType& type) {
     return name;
 }
 
+// A chosen file's folder becomes the last of its kind; without an application (some
+// tests) there is no profile to keep it in.
+void RememberFolder(FolderKind kind, const std::string& chosen) {
+    Application* app = Application::Get();
+    const QString folder = QFileInfo(ToQ(chosen)).absolutePath();
+    if (app == nullptr || chosen.empty() || folder.isEmpty()) return;
+    app->GetProfile().WriteProfileString(kFoldersSection, FolderKey(kind), FromQ(folder));
+}
+
 FileDialogRequest MakeRequest(const char* caption, const FileType& type) {
     FileDialogRequest request;
     request.caption = Tr("Dialog", caption);
@@ -79,6 +91,7 @@ QStringList ToQList(const std::vector<std::string>& items) {
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool save,
                                          QWidget* owner) {
     QFileDialog dialog(OwnerOr(owner), ToQ(request.caption));
+    if (!request.folder.empty()) dialog.setDirectory(ToQ(request.folder));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(ToQList(request.filters));
@@ -119,9 +132,10 @@ void MessageBox(std::string_view text, QWidget* owner) {
 Answer AskYesNoCancel(std::string_view text, QWidget* owner) {
     QMessageBox box(QMessageBox::Question, ToQ(AppTitle()), ToQ(text), QMessageBox::NoButton,
                     OwnerOr(owner));
-    // Our own texts, as the program's other dialogs have them.
-    QPushButton* yes = box.addButton(ToQ(Tr("Message", "はい")), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(ToQ(Tr("Message", "いいえ")), QMessageBox::NoRole);
+    // Our own texts, as the program's other dialogs have them; Y and N press them, as the
+    // letters do in a message box (QMessageBox takes a button's mnemonic without Alt).
+    QPushButton* yes = box.addButton(ToQ(Tr("Message", "はい(&Y)")), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(ToQ(Tr("Message", "いいえ(&N)")), QMessageBox::NoRole);
     QPushButton* cancel = box.addButton(ToQ(Tr("Message", "キャンセル")), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
@@ -172,13 +186,41 @@ std::string AddDefaultExtension(const std::string& path, std::string_view extens
     return path + ext;
 }
 
-std::optional<std::string> GetOpenFileName(const FileType& type, QWidget* owner) {
-    const FileDialogRequest request = MakeRequest(QT_TRANSLATE_NOOP("Dialog", "開く"), type);
+const char* FolderKey(FolderKind kind) {
+    switch (kind) {
+    case FolderKind::Designs:
+        return "Designs";
+    case FolderKind::Exports:
+        return "Exports";
+    case FolderKind::Images:
+        break;
+    }
+    return "Images";
+}
+
+std::string LastFolder(FolderKind kind) {
+    Application* app = Application::Get();
+    if (app == nullptr) return {};
+    const std::string folder =
+        app->GetProfile().GetProfileString(kFoldersSection, FolderKey(kind), "");
+    // An edited profile or a folder removed since: the dialog's own default.
+    const QFileInfo info(ToQ(folder));
+    if (folder.empty() || !info.isAbsolute() || !info.isDir()) return {};
+    return folder;
+}
+
+std::optional<std::string> GetOpenFileName(const FileType& type, QWidget* owner, FolderKind kind) {
+    FileDialogRequest request = MakeRequest(QT_TRANSLATE_NOOP("Dialog", "開く"), type);
+    request.folder = LastFolder(kind);
+    std::optional<std::string> chosen;
     if (const FileDialogHandler& handler = TheSeams().openFile) {
         FileDialogHandler call = handler;
-        return call(request);
+        chosen = call(request);
+    } else {
+        chosen = RunFileDialog(request, false, owner);
     }
-    return RunFileDialog(request, false, owner);
+    if (chosen) RememberFolder(kind, *chosen);
+    return chosen;
 }
 
 std::string SaveAsCaption() {
@@ -186,9 +228,10 @@ std::string SaveAsCaption() {
 }
 
 std::optional<std::string> GetSaveFileName(const FileType& type, const std::string& proposedName,
-                                           QWidget* owner) {
+                                           QWidget* owner, FolderKind kind) {
     FileDialogRequest request = MakeRequest(kSaveAsCaption, type);
     request.proposedName = proposedName;
+    request.folder = LastFolder(kind);
     std::optional<std::string> chosen;
     if (const FileDialogHandler& handler = TheSeams().saveFile) {
         FileDialogHandler call = handler;
@@ -197,16 +240,18 @@ std::optional<std::string> GetSaveFileName(const FileType& type, const std::stri
         chosen = RunFileDialog(request, true, owner);
     }
     if (!chosen || chosen->empty()) return std::nullopt;
+    RememberFolder(kind, *chosen);
     return AddDefaultExtension(*chosen, request.defaultExtension);
 }
 
 std::optional<std::string> GetSaveFileName(const std::string& caption,
                                            const std::vector<FileType>& types,
-                                           const std::string& proposedName, QWidget* owner,
-                                           bool allFiles) {
+                                           const std::string& proposedName, FolderKind kind,
+                                           QWidget* owner, bool allFiles) {
     FileDialogRequest request;
     request.caption = caption;
     request.proposedName = proposedName;
+    request.folder = LastFolder(kind);
     for (const FileType& t : types)
         request.filters.push_back(FilterOf(t));
     if (allFiles) request.filters.push_back(Tr("Dialog", kAllFilesFilter));
@@ -218,6 +263,7 @@ std::optional<std::string> GetSaveFileName(const std::string& caption,
         chosen = call(request);
     } else {
         QFileDialog dialog(OwnerOr(owner), ToQ(request.caption));
+        if (!request.folder.empty()) dialog.setDirectory(ToQ(request.folder));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         const QStringList filters = ToQList(request.filters);
@@ -242,6 +288,7 @@ std::optional<std::string> GetSaveFileName(const std::string& caption,
         }
     }
     if (!chosen || chosen->empty()) return std::nullopt;
+    RememberFolder(kind, *chosen);
     return AddDefaultExtension(*chosen, extension);
 }
 

@@ -24,9 +24,9 @@ const std::string& GetAppTitle();
 // nullptr: over the active modal dialog or window.
 void MessageBox(std::string_view text, QWidget* owner = nullptr);
 
-// Modal question with はい, いいえ and キャンセル (the default is はい; Escape and the close box
-// answer キャンセル) and the application title as caption. The document's save question
-// has its own seam (SetSaveChangesHandler).
+// Modal question with はい(Y), いいえ(N) and キャンセル (the default is はい; Y and N press
+// their buttons; Escape and the close box answer キャンセル) and the application title as caption.
+// The document's save question has its own seam (SetSaveChangesHandler).
 enum class Answer { Yes, No, Cancel };
 Answer AskYesNoCancel(std::string_view text, QWidget* owner = nullptr);
 
@@ -41,6 +41,15 @@ struct FileType {
 // Fields 4 and 5 of a document string "window\ndoc\nnew\nfilter\n.ext".
 FileType FileTypeFromDocString(std::string_view docString);
 
+// The kinds of files whose dialogs each open in the folder last chosen for that kind,
+// kept in the profile's [Folders] section across runs.
+enum class FolderKind { Designs, Exports, Images };
+inline constexpr const char* kFoldersSection = "Folders";
+// The profile key of a kind: "Designs", "Exports", "Images".
+const char* FolderKey(FolderKind kind);
+// The folder last chosen for the kind while it still exists; empty for none.
+std::string LastFolder(FolderKind kind);
+
 // What a file dialog is asked to show. Filters are in Qt's "name (pattern)" form: the
 // document's type, then all files.
 struct FileDialogRequest {
@@ -48,19 +57,23 @@ struct FileDialogRequest {
     std::vector<std::string> filters;
     std::string proposedName; // Save As only
     std::string defaultExtension;
+    std::string folder; // where it opens: LastFolder of its kind (a proposed path's wins)
 };
 
-// The chosen path (UTF-8), nothing on cancel.
-std::optional<std::string> GetOpenFileName(const FileType& type, QWidget* owner = nullptr);
+// The chosen path (UTF-8), nothing on cancel. A choice makes its folder the last one of
+// its kind.
+std::optional<std::string> GetOpenFileName(const FileType& type, QWidget* owner = nullptr,
+                                           FolderKind kind = FolderKind::Designs);
 // Adds type.extension to a chosen name without one.
 std::optional<std::string> GetSaveFileName(const FileType& type, const std::string& proposedName,
-                                           QWidget* owner = nullptr);
+                                           QWidget* owner = nullptr,
+                                           FolderKind kind = FolderKind::Designs);
 // Save dialog over several file types, the first one chosen at first, with "all files"
 // last when allFiles; a name typed without an extension gets that of the type chosen when
 // the dialog closed (the first type's under "all files").
 std::optional<std::string> GetSaveFileName(const std::string& caption,
                                            const std::vector<FileType>& types,
-                                           const std::string& proposedName,
+                                           const std::string& proposedName, FolderKind kind,
                                            QWidget* owner = nullptr, bool allFiles = false);
 // The caption of Save As.
 std::string SaveAsCaption();

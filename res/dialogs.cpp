@@ -170,7 +170,9 @@ DialogTemplate Color() {
     static const int kRowY[6] = {12, 27, 42, 57, 72, 87};
     static const int kButtonY[6] = {10, 25, 40, 55, 70, 85};
     static const int kCheckY[3] = {12, 26, 41};
-    DialogTemplate t{QT_TRANSLATE_NOOP("Dialog", "色の設定"), 139, 129, kPGothic, 9, {}};
+    // Each fill box says what it does beside it: one heading for the three, eight units
+    // wide, would be set a letter a line.
+    DialogTemplate t{QT_TRANSLATE_NOOP("Dialog", "色の設定"), 172, 129, kPGothic, 9, {}};
     for (int i = 0; i < 6; ++i) {
         t.controls.push_back(Label(kLabels[i], 15, kRowY[i], 35, 10));
         t.controls.push_back(
@@ -178,11 +180,12 @@ DialogTemplate Color() {
         t.controls.push_back(Button(IDC_COLOR_BUTTON0 + i, QT_TRANSLATE_NOOP("Dialog", "設定..."),
                                     80, kButtonY[i], 30, 13));
         if (i < 3)
-            t.controls.push_back(Check(IDC_COLOR_FILL0 + i, "Check1", 115, kCheckY[i], 10, 10));
+            t.controls.push_back(Check(IDC_COLOR_FILL0 + i,
+                                       QT_TRANSLATE_NOOP("Dialog", "塗りつぶし"), 115, kCheckY[i],
+                                       52, 10));
     }
-    t.controls.push_back(Label(QT_TRANSLATE_NOOP("Dialog", "塗りつぶし"), 126, 12, 8, 45));
-    t.controls.push_back(Button(IDOK, "OK", 15, 105, 50, 14, st::Default));
-    t.controls.push_back(Button(IDCANCEL, kCancel, 75, 105, 50, 14));
+    t.controls.push_back(Button(IDOK, "OK", 30, 105, 50, 14, st::Default));
+    t.controls.push_back(Button(IDCANCEL, kCancel, 92, 105, 50, 14));
     return t;
 }
 
@@ -234,7 +237,7 @@ DialogTemplate Sound() {
 DialogTemplate Export() {
     return {QT_TRANSLATE_NOOP("Dialog", "エクスポートの設定"),
             159,
-            85,
+            88,
             kPGothic,
             9,
             {
@@ -244,9 +247,9 @@ DialogTemplate Export() {
                 Edit(IDC_EXPORT_CUTTER, 95, 26, 50, 12),
                 Label(QT_TRANSLATE_NOOP("Dialog", "(0: 工具経路なし)"), 10, 40, 80, 8),
                 Check(IDC_EXPORT_ALLOW_UNDERCUT,
-                      QT_TRANSLATE_NOOP("Dialog", "アンダーカットを許す"), 10, 51, 140, 10),
-                Button(IDOK, "OK", 20, 66, 50, 14, st::Default),
-                Button(IDCANCEL, kCancel, 90, 66, 50, 14),
+                      QT_TRANSLATE_NOOP("Dialog", "アンダーカットを許す"), 10, 54, 140, 10),
+                Button(IDOK, "OK", 20, 69, 50, 14, st::Default),
+                Button(IDCANCEL, kCancel, 90, 69, 50, 14),
             }};
 }
 

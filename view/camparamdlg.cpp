@@ -7,7 +7,19 @@
 #include "res/dialogs.h"
 #include "res/resource.h"
 
+#include <QtGlobal>
 #include <cmath>
+
+namespace {
+
+// Which side the sign puts the follower on, and what it does to the rise: the model's
+// tan φ = (v + c) / F turning clockwise, (v − c) / F counter-clockwise (see README).
+constexpr const char* kOffsetSignTip =
+    QT_TRANSLATE_NOOP("Dialog", "c > 0: 従節の移動線がカム中心の右。\n"
+                                "CW では上昇の圧力角が大きく、CCW では小さくなります\n"
+                                "(c < 0 はその逆)。");
+
+} // namespace
 
 CCamParamDlg::CCamParamDlg(QWidget* owner)
     : platform::Dialog(res::DialogTemplateFor(IDD_CAMPARAM), owner) {}
@@ -44,6 +56,7 @@ void CCamParamDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CCamParamDlg::OnInitDialog() {
     const bool focusFirst = platform::Dialog::OnInitDialog();
+    SetDlgItemToolTip(IDC_CAM_OFFSET, platform::Tr("Dialog", kOffsetSignTip));
     EnableFollowerFields();
     return focusFirst;
 }

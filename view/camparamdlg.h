@@ -10,6 +10,8 @@ class CCamParamDlg : public platform::Dialog {
 
     // Exchanged in this order; taking them refuses Rg <= 0 and, for a roller or knife
     // edge, Rr < 0 and an offset with |c| >= Rg + Rr, naming the field and its range.
+    // The offset's tool tip says which side a positive c puts the follower on and what that
+    // does to the rise's pressure angle.
     double Rg = 0.0;
     double Rr = 0.0;
     double c = 0.0;

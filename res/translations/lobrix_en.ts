@@ -272,6 +272,14 @@
   drawing (resizing the window also moves it).</translation>
     </message>
     <message>
+        <source>c &gt; 0: 従節の移動線がカム中心の右。
+CW では上昇の圧力角が大きく、CCW では小さくなります
+(c &lt; 0 はその逆)。</source>
+        <translation>c &gt; 0: the follower's line of motion right of the cam centre.
+Turning CW this raises the pressure angle of the rise,
+turning CCW it lowers it (c &lt; 0 the other way round).</translation>
+    </message>
+    <message>
         <source>ｶﾑのﾊﾟﾗﾒｰﾀ設定</source>
         <translation>Cam parameters</translation>
     </message>
@@ -393,10 +401,7 @@
     </message>
     <message>
         <source>塗りつぶし</source>
-        <translation>F
-i
-l
-l</translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>角度設定</source>
@@ -620,7 +625,7 @@ l</translation>
     </message>
     <message>
         <source>最近使ったﾌｧｲﾙ</source>
-        <translation>Recent files</translation>
+        <translation>&amp;Recent files</translation>
     </message>
     <message>
         <source>終了(&amp;X)</source>
@@ -632,7 +637,7 @@ l</translation>
     </message>
     <message>
         <source>変位曲線設定...</source>
-        <translation>Displacement table...</translation>
+        <translation>&amp;Displacement table...</translation>
     </message>
     <message>
         <source>回転(&amp;R)</source>
@@ -640,23 +645,23 @@ l</translation>
     </message>
     <message>
         <source>開始</source>
-        <translation>Start</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation>Stop</translation>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>ｺﾏ送り</source>
-        <translation>Step forward</translation>
+        <translation>Step &amp;forward</translation>
     </message>
     <message>
         <source>逆ｺﾏ送り</source>
-        <translation>Step back</translation>
+        <translation>Step &amp;back</translation>
     </message>
     <message>
         <source>角度設定...</source>
-        <translation>Angle...</translation>
+        <translation>&amp;Angle...</translation>
     </message>
     <message>
         <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
@@ -664,15 +669,15 @@ l</translation>
     </message>
     <message>
         <source>表示設定...</source>
-        <translation>Display...</translation>
+        <translation>&amp;Display...</translation>
     </message>
     <message>
         <source>色の設定...</source>
-        <translation>Colors...</translation>
+        <translation>&amp;Colors...</translation>
     </message>
     <message>
         <source>音の設定...</source>
-        <translation>Sound...</translation>
+        <translation>&amp;Sound...</translation>
     </message>
     <message>
         <source>表示(&amp;V)</source>
@@ -692,7 +697,7 @@ l</translation>
     </message>
     <message>
         <source>ｶﾑ曲線図の種類</source>
-        <translation>Diagram curves</translation>
+        <translation>&amp;Diagram curves</translation>
     </message>
     <message>
         <source>変位(&amp;D)</source>
@@ -740,7 +745,7 @@ l</translation>
     </message>
     <message>
         <source>動力学設定...</source>
-        <translation>Follower dynamics...</translation>
+        <translation>&amp;Follower dynamics...</translation>
     </message>
     <message>
         <source>設計チェック(&amp;K)</source>
@@ -760,23 +765,23 @@ l</translation>
     </message>
     <message>
         <source>元に戻す</source>
-        <translation>Undo</translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>やり直し</source>
-        <translation>Redo</translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>カム設定...</source>
-        <translation>Cam parameters...</translation>
+        <translation>&amp;Cam parameters...</translation>
     </message>
     <message>
         <source>元に戻す: %1</source>
-        <translation>Undo: %1</translation>
+        <translation>&amp;Undo: %1</translation>
     </message>
     <message>
         <source>やり直し: %1</source>
-        <translation>Redo: %1</translation>
+        <translation>&amp;Redo: %1</translation>
     </message>
 </context>
 <context>
@@ -802,12 +807,12 @@ l</translation>
         <translation>Cannot write the file. The original file is unchanged.</translation>
     </message>
     <message>
-        <source>はい</source>
-        <translation>Yes</translation>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
-        <source>いいえ</source>
-        <translation>No</translation>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>キャンセル</source>

@@ -217,7 +217,7 @@ TEST_F(FileMenu, TheQuestionIsAJapaneseThreeButtonBox) {
     struct Case {
         const char* button;
         bool goesOn;
-    } cases[] = {{"キャンセル", false}, {"いいえ", true}};
+    } cases[] = {{"キャンセル", false}, {"いいえ(&N)", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         app.doc->SetModifiedFlag(true);
@@ -240,10 +240,10 @@ TEST_F(FileMenu, TheQuestionIsAJapaneseThreeButtonBox) {
         EXPECT_EQ(text, "cam.txt への変更を保存しますか?");
         EXPECT_EQ(caption, "Lobrix");
         std::sort(buttons.begin(), buttons.end());
-        std::vector<std::string> expected = {"はい", "いいえ", "キャンセル"};
+        std::vector<std::string> expected = {"はい(&Y)", "いいえ(&N)", "キャンセル"};
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(buttons, expected);
-        EXPECT_EQ(defaultButton, "はい");
+        EXPECT_EQ(defaultButton, "はい(&Y)");
     }
 }
 

@@ -4,6 +4,8 @@
 #include "app_fixture.h"
 
 #include "figure/figwnd.h"
+#include "platform/archive.h"
+#include "platform/qtpicture.h"
 #include "res/resource.h"
 
 #include <QImage>
@@ -99,6 +101,29 @@ TEST_F(Pictures, AnotherExtensionOrAnUnwritablePlaceIsReported) {
     EXPECT_NE(app.shown[0].find(".png か .svg"), std::string::npos);
     EXPECT_NE(app.shown[1].find("no-folder/cam.png"), std::string::npos);
     EXPECT_FALSE(testsupport::FileExists(app.dir / "cam.jpg"));
+}
+
+// rsvg-convert renders a picture at exactly the size it was written for, whatever the
+// size: QSvgGenerator's six-digit millimetres made most heights a pixel taller.
+TEST(SvgPicture, RendersAtItsOwnSizeInPixels) {
+    testsupport::TempDir dir;
+    for (int height = 280; height <= 285; ++height) {
+        SCOPED_TRACE(height);
+        const std::string svg = dir / ("p" + std::to_string(height) + ".svg");
+        platform::Archive ar(svg, platform::Archive::Mode::Store);
+        ASSERT_TRUE(platform::WriteSvgPicture(
+            300, height, platform::RGB(255, 255, 255),
+            [](platform::Surface& dc) {
+                dc.FillSolidRect({0, 0, 10, 10}, platform::RGB(255, 0, 0));
+            },
+            ar));
+        ASSERT_TRUE(ar.Close());
+        const std::string png = svg + ".png";
+        const std::string command =
+            "rsvg-convert --dpi-x 96 --dpi-y 96 -o '" + png + "' '" + svg + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(300, height));
+    }
 }
 
 } // namespace

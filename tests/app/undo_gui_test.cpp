@@ -235,11 +235,11 @@ TEST_F(Undo, CtrlZUndoesAndCtrlYAndCtrlShiftZRedo) {
 TEST_F(Undo, TheStepHasItsEnglishName) {
     ASSERT_TRUE(platform::InstallLanguage(platform::Language::English));
     app.RunDialog(ID_LIFT_CURVE, Type(IDD_LIFTCURVE, IDC_LIFT_STEP, "1"));
-    EXPECT_EQ(ItemText(ID_EDIT_UNDO), "Undo: Displacement table");
-    EXPECT_EQ(ItemText(ID_EDIT_REDO), "Redo");
+    EXPECT_EQ(ItemText(ID_EDIT_UNDO), "&Undo: Displacement table");
+    EXPECT_EQ(ItemText(ID_EDIT_REDO), "&Redo");
     app.frame->RouteCommand(ID_EDIT_UNDO);
-    EXPECT_EQ(ItemText(ID_EDIT_UNDO), "Undo");
-    EXPECT_EQ(ItemText(ID_EDIT_REDO), "Redo: Displacement table");
+    EXPECT_EQ(ItemText(ID_EDIT_UNDO), "&Undo");
+    EXPECT_EQ(ItemText(ID_EDIT_REDO), "&Redo: Displacement table");
 }
 
 } // namespace

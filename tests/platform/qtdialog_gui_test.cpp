@@ -115,13 +115,20 @@ TEST(DialogLayout, TemplateBecomesPixelsWithTheFontsBaseUnits) {
     });
 }
 
-TEST(DialogLayout, FixedPitchTemplateUsesIpaGothic) {
+// A fixed-pitch template is drawn in the one proportional face like every other; only its
+// list boxes, whose rows line columns up with spaces, take the fixed-pitch companion, whose
+// units lay the dialog out (the list's columns stay under the headings above them).
+TEST(DialogLayout, FixedPitchTemplateKeepsIpaGothicForItsListsAndUnits) {
     DialogTemplate tmpl = AngleTemplate();
     tmpl.fontFace = "ＭＳ ゴシック";
+    tmpl.controls.push_back({K::ListBox, 1001, "", {10, 20, 60, 30}, style::VScroll});
     Dialog dialog(tmpl);
     const BaseUnits expected = ExpectedUnits("IPAGothic");
     RunModal(dialog, [&](QWidget* window) {
-        EXPECT_EQ(QFontInfo(window->font()).family(), QStringLiteral("IPAGothic"));
+        EXPECT_EQ(QFontInfo(window->font()).family(), QStringLiteral("IPAPGothic"));
+        EXPECT_EQ(QFontInfo(dialog.GetDlgItem(1000)->font()).family(),
+                  QStringLiteral("IPAPGothic"));
+        EXPECT_EQ(QFontInfo(dialog.GetDlgItem(1001)->font()).family(), QStringLiteral("IPAGothic"));
         EXPECT_EQ(window->width(), Px(129, expected.x, 4));
         QTest::keyClick(window, Qt::Key_Escape);
     });

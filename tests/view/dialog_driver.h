@@ -27,7 +27,7 @@ inline QWidget* DlgItem(QWidget* dialog, int templateId, int controlId) {
     if (dialog == nullptr || t == nullptr) return nullptr;
     const platform::Control* c = platform::FindControl(*t, controlId);
     if (c == nullptr) return nullptr;
-    const platform::BaseUnits units = platform::MeasureBaseUnits(platform::DialogFont(*t));
+    const platform::BaseUnits units = platform::DialogBaseUnits(*t);
     const QPoint topLeft(platform::DluToPixelsX(c->rect.x, units),
                          platform::DluToPixelsY(c->rect.y, units));
     const int width = platform::DluToPixelsX(c->rect.cx, units);
