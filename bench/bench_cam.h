@@ -10,9 +10,10 @@ inline CLobrix AllLawsCam(double step) {
     m.Rr = 12;
     m.c = 6;
     m.CalcStep = step;
-    m.LiftTable = {{40, 10, ConstVelocity},   {80, 20, ConstAccel},    {120, 5, SimpleHarmonic},
-                   {160, 25, Cycloid},        {200, 15, ModTrapezoid}, {240, 30, ModSine},
-                   {300, 0, ModConstVelocity}};
+    m.LiftTable = {{40, 10, MotionLaw::ConstVelocity},   {80, 20, MotionLaw::ConstAccel},
+                   {120, 5, MotionLaw::SimpleHarmonic},  {160, 25, MotionLaw::Cycloid},
+                   {200, 15, MotionLaw::ModTrapezoid},   {240, 30, MotionLaw::ModSine},
+                   {300, 0, MotionLaw::ModConstVelocity}};
     m.CloseTurn();
     return m;
 }

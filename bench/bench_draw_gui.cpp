@@ -17,7 +17,9 @@ CLobrix MakeCam(double step, bool filled) {
     cam.Rg = 100;
     cam.Rr = 10;
     cam.CalcStep = step;
-    cam.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    cam.LiftTable = {{90, 10, MotionLaw::Cycloid},
+                     {180, 10, MotionLaw::SimpleHarmonic},
+                     {270, 0, MotionLaw::Cycloid}};
     cam.CloseTurn();
     cam.Compute();
     cam.SetAngle(37);
@@ -55,7 +57,7 @@ void BM_PaintJagged(benchmark::State& state) {
     CLobrix cam;
     cam.CalcStep = 0.01;
     for (int i = 1; i <= 18000; ++i)
-        cam.LiftTable.push_back({i * 0.02, (i % 2 != 0) ? 500.0 : 0.0, ConstVelocity});
+        cam.LiftTable.push_back({i * 0.02, (i % 2 != 0) ? 500.0 : 0.0, MotionLaw::ConstVelocity});
     cam.CloseTurn();
     cam.Compute();
     cam.Display.CentreX = kW / 2;

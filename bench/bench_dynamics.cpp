@@ -21,7 +21,7 @@ constexpr double GoalMs = 10.0;
 // step settles the jump speed at once; at 300 rpm.
 CLobrix SmoothCam() {
     CLobrix m = AllLawsCam(2.0);
-    m.LiftTable.front().Kind = Poly345;
+    m.LiftTable.front().Kind = MotionLaw::Poly345;
     m.Speed = 1800;
     m.Compute();
     return m;

@@ -29,7 +29,7 @@ std::vector<LiftPoint> RandomTable(std::size_t rows) {
     std::vector<LiftPoint> table(rows);
     for (std::size_t i = 0; i < rows; ++i)
         table[i] = {360.0 * static_cast<double>(i + 1) / static_cast<double>(rows), lift(random),
-                    static_cast<int>(i % 7)};
+                    static_cast<MotionLaw>(i % 7)};
     std::shuffle(table.begin(), table.end(), random);
     return table;
 }

@@ -63,8 +63,10 @@ struct Program {
         CLobrix& m = view->GetDocument()->Lobrix;
         m.Rg = 100;
         m.Rr = 20;
-        m.LiftTable = {
-            {120, 40, Cycloid}, {180, 40, Cycloid}, {300, 0, Cycloid}, {360, 0, Cycloid}};
+        m.LiftTable = {{120, 40, MotionLaw::Cycloid},
+                       {180, 40, MotionLaw::Cycloid},
+                       {300, 0, MotionLaw::Cycloid},
+                       {360, 0, MotionLaw::Cycloid}};
         m.CalcStep = step;
         m.Display.Theta = 37;
         m.Compute();

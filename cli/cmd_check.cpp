@@ -207,7 +207,7 @@ std::string CheckJson(const CLobrix& m, const CheckReport& r, const Input& in) {
     for (const SegmentCheck& s : r.segments)
         segments.push_back({{"from", s.from},
                             {"to", s.to},
-                            {"law", s.law},
+                            {"law", s.law.Code()},
                             {"lift_from", s.liftFrom},
                             {"lift_to", s.liftTo},
                             {"peak_velocity", s.peakVelocity},
@@ -260,7 +260,7 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
     line("beyond the limit",
          r.pressureExceeded.empty() ? std::string("none") : Ranges(r.pressureExceeded));
     line("undercut", r.undercut.empty() ? std::string("none") : Ranges(r.undercut));
-    if (m.Follower == RollerOrKnife) {
+    if (m.Follower == FollowerKind::RollerOrKnife) {
         line("smallest convex pitch radius", at(r.pitchRadiusMin, "mm"));
         line("smallest contour radius (convex pitch curve)", at(r.contourRadiusMin, "mm"));
         line("smallest concave contour radius", at(r.concaveRadiusMin, "mm"));
@@ -274,8 +274,8 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
          Num(RpmFromDegPerSec(r.speed)) + " rpm):\n";
     for (const SegmentCheck& s : r.segments) {
         t += "  " + Fix(s.from) + "-" + Fix(s.to) + " deg " +
-             IntervalName(s.law, s.liftTo, s.liftFrom) + ", lift " + Fix(s.liftFrom) + " to " +
-             Fix(s.liftTo) + " mm, v " + Sig(s.peakVelocity) + " mm/deg, a " +
+             IntervalLaw(s.law, s.liftTo, s.liftFrom).english + ", lift " + Fix(s.liftFrom) +
+             " to " + Fix(s.liftTo) + " mm, v " + Sig(s.peakVelocity) + " mm/deg, a " +
              Sig(s.peakAcceleration) + " mm/deg^2, j " + Sig(s.peakJerk) + " mm/deg^3; " +
              Sig(s.peakVelocityPerSec) + " mm/s, " + Sig(s.peakAccelerationPerSec) + " mm/s^2, " +
              Sig(s.peakJerkPerSec) + " mm/s^3\n";

@@ -23,7 +23,7 @@ struct InfoOptions {
 };
 
 const char* DirectionName(const CLobrix& m) {
-    return m.Direction < 0 ? "CCW" : "CW";
+    return m.Direction == Rotation::CounterClockwise ? "CCW" : "CW";
 }
 
 // GetRange of the profile's acceleration column, per degree squared.
@@ -38,7 +38,7 @@ std::string InfoJson(const CLobrix& m, const Input& in) {
     j["follower"] = FollowerName(m);
     j["Rg_mm"] = m.Rg;
     // A flat face has no roller; the file keeps 1 in its place.
-    j["Rr_mm"] = m.Follower == RollerOrKnife ? nlohmann::ordered_json(m.Rr) : nullptr;
+    j["Rr_mm"] = m.Follower == FollowerKind::RollerOrKnife ? nlohmann::ordered_json(m.Rr) : nullptr;
     j["c_mm"] = m.c;
     j["direction"] = DirectionName(m);
     j["speed_rpm"] = RpmFromDegPerSec(m.Speed);
@@ -48,8 +48,8 @@ std::string InfoJson(const CLobrix& m, const Input& in) {
     for (const LiftPoint& p : m.LiftTable) {
         rows.push_back({{"angle_deg", p.Angle},
                         {"lift_mm", p.Lift},
-                        {"law", IntervalName(p.Kind, p.Lift, previous)},
-                        {"law_code", p.Kind}});
+                        {"law", IntervalLaw(p.Kind, p.Lift, previous).english},
+                        {"law_code", p.Kind.Code()}});
         previous = p.Lift;
     }
     j["step_deg"] = in.step;
@@ -76,7 +76,7 @@ std::string InfoText(const CLobrix& m, const Input& in) {
     line("file", DisplayName(in.file));
     line("follower", FollowerName(m));
     line("Rg", Num(m.Rg) + " mm");
-    line("Rr", m.Follower == RollerOrKnife ? Num(m.Rr) + " mm" : "none (flat face)");
+    line("Rr", m.Follower == FollowerKind::RollerOrKnife ? Num(m.Rr) + " mm" : "none (flat face)");
     line("c", Num(m.c) + " mm");
     line("direction", DirectionName(m));
     line("speed", Num(RpmFromDegPerSec(m.Speed)) + " rpm");
@@ -84,7 +84,8 @@ std::string InfoText(const CLobrix& m, const Input& in) {
     double previous = 0.0;
     for (const LiftPoint& p : m.LiftTable) {
         t += "  " + Num(p.Angle) + " deg, " + Num(p.Lift) + " mm, " +
-             IntervalName(p.Kind, p.Lift, previous) + " (" + std::to_string(p.Kind) + ")\n";
+             IntervalLaw(p.Kind, p.Lift, previous).english + " (" + std::to_string(p.Kind.Code()) +
+             ")\n";
         previous = p.Lift;
     }
     line("step", Num(in.step) + " deg");

@@ -52,35 +52,8 @@ std::string JsonText(nlohmann::ordered_json j, int indent) {
     return j.dump(indent) + "\n";
 }
 
-const char* LawName(int kind) {
-    switch (kind) {
-    case ConstAccel:
-        return "constant acceleration";
-    case SimpleHarmonic:
-        return "simple harmonic";
-    case Cycloid:
-        return "cycloid";
-    case ModTrapezoid:
-        return "modified trapezoid";
-    case ModSine:
-        return "modified sine";
-    case ModConstVelocity:
-        return "modified constant velocity";
-    case Poly345:
-        return "3-4-5 polynomial";
-    case Poly4567:
-        return "4-5-6-7 polynomial";
-    default:
-        return "constant velocity";
-    }
-}
-
-const char* IntervalName(int kind, double lift, double previousLift) {
-    return IsDwell(lift, previousLift) ? "dwell" : LawName(kind);
-}
-
 const char* FollowerName(const CLobrix& m) {
-    if (m.Follower != RollerOrKnife) return "flat";
+    if (m.Follower != FollowerKind::RollerOrKnife) return "flat";
     return m.Rr == 0.0 ? "knife" : "roller";
 }
 

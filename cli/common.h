@@ -33,12 +33,6 @@ std::string WithoutSignOfZero(std::string text);
 // The JSON text, indented by `indent`, with a line end; every -0 in it written as 0.
 std::string JsonText(nlohmann::ordered_json j, int indent);
 
-// English name of a motion law code; codes outside 0 to 8 act as constant velocity.
-const char* LawName(int kind);
-// The name of the table row's interval as the displacement-table editor gives it: "dwell"
-// when the row's lift is that of the row before (0 before the first), else its law.
-const char* IntervalName(int kind, double lift, double previousLift);
-
 // "roller", "knife" or "flat".
 const char* FollowerName(const CLobrix& m);
 

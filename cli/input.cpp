@@ -267,7 +267,7 @@ bool LoadCam(const Input& in, CLobrix& model) {
     model.CalcStep = in.step;
     model.CloseTurn();
     model.Compute();
-    if (model.Follower == RollerOrKnife && std::fabs(model.c) > model.Rg + model.Rr) {
+    if (model.Follower == FollowerKind::RollerOrKnife && std::fabs(model.c) > model.Rg + model.Rr) {
         Report(in.file, "line 2: the offset c " + Num(model.c) + " mm is larger than Rg + Rr = " +
                             Num(model.Rg + model.Rr) + " mm: the follower cannot touch the cam");
         return false;

@@ -109,12 +109,13 @@ void CLobrix::WriteText(platform::Archive& ar) const {
     line.clear();
     AppendFixed(line, Rg);
     // The file has no follower field: a negative roller radius marks a flat face.
-    AppendFixedFields(line, {Follower == FlatFaced ? -1.0 : Rr, c, LinkLen, Display.Theta, Speed});
+    AppendFixedFields(
+        line, {Follower == FollowerKind::FlatFaced ? -1.0 : Rr, c, LinkLen, Display.Theta, Speed});
     for (int colour : Color) {
         line += ' ';
         AppendInt(line, colour);
     }
-    line += Direction < 0 ? " 1" : " 0";
+    line += Direction == Rotation::CounterClockwise ? " 1" : " 0";
     line += kCrLf;
     ar.WriteString(line);
 
@@ -130,7 +131,7 @@ void CLobrix::WriteText(platform::Archive& ar) const {
         line += ' ';
         AppendFixed(line, p.Lift);
         line += ' ';
-        AppendInt(line, p.Kind);
+        AppendInt(line, p.Kind.Code());
         line += kCrLf;
         ar.WriteString(line);
     }
@@ -222,11 +223,11 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
 
         if (m.Rr < 0) {
             m.Rr = std::fabs(m.Rr);
-            m.Follower = FlatFaced;
+            m.Follower = FollowerKind::FlatFaced;
         } else {
-            m.Follower = RollerOrKnife;
+            m.Follower = FollowerKind::RollerOrKnife;
         }
-        m.Direction = flag <= 0 ? +1 : -1;
+        m.Direction = flag <= 0 ? Rotation::Clockwise : Rotation::CounterClockwise;
     }
 
     ++lineNo;
@@ -253,8 +254,9 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
             note(ar.LineTooLong() ? Problem::LineTooLong : Problem::LineMissing);
             return false;
         }
-        // A short row keeps zeros for what it lacks: angle 0, lift 0, ConstVelocity.
-        LiftPoint p{0.0, 0.0, ConstVelocity};
+        // A short row keeps zeros for what it lacks: angle 0, lift 0, code 0.
+        LiftPoint p{0.0, 0.0, MotionLaw::ConstVelocity};
+        int code = 0;
         cnum::Scanner s(line);
         if (!s.Real(p.Angle)) {
             noteUnparsed(s, 1);
@@ -262,8 +264,10 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
             noteUnparsed(s, 2);
         } else {
             noteReal(p.Lift, 2);
-            if (!s.Int(p.Kind)) noteUnparsed(s, 3);
+            if (!s.Int(code)) noteUnparsed(s, 3);
         }
+        // Every code is kept as it came; one that no law has moves as constant velocity.
+        p.Kind = LawCode::FromFile(code);
         m.LiftTable.push_back(p);
     }
     // The empty line and the profile listing are passed over (the profile is recomputed)

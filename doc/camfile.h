@@ -19,8 +19,8 @@ class Archive;
 // is computed at, and the dynamics. A change of any of them is a change of the design.
 struct StoredDesign {
     double Rg = 0.0, Rr = 0.0, c = 0.0;
-    int Follower = RollerOrKnife;
-    int Direction = +1;
+    FollowerKind Follower = FollowerKind::RollerOrKnife;
+    Rotation Direction = Rotation::Clockwise;
     double Speed = 0.0; // degrees per second
     double LinkLen = 0.0;
     std::array<int, 6> Color{};

@@ -48,7 +48,7 @@ std::vector<double> TableAngles(const CLobrix& cam) {
 class ContourNormal {
   public:
     explicit ContourNormal(const CLobrix& cam) : cam_(cam) {
-        unitRoller_.Follower = RollerOrKnife;
+        unitRoller_.Follower = FollowerKind::RollerOrKnife;
         unitRoller_.Direction = cam.Direction;
         unitRoller_.c = cam.c;
         unitRoller_.Profile.Y0 = cam.Profile.Y0;
@@ -56,9 +56,9 @@ class ContourNormal {
         unitRoller_.Rr = 1.0;
     }
     CurvePoint At(double thetaDeg, const Motion& m) const {
-        if (cam_.Follower != RollerOrKnife) {
+        if (cam_.Follower != FollowerKind::RollerOrKnife) {
             const double t = thetaDeg * DegToRad;
-            return {std::cos(t), cam_.Direction * std::sin(t)};
+            return {std::cos(t), Sign(cam_.Direction) * std::sin(t)};
         }
         const CurvePoint centre = PitchPointFor(cam_, thetaDeg, m);
         const CurvePoint unit = ContourPointFor(unitRoller_, thetaDeg, m);
@@ -129,7 +129,7 @@ constexpr double kStepLift = 1e-9; // mm
 
 std::vector<Corner> PitchCorners(const CLobrix& cam) {
     std::vector<Corner> corners;
-    if (cam.Follower != RollerOrKnife) return corners;
+    if (cam.Follower != FollowerKind::RollerOrKnife) return corners;
     const ContourNormal normal(cam);
     for (const Joint& j : Joints(cam)) {
         const double t = j.theta;
@@ -138,7 +138,7 @@ std::vector<Corner> PitchCorners(const CLobrix& cam) {
         if (!Jumps(l.v, r.v) || std::fabs(r.y - l.y) > kStepLift) continue;
         Corner c{t, PitchPointFor(cam, t, l), normal.At(t, l), normal.At(t, r), false};
         const double turn = c.left.x * c.right.y - c.left.y * c.right.x;
-        c.convex = (cam.Direction < 0 ? -turn : turn) > 0;
+        c.convex = (cam.Direction == Rotation::CounterClockwise ? -turn : turn) > 0;
         corners.push_back(c);
     }
     return corners;
@@ -154,7 +154,7 @@ struct LiftStep {
 
 std::vector<LiftStep> LiftSteps(const CLobrix& cam) {
     std::vector<LiftStep> steps;
-    if (cam.Follower != RollerOrKnife) return steps;
+    if (cam.Follower != FollowerKind::RollerOrKnife) return steps;
     const ContourNormal normal(cam);
     for (const Joint& j : Joints(cam)) {
         if (!(std::fabs(j.right.y - j.left.y) > kStepLift)) continue;
@@ -460,12 +460,13 @@ void RestartAtTurn(Polyline& p) {
 // turning from the pitch curve's normal to the normal of the straight run between them, and
 // the run itself. Where these cut into the lands on either side, the loops that make are
 // removed afterwards.
-void MendStep(Polyline& p, const LiftStep& step, double d, double direction, double tolerance) {
+void MendStep(Polyline& p, const LiftStep& step, double d, Rotation rotation, double tolerance) {
     const double sx = step.to.x - step.from.x, sy = step.to.y - step.from.y;
     const double len = std::hypot(sx, sy);
     if (std::fabs(d) < 1e-12 || !(len > 0) || p.size() < 8) return; // a knife runs the chord
     // Outward: to the right of the run for a counter-clockwise contour, to the left otherwise.
-    const CurvePoint run{direction * sy / len, -direction * sx / len};
+    const double sign = Sign(rotation);
+    const CurvePoint run{sign * sy / len, -sign * sx / len};
     DropJoinedAfter(p, step.theta);
     const std::size_t after = FirstAfterStep(p, step.theta);
     if (after == p.size()) return;
@@ -497,7 +498,7 @@ struct FaceStep {
 
 std::vector<FaceStep> FaceSteps(const CLobrix& cam) {
     std::vector<FaceStep> steps;
-    if (cam.Follower == RollerOrKnife) return steps;
+    if (cam.Follower == FollowerKind::RollerOrKnife) return steps;
     const ContourNormal normal(cam);
     for (const Joint& j : Joints(cam))
         if (std::fabs(j.right.y - j.left.y) > kStepLift)
@@ -550,7 +551,7 @@ Polyline FaceIntersection(const CLobrix& cam, const Polyline& sampled) {
                     {0.0, -reach, reach}}; // counter-clockwise
     auto clip = [&](double thetaDeg) {
         const double t = thetaDeg * DegToRad;
-        const double ux = std::cos(t), uy = cam.Direction * std::sin(t);
+        const double ux = std::cos(t), uy = Sign(cam.Direction) * std::sin(t);
         const double F = cam.MotionAt(thetaDeg).y + cam.Profile.Y0;
         auto beyond = [&](const Vertex& v) { return v.x * ux + v.y * uy - F; };
         Polyline kept;
@@ -572,7 +573,7 @@ Polyline FaceIntersection(const CLobrix& cam, const Polyline& sampled) {
         clip(a);
         if (b > a) clip(0.5 * (a + b));
     }
-    if (cam.Direction < 0) std::reverse(region.begin(), region.end());
+    if (cam.Direction == Rotation::CounterClockwise) std::reverse(region.begin(), region.end());
     const auto first =
         std::min_element(region.begin(), region.end(),
                          [](const Vertex& a, const Vertex& b) { return a.theta < b.theta; });
@@ -598,7 +599,7 @@ bool SizeTooLarge(const CLobrix& cam, ShapeError& error) {
         return true;
     };
     if (large(ShapeError::BaseRadius, cam.Rg, 0)) return true;
-    if (cam.Follower == RollerOrKnife &&
+    if (cam.Follower == FollowerKind::RollerOrKnife &&
         (large(ShapeError::RollerRadius, cam.Rr, 0) || large(ShapeError::Offset, cam.c, 0)))
         return true;
     for (const LiftPoint& p : cam.LiftTable)
@@ -631,7 +632,7 @@ Curves SampleCurves(const CLobrix& cam, double tolerance, double cutterRadius,
         needed = static_cast<double>(p.size());
         return false;
     };
-    const bool hasPitch = cam.Follower == RollerOrKnife;
+    const bool hasPitch = cam.Follower == FollowerKind::RollerOrKnife;
     s = CamShape{};
     s.BaseRadius = cam.Rg;
     s.Undercut = undercut;
@@ -729,7 +730,7 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
         return error;
     }
     if (SizeTooLarge(cam, error)) return error;
-    const bool hasPitch = cam.Follower == RollerOrKnife;
+    const bool hasPitch = cam.Follower == FollowerKind::RollerOrKnife;
     if (!Finite(ContourPointAt(cam, 0.0)) || (hasPitch && !Finite(PitchPointAt(cam, 0.0)))) {
         error.kind = ShapeError::NoContour;
         return error;

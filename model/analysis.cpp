@@ -21,7 +21,7 @@ double Clamped(double r) {
 // answered with the step's marker within 0.0005 degrees, so a grid that lands next to it by
 // repeated addition still sees the step.
 bool NearAccelStep(const turn::IntervalAt& i) {
-    if (i.p1.Kind != ConstAccel) return false;
+    if (i.p1.Kind.Law() != MotionLaw::ConstAccel) return false;
     const double mid = 0.5 * (i.p0.Angle + i.p1.Angle);
     return std::fabs(i.angle - mid) < 0.0005;
 }
@@ -43,7 +43,7 @@ struct Guide {
 };
 
 Guide GuideOf(const CLobrix& cam, const Motion& m) {
-    return {cam.Direction * cam.c, m.y + cam.Profile.Y0};
+    return {Sign(cam.Direction) * cam.c, m.y + cam.Profile.Y0};
 }
 
 // From the guide's frame to the cam frame at theta = 0: a turn by theta - Alpha0, then the
@@ -51,7 +51,7 @@ Guide GuideOf(const CLobrix& cam, const Motion& m) {
 CurvePoint ToCamFrame(const CLobrix& cam, double thetaDeg, double gx, double gy) {
     const double phi = thetaDeg * DegToRad - cam.Profile.Alpha0;
     const double s = std::sin(phi), c = std::cos(phi);
-    return {gx * c - gy * s, cam.Direction * (gx * s + gy * c)};
+    return {gx * c - gy * s, Sign(cam.Direction) * (gx * s + gy * c)};
 }
 
 } // namespace
@@ -90,7 +90,7 @@ double JerkAt(const CLobrix& cam, double thetaDeg) {
 }
 
 CurvePoint PitchPointFor(const CLobrix& cam, double thetaDeg, const Motion& m) {
-    if (cam.Follower != RollerOrKnife) return {Nan, Nan};
+    if (cam.Follower != FollowerKind::RollerOrKnife) return {Nan, Nan};
     const Guide g = GuideOf(cam, m);
     return ToCamFrame(cam, thetaDeg, g.x, g.F);
 }
@@ -100,10 +100,10 @@ CurvePoint PitchPointFor(const CLobrix& cam, double thetaDeg, const Motion& m) {
 // envelope of the face lines, at y' along the face.
 CurvePoint ContourPointFor(const CLobrix& cam, double thetaDeg, const Motion& m) {
     const Guide g = GuideOf(cam, m);
-    if (cam.Follower != RollerOrKnife) {
+    if (cam.Follower != FollowerKind::RollerOrKnife) {
         const double t = thetaDeg * DegToRad;
         const double s = std::sin(t), c = std::cos(t);
-        return {g.F * c - m.v * s, cam.Direction * (g.F * s + m.v * c)};
+        return {g.F * c - m.v * s, Sign(cam.Direction) * (g.F * s + m.v * c)};
     }
     const double nx = g.x + m.v, ny = g.F;
     const double len = std::hypot(nx, ny);
@@ -114,7 +114,7 @@ CurvePoint ContourPointFor(const CLobrix& cam, double thetaDeg, const Motion& m)
 // With P' = (-F, x + v) and P'' = (-x - 2v, a - F) in the guide frame, the curvature is
 // (P' x P'') / |P'|^3; positive for a bend round the cam centre.
 double PitchRadiusFor(const CLobrix& cam, const Motion& m) {
-    if (cam.Follower != RollerOrKnife) return Nan;
+    if (cam.Follower != FollowerKind::RollerOrKnife) return Nan;
     const Guide g = GuideOf(cam, m);
     const double u = g.x + m.v;
     if (IsInfinite(m.a)) {
@@ -127,12 +127,12 @@ double PitchRadiusFor(const CLobrix& cam, const Motion& m) {
 }
 
 double ContourRadiusFor(const CLobrix& cam, const Motion& m) {
-    if (cam.Follower != RollerOrKnife) return Clamped(cam.Rg + m.y + m.a);
+    if (cam.Follower != FollowerKind::RollerOrKnife) return Clamped(cam.Rg + m.y + m.a);
     return PitchRadiusFor(cam, m) - cam.Rr;
 }
 
 double PressureAngleFor(const CLobrix& cam, const Motion& m) {
-    if (cam.Follower != RollerOrKnife) return 0.0;
+    if (cam.Follower != FollowerKind::RollerOrKnife) return 0.0;
     const Guide g = GuideOf(cam, m);
     return std::atan((g.x + m.v) / g.F) * RadToDeg;
 }

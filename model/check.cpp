@@ -192,7 +192,7 @@ std::optional<AngleValue> Reported(const Extreme& e, double sign) {
 }
 
 void TableWarnings(const CLobrix& cam, CheckReport& report) {
-    const bool roller = cam.Follower == RollerOrKnife;
+    const bool roller = cam.Follower == FollowerKind::RollerOrKnife;
     if (roller && !(std::fabs(cam.c) < cam.Rg + cam.Rr))
         report.warnings.push_back(finding::NoContour{std::fabs(cam.c), cam.Rg + cam.Rr});
     double before = 0.0;
@@ -200,8 +200,7 @@ void TableWarnings(const CLobrix& cam, CheckReport& report) {
         const LiftPoint& p = cam.LiftTable[i];
         const int row = static_cast<int>(i);
         if (!(p.Angle > before)) report.warnings.push_back(finding::Unsorted{row, before, p.Angle});
-        if (p.Kind < ConstVelocity || p.Kind > Poly4567)
-            report.warnings.push_back(finding::UnknownLaw{row, p.Kind});
+        if (!p.Kind.Known()) report.warnings.push_back(finding::UnknownLaw{row, p.Kind.Code()});
         before = p.Angle;
     }
 }
@@ -233,7 +232,7 @@ bool ValidPressureLimit(double degrees) {
 CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     CheckReport report;
     report.follower = cam.Follower;
-    report.knife = cam.Follower == RollerOrKnife && !(cam.Rr > 0);
+    report.knife = cam.Follower == FollowerKind::RollerOrKnife && !(cam.Rr > 0);
     report.speed = cam.Speed;
     report.pressureLimit = pressureLimitDeg;
     report.hasContour = std::isfinite(cam.Profile.Y0) && std::isfinite(cam.Profile.Alpha0);
@@ -245,7 +244,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
 
     const std::vector<Piece> pieces = Pieces(cam.LiftTable);
     if (pieces.empty()) return report;
-    const bool flat = cam.Follower != RollerOrKnife;
+    const bool flat = cam.Follower != FollowerKind::RollerOrKnife;
     const bool roller = !flat && cam.Rr > 0;
 
     auto undercut = [&](const Sample& s) {

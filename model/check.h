@@ -128,7 +128,7 @@ inline CheckCode CodeOf(const CheckWarning& w) {
 // middle of a constant acceleration).
 struct SegmentCheck {
     double from, to;
-    int law;
+    LawCode law;
     double liftFrom, liftTo;
     double peakVelocity, peakAcceleration, peakJerk;
     double peakVelocityPerSec, peakAccelerationPerSec, peakJerkPerSec;
@@ -164,7 +164,7 @@ struct DynamicsReport {
 DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d);
 
 struct CheckReport {
-    int follower = RollerOrKnife;
+    FollowerKind follower = FollowerKind::RollerOrKnife;
     bool knife = false;
     bool hasContour = true;
     double speed = 0.0; // degrees per second, for the per-second peaks

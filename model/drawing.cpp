@@ -58,10 +58,10 @@ void CLobrix::DrawCam(Surface& dc) const {
     } catch (const std::bad_alloc&) {
         return; // no room for the contour: the rest of the picture is still drawn
     }
-    // Rotation of the cam frame to the window: clockwise on screen as Theta grows with
-    // Direction +1; the window's y points down, hence v = X S - Y C.
-    double a = (Display.Theta * DegToRad - Profile.Alpha0) * Direction;
-    if (Direction < 0) a += std::numbers::pi;
+    // Rotation of the cam frame to the window: as Theta grows a clockwise cam turns
+    // clockwise on screen; the window's y points down, hence v = X S - Y C.
+    double a = (Display.Theta * DegToRad - Profile.Alpha0) * Sign(Direction);
+    if (Direction == Rotation::CounterClockwise) a += std::numbers::pi;
     const double S = std::sin(a), C = std::cos(a);
     const double s = Display.CamScale;
     for (const ProfilePoint& row : Profile.ProfileTable) {
@@ -187,7 +187,7 @@ void CLobrix::DrawFollower(Surface& dc) const {
     const ColorRef colour = SlotColour(Color[2]);
     dc.SelectPen(Pen::Solid(1, colour));
     dc.SelectBrush(Display.Fill[2] != 0 ? Brush::Solid(colour) : Brush::None());
-    if (Follower != RollerOrKnife) {
+    if (Follower != FollowerKind::RollerOrKnife) {
         // The face spans the whole cam: 2 hw + 1 pixels.
         const int hw = RoundInt(Profile.MaxRadius * s);
         dc.MoveTo(SubPx(xf, hw), yf);

@@ -35,8 +35,8 @@ CLobrix::Extent ExtentAt(const CLobrix& cam, const ProfileReach& reach, double s
     CLobrix::Extent e{-std::max(disc, kMarkArm), -std::max(disc, kMarkArm),
                       std::max(disc, kMarkArm), std::max(disc, kMarkArm)};
     // The follower's foot (roller or flat face) on its line x = c.
-    const double foot =
-        (cam.Follower == RollerOrKnife ? std::max(cam.Rr, 0.0) : cam.Profile.MaxRadius) * s;
+    const bool roller = cam.Follower == FollowerKind::RollerOrKnife;
+    const double foot = (roller ? std::max(cam.Rr, 0.0) : cam.Profile.MaxRadius) * s;
     e.left = std::min(e.left, cam.c * s - foot);
     e.right = std::max(e.right, cam.c * s + foot);
     // Stem top at the largest lift, which is also the strip's top; the strip's base is the

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "model/kinds.h"
+#include "model/laws.h"
+
 namespace platform {
 class Archive;
 class Profile;
@@ -21,16 +24,10 @@ class Surface;
 inline constexpr double DegToRad = std::numbers::pi / 180.0;
 inline constexpr double RadToDeg = 180.0 / std::numbers::pi;
 
-// Two successive rows of the displacement table whose lifts differ by less than 0.001
-// bound a dwell, whatever law the later row names.
-inline bool IsDwell(double lift, double previousLift) {
-    return std::fabs(lift - previousLift) < 0.001;
-}
-
 struct LiftPoint {
     double Angle; // degrees
     double Lift;  // mm
-    int Kind;     // CurveKind of the interval ending here; other codes act as ConstVelocity
+    LawCode Kind; // the law of the interval ending here
 };
 
 // An interval shorter than 0.001 rad (0.0573 degrees) has no length to move over: the laws
@@ -40,7 +37,7 @@ inline bool TooShortToMove(const LiftPoint& p0, const LiftPoint& p1) {
 }
 
 // One row of the profile. X and Y: the contour point in the frame fixed to the cam (origin at
-// its centre, y up, mirrored for Direction -1).
+// its centre, y up, mirrored for counter-clockwise rotation).
 struct ProfilePoint {
     double Theta;    // degrees
     double Lift;     // mm
@@ -49,19 +46,6 @@ struct ProfilePoint {
     double X, Y;     // mm
     double Pressure; // degrees; 0 for a flat face
 };
-
-enum CurveKind {
-    ConstVelocity,
-    ConstAccel,
-    SimpleHarmonic,
-    Cycloid,
-    ModTrapezoid,
-    ModSine,
-    ModConstVelocity,
-    Poly345,
-    Poly4567
-};
-enum FollowerKind { RollerOrKnife = 0, FlatFaced = 1 };
 
 // The lift and its derivatives by the cam angle in radians.
 struct Motion {
@@ -161,15 +145,15 @@ struct AngleState {
 
 class CLobrix {
   public:
-    double Rg = 100.0;            // mm, base circle radius
-    double Rr = 0.0;              // mm, roller radius; 0: knife edge
-    int Follower = RollerOrKnife; // FollowerKind
-    double c = 0.0;               // mm, offset of the line of motion from the cam centre
-    double CalcStep = 2.0;        // degrees
+    double Rg = 100.0; // mm, base circle radius
+    double Rr = 0.0;   // mm, roller radius; 0: knife edge
+    FollowerKind Follower = FollowerKind::RollerOrKnife;
+    double c = 0.0;        // mm, offset of the line of motion from the cam centre
+    double CalcStep = 2.0; // degrees
     std::vector<LiftPoint> LiftTable;
-    int Direction = +1;    // +1 clockwise, -1 counter-clockwise; a factor in the formulas
-    double Speed = 60.0;   // degrees per second (the profile keeps rpm)
-    double LinkLen = 70.0; // pixels, the follower stem on screen
+    Rotation Direction = Rotation::Clockwise; // Sign(Direction) is the factor in the formulas
+    double Speed = 60.0;                      // degrees per second (the profile keeps rpm)
+    double LinkLen = 70.0;                    // pixels, the follower stem on screen
     int Color[6] = {0x000000, 0x0000FF, 0x008000, 0xFF0000, 0x00C600, 0xFF00FF}; // 0x00BBGGRR
     // Empty: no dynamics are computed. DynamicsDamaged: the file's block could not be read.
     std::optional<FollowerDynamics> Dynamics;

@@ -1,5 +1,6 @@
-// The nine normalised motion-curve laws and their evaluation inside one interval of the
-// displacement table. Angles arrive in degrees; the laws work on the normalised position T.
+// The nine normalised motion-curve laws the law table points to, and their evaluation
+// inside one interval of the displacement table. Angles arrive in degrees; the laws work on
+// the normalised position T.
 #include "model/analysis.h"
 #include "model/lobrix.h"
 
@@ -53,85 +54,7 @@ constexpr double kMcvOffset = 1 / (128 * pi) + 1 / (8 * pi * pi);
 constexpr double kMcvEndOffset = (pi + 4) / (32 * pi * pi);
 constexpr double kMcvPeak = 16 * pi * pi / (5 * pi + 4);
 
-// Normalised displacement, velocity, acceleration and jerk (dA/dT); `marker` when A is an
-// infinite marker that must not be scaled, `jerkMarker` the same for J.
-struct Normalised {
-    double S, V, A, J;
-    bool marker, jerkMarker;
-};
-
-// The acceleration is a pulse at each end; the jerk there takes the pulse's sign.
-Normalised ConstVelocityLaw(double T, double h) {
-    Normalised n{T, 1.0, 0.0, 0.0, false, false};
-    if (T == 0.0) {
-        n.A = h > 0 ? InfiniteMark : -InfiniteMark;
-        n.marker = true;
-    } else if (T == 1.0) {
-        n.A = h >= 0 ? -InfiniteMark : InfiniteMark;
-        n.marker = true;
-    }
-    if (n.marker) {
-        n.J = n.A;
-        n.jerkMarker = true;
-    }
-    return n;
-}
-
-// The acceleration steps from +4 to -4 at T = 1/2: an infinite jerk of the step's sign.
-Normalised ConstAccelLaw(double T, double h) {
-    if (T < 0.5) return {2.0 * T * T, 4.0 * T, 4.0, 0.0, false, false};
-    const double q = 1.0 - T;
-    Normalised n{1.0 - 2.0 * q * q, 4.0 * q, -4.0, 0.0, false, false};
-    if (T == 0.5) {
-        n.J = h >= 0 ? -InfiniteMark : InfiniteMark;
-        n.jerkMarker = true;
-    }
-    return n;
-}
-
-Normalised SimpleHarmonicLaw(double T) {
-    const double phi = pi * T;
-    return {(1.0 - std::cos(phi)) * 0.5,
-            kHalfPi * std::sin(phi),
-            kHalfPiSquared * std::cos(phi),
-            -(pi * pi * pi / 2) * std::sin(phi),
-            false,
-            false};
-}
-
-Normalised CycloidLaw(double T) {
-    const double phi = kTwoPi * T;
-    return {(phi - std::sin(phi)) * kInvTwoPi,
-            1.0 - std::cos(phi),
-            kTwoPi * std::sin(phi),
-            (4 * pi * pi) * std::cos(phi),
-            false,
-            false};
-}
-
-// 3-4-5 polynomial: S = 10T^3 - 15T^4 + 6T^5, V = 30T^2(1 - T)^2, A = 60T(1 - T)(1 - 2T),
-// J = 60 - 360T + 360T^2. Velocity and acceleration are zero at both ends, the jerk is not.
-Normalised Poly345Law(double T) {
-    return {T * T * T * (10.0 + T * (-15.0 + T * 6.0)),
-            T * T * (30.0 + T * (-60.0 + T * 30.0)),
-            T * (60.0 + T * (-180.0 + T * 120.0)),
-            60.0 + T * (-360.0 + T * 360.0),
-            false,
-            false};
-}
-
-// 4-5-6-7 polynomial: S = 35T^4 - 84T^5 + 70T^6 - 20T^7, V = 140T^3(1 - T)^3,
-// A = 420T^2(1 - T)^2(1 - 2T), J = 840T - 5040T^2 + 8400T^3 - 4200T^4: the jerk too is zero
-// at both ends.
-Normalised Poly4567Law(double T) {
-    const double T2 = T * T;
-    return {T2 * T2 * (35.0 + T * (-84.0 + T * (70.0 + T * -20.0))),
-            T2 * T * (140.0 + T * (-420.0 + T * (420.0 + T * -140.0))),
-            T2 * (420.0 + T * (-1680.0 + T * (2100.0 + T * -840.0))),
-            T * (840.0 + T * (-5040.0 + T * (8400.0 + T * -4200.0))),
-            false,
-            false};
-}
+using Normalised = NormalisedMotion;
 
 // First half of a symmetric law, as functions of u in [0, 1/2], before scaling by Am;
 // q is dr/du.
@@ -194,39 +117,110 @@ template <HalfCurve (*Half)(double)> Normalised Symmetric(double T, double Am) {
     return n;
 }
 
-Normalised EvaluateLaw(int kind, double T, double h) {
-    switch (kind) {
-    case ConstAccel:
-        return ConstAccelLaw(T, h);
-    case SimpleHarmonic:
-        return SimpleHarmonicLaw(T);
-    case Cycloid:
-        return CycloidLaw(T);
-    case ModTrapezoid:
-        return Symmetric<ModTrapezoidHalf>(T, kMtPeak);
-    case ModSine:
-        return Symmetric<ModSineHalf>(T, kMsPeak);
-    case ModConstVelocity:
-        return Symmetric<ModConstVelocityHalf>(T, kMcvPeak);
-    case Poly345:
-        return Poly345Law(T);
-    case Poly4567:
-        return Poly4567Law(T);
-    default:
-        return ConstVelocityLaw(T, h); // codes from damaged files included
+} // namespace
+
+namespace law {
+
+// The acceleration is a pulse at each end; the jerk there takes the pulse's sign.
+Normalised ConstVelocity(double T, double h) {
+    Normalised n{T, 1.0, 0.0, 0.0, false, false};
+    if (T == 0.0) {
+        n.A = h > 0 ? InfiniteMark : -InfiniteMark;
+        n.marker = true;
+    } else if (T == 1.0) {
+        n.A = h >= 0 ? -InfiniteMark : InfiniteMark;
+        n.marker = true;
     }
+    if (n.marker) {
+        n.J = n.A;
+        n.jerkMarker = true;
+    }
+    return n;
 }
 
-} // namespace
+// The acceleration steps from +4 to -4 at T = 1/2: an infinite jerk of the step's sign.
+Normalised ConstAccel(double T, double h) {
+    if (T < 0.5) return {2.0 * T * T, 4.0 * T, 4.0, 0.0, false, false};
+    const double q = 1.0 - T;
+    Normalised n{1.0 - 2.0 * q * q, 4.0 * q, -4.0, 0.0, false, false};
+    if (T == 0.5) {
+        n.J = h >= 0 ? -InfiniteMark : InfiniteMark;
+        n.jerkMarker = true;
+    }
+    return n;
+}
+
+Normalised SimpleHarmonic(double T, double) {
+    const double phi = pi * T;
+    return {(1.0 - std::cos(phi)) * 0.5,
+            kHalfPi * std::sin(phi),
+            kHalfPiSquared * std::cos(phi),
+            -(pi * pi * pi / 2) * std::sin(phi),
+            false,
+            false};
+}
+
+Normalised Cycloid(double T, double) {
+    const double phi = kTwoPi * T;
+    return {(phi - std::sin(phi)) * kInvTwoPi,
+            1.0 - std::cos(phi),
+            kTwoPi * std::sin(phi),
+            (4 * pi * pi) * std::cos(phi),
+            false,
+            false};
+}
+
+// 3-4-5 polynomial: S = 10T^3 - 15T^4 + 6T^5, V = 30T^2(1 - T)^2, A = 60T(1 - T)(1 - 2T),
+// J = 60 - 360T + 360T^2. Velocity and acceleration are zero at both ends, the jerk is not.
+Normalised Poly345(double T, double) {
+    return {T * T * T * (10.0 + T * (-15.0 + T * 6.0)),
+            T * T * (30.0 + T * (-60.0 + T * 30.0)),
+            T * (60.0 + T * (-180.0 + T * 120.0)),
+            60.0 + T * (-360.0 + T * 360.0),
+            false,
+            false};
+}
+
+// 4-5-6-7 polynomial: S = 35T^4 - 84T^5 + 70T^6 - 20T^7, V = 140T^3(1 - T)^3,
+// A = 420T^2(1 - T)^2(1 - 2T), J = 840T - 5040T^2 + 8400T^3 - 4200T^4: the jerk too is zero
+// at both ends.
+Normalised Poly4567(double T, double) {
+    const double T2 = T * T;
+    return {T2 * T2 * (35.0 + T * (-84.0 + T * (70.0 + T * -20.0))),
+            T2 * T * (140.0 + T * (-420.0 + T * (420.0 + T * -140.0))),
+            T2 * (420.0 + T * (-1680.0 + T * (2100.0 + T * -840.0))),
+            T * (840.0 + T * (-5040.0 + T * (8400.0 + T * -4200.0))),
+            false,
+            false};
+}
+
+Normalised ModTrapezoid(double T, double) {
+    return Symmetric<ModTrapezoidHalf>(T, kMtPeak);
+}
+
+Normalised ModSine(double T, double) {
+    return Symmetric<ModSineHalf>(T, kMsPeak);
+}
+
+Normalised ModConstVelocity(double T, double) {
+    return Symmetric<ModConstVelocityHalf>(T, kMcvPeak);
+}
+
+Normalised Hold(double, double) {
+    return {0.0, 0.0, 0.0, 0.0, false, false};
+}
+
+} // namespace law
 
 MotionJerk EvalIntervalJerk(double angle, const LiftPoint& p0, const LiftPoint& p1) {
     MotionJerk m{p0.Lift, 0.0, 0.0, 0.0};
     const double h = p1.Lift - p0.Lift;
-    if (IsDwell(p1.Lift, p0.Lift)) return m;
+    const LawInfo& law = IntervalLaw(p1.Kind, p1.Lift, p0.Lift);
+    if (law.dwell) return m;
     if (TooShortToMove(p0, p1)) return m;
     const double beta = (p1.Angle - p0.Angle) * DegToRad;
     const double T = ((angle - p0.Angle) * DegToRad) / beta;
-    const Normalised n = EvaluateLaw(p1.Kind, T, h);
+    const Normalised n = law.evaluate(T, h);
     m.y = h * n.S + p0.Lift;
     m.v = (h / beta) * n.V;
     m.a = n.marker ? n.A : (h / (beta * beta)) * n.A;

@@ -14,11 +14,11 @@ ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double 
 
 ContourPoint CLobrix::PointAbout(const CamProfile& reference, double angle, double y, double v,
                                  double a) const {
-    const double x = Direction * c; // the offset mirrors with the direction of rotation
+    const double x = Sign(Direction) * c; // the offset mirrors with the direction of rotation
     const double F = y + reference.Y0;
     const double thetaR = angle * DegToRad;
     double R, X, Y, phi;
-    if (Follower == RollerOrKnife) {
+    if (Follower == FollowerKind::RollerOrKnife) {
         R = std::sqrt(F * F + x * x);
         const double delta = std::atan(F * v / (R * R));
         double polar;
@@ -31,12 +31,12 @@ ContourPoint CLobrix::PointAbout(const CamProfile& reference, double angle, doub
         }
         // The contact point lies Rr from the roller centre, back along the contour normal.
         X = R * std::cos(polar) - Rr * std::cos(polar - delta);
-        Y = Direction * (R * std::sin(polar) - Rr * std::sin(polar - delta));
+        Y = Sign(Direction) * (R * std::sin(polar) - Rr * std::sin(polar - delta));
     } else {
         R = std::sqrt(F * F + v * v);
         // The face touches the cam at the distance v from the line of motion.
         X = F * std::cos(thetaR) - v * std::sin(thetaR);
-        Y = Direction * (F * std::sin(thetaR) + v * std::cos(thetaR));
+        Y = Sign(Direction) * (F * std::sin(thetaR) + v * std::cos(thetaR));
         phi = 0.0;
     }
     const double acc = IsInfinite(a) ? a : a * DegToRad;
@@ -45,7 +45,7 @@ ContourPoint CLobrix::PointAbout(const CamProfile& reference, double angle, doub
 
 void CLobrix::CloseTurn() {
     if (!LiftTable.empty() && LiftTable.back().Angle != 360.0)
-        LiftTable.push_back({360.0, 0.0, SimpleHarmonic});
+        LiftTable.push_back({360.0, 0.0, MotionLaw::SimpleHarmonic});
 }
 
 void CLobrix::Compute() {
@@ -61,9 +61,9 @@ CamProfile CLobrix::ComputeProfile() const {
     CamProfile out;
     out.MaxRadius = Rg;
     out.MaxLift = 0.0;
-    if (Follower == RollerOrKnife) {
+    if (Follower == FollowerKind::RollerOrKnife) {
         out.Y0 = std::sqrt((Rr + Rg) * (Rr + Rg) - c * c);
-        out.Alpha0 = std::atan2(out.Y0, Direction * c);
+        out.Alpha0 = std::atan2(out.Y0, Sign(Direction) * c);
     } else {
         out.Y0 = Rg;
         out.Alpha0 = std::numbers::pi / 2;

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <variant>
 
@@ -219,7 +220,7 @@ QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
 
 std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
     std::vector<CheckLine> lines;
-    const bool flat = r.follower != RollerOrKnife;
+    const bool flat = r.follower != FollowerKind::RollerOrKnife;
     const std::string limit = "±" + cnum::General(r.pressureLimit, 4) + "°";
 
     if (r.pressureMax && r.pressureMin) {
@@ -476,7 +477,7 @@ void CCheckWnd::Refresh() {
     segments_->setRowCount(static_cast<int>(r.segments.size()));
     for (int i = 0; i < static_cast<int>(r.segments.size()); ++i) {
         const SegmentCheck& s = r.segments[static_cast<std::size_t>(i)];
-        const std::string law = IsDwell(s.liftTo, s.liftFrom) ? Tr("Law", CLiftCurveDlg::DwellName)
+        const std::string law = IsDwell(s.liftTo, s.liftFrom) ? CLiftCurveDlg::DwellName()
                                                               : CLiftCurveDlg::CurveName(s.law);
         const bool step = !IsDwell(s.liftTo, s.liftFrom) &&
                           TooShortToMove({s.from, s.liftFrom, s.law}, {s.to, s.liftTo, s.law});
@@ -490,7 +491,7 @@ void CCheckWnd::Refresh() {
                                      Value(s.peakVelocityPerSec),
                                      Value(s.peakAccelerationPerSec),
                                      Value(s.peakJerkPerSec)};
-        for (int c = 0; c < 9; ++c)
+        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c)
             segments_->setItem(i, c,
                                Cell(cells[c], c >= 3 && cells[c].find("∞") != std::string::npos));
     }

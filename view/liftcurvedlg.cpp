@@ -10,29 +10,20 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
-
-namespace {
-
-const char* const kCurveNames[9] = {
-    QT_TRANSLATE_NOOP("Law", "等速度"),         QT_TRANSLATE_NOOP("Law", "等加速度"),
-    QT_TRANSLATE_NOOP("Law", "単弦"),           QT_TRANSLATE_NOOP("Law", "ｻｲｸﾛｲﾄﾞ"),
-    QT_TRANSLATE_NOOP("Law", "変形台形"),       QT_TRANSLATE_NOOP("Law", "変形正弦"),
-    QT_TRANSLATE_NOOP("Law", "変形等速度"),     QT_TRANSLATE_NOOP("Law", "3-4-5次多項式"),
-    QT_TRANSLATE_NOOP("Law", "4-5-6-7次多項式")};
-
-} // namespace
 
 CLiftCurveDlg::CLiftCurveDlg(QWidget* owner)
     : platform::Dialog(res::DialogTemplateFor(IDD_LIFTCURVE), owner) {}
 
-std::string CLiftCurveDlg::CurveName(int kind) {
-    if (kind >= 0 && kind < static_cast<int>(std::size(kCurveNames)))
-        return platform::Tr("Law", kCurveNames[kind]);
+std::string CLiftCurveDlg::CurveName(LawCode kind) {
+    if (kind.Known()) return platform::Tr("Law", Describe(kind.Law()).japanese);
     // "%1" is the code, in the C locale.
     std::string code;
-    cnum::AppendInt(code, kind);
+    cnum::AppendInt(code, kind.Code());
     return platform::Format(platform::Tr("Law", "(種類 %1)"), {code});
+}
+
+std::string CLiftCurveDlg::DwellName() {
+    return platform::Tr("Law", kDwell.japanese);
 }
 
 std::string CLiftCurveDlg::RowNumbers(double angle, double lift) {
@@ -60,8 +51,7 @@ CLiftCurveDlg::Row CLiftCurveDlg::MakeRow(const LiftPoint& point, bool dwell) {
 }
 
 std::string CLiftCurveDlg::TextOf(const Row& row) {
-    return row.numbers + "  " +
-           (row.dwell ? platform::Tr("Law", DwellName) : CurveName(row.point.Kind));
+    return row.numbers + "  " + (row.dwell ? DwellName() : CurveName(row.point.Kind));
 }
 
 bool CLiftCurveDlg::Before(const Row& a, const Row& b) {
@@ -81,9 +71,9 @@ void CLiftCurveDlg::DoDataExchange(platform::DataExchange& dx) {
     if (!dx.Failed()) {
         platform::ComboBoxRef combo = GetComboBox(IDC_CURVE_COMBO);
         if (!dx.IsSaving()) {
-            combo.SetCurSel(Curve);
+            combo.SetCurSel(Curve.Known() ? Curve.Code() : -1);
         } else if (combo.GetCurSel() >= 0) {
-            Curve = combo.GetCurSel();
+            Curve = static_cast<MotionLaw>(combo.GetCurSel()); // the laws in code order
         }
         // An empty selection (a row of an unknown law was picked) keeps that row's code,
         // so changing its lift does not change its law.
@@ -94,8 +84,8 @@ void CLiftCurveDlg::DoDataExchange(platform::DataExchange& dx) {
 bool CLiftCurveDlg::OnInitDialog() {
     const bool focusFirst = platform::Dialog::OnInitDialog();
     platform::ComboBoxRef combo = GetComboBox(IDC_CURVE_COMBO);
-    for (const char* name : kCurveNames)
-        combo.AddString(platform::Tr("Law", name));
+    for (const LawInfo& law : kLawTable)
+        combo.AddString(platform::Tr("Law", law.japanese));
     combo.SetCurSel(0);
     rows_.clear();
     if (Table != nullptr) {

@@ -7,8 +7,6 @@
 #include "model/lobrix.h"
 #include "platform/qtdialog.h"
 
-#include <QtGlobal>
-
 #include <string>
 #include <vector>
 
@@ -19,15 +17,16 @@ class CLiftCurveDlg : public platform::Dialog {
     // Exchanged in this order.
     double Angle = 0.0; // 0 to 360; add/change ignores 0, the implicit start point
     double Lift = 0.0;  // 0 to 500
-    int Curve = -1;     // CurveKind, the selection of IDC_CURVE_COMBO
-    double Step = 0.0;  // calculation step, no range; the caller mends it
+    // The law of IDC_CURVE_COMBO; a code no law has while a row of one is picked.
+    LawCode Curve = LawCode::FromFile(-1);
+    double Step = 0.0; // calculation step, no range; the caller mends it
     // The model's table: read when the dialog opens, replaced on OK.
     std::vector<LiftPoint>* Table = nullptr;
 
+    // The display name of a curve law; a code no law has gets a neutral "(種類 N)".
+    static std::string CurveName(LawCode kind);
     // The name of a row that does not rise or fall.
-    static constexpr const char* DwellName = QT_TRANSLATE_NOOP("Law", "停留");
-    // The display name of a curve law; codes outside 0 to 8 get a neutral "(種類 N)".
-    static std::string CurveName(int kind);
+    static std::string DwellName();
     // "%6.1lf %8.1lf  %s" in the C locale.
     static std::string RowText(double angle, double lift, const std::string& name);
     // Its numbers alone: "%6.1lf %8.1lf".

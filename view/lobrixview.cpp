@@ -335,18 +335,18 @@ bool CLobrixView::AskCamParameters() {
     if (m == nullptr) return false;
     CCamParamDlg dlg(DialogOwner());
     Stop();
-    dlg.Follower = m->Follower != 0 ? 1 : 0;
+    dlg.Follower = m->Follower == FollowerKind::FlatFaced ? 1 : 0;
     dlg.Rg = m->Rg;
     dlg.Rr = m->Rr;
     dlg.c = m->c;
-    dlg.Direction = m->Direction < 0 ? 1 : 0;
+    dlg.Direction = m->Direction == Rotation::CounterClockwise ? 1 : 0;
     if (dlg.DoModal() != platform::kIdOk) return false;
-    m->Follower = dlg.Follower > 0 ? FlatFaced : RollerOrKnife;
+    m->Follower = dlg.Follower > 0 ? FollowerKind::FlatFaced : FollowerKind::RollerOrKnife;
     m->Rg = dlg.Rg;
     // A flat face keeps the greyed radius it was given, as a size only.
     m->Rr = std::fabs(dlg.Rr);
     m->c = dlg.c;
-    m->Direction = dlg.Direction <= 0 ? +1 : -1;
+    m->Direction = dlg.Direction <= 0 ? Rotation::Clockwise : Rotation::CounterClockwise;
     m->SetAngle(0.0);
     return true;
 }

@@ -83,10 +83,10 @@ class FourRowCamTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(app.Ok());
-        Model().LiftTable = {{90, 10, Cycloid},
-                             {180, 10, SimpleHarmonic},
-                             {270, 0, Cycloid},
-                             {360, 0, SimpleHarmonic}};
+        Model().LiftTable = {{90, 10, MotionLaw::Cycloid},
+                             {180, 10, MotionLaw::SimpleHarmonic},
+                             {270, 0, MotionLaw::Cycloid},
+                             {360, 0, MotionLaw::SimpleHarmonic}};
         app.doc->Recalculate(false);
     }
 

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+using enum FollowerKind;
+using enum Rotation;
+
 using testsupport::Click;
 using testsupport::TypeInto;
 
@@ -65,7 +68,7 @@ TEST_F(CamParam, OpensWithTheModelAndStoresTheRadiiAndASignedOffset) {
     EXPECT_DOUBLE_EQ(Model().Rr, 5.0);
     EXPECT_DOUBLE_EQ(Model().c, -10.0);
     EXPECT_EQ(Model().Follower, RollerOrKnife);
-    EXPECT_EQ(Model().Direction, +1);
+    EXPECT_EQ(Model().Direction, Clockwise);
 }
 
 TEST_F(CamParam, AFlatFaceGreysRadiusAndOffsetButStoresThem) {
@@ -158,7 +161,7 @@ TEST_F(CamParam, CancelLeavesEverythingButTheAnimationStopped) {
 }
 
 TEST_F(CamParam, ACounterClockwiseCamShowsCcwAndCwIsStoredAsPlusOne) {
-    Model().Direction = -1;
+    Model().Direction = CounterClockwise;
     bool ccw = false, cw = true;
     Run([&](QWidget* dlg) {
         ccw = Button(dlg, IDC_CAM_CCW)->isChecked();
@@ -168,13 +171,13 @@ TEST_F(CamParam, ACounterClockwiseCamShowsCcwAndCwIsStoredAsPlusOne) {
     });
     EXPECT_TRUE(ccw);
     EXPECT_FALSE(cw);
-    EXPECT_EQ(Model().Direction, +1);
+    EXPECT_EQ(Model().Direction, Clockwise);
 
     Run([&](QWidget* dlg) {
         Click(Button(dlg, IDC_CAM_CCW));
         Click(Button(dlg, IDOK));
     });
-    EXPECT_EQ(Model().Direction, -1);
+    EXPECT_EQ(Model().Direction, CounterClockwise);
 }
 
 TEST_F(CamParam, LettersAreRefusedOnOkAndOnAFollowerClick) {
@@ -319,7 +322,7 @@ TEST_F(CamParam, CamParametersChangeTheDesignInPlaceAndKeepItsName) {
     EXPECT_EQ(c, "20");
     EXPECT_TRUE(ccw);
     EXPECT_EQ(Model().Rg, 60.0);
-    EXPECT_EQ(Model().Direction, +1);
+    EXPECT_EQ(Model().Direction, Clockwise);
     EXPECT_EQ(Model().Display.Theta, 0.0);
     // Recomputed: the knife edge starts where its line of motion meets the base circle.
     EXPECT_DOUBLE_EQ(Model().Profile.Y0, std::sqrt(60.0 * 60.0 - 20.0 * 20.0));

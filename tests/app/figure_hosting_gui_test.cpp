@@ -177,7 +177,8 @@ TEST_F(Hosting, MarkerAfterDesignChangesUsesTheNewScales) {
             ASSERT_TRUE(app.frame->RouteCommand(ID_FIGURE_WINDOW));
         }
         // A rise to `lift` and a return, so the largest lift is `lift` itself.
-        app.doc->Lobrix.LiftTable = {{180, step.lift, Cycloid}, {360, 0, Cycloid}};
+        app.doc->Lobrix.LiftTable = {{180, step.lift, MotionLaw::Cycloid},
+                                     {360, 0, MotionLaw::Cycloid}};
         app.doc->Recalculate(false);
         if (step.hiddenAtTheChange) {
             ShowDiagram();

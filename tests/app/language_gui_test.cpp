@@ -218,15 +218,15 @@ TEST(EnglishCoverage, EveryResourceTextIsTranslated) {
             if (c.kind != platform::ControlKind::Icon) check(platform::Tr("Dialog", c.text));
     }
     for (int kind = -1; kind <= 7; ++kind)
-        check(CLiftCurveDlg::CurveName(kind));
-    check(platform::Tr("Law", CLiftCurveDlg::DwellName));
+        check(CLiftCurveDlg::CurveName(LawCode::FromFile(kind)));
+    check(CLiftCurveDlg::DwellName());
     check(platform::Tr("Document", platform::kUntitled));
     EXPECT_TRUE(left.empty()) << left.size() << " texts left, the first: " << left.front();
-    EXPECT_EQ(CLiftCurveDlg::CurveName(5), "Modified sine");
-    EXPECT_EQ(CLiftCurveDlg::CurveName(9), "(law 9)");
+    EXPECT_EQ(CLiftCurveDlg::CurveName(MotionLaw::ModSine), "Modified sine");
+    EXPECT_EQ(CLiftCurveDlg::CurveName(LawCode::FromFile(9)), "(law 9)");
     platform::InstallLanguage(Language::Japanese);
-    EXPECT_EQ(CLiftCurveDlg::CurveName(5), "変形正弦");
-    EXPECT_EQ(CLiftCurveDlg::CurveName(9), "(種類 9)");
+    EXPECT_EQ(CLiftCurveDlg::CurveName(MotionLaw::ModSine), "変形正弦");
+    EXPECT_EQ(CLiftCurveDlg::CurveName(LawCode::FromFile(9)), "(種類 9)");
 }
 
 // The export's refusals are whole sentences in either language, with their numbers.

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+using enum MotionLaw;
+
 using testsupport::Click;
 using testsupport::RunningApp;
 using testsupport::TypeInto;
@@ -41,10 +43,10 @@ QComboBox* Combo(QWidget* dlg) {
 }
 
 // Types a point into the fields and presses add/change.
-void AddPoint(QWidget* dlg, const char* angle, const char* lift, int curve) {
+void AddPoint(QWidget* dlg, const char* angle, const char* lift, MotionLaw curve) {
     TypeInto(Edit(dlg, IDC_LIFT_ANGLE), angle);
     TypeInto(Edit(dlg, IDC_LIFT_VALUE), lift);
-    Combo(dlg)->setCurrentIndex(curve);
+    Combo(dlg)->setCurrentIndex(static_cast<int>(curve));
     Click(Button(dlg, IDC_ADD_CHANGE));
 }
 
@@ -119,7 +121,7 @@ void ExpectSameTable(const std::vector<LiftPoint>& actual, const std::vector<Lif
 TEST_F(Editor, OkWithoutAnEditLeavesTheTableBitIdenticalAndRecomputes) {
     // Values no one-decimal text can hold, a 17-digit one and a law outside the seven.
     const std::vector<LiftPoint> table = {{45.27, 12.345, Cycloid},
-                                          {100.0 / 3.0, 0.1 + 0.2, 9},
+                                          {100.0 / 3.0, 0.1 + 0.2, LawCode::FromFile(9)},
                                           {180, 1e-9, ModSine},
                                           {360, 0, SimpleHarmonic}};
     std::vector<LiftPoint> sorted = {table[1], table[0], table[2], table[3]};
@@ -263,7 +265,7 @@ TEST_F(Editor, SelectingARowFillsTheFields) {
     });
     EXPECT_EQ(angle, "200");
     EXPECT_EQ(lift, "5.5");
-    EXPECT_EQ(curve, ModConstVelocity);
+    EXPECT_EQ(curve, static_cast<int>(ModConstVelocity));
     EXPECT_EQ(step, "1.5") << "the step field shows the field's value again";
 }
 
@@ -412,7 +414,7 @@ TEST_F(Editor, AnUnsortedTableShowsSortedWithNamesFromTableOrder) {
 }
 
 TEST_F(Editor, AnUnknownLawKeepsItsCode) {
-    Model().LiftTable = {{90, 10, 9}, {360, 0, Cycloid}};
+    Model().LiftTable = {{90, 10, LawCode::FromFile(9)}, {360, 0, Cycloid}};
     std::vector<std::string> rows;
     int curve = 0;
     Run([&](QWidget* dlg) {
@@ -427,7 +429,7 @@ TEST_F(Editor, AnUnknownLawKeepsItsCode) {
     EXPECT_EQ(rows[0], Row("  90.0     10.0", "(種類 9)"));
     EXPECT_EQ(curve, -1);
     ASSERT_EQ(Model().LiftTable.size(), 2u);
-    EXPECT_EQ(Model().LiftTable[0].Kind, 9);
+    EXPECT_EQ(Model().LiftTable[0].Kind.Code(), 9);
     EXPECT_EQ(Model().LiftTable[0].Lift, 12.0);
 }
 
@@ -451,8 +453,8 @@ class EditorWidths : public ::testing::TestWithParam<LanguageCase> {
 TEST_P(EditorWidths, EveryLawNameFitsTheDropDownAndTheList) {
     std::vector<LiftPoint>& table = app.doc->Lobrix.LiftTable;
     table.clear();
-    for (int law = 0; law < 9; ++law)
-        table.push_back({20.0 * (law + 1), law % 2 == 0 ? 500.0 : 0.0, law});
+    for (int law = 0; law < static_cast<int>(kLawCount); ++law)
+        table.push_back({20.0 * (law + 1), law % 2 == 0 ? 500.0 : 0.0, LawCode::FromFile(law)});
     table.push_back({300, 0, Cycloid}); // a dwell after the last fall
     table.push_back({360, 0, Cycloid});
     std::vector<std::string> clipped;

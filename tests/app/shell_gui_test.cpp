@@ -283,7 +283,7 @@ TEST_F(Shell, DroppedFilesOpenInOrderAndTheLastStays) {
     QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(top, &drop);
     EXPECT_EQ(Caption(), "knife-edge-offset-ccw.txt - Lobrix");
-    EXPECT_EQ(app.doc->Lobrix.Direction, -1);
+    EXPECT_EQ(app.doc->Lobrix.Direction, Rotation::CounterClockwise);
     EXPECT_DOUBLE_EQ(app.doc->Lobrix.c, 20.0);
     EXPECT_TRUE(app.shown.empty());
 }

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+using enum MotionLaw;
+
 using testsupport::RunCli;
 
 namespace {
@@ -69,7 +71,7 @@ TEST(CliCheck, UndercutRollerGivesEveryFieldAndExitThree) {
     const auto& rise = j["segments"][0];
     EXPECT_EQ(rise["from"].get<double>(), 0);
     EXPECT_EQ(rise["to"].get<double>(), 30);
-    EXPECT_EQ(rise["law"].get<int>(), Cycloid);
+    EXPECT_EQ(rise["law"].get<int>(), static_cast<int>(Cycloid));
     EXPECT_EQ(rise["lift_to"].get<double>(), 40);
     EXPECT_NEAR(rise["peak_velocity"].get<double>(), 2 * 40 / 30.0, 1e-9); // 2 h / beta
     for (const char* key : {"peak_acceleration", "peak_jerk"})

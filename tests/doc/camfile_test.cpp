@@ -15,6 +15,10 @@
 #include "support/same_design.h"
 #include "support/temp_dir.h"
 
+using enum MotionLaw;
+using enum FollowerKind;
+using enum Rotation;
+
 using platform::Archive;
 using testsupport::ReadFile;
 using testsupport::TempDir;
@@ -80,7 +84,7 @@ TEST(CamFileWrite, ExampleByteForByte) {
 
 TEST(CamFileWrite, EmptyTableHasCountZeroAndNoRows) {
     CLobrix m;
-    m.Direction = -1;
+    m.Direction = CounterClockwise;
     m.Color[2] = -1;
     EXPECT_EQ(WriteToBytes(m),
               "Lobrix 1.6\r\n"
@@ -134,12 +138,14 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     const int colours[6] = {0, -1, 2147483647, -2147483647 - 1, 0x00C600, 123456};
     for (int i = 0; i < 6; ++i)
         m.Color[i] = colours[i];
-    m.Direction = -1;
+    m.Direction = CounterClockwise;
     // Stored as given: angles need not ascend, codes need not be laws.
-    m.LiftTable = {{90.0000004, 12.3456789, ModSine}, {45.5, 0.0, 9}, {360.0, -1.0, -2}};
+    m.LiftTable = {{90.0000004, 12.3456789, ModSine},
+                   {45.5, 0.0, LawCode::FromFile(9)},
+                   {360.0, -1.0, LawCode::FromFile(-2)}};
 
     CLobrix back;
-    back.Direction = +1;
+    back.Direction = Clockwise;
     back.Follower = FlatFaced;
     ASSERT_TRUE(ReadFromBytes(back, WriteToBytes(m)));
     EXPECT_NEAR(back.Rg, 37.123456, 5e-7);
@@ -151,15 +157,15 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     EXPECT_EQ(back.Speed, 180.0);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(back.Color[i], colours[i]) << "slot " << i;
-    EXPECT_EQ(back.Direction, -1);
+    EXPECT_EQ(back.Direction, CounterClockwise);
     ASSERT_EQ(back.LiftTable.size(), 3u);
     EXPECT_NEAR(back.LiftTable[0].Angle, 90.0, 5e-7);
     EXPECT_NEAR(back.LiftTable[0].Lift, 12.345679, 5e-7);
     EXPECT_EQ(back.LiftTable[0].Kind, ModSine);
     EXPECT_EQ(back.LiftTable[1].Angle, 45.5);
-    EXPECT_EQ(back.LiftTable[1].Kind, 9);
+    EXPECT_EQ(back.LiftTable[1].Kind.Code(), 9);
     EXPECT_EQ(back.LiftTable[2].Lift, -1.0);
-    EXPECT_EQ(back.LiftTable[2].Kind, -2);
+    EXPECT_EQ(back.LiftTable[2].Kind.Code(), -2);
     // The model's own display settings are not in the file.
     EXPECT_EQ(back.Display.CamScale, 1.0);
 }
@@ -179,8 +185,8 @@ CLobrix Sentinel() {
     m.Speed = 66.0;
     for (int i = 0; i < 6; ++i)
         m.Color[i] = 101 + i;
-    m.Direction = -1;
-    m.LiftTable = {{1.0, 2.0, 3}}; // the reader appends; the document empties first
+    m.Direction = CounterClockwise;
+    m.LiftTable = {{1.0, 2.0, Cycloid}}; // the reader appends; the document empties first
     return m;
 }
 
@@ -198,7 +204,7 @@ void GoodParams(CLobrix& m) {
     m.Speed = 120;
     for (int i = 0; i < 6; ++i)
         m.Color[i] = i + 1;
-    m.Direction = -1;
+    m.Direction = CounterClockwise;
 }
 
 struct ReadCase {
@@ -211,7 +217,7 @@ struct ReadCase {
 void Unchanged(CLobrix&) {}
 
 std::vector<LiftPoint> Rows(std::vector<LiftPoint> added) {
-    std::vector<LiftPoint> rows{{1.0, 2.0, 3}};
+    std::vector<LiftPoint> rows{{1.0, 2.0, Cycloid}};
     rows.insert(rows.end(), added.begin(), added.end());
     return rows;
 }
@@ -243,7 +249,7 @@ TEST_P(CamFileRead, ResultAndFieldsAssigned) {
 const std::string kTwoRows = "2\n180 20 3\r\n360 0 3\r\n";
 void TwoRows(CLobrix& m) {
     GoodParams(m);
-    m.LiftTable = Rows({{180, 20, 3}, {360, 0, 3}});
+    m.LiftTable = Rows({{180, 20, Cycloid}, {360, 0, Cycloid}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,8 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
                      m.Rr = 4;
                      m.Follower = FlatFaced;
                      m.c = 7;
-                     m.Direction = +1; // no flag: clockwise
-                     m.LiftTable = Rows({{180, 20, 3}, {360, 0, 3}});
+                     m.Direction = Clockwise; // no flag: clockwise
+                     m.LiftTable = Rows({{180, 20, Cycloid}, {360, 0, Cycloid}});
                  }},
         ReadCase{"ParameterLineStopsAtBadValue",
                  kHeader + "50 5 7 80 x 120 1 2 3 4 5 6 1\r\n" + kTwoRows, true,
@@ -288,8 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                      m.Follower = RollerOrKnife;
                      m.c = 7;
                      m.LinkLen = 80;
-                     m.Direction = +1;
-                     m.LiftTable = Rows({{180, 20, 3}, {360, 0, 3}});
+                     m.Direction = Clockwise;
+                     m.LiftTable = Rows({{180, 20, Cycloid}, {360, 0, Cycloid}});
                  }},
         ReadCase{"ColourStopsTheScan", kHeader + "50 5 7 80 90 120 1 2 red 4 5 6 1\r\n" + kTwoRows,
                  true,
@@ -299,18 +305,18 @@ INSTANTIATE_TEST_SUITE_P(
                      m.Color[3] = 104;
                      m.Color[4] = 105;
                      m.Color[5] = 106;
-                     m.Direction = +1;
+                     m.Direction = Clockwise;
                  }},
         ReadCase{"EmptyParameterLine", kHeader + "\r\n" + kTwoRows, true,
                  [](CLobrix& m) {
                      m.Follower = RollerOrKnife; // from the kept Rr 22
-                     m.Direction = +1;
-                     m.LiftTable = Rows({{180, 20, 3}, {360, 0, 3}});
+                     m.Direction = Clockwise;
+                     m.LiftTable = Rows({{180, 20, Cycloid}, {360, 0, Cycloid}});
                  }},
         ReadCase{"NoDirectionFlag", kHeader + "50 5 7 80 90 120 1 2 3 4 5 6\r\n" + kTwoRows, true,
                  [](CLobrix& m) {
                      TwoRows(m);
-                     m.Direction = +1;
+                     m.Direction = Clockwise;
                  }},
         ReadCase{"DirectionFlagTwo", kHeader + "50 5 7 80 90 120 1 2 3 4 5 6 2\r\n" + kTwoRows,
                  true, TwoRows},
@@ -318,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kHeader + "50 5 7 80 90 120 1 2 3 4 5 6 -1\r\n" + kTwoRows, true,
                  [](CLobrix& m) {
                      TwoRows(m);
-                     m.Direction = +1;
+                     m.Direction = Clockwise;
                  }},
         ReadCase{"RealForms", kHeader + "+5e1 .5e1 -0 8E1 1e2 +120 1 2 3 4 5 6 1\r\n" + kTwoRows,
                  true,
@@ -328,18 +334,23 @@ INSTANTIATE_TEST_SUITE_P(
                      m.c = 0;
                      m.Display.Theta = 100;
                  }},
-        ReadCase{
-            "ShortRows", kHeader + kParams + "5\n90\r\n\r\n100 5\r\n110 x 4\r\n 120\t6  2 junk\r\n",
-            true,
-            [](CLobrix& m) {
-                GoodParams(m);
-                m.LiftTable = Rows({{90, 0, 0}, {0, 0, 0}, {100, 5, 0}, {110, 0, 0}, {120, 6, 2}});
-            }},
+        ReadCase{"ShortRows",
+                 kHeader + kParams + "5\n90\r\n\r\n100 5\r\n110 x 4\r\n 120\t6  2 junk\r\n", true,
+                 [](CLobrix& m) {
+                     GoodParams(m);
+                     m.LiftTable = Rows({{90, 0, ConstVelocity},
+                                         {0, 0, ConstVelocity},
+                                         {100, 5, ConstVelocity},
+                                         {110, 0, ConstVelocity},
+                                         {120, 6, SimpleHarmonic}});
+                 }},
         ReadCase{"RowsStoredAsRead", kHeader + kParams + "3\n-5 1e3 9\r\n400 -2 -1\r\n30 7 3\r\n",
                  true,
                  [](CLobrix& m) {
                      GoodParams(m);
-                     m.LiftTable = Rows({{-5, 1000, 9}, {400, -2, -1}, {30, 7, 3}});
+                     m.LiftTable = Rows({{-5, 1000, LawCode::FromFile(9)},
+                                         {400, -2, LawCode::FromFile(-1)},
+                                         {30, 7, Cycloid}});
                  }},
         ReadCase{"ExtraLines", kHeader + kParams + kTwoRows + "\r\nmore\r\nand more\r\n" + kParams,
                  true, TwoRows},
@@ -419,7 +430,7 @@ TEST(CamFileReadLimits, VeryLongLinesAreRead) {
                                      "180 20 3\r\n"));
     EXPECT_EQ(m.Rg, 50);
     EXPECT_EQ(m.Rr, 5);
-    EXPECT_EQ(m.Direction, -1);
+    EXPECT_EQ(m.Direction, CounterClockwise);
     ASSERT_EQ(m.LiftTable.size(), 1u);
     EXPECT_EQ(m.LiftTable[0].Angle, 180);
 }
@@ -591,7 +602,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"RollerRadius", [](CLobrix& m) { m.Rr = 12.0; }, true, true},
         StoredCase{"Offset", [](CLobrix& m) { m.c = -5.0; }, true, true},
         StoredCase{"FlatFace", [](CLobrix& m) { m.Follower = FlatFaced; }, true, true},
-        StoredCase{"Direction", [](CLobrix& m) { m.Direction = -1; }, true, true},
+        StoredCase{"Direction", [](CLobrix& m) { m.Direction = CounterClockwise; }, true, true},
         StoredCase{"Speed", [](CLobrix& m) { m.Speed = 300.0; }, true, true},
         StoredCase{"LinkLength", [](CLobrix& m) { m.LinkLen = 90.0; }, true, true},
         StoredCase{"Colour", [](CLobrix& m) { m.Color[4] = 0x123456; }, true, true},
@@ -599,7 +610,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"Law", [](CLobrix& m) { m.LiftTable[0].Kind = Poly345; }, true, true},
         StoredCase{"Row",
                    [](CLobrix& m) {
-                       m.LiftTable.insert(m.LiftTable.begin(), {90, 5, 2});
+                       m.LiftTable.insert(m.LiftTable.begin(), {90, 5, SimpleHarmonic});
                    },
                    true, true},
         StoredCase{"CalcStep", [](CLobrix& m) { m.CalcStep = 5.0; }, true, true},

@@ -30,6 +30,8 @@
 #include <sys/resource.h>
 #include <vector>
 
+using enum MotionLaw;
+
 namespace {
 
 using testsupport::ReadFile;
@@ -272,7 +274,7 @@ TEST_F(LobrixDocTest, ADamagedFileIsRefusedAndTheDesignOnScreenStaysAsItWas) {
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
     // A design that differs from its file: an exact table, a turned cam, own colours.
-    Doc().Lobrix.LiftTable = {{45.27, 12.345, 3}, {360, 0, 2}};
+    Doc().Lobrix.LiftTable = {{45.27, 12.345, Cycloid}, {360, 0, SimpleHarmonic}};
     Doc().Lobrix.Display.Theta = 33.3;
     Doc().Lobrix.Color[2] = 0x123456;
     Doc().Lobrix.Compute();
@@ -320,7 +322,7 @@ TEST_F(LobrixDocTest, TheQuestionComesAfterTheFileWasRead) {
     ASSERT_TRUE(WriteFile(dir / "cam.txt", kCamFile));
     ASSERT_TRUE(WriteFile(dir / "other.txt", kCamFile));
     ASSERT_TRUE(Open(dir / "cam.txt"));
-    const std::vector<LiftPoint> edited = {{90, 7.5, 2}, {360, 0, 2}};
+    const std::vector<LiftPoint> edited = {{90, 7.5, SimpleHarmonic}, {360, 0, SimpleHarmonic}};
     struct Case {
         const char* name;
         const char* file;
@@ -375,7 +377,7 @@ TEST_F(LobrixDocTest, AFileThatCannotBeOpenedAsksNothing) {
     ASSERT_TRUE(Open(dir / "cam.txt"));
     ASSERT_EQ(app->GetRecentFiles()[1], dir / "gone.txt");
     ASSERT_TRUE(std::filesystem::remove(dir / "gone.txt"));
-    Doc().Lobrix.LiftTable = {{90, 7.5, 2}, {360, 0, 2}};
+    Doc().Lobrix.LiftTable = {{90, 7.5, SimpleHarmonic}, {360, 0, SimpleHarmonic}};
     Doc().SetModifiedFlag(true);
     int asked = 0;
     platform::SetSaveChangesHandler([&](const std::string&) {

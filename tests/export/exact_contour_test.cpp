@@ -11,6 +11,9 @@
 #include <cmath>
 #include <numbers>
 
+using enum FollowerKind;
+using enum Rotation;
+
 namespace {
 
 constexpr double Deg = std::numbers::pi / 180.0;
@@ -18,9 +21,9 @@ constexpr double Tight = 1e-6; // mm
 
 struct Case {
     const char* name;
-    int follower;
+    FollowerKind follower;
     double Rr, c;
-    int direction;
+    Rotation direction;
 };
 
 // Rg 50 with the export tests' table: a cycloid rise of 20 over 90 degrees, a dwell, a return.
@@ -31,11 +34,11 @@ CLobrix MakeCam(const Case& k) {
 // The roller centre as the profile listing places it: radius R = |(x, F)| at the polar angle
 // theta + atan2(F, x) - Alpha0, y mirrored for a counter-clockwise cam.
 CurvePoint RollerCentre(const CLobrix& cam, double theta) {
-    const double x = cam.Direction * cam.c;
+    const double x = Sign(cam.Direction) * cam.c;
     const double F = cam.MotionAt(theta).y + cam.Profile.Y0;
     const double polar = theta * Deg + std::atan2(F, x) - cam.Profile.Alpha0;
     const double R = std::hypot(F, x);
-    return {R * std::cos(polar), cam.Direction * R * std::sin(polar)};
+    return {R * std::cos(polar), Sign(cam.Direction) * R * std::sin(polar)};
 }
 
 // Unit tangent of the exact contour by central differences.
@@ -75,19 +78,20 @@ TEST_P(ExactContourTest, RollerTouchesTheContourAndNeverCutsIntoIt) {
     EXPECT_LT(worstCut, Tight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rollers, ExactContourTest,
-                         ::testing::Values(Case{"offset_cw", RollerOrKnife, 10, 20, +1},
-                                           Case{"offset_ccw", RollerOrKnife, 10, 20, -1},
-                                           Case{"negative_offset_cw", RollerOrKnife, 10, -20, +1},
-                                           Case{"no_offset_ccw", RollerOrKnife, 10, 0, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rollers, ExactContourTest,
+    ::testing::Values(Case{"offset_cw", RollerOrKnife, 10, 20, Clockwise},
+                      Case{"offset_ccw", RollerOrKnife, 10, 20, CounterClockwise},
+                      Case{"negative_offset_cw", RollerOrKnife, 10, -20, Clockwise},
+                      Case{"no_offset_ccw", RollerOrKnife, 10, 0, CounterClockwise}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The fault the exact contour mends: with an offset the listing's point (the roller turned by
 // atan(F v / R^2)) is not where the roller touches; by up to 0.38 mm on this cam (Rg 50, Rr
 // 10, c 20). Without an offset the two agree.
 TEST(ExactContour, ListingPointIsOffTheTouchingPointOnlyWithAnOffset) {
     for (const double c : {20.0, 0.0}) {
-        CLobrix cam = MakeCam({"listing", RollerOrKnife, 10, c, +1});
+        CLobrix cam = MakeCam({"listing", RollerOrKnife, 10, c, Clockwise});
         cam.CalcStep = 0.5;
         cam.Compute();
         double worst = 0;
@@ -107,11 +111,11 @@ TEST(ExactContour, ListingPointIsOffTheTouchingPointOnlyWithAnOffset) {
 // A flat face at each angle lies on the line p . u = F, u the line of motion in the cam frame:
 // the contact point is on it and no contour point lies beyond it.
 TEST(ExactContour, FlatFaceTouchesAndNeverCutsIn) {
-    for (const int direction : {+1, -1}) {
+    for (const Rotation direction : {Clockwise, CounterClockwise}) {
         const CLobrix cam = MakeCam({"flat", FlatFaced, 0, 0, direction});
         double worstTouch = 0, worstCut = -1;
         for (double theta = 0.5; theta < 360.0; theta += 1.0) {
-            const double ux = std::cos(theta * Deg), uy = direction * std::sin(theta * Deg);
+            const double ux = std::cos(theta * Deg), uy = Sign(direction) * std::sin(theta * Deg);
             const double F = cam.MotionAt(theta).y + cam.Profile.Y0;
             const CurvePoint q = ContourPointAt(cam, theta);
             worstTouch = std::max(worstTouch, std::fabs(q.x * ux + q.y * uy - F));
@@ -120,8 +124,8 @@ TEST(ExactContour, FlatFaceTouchesAndNeverCutsIn) {
                 worstCut = std::max(worstCut, p.x * ux + p.y * uy - F);
             }
         }
-        EXPECT_LT(worstTouch, Tight) << "direction " << direction;
-        EXPECT_LT(worstCut, Tight) << "direction " << direction;
+        EXPECT_LT(worstTouch, Tight) << "direction " << Sign(direction);
+        EXPECT_LT(worstCut, Tight) << "direction " << Sign(direction);
     }
 }
 

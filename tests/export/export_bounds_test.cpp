@@ -18,6 +18,8 @@
 #include <ostream>
 #include <vector>
 
+using enum MotionLaw;
+
 namespace {
 
 using cam_export::BuildCamShape;

@@ -12,22 +12,26 @@ namespace export_test {
 
 struct ExportCase {
     const char* name;
-    int follower;
+    FollowerKind follower;
     double Rg, Rr, c;
-    int direction;
+    Rotation direction;
     double cutter; // mm, 0 for none
 };
 
 inline const std::vector<ExportCase>& Cases() {
     static const std::vector<ExportCase> cases{
-        {"roller_offset_cw", RollerOrKnife, 50, 10, 20, +1, 0},
-        {"roller_offset_cw_cutter", RollerOrKnife, 50, 10, 20, +1, 6},
-        {"roller_offset_ccw", RollerOrKnife, 50, 10, 20, -1, 0},
-        {"roller_offset_ccw_cutter", RollerOrKnife, 50, 10, -15, -1, 6},
-        {"knife_offset", RollerOrKnife, 40, 0, 10, +1, 0},
-        {"knife_offset_cutter", RollerOrKnife, 40, 0, -10, -1, 5},
-        {"flat", FlatFaced, 50, 0, 0, +1, 0},
-        {"flat_cutter", FlatFaced, 50, 0, 0, -1, 8},
+        {"roller_offset_cw", FollowerKind::RollerOrKnife, 50, 10, 20, Rotation::Clockwise, 0},
+        {"roller_offset_cw_cutter", FollowerKind::RollerOrKnife, 50, 10, 20, Rotation::Clockwise,
+         6},
+        {"roller_offset_ccw", FollowerKind::RollerOrKnife, 50, 10, 20, Rotation::CounterClockwise,
+         0},
+        {"roller_offset_ccw_cutter", FollowerKind::RollerOrKnife, 50, 10, -15,
+         Rotation::CounterClockwise, 6},
+        {"knife_offset", FollowerKind::RollerOrKnife, 40, 0, 10, Rotation::Clockwise, 0},
+        {"knife_offset_cutter", FollowerKind::RollerOrKnife, 40, 0, -10, Rotation::CounterClockwise,
+         5},
+        {"flat", FollowerKind::FlatFaced, 50, 0, 0, Rotation::Clockwise, 0},
+        {"flat_cutter", FollowerKind::FlatFaced, 50, 0, 0, Rotation::CounterClockwise, 8},
     };
     return cases;
 }
@@ -41,10 +45,10 @@ inline CLobrix MakeCam(const ExportCase& k) {
     d.c = k.c;
     d.direction = k.direction;
     d.follower = k.follower;
-    return ComputedCam({{90, 20, Cycloid},
-                        {180, 20, SimpleHarmonic},
-                        {270, 0, SimpleHarmonic},
-                        {360, 0, SimpleHarmonic}},
+    return ComputedCam({{90, 20, MotionLaw::Cycloid},
+                        {180, 20, MotionLaw::SimpleHarmonic},
+                        {270, 0, MotionLaw::SimpleHarmonic},
+                        {360, 0, MotionLaw::SimpleHarmonic}},
                        d);
 }
 

@@ -69,8 +69,10 @@ TEST(ExportCli, RefusalsAndUsageErrorsWriteNothing) {
     m.c = 0;
     m.Rg = 30;
     m.Rr = 10;
-    m.LiftTable = {
-        {60, 25, Cycloid}, {120, 25, SimpleHarmonic}, {180, 0, Cycloid}, {360, 0, SimpleHarmonic}};
+    m.LiftTable = {{60, 25, MotionLaw::Cycloid},
+                   {120, 25, MotionLaw::SimpleHarmonic},
+                   {180, 0, MotionLaw::Cycloid},
+                   {360, 0, MotionLaw::SimpleHarmonic}};
     const std::string concave = dir / "concave.txt";
     ASSERT_TRUE(write(m, concave));
     struct Case {

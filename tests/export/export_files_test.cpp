@@ -25,6 +25,8 @@
 
 #include <sys/resource.h>
 
+using enum MotionLaw;
+
 namespace {
 
 using cam_export::ExportOptions;
@@ -347,8 +349,8 @@ double Clearance(const cam_export::Polyline& from, const cam_export::Polyline& t
 // inward the roller rounds the contour with its own arc, where it bends outward the contour
 // has a sharp corner. The export neither loops nor lets the roller or the cutter cut in.
 TEST(ExportCorners, ConstantVelocityCornersAreRoundedOrTrimmed) {
-    for (const int direction : {+1, -1}) {
-        SCOPED_TRACE(direction);
+    for (const Rotation direction : {Rotation::Clockwise, Rotation::CounterClockwise}) {
+        SCOPED_TRACE(Sign(direction));
         CLobrix cam;
         cam.Rg = 40;
         cam.Rr = 10;

@@ -49,9 +49,11 @@ bool WriteCase(const export_test::ExportCase& k, const std::string& dir) {
 
     std::FILE* f = std::fopen((dir + "/" + k.name + ".ref").c_str(), "w");
     if (!f) return false;
-    const char* kind = k.follower == FlatFaced ? "flat" : k.Rr > 0 ? "roller" : "knife";
+    const char* kind = k.follower == FollowerKind::FlatFaced ? "flat"
+                       : k.Rr > 0                            ? "roller"
+                                                             : "knife";
     std::fprintf(f, "case %s %s %.17g %.17g %.17g %d\n", k.name, kind, options.Tolerance, k.cutter,
-                 k.Rg, k.direction);
+                 k.Rg, static_cast<int>(Sign(k.direction)));
     WriteLayer(f, "CONTOUR", shape.Contour,
                [&](const char* tag, double t) { Line(f, tag, t, ContourPointAt(cam, t)); });
     if (!shape.Pitch.empty())

@@ -14,6 +14,10 @@
 
 namespace {
 
+using enum MotionLaw;
+using enum FollowerKind;
+using enum Rotation;
+
 using cam_export::Polyline;
 using cam_export::SampleClosed;
 using cam_export::Vertex;
@@ -183,17 +187,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cams, CamChordTest,
     ::testing::Values(
         CamChordCase{
-            "steep_roller_offset", kSteep, {78.66, 4.43, -17.99, +1, RollerOrKnife}, 0.001},
-        CamChordCase{"mixed_knife_ccw", kMixed, {25.69, 0, -0.84, -1, RollerOrKnife}, 0.001},
+            "steep_roller_offset", kSteep, {78.66, 4.43, -17.99, Clockwise, RollerOrKnife}, 0.001},
         CamChordCase{
-            "steep_roller_fine", kSteepFine, {26.05, 6.52, 4.05, +1, RollerOrKnife}, 0.0001},
+            "mixed_knife_ccw", kMixed, {25.69, 0, -0.84, CounterClockwise, RollerOrKnife}, 0.001},
+        CamChordCase{
+            "steep_roller_fine", kSteepFine, {26.05, 6.52, 4.05, Clockwise, RollerOrKnife}, 0.0001},
         CamChordCase{"five_rises_roller_ccw_fine",
                      kFiveRises,
-                     {72.93, 18.57, -15.33, -1, RollerOrKnife},
+                     {72.93, 18.57, -15.33, CounterClockwise, RollerOrKnife},
                      0.0001},
-        CamChordCase{"gentle_roller", kGentle, {50, 10, 20, +1, RollerOrKnife}, 0.001},
-        CamChordCase{"gentle_flat_fine", kGentle, {50, 0, 0, -1, FlatFaced}, 0.0001},
-        CamChordCase{"gentle_roller_coarse", kGentle, {50, 10, -20, -1, RollerOrKnife}, 0.05}),
+        CamChordCase{"gentle_roller", kGentle, {50, 10, 20, Clockwise, RollerOrKnife}, 0.001},
+        CamChordCase{"gentle_flat_fine", kGentle, {50, 0, 0, CounterClockwise, FlatFaced}, 0.0001},
+        CamChordCase{
+            "gentle_roller_coarse", kGentle, {50, 10, -20, CounterClockwise, RollerOrKnife}, 0.05}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -41,6 +41,8 @@
 #include <string>
 #include <vector>
 
+using enum MotionLaw;
+
 using platform::ColorRef;
 using platform::RGB;
 using testsupport::WaitUntil;
@@ -395,7 +397,7 @@ TEST_F(Figure, InfiniteValuesSpikeToTheFrameAndNoFurther) {
 // the table points, where a row holds the mean of both sides.
 struct PeakCase {
     const char* name;
-    CurveKind law;
+    MotionLaw law;
     double h, beta;
 };
 

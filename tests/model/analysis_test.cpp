@@ -11,19 +11,23 @@
 #include <string>
 #include <vector>
 
+using enum MotionLaw;
+using enum FollowerKind;
+using enum Rotation;
+
 namespace {
 
 constexpr double Pi = 3.141592653589793;
 constexpr double Deg = Pi / 180;
 
 CLobrix Cam(std::vector<LiftPoint> table, double Rg = 40, double Rr = 0, double c = 0,
-            int direction = +1, int follower = RollerOrKnife) {
+            Rotation direction = Clockwise, FollowerKind follower = RollerOrKnife) {
     return ComputedCam(std::move(table), {Rg, Rr, c, direction, follower});
 }
 
 struct LawCase {
     const char* name;
-    int kind;
+    MotionLaw kind;
 };
 
 const LawCase Laws[] = {
@@ -43,7 +47,7 @@ class JerkLawTest : public testing::TestWithParam<LawCase> {};
 // Rise over 40-160 degrees and return over 200-320: the jerk at inner points (away from the
 // segment boundaries, where the jerk itself steps) is the slope of the acceleration.
 TEST_P(JerkLawTest, IsTheSlopeOfTheAcceleration) {
-    const int kind = GetParam().kind;
+    const MotionLaw kind = GetParam().kind;
     const CLobrix m =
         Cam({{40, 0, SimpleHarmonic}, {160, 15, kind}, {200, 15, SimpleHarmonic}, {320, 0, kind}});
     const double Ts[] = {0.03, 0.1, 0.2, 0.3, 0.45, 0.55, 0.7, 0.8, 0.9, 0.97};
@@ -77,36 +81,39 @@ TEST(JerkMarkerTest, StandsWhereTheAccelerationSteps) {
     const double cycloidStart = 10 / (beta * beta * beta) * 4 * Pi * Pi * Deg * Deg * Deg;
     const MarkerCase cases[] = {
         {"constant acceleration rise, middle",
-         {{40, 0, 0}, {80, 10, ConstAccel}},
+         {{40, 0, ConstVelocity}, {80, 10, ConstAccel}},
          60,
          -InfiniteMark},
         {"constant acceleration return, middle",
-         {{40, 10, ConstAccel}, {100, 10, 0}, {140, 0, ConstAccel}},
+         {{40, 10, ConstAccel}, {100, 10, ConstVelocity}, {140, 0, ConstAccel}},
          120,
          InfiniteMark},
         {"constant acceleration after a dwell (start)",
-         {{40, 0, 0}, {80, 10, ConstAccel}},
+         {{40, 0, ConstVelocity}, {80, 10, ConstAccel}},
          40,
          InfiniteMark},
         {"constant acceleration into a dwell (end)",
-         {{40, 0, 0}, {80, 10, ConstAccel}, {120, 10, 0}},
+         {{40, 0, ConstVelocity}, {80, 10, ConstAccel}, {120, 10, ConstVelocity}},
          80,
          InfiniteMark},
         {"constant velocity rise after a dwell",
-         {{40, 0, 0}, {80, 10, ConstVelocity}},
+         {{40, 0, ConstVelocity}, {80, 10, ConstVelocity}},
          40,
          InfiniteMark},
         {"constant velocity rise into a dwell",
-         {{40, 0, 0}, {80, 10, ConstVelocity}, {120, 10, 0}},
+         {{40, 0, ConstVelocity}, {80, 10, ConstVelocity}, {120, 10, ConstVelocity}},
          80,
          -InfiniteMark},
-        {"simple harmonic after a dwell", {{40, 0, 0}, {80, 10, SimpleHarmonic}}, 40, InfiniteMark},
+        {"simple harmonic after a dwell",
+         {{40, 0, ConstVelocity}, {80, 10, SimpleHarmonic}},
+         40,
+         InfiniteMark},
         {"simple harmonic return from a dwell, turn start",
-         {{90, 10, SimpleHarmonic}, {180, 10, 0}, {360, 0, SimpleHarmonic}},
+         {{90, 10, SimpleHarmonic}, {180, 10, ConstVelocity}, {360, 0, SimpleHarmonic}},
          0,
          InfiniteMark},
         {"cycloid after a dwell at the turn start: finite, the mean of the two sides",
-         {{90, 10, Cycloid}, {180, 10, 0}, {270, 0, Cycloid}},
+         {{90, 10, Cycloid}, {180, 10, ConstVelocity}, {270, 0, Cycloid}},
          0,
          cycloidStart / 2},
         // The return ends with a positive acceleration, the cycloid starts with none.
@@ -144,26 +151,26 @@ template <class F> double RadiusByDifferences(F point, double t) {
 struct GeometryCase {
     const char* name;
     double Rr, c;
-    int direction;
+    Rotation direction;
 };
 
 const GeometryCase Geometries[] = {
-    {"knife", 0, 0, +1},
-    {"knife_offset", 0, 12, +1},
-    {"knife_offset_neg_ccw", 0, -12, -1},
-    {"roller", 15, 0, +1},
-    {"roller_ccw", 15, 0, -1},
-    {"roller_offset", 15, 12, +1},
-    {"roller_offset_neg", 15, -12, +1},
-    {"roller_offset_ccw", 15, 12, -1},
-    {"roller_offset_neg_ccw", 15, -12, -1},
+    {"knife", 0, 0, Clockwise},
+    {"knife_offset", 0, 12, Clockwise},
+    {"knife_offset_neg_ccw", 0, -12, CounterClockwise},
+    {"roller", 15, 0, Clockwise},
+    {"roller_ccw", 15, 0, CounterClockwise},
+    {"roller_offset", 15, 12, Clockwise},
+    {"roller_offset_neg", 15, -12, Clockwise},
+    {"roller_offset_ccw", 15, 12, CounterClockwise},
+    {"roller_offset_neg_ccw", 15, -12, CounterClockwise},
 };
 
 class PitchGeometryTest : public testing::TestWithParam<GeometryCase> {
   protected:
     // Rise, dwell, return: convex and concave stretches both.
-    CLobrix cam = Cam({{100, 20, Cycloid}, {150, 20, 0}, {260, 0, ModSine}}, 40, GetParam().Rr,
-                      GetParam().c, GetParam().direction);
+    CLobrix cam = Cam({{100, 20, Cycloid}, {150, 20, ConstVelocity}, {260, 0, ModSine}}, 40,
+                      GetParam().Rr, GetParam().c, GetParam().direction);
     const std::vector<double> angles = {5,   20,  37,  50,  66,  80,  95,
                                         125, 160, 190, 215, 240, 255, 300};
 };
@@ -212,7 +219,7 @@ TEST(CircleTest, DwellOnlyTableGivesTheBaseCircle) {
             EXPECT_NEAR(std::hypot(q.x, q.y), 40, 1e-9) << g.name;
         }
     }
-    const CLobrix flat = Cam({{180, 0, Cycloid}}, 40, 0, 5, +1, FlatFaced);
+    const CLobrix flat = Cam({{180, 0, Cycloid}}, 40, 0, 5, Clockwise, FlatFaced);
     EXPECT_NEAR(ContourRadiusAt(flat, 77), 40, 1e-12);
     EXPECT_TRUE(std::isnan(PitchRadiusAt(flat, 77)));
     EXPECT_TRUE(std::isnan(PitchPointAt(flat, 77).x));
@@ -220,9 +227,9 @@ TEST(CircleTest, DwellOnlyTableGivesTheBaseCircle) {
 
 // Flat face: Rg + y + y'' is the contour's own radius, and the contour point is the listing's.
 TEST(FlatFaceTest, RadiusAndPointMatchTheContour) {
-    for (int direction : {+1, -1}) {
-        const CLobrix m = Cam({{100, 20, Cycloid}, {150, 20, 0}, {260, 0, ModSine}}, 40, 0, 0,
-                              direction, FlatFaced);
+    for (Rotation direction : {Clockwise, CounterClockwise}) {
+        const CLobrix m = Cam({{100, 20, Cycloid}, {150, 20, ConstVelocity}, {260, 0, ModSine}}, 40,
+                              0, 0, direction, FlatFaced);
         auto contour = [&](double t) { return ContourPointAt(m, t); };
         for (double t : {20.0, 50.0, 80.0, 200.0, 240.0}) {
             const double expected = RadiusByDifferences(contour, t);
@@ -239,7 +246,8 @@ TEST(FlatFaceTest, RadiusAndPointMatchTheContour) {
 // Without an offset the listing's contour is exact; with one it is not, by a measurable
 // amount (the exact contact point differs from the listed one off the dwells).
 TEST(ContourTest, AgreesWithTheListingOnlyWithoutOffset) {
-    const std::vector<LiftPoint> table = {{90, 20, Cycloid}, {180, 20, 0}, {270, 0, Cycloid}};
+    const std::vector<LiftPoint> table = {
+        {90, 20, Cycloid}, {180, 20, ConstVelocity}, {270, 0, Cycloid}};
     const CLobrix centred = Cam(table, 50, 10, 0);
     for (const ProfilePoint& row : centred.Profile.ProfileTable) {
         const CurvePoint q = ContourPointAt(centred, row.Theta);
@@ -258,13 +266,15 @@ TEST(ContourTest, AgreesWithTheListingOnlyWithoutOffset) {
 
 // A velocity step makes a corner: concave where it steps up, convex where it steps down.
 TEST(CornerTest, VelocityStepIsAZeroRadiusOfTheStepsSign) {
-    const CLobrix m = Cam({{40, 0, 0}, {80, 10, ConstVelocity}, {120, 10, 0}}, 40, 0);
+    const CLobrix m =
+        Cam({{40, 0, ConstVelocity}, {80, 10, ConstVelocity}, {120, 10, ConstVelocity}}, 40, 0);
     EXPECT_EQ(PitchRadiusAt(m, 40), 0.0);
     EXPECT_TRUE(std::signbit(PitchRadiusAt(m, 40)));
     EXPECT_EQ(PitchRadiusAt(m, 80), 0.0);
     EXPECT_FALSE(std::signbit(PitchRadiusAt(m, 80)));
     const CLobrix flat =
-        Cam({{40, 0, 0}, {80, 10, ConstVelocity}, {120, 10, 0}}, 40, 0, 0, +1, FlatFaced);
+        Cam({{40, 0, ConstVelocity}, {80, 10, ConstVelocity}, {120, 10, ConstVelocity}}, 40, 0, 0,
+            Clockwise, FlatFaced);
     EXPECT_EQ(ContourRadiusAt(flat, 40), InfiniteMark);  // the face's own straight line
     EXPECT_EQ(ContourRadiusAt(flat, 80), -InfiniteMark); // a cusp
 }

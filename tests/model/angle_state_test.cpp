@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using enum MotionLaw;
+
 namespace {
 
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
@@ -234,7 +236,8 @@ TEST(MotionAtTest, NothingToAnswerGivesZeros) {
 // and the rise to the first row still follows its law.
 TEST(MotionAtTest, DamagedTablesAnswerWithoutFault) {
     CLobrix m;
-    m.LiftTable = {{270, 10, Cycloid}, {Nan, 5, ModSine}, {90, 0, 77}, {-5, 3, ModSine}};
+    m.LiftTable = {
+        {270, 10, Cycloid}, {Nan, 5, ModSine}, {90, 0, LawCode::FromFile(77)}, {-5, 3, ModSine}};
     m.Compute();
     for (double angle = -400; angle < 800; angle += 0.37) {
         const Motion r = m.MotionAt(angle);

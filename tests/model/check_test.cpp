@@ -14,20 +14,24 @@
 #include <variant>
 #include <vector>
 
+using enum MotionLaw;
+using enum FollowerKind;
+using enum Rotation;
+
 namespace {
 
 constexpr double Pi = 3.141592653589793;
 constexpr double Deg = Pi / 180;
 
 CLobrix Cam(std::vector<LiftPoint> table, double Rg, double Rr, double c = 0,
-            int follower = RollerOrKnife, double step = 2.0) {
-    return ComputedCam(std::move(table), {Rg, Rr, c, +1, follower, step});
+            FollowerKind follower = RollerOrKnife, double step = 2.0) {
+    return ComputedCam(std::move(table), {Rg, Rr, c, Clockwise, follower, step});
 }
 
 // The first report of the issue: Rg 20, Rr 30, a cycloid rise of 40 in 30 degrees.
 CLobrix UndercutRoller(double step = 2.0) {
-    return Cam({{30, 40, Cycloid}, {180, 40, 0}, {270, 0, Cycloid}}, 20, 30, 0, RollerOrKnife,
-               step);
+    return Cam({{30, 40, Cycloid}, {180, 40, ConstVelocity}, {270, 0, Cycloid}}, 20, 30, 0,
+               RollerOrKnife, step);
 }
 
 // Radius of the pitch curve from three of its points (the touching circle), signed by the
@@ -90,8 +94,8 @@ TEST(UndercutTest, RollerTighterThanThePitchCurveIsFound) {
 // 30 + 10 (9 - 1) cos(3 theta) with theta in radians from the start, which is at most 0
 // from acos(-3/8) / 3 to the end of the rise, where a dwell follows.
 TEST(UndercutTest, FlatFaceCuspMatchesTheClosedForm) {
-    const CLobrix m =
-        Cam({{60, 20, SimpleHarmonic}, {180, 20, 0}, {300, 0, Cycloid}}, 20, 0, 0, FlatFaced);
+    const CLobrix m = Cam({{60, 20, SimpleHarmonic}, {180, 20, ConstVelocity}, {300, 0, Cycloid}},
+                          20, 0, 0, FlatFaced);
     const CheckReport r = RunCheck(m, 30);
     const double from = std::acos(-0.375) / 3 / Deg;
     ExpectRanges(r.undercut, {{from, 60}}, 0.001);
@@ -134,7 +138,8 @@ TEST(CircleCheckTest, BaseCircleOnly) {
 TEST(PressureTest, ExtremesAndRangesMatchADenseScan) {
     for (double c : {0.0, 15.0, -15.0}) {
         SCOPED_TRACE("offset " + std::to_string(c));
-        const CLobrix m = Cam({{80, 25, ModSine}, {150, 25, 0}, {230, 0, Cycloid}}, 30, 8, c);
+        const CLobrix m =
+            Cam({{80, 25, ModSine}, {150, 25, ConstVelocity}, {230, 0, Cycloid}}, 30, 8, c);
         auto listed = [&](double t) {
             const Motion mo = m.MotionAt(t);
             return m.MakeProfilePoint(t, mo.y, mo.v, mo.a).row.Pressure;
@@ -162,7 +167,8 @@ TEST(PressureTest, ExtremesAndRangesMatchADenseScan) {
 // runs on through 0; the ends of the motion, where the velocity drops to 0, are convex
 // corners (point undercuts), while the corner at 0, where it jumps up, is concave.
 TEST(PressureTest, RangesRunOnThroughZero) {
-    const CLobrix m = Cam({{10, 10, ConstVelocity}, {350, 10, 0}, {360, 0, ConstVelocity}}, 20, 5);
+    const CLobrix m =
+        Cam({{10, 10, ConstVelocity}, {350, 10, ConstVelocity}, {360, 0, ConstVelocity}}, 20, 5);
     const CheckReport r = RunCheck(m, 30);
     const double psi = std::atan((10 / (10 * Deg)) / 25) / Deg;
     EXPECT_NEAR(r.pressureMax->value, psi, 1e-9);
@@ -178,7 +184,7 @@ TEST(PressureTest, RangesRunOnThroughZero) {
 // j = Jmax h / beta^3, per degree with beta in degrees; per second times the speed's powers.
 TEST(SegmentTest, PeaksAreTheLawsKnownPeaks) {
     CLobrix m = Cam({{30, 40, Cycloid},
-                     {60, 40, 0},
+                     {60, 40, ConstVelocity},
                      {150, 0, SimpleHarmonic},
                      {200, 10, ConstAccel},
                      {240, 20, ConstVelocity}},
@@ -218,9 +224,12 @@ TEST(SegmentTest, PeaksAreTheLawsKnownPeaks) {
 // Jumps across the table points, 0 degrees included: a dwell into a simple harmonic steps
 // the acceleration by (pi^2 / 2) h / beta^2, a constant velocity steps the velocity by h/beta.
 TEST(JointTest, DwellToHarmonicIsFiniteConstantVelocityIsInfinite) {
-    const CheckReport r = RunCheck(
-        Cam({{90, 0, 0}, {180, 10, SimpleHarmonic}, {200, 10, 0}, {290, 0, ConstVelocity}}, 50, 10),
-        30);
+    const CheckReport r = RunCheck(Cam({{90, 0, ConstVelocity},
+                                        {180, 10, SimpleHarmonic},
+                                        {200, 10, ConstVelocity},
+                                        {290, 0, ConstVelocity}},
+                                       50, 10),
+                                   30);
     ASSERT_EQ(r.joints.size(), 5u);
     EXPECT_EQ(r.joints[0].at, 0);
     EXPECT_FALSE(r.joints[0].infinite); // a dwell meets a dwell at 360 = 0
@@ -265,18 +274,18 @@ int RowOf(const CheckWarning& w) {
 TEST(TableWarningTest, EachFaultIsNamed) {
     CLobrix unsorted = Cam({{90, 10, Cycloid}, {60, 5, Cycloid}, {270, 0, Cycloid}}, 50, 10);
     const WarningCase cases[] = {
-        {"a table ending with a step", Cam({{90, 10, Cycloid}, {360, 10, 0}}, 50, 10),
+        {"a table ending with a step", Cam({{90, 10, Cycloid}, {360, 10, ConstVelocity}}, 50, 10),
          CheckCode::LiftStep, -1},
         {"angles going back", unsorted, CheckCode::Unsorted, 1},
-        {"a law code beyond 8", Cam({{90, 10, 9}, {270, 0, Cycloid}}, 50, 10),
+        {"a law code beyond 8", Cam({{90, 10, LawCode::FromFile(9)}, {270, 0, Cycloid}}, 50, 10),
          CheckCode::UnknownLaw, 0},
         {"an offset beyond Rg + Rr", Cam({{90, 10, Cycloid}, {270, 0, Cycloid}}, 50, 10, 70),
          CheckCode::NoContour, -1},
         {"an offset at Rg + Rr", Cam({{90, 10, Cycloid}, {270, 0, Cycloid}}, 50, 10, 60),
          CheckCode::NoContour, -1},
         {"a dwell of one degree at step 2",
-         Cam({{90, 10, Cycloid}, {91, 10, 0}, {270, 0, Cycloid}}, 50, 10), CheckCode::ShortDwell,
-         1},
+         Cam({{90, 10, Cycloid}, {91, 10, ConstVelocity}, {270, 0, Cycloid}}, 50, 10),
+         CheckCode::ShortDwell, 1},
         {"an empty table", Cam({}, 50, 10), CheckCode::NoTable, -1},
         {"undercut", UndercutRoller(), CheckCode::Undercut, -1},
         {"pressure angle", UndercutRoller(), CheckCode::PressureAngle, -1},
@@ -296,8 +305,9 @@ TEST(TableWarningTest, EachFaultIsNamed) {
     EXPECT_EQ(end->liftAt360, 10);
     // The same tables without their faults give no warning of that kind.
     EXPECT_TRUE(RunCheck(Cam({{90, 10, Cycloid}, {360, 0, Cycloid}}, 50, 10), 30).ok());
-    EXPECT_FALSE(RunCheck(Cam({{90, 10, Cycloid}, {92, 10, 0}, {270, 0, Cycloid}}, 50, 10), 30)
-                     .Has(CheckCode::ShortDwell));
+    EXPECT_FALSE(
+        RunCheck(Cam({{90, 10, Cycloid}, {92, 10, ConstVelocity}, {270, 0, Cycloid}}, 50, 10), 30)
+            .Has(CheckCode::ShortDwell));
     EXPECT_FALSE(RunCheck(Cam({{90, 10, Poly345}, {270, 0, Poly4567}}, 50, 10), 30)
                      .Has(CheckCode::UnknownLaw));
 }
@@ -334,9 +344,10 @@ TEST(LiftStepTest, AnIntervalTooShortToMoveIsALiftStepOfItsSize) {
     // of 20 in 30 degrees on Rg 20 undercuts a roller of 30, not one of 5).
     for (const double Rr : {5.0, 30.0}) {
         SCOPED_TRACE(Rr);
-        const CheckReport shortStep =
-            RunCheck(Cam({{30, 20, Cycloid}, {359.99, 20, 0}, {360, 0, Cycloid}}, 20, Rr), 30);
-        const CheckReport endStep = RunCheck(Cam({{30, 20, Cycloid}, {360, 20, 0}}, 20, Rr), 30);
+        const CheckReport shortStep = RunCheck(
+            Cam({{30, 20, Cycloid}, {359.99, 20, ConstVelocity}, {360, 0, Cycloid}}, 20, Rr), 30);
+        const CheckReport endStep =
+            RunCheck(Cam({{30, 20, Cycloid}, {360, 20, ConstVelocity}}, 20, Rr), 30);
         ASSERT_TRUE(shortStep.Has(CheckCode::LiftStep));
         ASSERT_TRUE(endStep.Has(CheckCode::LiftStep));
         const auto* step = std::get_if<finding::LiftStep>(&shortStep.warnings[0]);

@@ -8,8 +8,8 @@
 
 struct CamDesign {
     double Rg = 40, Rr = 0, c = 0;
-    int direction = +1;
-    int follower = RollerOrKnife;
+    Rotation direction = Rotation::Clockwise;
+    FollowerKind follower = FollowerKind::RollerOrKnife;
     double step = 2.0;
 };
 

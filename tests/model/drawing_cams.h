@@ -11,12 +11,15 @@ inline constexpr int kW = 748, kH = 488; // the main window's client area at its
 // The displacement table of the worked example: rise by a cycloid, dwell, return by a
 // simple harmonic, dwell.
 inline void SetExampleTable(CLobrix& cam) {
-    cam.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    cam.LiftTable = {{90, 10, MotionLaw::Cycloid},
+                     {180, 10, MotionLaw::SimpleHarmonic},
+                     {270, 0, MotionLaw::Cycloid}};
     cam.CloseTurn();
 }
 
 // Base circle 50, scale 2, centred as the view centres it in a 748 x 488 client area.
-inline CLobrix MakeCam(int follower, double rr, int direction, double theta, double offset = 0) {
+inline CLobrix MakeCam(FollowerKind follower, double rr, Rotation direction, double theta,
+                       double offset = 0) {
     CLobrix cam;
     cam.Rg = 50;
     cam.Rr = rr;
@@ -38,7 +41,8 @@ struct FollowerGeometry {
 };
 
 // A follower without tables: lift 0 at the reference height Y0, drawn alone.
-inline FollowerGeometry MakeFollower(int follower, double rr, double y0, double maxRadius) {
+inline FollowerGeometry MakeFollower(FollowerKind follower, double rr, double y0,
+                                     double maxRadius) {
     FollowerGeometry g;
     g.cam.Follower = follower;
     g.cam.Rr = rr;

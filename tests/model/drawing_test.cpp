@@ -24,6 +24,9 @@
 #include <utility>
 #include <vector>
 
+using enum FollowerKind;
+using enum Rotation;
+
 using namespace platform;
 using namespace testsupport;
 
@@ -38,7 +41,9 @@ PixelSurface WhiteSurface(int w = kW, int h = kH) {
 CLobrix ConstantVelocityCam() {
     CLobrix cam;
     cam.Rg = 100;
-    cam.LiftTable = {{90, 10, ConstVelocity}, {180, 10, SimpleHarmonic}, {270, 0, ConstVelocity}};
+    cam.LiftTable = {{90, 10, MotionLaw::ConstVelocity},
+                     {180, 10, MotionLaw::SimpleHarmonic},
+                     {270, 0, MotionLaw::ConstVelocity}};
     cam.CloseTurn();
     cam.Compute();
     return cam;
@@ -52,9 +57,9 @@ void ExpectMatchesReference(const PixelSurface& actual, const std::string& name)
 
 struct Scene {
     const char* name;
-    int follower;
+    FollowerKind follower;
     double rr;
-    int direction;
+    Rotation direction;
     double theta;
     double offset;
     int fill[4];
@@ -78,18 +83,19 @@ TEST_P(DrawReference, WholePictureMatches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mechanisms, DrawReference,
-    ::testing::Values(Scene{"roller_cw_0", RollerOrKnife, 10, +1, 0, 0, {0, 0, 0, 0}},
-                      Scene{"roller_cw_90", RollerOrKnife, 10, +1, 90, 0, {0, 0, 0, 0}},
-                      Scene{"roller_ccw_0", RollerOrKnife, 10, -1, 0, 0, {0, 0, 0, 0}},
-                      Scene{"roller_ccw_90", RollerOrKnife, 10, -1, 90, 0, {0, 0, 0, 0}},
-                      Scene{"knife_cw_0", RollerOrKnife, 0, +1, 0, 0, {0, 0, 0, 0}},
-                      Scene{"knife_cw_90", RollerOrKnife, 0, +1, 90, 0, {0, 0, 0, 0}},
-                      Scene{"knife_ccw_0", RollerOrKnife, 0, -1, 0, 0, {0, 0, 0, 0}},
-                      Scene{"knife_ccw_90", RollerOrKnife, 0, -1, 90, 0, {0, 0, 0, 0}},
-                      Scene{"flat_cw_0", FlatFaced, 0, +1, 0, 0, {0, 0, 0, 0}},
-                      Scene{"flat_cw_90", FlatFaced, 0, +1, 90, 0, {0, 0, 0, 0}},
-                      Scene{"flat_ccw_0", FlatFaced, 0, -1, 0, 0, {0, 0, 0, 0}},
-                      Scene{"flat_ccw_90", FlatFaced, 0, -1, 90, 0, {0, 0, 0, 0}}),
+    ::testing::Values(
+        Scene{"roller_cw_0", RollerOrKnife, 10, Clockwise, 0, 0, {0, 0, 0, 0}},
+        Scene{"roller_cw_90", RollerOrKnife, 10, Clockwise, 90, 0, {0, 0, 0, 0}},
+        Scene{"roller_ccw_0", RollerOrKnife, 10, CounterClockwise, 0, 0, {0, 0, 0, 0}},
+        Scene{"roller_ccw_90", RollerOrKnife, 10, CounterClockwise, 90, 0, {0, 0, 0, 0}},
+        Scene{"knife_cw_0", RollerOrKnife, 0, Clockwise, 0, 0, {0, 0, 0, 0}},
+        Scene{"knife_cw_90", RollerOrKnife, 0, Clockwise, 90, 0, {0, 0, 0, 0}},
+        Scene{"knife_ccw_0", RollerOrKnife, 0, CounterClockwise, 0, 0, {0, 0, 0, 0}},
+        Scene{"knife_ccw_90", RollerOrKnife, 0, CounterClockwise, 90, 0, {0, 0, 0, 0}},
+        Scene{"flat_cw_0", FlatFaced, 0, Clockwise, 0, 0, {0, 0, 0, 0}},
+        Scene{"flat_cw_90", FlatFaced, 0, Clockwise, 90, 0, {0, 0, 0, 0}},
+        Scene{"flat_ccw_0", FlatFaced, 0, CounterClockwise, 0, 0, {0, 0, 0, 0}},
+        Scene{"flat_ccw_90", FlatFaced, 0, CounterClockwise, 90, 0, {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The finest step: 36 000 rows, most of them on a pixel the row before already took. The
@@ -101,7 +107,7 @@ TEST(DrawReferenceFine, ThirtySixThousandRows) {
         int fill;
     } scenes[] = {{"roller_fine_cw_37", 37, 0}, {"roller_fine_filled_cw_37", 37, 1}};
     for (const auto& sc : scenes) {
-        CLobrix cam = MakeCam(RollerOrKnife, 10, +1, 0);
+        CLobrix cam = MakeCam(RollerOrKnife, 10, Clockwise, 0);
         cam.CalcStep = CLobrix::MinCalcStep;
         cam.Compute();
         ASSERT_EQ(cam.Profile.ProfileTable.size(), 36000u);
@@ -145,7 +151,7 @@ TEST(DrawCam, QuarterTurnClockwiseForDirectionPlus) {
     // Filled contour at 0 and at 90 degrees: the second is the first turned a quarter
     // clockwise on screen, (dx, dy) -> (-dy, dx) about the centre.
     auto paint = [](double theta) {
-        CLobrix cam = MakeCam(RollerOrKnife, 10, +1, theta);
+        CLobrix cam = MakeCam(RollerOrKnife, 10, Clockwise, theta);
         cam.Display.Fill[1] = 1;
         PixelSurface dc = WhiteSurface();
         cam.DrawCam(dc);
@@ -186,13 +192,13 @@ TEST(DrawCam, QuarterTurnClockwiseForDirectionPlus) {
 TEST(DrawCam, DirectionMinusMirrorsTheContour) {
     // With the offset zero, the counter-clockwise cam at 0 degrees is the mirror image
     // of the clockwise one about the follower's vertical line of motion.
-    auto paint = [](int direction) {
+    auto paint = [](Rotation direction) {
         CLobrix cam = MakeCam(RollerOrKnife, 10, direction, 0);
         PixelSurface dc = WhiteSurface();
         cam.DrawCam(dc);
         return PixelsOf(dc, kRed);
     };
-    const PixelSet cw = paint(+1), ccw = paint(-1);
+    const PixelSet cw = paint(Rotation::Clockwise), ccw = paint(Rotation::CounterClockwise);
     const int cx = kW / 2;
     int unmatched = 0;
     for (auto [x, y] : ccw) {
@@ -206,7 +212,7 @@ TEST(DrawCam, DirectionMinusMirrorsTheContour) {
 }
 
 TEST(DrawCam, EmptyTableOrNoMemoryDrawsNothing) {
-    CLobrix cam = MakeCam(RollerOrKnife, 10, +1, 0);
+    CLobrix cam = MakeCam(RollerOrKnife, 10, Clockwise, 0);
     PixelSurface dc = WhiteSurface();
     {
         AllocationLimit limit(1000); // 181 vertices need 1448 bytes
@@ -220,7 +226,7 @@ TEST(DrawCam, EmptyTableOrNoMemoryDrawsNothing) {
 }
 
 TEST(Draw, WithoutRoomForBuffersTheRestIsDrawn) {
-    CLobrix cam = MakeCam(RollerOrKnife, 10, +1, 0);
+    CLobrix cam = MakeCam(RollerOrKnife, 10, Clockwise, 0);
     PixelSurface dc = WhiteSurface();
     {
         AllocationLimit limit(1000);
@@ -240,7 +246,7 @@ TEST(Draw, WithoutRoomForBuffersTheRestIsDrawn) {
 // --- Centre mark -----------------------------------------------------------------------
 
 TEST(DrawCentreMark, InvertsTheFilledCamAndTheBackground) {
-    CLobrix cam = MakeCam(RollerOrKnife, 0, +1, 0);
+    CLobrix cam = MakeCam(RollerOrKnife, 0, Clockwise, 0);
     cam.Display.Fill[1] = 1;
     PixelSurface dc = WhiteSurface();
     const int cx = cam.Display.CentreX, cy = cam.Display.CentreY;
@@ -303,7 +309,7 @@ TEST(DrawLiftStrip, SitsAboveTheStemAndSlidesLeft) {
     // Roller: Y0 = 60, s = 2, L = 70: the base at yb = 325 - 190 = 135; the lift of 10 is
     // 20 pixels; angle 0 at x0 = 374 - theta.
     auto paint = [](double theta, double k) {
-        CLobrix cam = MakeCam(RollerOrKnife, 10, +1, theta);
+        CLobrix cam = MakeCam(RollerOrKnife, 10, Clockwise, theta);
         cam.Display.CurveScale = k;
         PixelSurface dc = WhiteSurface(1200, kH);
         cam.Display.CentreX = 600;
@@ -330,7 +336,7 @@ TEST(DrawLiftStrip, SitsAboveTheStemAndSlidesLeft) {
 }
 
 TEST(DrawLiftStrip, FilledStripAndOffset) {
-    CLobrix cam = MakeCam(RollerOrKnife, 10, +1, 0, 10);
+    CLobrix cam = MakeCam(RollerOrKnife, 10, Clockwise, 0, 10);
     cam.Display.Fill[0] = 1;
     cam.Display.CurveScale = 0.5;
     PixelSurface dc = WhiteSurface();
@@ -408,7 +414,8 @@ TEST(DrawFollower, FlatFaceSpansTheCam) {
 
 TEST(DrawFollower, FollowsTheLift) {
     // At 90 degrees the example's lift is 10: 20 pixels higher than at 0.
-    CLobrix at0 = MakeCam(RollerOrKnife, 0, +1, 0), at90 = MakeCam(RollerOrKnife, 0, +1, 90);
+    CLobrix at0 = MakeCam(RollerOrKnife, 0, Clockwise, 0),
+            at90 = MakeCam(RollerOrKnife, 0, Clockwise, 90);
     PixelSurface da = WhiteSurface(), db = WhiteSurface();
     at0.Draw(da);
     at90.Draw(db);
@@ -557,7 +564,7 @@ TEST(Draw, ExtremeCentreAndScalesAreSafe) {
     constexpr int kSide = 100;
     using Picture = std::vector<ColorRef>; // row by row
     const auto paint = [](int cx, int cy, double s, double* lift = nullptr) {
-        CLobrix cam = MakeCam(FlatFaced, 0, +1, 10);
+        CLobrix cam = MakeCam(FlatFaced, 0, Clockwise, 10);
         cam.Display.CentreX = cx;
         cam.Display.CentreY = cy;
         cam.Display.CamScale = s;

@@ -13,6 +13,9 @@
 #include <climits>
 #include <cmath>
 
+using enum FollowerKind;
+using enum Rotation;
+
 using namespace platform;
 using namespace testsupport;
 
@@ -25,7 +28,7 @@ QImage WhiteImage(int w = kW, int h = kH) {
 }
 
 TEST(DrawReference, RollerOffsetFilledWithAWideStem) {
-    CLobrix cam = MakeCam(RollerOrKnife, 10, -1, 45, 10);
+    CLobrix cam = MakeCam(RollerOrKnife, 10, CounterClockwise, 45, 10);
     const int fill[4] = {1, 1, 1, 3};
     for (int i = 0; i < 4; ++i)
         cam.Display.Fill[i] = fill[i];
@@ -36,7 +39,7 @@ TEST(DrawReference, RollerOffsetFilledWithAWideStem) {
 }
 
 TEST(Draw, LeavesTheSurfaceStateAsItWas) {
-    CLobrix cam = MakeCam(RollerOrKnife, 10, +1, 30);
+    CLobrix cam = MakeCam(RollerOrKnife, 10, Clockwise, 30);
     cam.Display.Fill[1] = cam.Display.Fill[2] = 1;
     cam.Display.Fill[3] = 4;
     QImage img = WhiteImage();
@@ -98,10 +101,10 @@ TEST(Draw, ValuesFromDamagedFilesPaintSafely) {
                  c = -1;
          }},
     };
-    for (int follower : {RollerOrKnife, FlatFaced}) {
+    for (FollowerKind follower : {RollerOrKnife, FlatFaced}) {
         for (const Case& k : cases) {
             SCOPED_TRACE(k.name);
-            CLobrix cam = MakeCam(follower, 10, +1, 30);
+            CLobrix cam = MakeCam(follower, 10, Clockwise, 30);
             k.apply(cam);
             cam.Compute();
             QImage img = WhiteImage(200, 150);

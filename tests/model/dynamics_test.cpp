@@ -15,12 +15,15 @@
 #include <string>
 #include <vector>
 
+using enum MotionLaw;
+
 namespace {
 
 constexpr double Pi = 3.141592653589793;
 
 CLobrix Cam(std::vector<LiftPoint> table, double speedRadPerSec, FollowerDynamics d) {
-    CLobrix cam = ComputedCam(std::move(table), {50, 10, 0, +1, RollerOrKnife, 2.0});
+    CLobrix cam = ComputedCam(std::move(table),
+                              {50, 10, 0, Rotation::Clockwise, FollowerKind::RollerOrKnife, 2.0});
     cam.Speed = speedRadPerSec * 180 / Pi;
     cam.Dynamics = d;
     return cam;
@@ -258,7 +261,8 @@ TEST(DynamicsTest, LargestTorqueOfASlowCycloid) {
 // speed.
 TEST(DynamicsTest, VelocityStepDownJumpsAtAnySpeed) {
     const FollowerDynamics d{0.5, 10, 200, 0, 0};
-    const CLobrix cam = Cam({{90, 10, ConstVelocity}, {180, 10, 0}, {270, 0, Cycloid}}, 1, d);
+    const CLobrix cam =
+        Cam({{90, 10, ConstVelocity}, {180, 10, ConstVelocity}, {270, 0, Cycloid}}, 1, d);
     const DynamicsReport r = RunDynamics(cam, d);
     EXPECT_EQ(r.minContactForce.value, -InfiniteMark);
     EXPECT_NEAR(r.minContactForce.at, 90, 1e-9);

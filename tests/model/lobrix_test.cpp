@@ -14,14 +14,14 @@ TEST(LobrixDefaultsTest, NewModelHasTheDefaults) {
     EXPECT_TRUE(m.Profile.ProfileTable.empty());
     EXPECT_EQ(m.Rg, 100.0);
     EXPECT_EQ(m.Rr, 0.0);
-    EXPECT_EQ(m.Follower, RollerOrKnife);
+    EXPECT_EQ(m.Follower, FollowerKind::RollerOrKnife);
     EXPECT_EQ(m.c, 0.0);
     EXPECT_EQ(m.Profile.Y0, 100.0);
     EXPECT_EQ(m.Profile.Alpha0, 1.5707963267948966);
     EXPECT_EQ(m.CalcStep, 2.0);
     EXPECT_EQ(m.Profile.MaxRadius, 100.0);
     EXPECT_EQ(m.Profile.MaxLift, 0.0);
-    EXPECT_EQ(m.Direction, +1);
+    EXPECT_EQ(m.Direction, Rotation::Clockwise);
     EXPECT_EQ(m.Speed, 60.0);
     EXPECT_EQ(m.Display.Theta, 0.0);
     EXPECT_EQ(m.Display.StartTheta, 0.0);
@@ -41,7 +41,9 @@ TEST(LobrixDefaultsTest, NewModelHasTheDefaults) {
 
 TEST(LobrixClearTest, EmptiesTablesAndResetsExtremesOnly) {
     CLobrix m;
-    m.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    m.LiftTable = {{90, 10, MotionLaw::Cycloid},
+                   {180, 10, MotionLaw::SimpleHarmonic},
+                   {270, 0, MotionLaw::Cycloid}};
     m.Rr = 10;
     m.Compute();
     ASSERT_FALSE(m.Profile.ProfileTable.empty());

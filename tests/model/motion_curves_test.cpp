@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using enum MotionLaw;
+
 namespace {
 
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
@@ -19,7 +21,7 @@ constexpr double UnitAngle = 57.29577951308232;
 
 struct LawCase {
     const char* name;
-    int kind;
+    LawCode kind;
     double peakV, atV;              // peak normalised velocity and a T where it is reached
     double peakA, atA;              // peak normalised acceleration (NaN: infinite) and where
     std::vector<double> boundaries; // segment boundaries in T
@@ -29,7 +31,7 @@ std::string LawName(const testing::TestParamInfo<LawCase>& info) {
     return info.param.name;
 }
 
-Motion Unit(int kind, double T) {
+Motion Unit(LawCode kind, double T) {
     return CLobrix::EvalInterval(T * UnitAngle, {0.0, 0.0, SimpleHarmonic}, {UnitAngle, 1.0, kind});
 }
 
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Laws, LawTest, testing::ValuesIn(Laws), LawName);
 // polynomials worked by hand: S = 10T^3 - 15T^4 + 6T^5 and S = 35T^4 - 84T^5 + 70T^6 - 20T^7.
 struct PolyPoint {
     const char* name;
-    int kind;
+    LawCode kind;
     double T, S, V, A, J;
 };
 
@@ -192,7 +194,7 @@ TEST(PolynomialLawTest, ValuesAtEndsMiddleAndQuarter) {
 // 52.5 in magnitude at the middle of 4-5-6-7; jerk is the slope of the acceleration.
 TEST(PolynomialLawTest, JerkPeaksAndIsTheSlopeOfTheAcceleration) {
     const struct {
-        int kind;
+        LawCode kind;
         double peak;
     } laws[] = {{Poly345, 60.0}, {Poly4567, 52.5}};
     const LiftPoint p0{0.0, 0.0, SimpleHarmonic};
@@ -201,13 +203,13 @@ TEST(PolynomialLawTest, JerkPeaksAndIsTheSlopeOfTheAcceleration) {
         double peak = 0.0;
         for (int i = 0; i <= 10000; ++i)
             peak = std::max(peak, std::fabs(EvalIntervalJerk(i / 10000.0 * UnitAngle, p0, p1).j));
-        EXPECT_NEAR(peak, law.peak, 1e-9) << law.kind;
+        EXPECT_NEAR(peak, law.peak, 1e-9) << law.kind.Code();
         const double d = 1e-5;
         for (double T = 0.013; T < 1.0; T += 0.0517) {
             const double lo = EvalIntervalJerk((T - d) * UnitAngle, p0, p1).a;
             const double hi = EvalIntervalJerk((T + d) * UnitAngle, p0, p1).a;
             EXPECT_NEAR((hi - lo) / (2 * d), EvalIntervalJerk(T * UnitAngle, p0, p1).j, 1e-6)
-                << law.kind << " T = " << T;
+                << law.kind.Code() << " T = " << T;
         }
     }
 }
@@ -218,13 +220,13 @@ TEST(PolynomialLawTest, JerkPeaksAndIsTheSlopeOfTheAcceleration) {
 TEST(PolynomialLawTest, MeetsADwellWithoutAStep) {
     const double beta = Pi / 2, h = 8.0;
     const double endJerk = 60 * h / (beta * beta * beta);
-    for (int kind : {Poly345, Poly4567}) {
+    for (MotionLaw kind : {Poly345, Poly4567}) {
         for (double sign : {1.0, -1.0}) {
-            SCOPED_TRACE(std::to_string(kind) + (sign > 0 ? " rise" : " return"));
+            SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + (sign > 0 ? " rise" : " return"));
             const LiftPoint dwell{60, 10, ConstVelocity};
             const LiftPoint moved{150, 10 + sign * h, kind};
             const LiftPoint after{200, 10 + sign * h, ConstVelocity};
-            const MotionJerk startDwell = EvalIntervalJerk(60, {0, 10, 0}, dwell);
+            const MotionJerk startDwell = EvalIntervalJerk(60, {0, 10, ConstVelocity}, dwell);
             const MotionJerk start = EvalIntervalJerk(60, dwell, moved);
             const MotionJerk end = EvalIntervalJerk(150, dwell, moved);
             const MotionJerk endDwell = EvalIntervalJerk(150, moved, after);
@@ -257,46 +259,130 @@ std::string IntervalName(const testing::TestParamInfo<IntervalCase>& info) {
 constexpr double CvSpeed = 6.366197723675814; // 10 / (pi/2)
 
 const IntervalCase Intervals[] = {
-    {"ConstVelocityMiddle", {0, 0, 0}, {90, 10, ConstVelocity}, 45, 5, CvSpeed, 0},
-    {"ConstVelocityStartMarker", {0, 0, 0}, {90, 10, ConstVelocity}, 0, 0, CvSpeed, 1e30},
-    {"ConstVelocityEndMarker", {0, 0, 0}, {90, 10, ConstVelocity}, 90, 10, CvSpeed, -1e30},
-    {"ConstVelocityReturnStart", {90, 10, 0}, {180, 0, ConstVelocity}, 90, 10, -CvSpeed, -1e30},
-    {"ConstVelocityReturnEnd", {90, 10, 0}, {180, 0, ConstVelocity}, 180, 0, -CvSpeed, 1e30},
-    {"ConstVelocityReturnMiddle", {90, 10, 0}, {180, 0, ConstVelocity}, 135, 5, -CvSpeed, 0},
-    {"UnknownKindIsConstVelocity", {0, 0, 0}, {90, 10, 9}, 45, 5, CvSpeed, 0},
-    {"CodeSevenIsThe345Polynomial", {0, 0, 0}, {90, 10, 7}, 45, 5, 1.875 * 10 / (Pi / 2), 0},
-    {"CodeEightIsThe4567Polynomial", {0, 0, 0}, {90, 10, 8}, 0, 0, 0, 0},
+    {"ConstVelocityMiddle", {0, 0, ConstVelocity}, {90, 10, ConstVelocity}, 45, 5, CvSpeed, 0},
+    {"ConstVelocityStartMarker",
+     {0, 0, ConstVelocity},
+     {90, 10, ConstVelocity},
+     0,
+     0,
+     CvSpeed,
+     1e30},
+    {"ConstVelocityEndMarker",
+     {0, 0, ConstVelocity},
+     {90, 10, ConstVelocity},
+     90,
+     10,
+     CvSpeed,
+     -1e30},
+    {"ConstVelocityReturnStart",
+     {90, 10, ConstVelocity},
+     {180, 0, ConstVelocity},
+     90,
+     10,
+     -CvSpeed,
+     -1e30},
+    {"ConstVelocityReturnEnd",
+     {90, 10, ConstVelocity},
+     {180, 0, ConstVelocity},
+     180,
+     0,
+     -CvSpeed,
+     1e30},
+    {"ConstVelocityReturnMiddle",
+     {90, 10, ConstVelocity},
+     {180, 0, ConstVelocity},
+     135,
+     5,
+     -CvSpeed,
+     0},
+    {"UnknownKindIsConstVelocity",
+     {0, 0, ConstVelocity},
+     {90, 10, LawCode::FromFile(9)},
+     45,
+     5,
+     CvSpeed,
+     0},
+    {"CodeSevenIsThe345Polynomial",
+     {0, 0, ConstVelocity},
+     {90, 10, Poly345},
+     45,
+     5,
+     1.875 * 10 / (Pi / 2),
+     0},
+    {"CodeEightIsThe4567Polynomial", {0, 0, ConstVelocity}, {90, 10, Poly4567}, 0, 0, 0, 0},
     {"Poly345ReturnQuarter",
-     {90, 10, 0},
+     {90, 10, ConstVelocity},
      {180, 2, Poly345},
      112.5,
      10 - 8 * 0.103515625,
      -8 * 1.0546875 / (Pi / 2),
      -8 * 5.625 / (Pi / 2 * Pi / 2)},
-    {"Poly4567Dwell", {90, 10, 0}, {180, 10.0009, Poly4567}, 135, 10, 0, 0},
-    {"Poly345ZeroLength", {90, 0, 0}, {90, 10, Poly345}, 90, 0, 0, 0},
-    {"UnknownKindStartMarker", {0, 0, 0}, {90, 10, 9}, 0, 0, CvSpeed, 1e30},
-    {"UnknownKindEndMarker", {0, 0, 0}, {90, 10, 9}, 90, 10, CvSpeed, -1e30},
-    {"NegativeKindIsConstVelocity", {0, 0, 0}, {90, 10, -1}, 45, 5, CvSpeed, 0},
-    {"CycloidMiddle", {0, 0, 0}, {180, 20, Cycloid}, 90, 10, 12.732395447351628, Nan},
-    {"ModTrapezoidPeak", {0, 0, 0}, {90, 10, ModTrapezoid}, 45, 5, 12.732395447351628, Nan},
+    {"Poly4567Dwell", {90, 10, ConstVelocity}, {180, 10.0009, Poly4567}, 135, 10, 0, 0},
+    {"Poly345ZeroLength", {90, 0, ConstVelocity}, {90, 10, Poly345}, 90, 0, 0, 0},
+    {"UnknownKindStartMarker",
+     {0, 0, ConstVelocity},
+     {90, 10, LawCode::FromFile(9)},
+     0,
+     0,
+     CvSpeed,
+     1e30},
+    {"UnknownKindEndMarker",
+     {0, 0, ConstVelocity},
+     {90, 10, LawCode::FromFile(9)},
+     90,
+     10,
+     CvSpeed,
+     -1e30},
+    {"NegativeKindIsConstVelocity",
+     {0, 0, ConstVelocity},
+     {90, 10, LawCode::FromFile(-1)},
+     45,
+     5,
+     CvSpeed,
+     0},
+    {"CycloidMiddle", {0, 0, ConstVelocity}, {180, 20, Cycloid}, 90, 10, 12.732395447351628, Nan},
+    {"ModTrapezoidPeak",
+     {0, 0, ConstVelocity},
+     {90, 10, ModTrapezoid},
+     45,
+     5,
+     12.732395447351628,
+     Nan},
     // clang-format off
-    {"ConstAccelFirstHalf", {0, 0, 0}, {90, 10, ConstAccel}, 30, 2.2222222222222223,
+    {"ConstAccelFirstHalf", {0, 0, ConstVelocity}, {90, 10, ConstAccel}, 30, 2.2222222222222223,
      8.48826363156775, 16.211389382774044},
-    {"ConstAccelSecondHalf", {0, 0, 0}, {90, 10, ConstAccel}, 60, 7.777777777777777, Nan,
+    {"ConstAccelSecondHalf", {0, 0, ConstVelocity}, {90, 10, ConstAccel}, 60, 7.777777777777777, Nan,
      -16.211389382774044},
     // clang-format on
-    {"SimpleHarmonicReturn", {180, 10, 0}, {270, 0, SimpleHarmonic}, 225, 5, -10, Nan},
-    {"DwellStart", {180, 10, 0}, {270, 10.0005, ModTrapezoid}, 180, 10, 0, 0},
-    {"DwellMiddle", {180, 10, 0}, {270, 10.0005, ModTrapezoid}, 225, 10, 0, 0},
-    {"DwellEnd", {180, 10, 0}, {270, 10.0005, ModTrapezoid}, 270, 10, 0, 0},
-    {"DwellConstVelocityHasNoMarker", {180, 10, 0}, {270, 9.9991, ConstVelocity}, 180, 10, 0, 0},
-    {"JustAboveDwell", {0, 0, 0}, {90, 0.0011, ConstVelocity}, 45, 0.00055, 0.0011 / (Pi / 2), 0},
-    {"ZeroLength", {90, 0, 0}, {90, 10, Cycloid}, 90, 0, 0, 0},
-    {"ZeroLengthElsewhere", {90, 0, 0}, {90, 10, Cycloid}, 100, 0, 0, 0},
-    {"BelowMilliradian", {10, 0, 0}, {10.05, 10, SimpleHarmonic}, 10.025, 0, 0, 0},
-    {"AboveMilliradian", {10, 0, 0}, {10.06, 10, SimpleHarmonic}, 10.03, 5, Nan, Nan},
-    {"ReversedInterval", {90, 0, 0}, {60, 10, ConstAccel}, 90, 0, 0, 4 * 10 / (Pi / 6 * Pi / 6)},
+    {"SimpleHarmonicReturn", {180, 10, ConstVelocity}, {270, 0, SimpleHarmonic}, 225, 5, -10, Nan},
+    {"DwellStart", {180, 10, ConstVelocity}, {270, 10.0005, ModTrapezoid}, 180, 10, 0, 0},
+    {"DwellMiddle", {180, 10, ConstVelocity}, {270, 10.0005, ModTrapezoid}, 225, 10, 0, 0},
+    {"DwellEnd", {180, 10, ConstVelocity}, {270, 10.0005, ModTrapezoid}, 270, 10, 0, 0},
+    {"DwellConstVelocityHasNoMarker",
+     {180, 10, ConstVelocity},
+     {270, 9.9991, ConstVelocity},
+     180,
+     10,
+     0,
+     0},
+    {"JustAboveDwell",
+     {0, 0, ConstVelocity},
+     {90, 0.0011, ConstVelocity},
+     45,
+     0.00055,
+     0.0011 / (Pi / 2),
+     0},
+    {"ZeroLength", {90, 0, ConstVelocity}, {90, 10, Cycloid}, 90, 0, 0, 0},
+    {"ZeroLengthElsewhere", {90, 0, ConstVelocity}, {90, 10, Cycloid}, 100, 0, 0, 0},
+    {"BelowMilliradian", {10, 0, ConstVelocity}, {10.05, 10, SimpleHarmonic}, 10.025, 0, 0, 0},
+    {"AboveMilliradian", {10, 0, ConstVelocity}, {10.06, 10, SimpleHarmonic}, 10.03, 5, Nan, Nan},
+    {"ReversedInterval",
+     {90, 0, ConstVelocity},
+     {60, 10, ConstAccel},
+     90,
+     0,
+     0,
+     4 * 10 / (Pi / 6 * Pi / 6)},
 };
 
 class IntervalTest : public testing::TestWithParam<IntervalCase> {};
@@ -320,15 +406,16 @@ INSTANTIATE_TEST_SUITE_P(Intervals, IntervalTest, testing::ValuesIn(Intervals), 
 
 TEST(EvalIntervalTest, StartPointKindPlaysNoPart) {
     for (int k0 : {0, 3, 6, 42}) {
-        const Motion m = CLobrix::EvalInterval(30, {0, 0, k0}, {90, 10, ConstAccel});
+        const Motion m =
+            CLobrix::EvalInterval(30, {0, 0, LawCode::FromFile(k0)}, {90, 10, ConstAccel});
         EXPECT_NEAR(m.y, 2.2222222222222223, 1e-12);
     }
 }
 
 TEST(EvalIntervalTest, NotANumberInputsDoNotCrash) {
-    const Motion m = CLobrix::EvalInterval(Nan, {0, 0, 0}, {90, 10, ModSine});
+    const Motion m = CLobrix::EvalInterval(Nan, {0, 0, ConstVelocity}, {90, 10, ModSine});
     EXPECT_TRUE(std::isnan(m.y));
-    const Motion n = CLobrix::EvalInterval(45, {0, 0, 0}, {Nan, 10, ModConstVelocity});
+    const Motion n = CLobrix::EvalInterval(45, {0, 0, ConstVelocity}, {Nan, 10, ModConstVelocity});
     EXPECT_TRUE(std::isnan(n.v));
 }
 

@@ -50,9 +50,11 @@ double ModelPressure(double theta, double c, bool cw) {
     m.Rg = kRg;
     m.Rr = kRr;
     m.c = c;
-    m.Direction = cw ? +1 : -1;
+    m.Direction = cw ? Rotation::Clockwise : Rotation::CounterClockwise;
     m.CalcStep = 1;
-    m.LiftTable = {{90, kLift, Cycloid}, {180, kLift, SimpleHarmonic}, {270, 0, Cycloid}};
+    m.LiftTable = {{90, kLift, MotionLaw::Cycloid},
+                   {180, kLift, MotionLaw::SimpleHarmonic},
+                   {270, 0, MotionLaw::Cycloid}};
     m.CloseTurn();
     m.Compute();
     for (const ProfilePoint& row : m.Profile.ProfileTable)

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+using enum MotionLaw;
+using enum FollowerKind;
+using enum Rotation;
+
 namespace {
 
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
@@ -42,9 +46,9 @@ struct XYP {
 
 struct ExampleCase {
     const char* name;
-    int follower;
+    FollowerKind follower;
     double c;
-    int direction;
+    Rotation direction;
     double Y0, Alpha0, MaxRadius;
     XYP at0, at44, at90;
 };
@@ -60,19 +64,19 @@ constexpr double HalfPi = 1.5707963267948966;
 // stay and Y changes sign. The offset does not enter a flat-faced contour.
 // clang-format off
 const ExampleCase Examples[] = {
-    {"RollerCW", RollerOrKnife, 0, +1, 110, HalfPi, 120,
+    {"RollerCW", RollerOrKnife, 0, Clockwise, 110, HalfPi, 120,
      {100, 0, 0}, {74.6496699, 73.6192214, 6.32233657}, {0, 110, 0}},
-    {"RollerOffsetCW", RollerOrKnife, 20, +1, 108.166538, 1.38796119, 119.847114,
+    {"RollerOffsetCW", RollerOrKnife, 20, Clockwise, 108.166538, 1.38796119, 119.847114,
      {100, 0, 10.4756817}, {74.0453679, 74.1164048, 16.1548484}, {Nan, Nan, Nan}},
-    {"FlatCW", FlatFaced, 0, +1, 100, HalfPi, 110,
+    {"FlatCW", FlatFaced, 0, Clockwise, 100, HalfPi, 110,
      {100, 0, 0}, {66.5369982, 81.9325865, 0}, {0, 110, 0}},
-    {"FlatOffsetCW", FlatFaced, 20, +1, 100, HalfPi, 110,
+    {"FlatOffsetCW", FlatFaced, 20, Clockwise, 100, HalfPi, 110,
      {100, 0, 0}, {66.5369982, 81.9325865, 0}, {0, 110, 0}},
-    {"RollerCCW", RollerOrKnife, 0, -1, 110, HalfPi, 120,
+    {"RollerCCW", RollerOrKnife, 0, CounterClockwise, 110, HalfPi, 120,
      {100, 0, 0}, {74.6496699, -73.6192214, 6.32233657}, {0, -110, 0}},
-    {"RollerMirroredOffsetCCW", RollerOrKnife, -20, -1, 108.166538, 1.38796119, 119.847114,
+    {"RollerMirroredOffsetCCW", RollerOrKnife, -20, CounterClockwise, 108.166538, 1.38796119, 119.847114,
      {100, 0, 10.4756817}, {74.0453679, -74.1164048, 16.1548484}, {Nan, Nan, Nan}},
-    {"FlatCCW", FlatFaced, 0, -1, 100, HalfPi, 110,
+    {"FlatCCW", FlatFaced, 0, CounterClockwise, 100, HalfPi, 110,
      {100, 0, 0}, {66.5369982, -81.9325865, 0}, {0, -110, 0}},
 };
 // clang-format on
@@ -129,7 +133,7 @@ TEST_P(ExampleTest, MatchesTheWorkedExample) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleTest, testing::ValuesIn(Examples), ExampleName);
 
-CLobrix ComputedExample(int follower, double c, int direction) {
+CLobrix ComputedExample(FollowerKind follower, double c, Rotation direction) {
     CLobrix m;
     m.Rr = 10;
     m.c = c;
@@ -144,8 +148,8 @@ CLobrix ComputedExample(int follower, double c, int direction) {
 TEST(ProfileTest, CounterClockwiseIsTheMirrorOfClockwiseWithMirroredOffset) {
     for (double c : {0.0, 20.0, -35.0}) {
         SCOPED_TRACE("c = " + std::to_string(c));
-        const CLobrix ccw = ComputedExample(RollerOrKnife, c, -1);
-        const CLobrix cw = ComputedExample(RollerOrKnife, -c, +1);
+        const CLobrix ccw = ComputedExample(RollerOrKnife, c, CounterClockwise);
+        const CLobrix cw = ComputedExample(RollerOrKnife, -c, Clockwise);
         ASSERT_EQ(ccw.Profile.ProfileTable.size(), cw.Profile.ProfileTable.size());
         EXPECT_EQ(ccw.Profile.MaxRadius, cw.Profile.MaxRadius);
         for (std::size_t i = 0; i < cw.Profile.ProfileTable.size(); ++i) {
@@ -159,7 +163,7 @@ TEST(ProfileTest, CounterClockwiseIsTheMirrorOfClockwiseWithMirroredOffset) {
 }
 
 TEST(ProfileTest, RowsRestartAtEveryTablePointAndStopBelow360) {
-    CLobrix m = ComputedExample(RollerOrKnife, 0, +1);
+    CLobrix m = ComputedExample(RollerOrKnife, 0, Clockwise);
     ASSERT_EQ(m.Profile.ProfileTable.size(), 180u);
     for (std::size_t i = 0; i < m.Profile.ProfileTable.size(); ++i)
         EXPECT_EQ(m.Profile.ProfileTable[i].Theta, 2.0 * i);
@@ -169,7 +173,7 @@ TEST(ProfileTest, RowsRestartAtEveryTablePointAndStopBelow360) {
 }
 
 TEST(ProfileTest, PressureIsNegativeOnTheReturn) {
-    const CLobrix m = ComputedExample(RollerOrKnife, 0, +1);
+    const CLobrix m = ComputedExample(RollerOrKnife, 0, Clockwise);
     EXPECT_GT(RowAt(m, 44)->Pressure, 0);
     EXPECT_LT(RowAt(m, 224)->Pressure, 0);
     EXPECT_NEAR(RowAt(m, 224)->Pressure, -RowAt(m, 46)->Pressure, 1e-9); // 224 mirrors 46
@@ -227,7 +231,7 @@ TEST(ProfileTest, PointAtZeroMakesNoIntervalAndNoMaxLift) {
     m.Compute();
     EXPECT_EQ(m.Profile.MaxLift, 10.0);
     ASSERT_EQ(m.Profile.ProfileTable.size(), 180u);
-    const CLobrix plain = ComputedExample(RollerOrKnife, 0, +1);
+    const CLobrix plain = ComputedExample(RollerOrKnife, 0, Clockwise);
     for (std::size_t i = 0; i < plain.Profile.ProfileTable.size(); ++i) {
         EXPECT_EQ(m.Profile.ProfileTable[i].Lift, plain.Profile.ProfileTable[i].Lift);
         EXPECT_EQ(m.Profile.ProfileTable[i].Acc, plain.Profile.ProfileTable[i].Acc);
@@ -311,10 +315,10 @@ TEST(ProfileTest, FlatTableHasZeroMaxLift) {
 }
 
 TEST(ProfileTest, ImpossibleOffsetLeavesOnlyTheLiftColumnsValid) {
-    const CLobrix good = ComputedExample(RollerOrKnife, 0, +1);
+    const CLobrix good = ComputedExample(RollerOrKnife, 0, Clockwise);
     for (double c : {111.0, -200.0}) {
         SCOPED_TRACE("c = " + std::to_string(c));
-        const CLobrix m = ComputedExample(RollerOrKnife, c, +1);
+        const CLobrix m = ComputedExample(RollerOrKnife, c, Clockwise);
         EXPECT_TRUE(std::isnan(m.Profile.Y0));
         EXPECT_TRUE(std::isnan(m.Profile.Alpha0));
         EXPECT_TRUE(std::isnan(m.Profile.MaxRadius));
@@ -333,7 +337,7 @@ TEST(ProfileTest, ImpossibleOffsetLeavesOnlyTheLiftColumnsValid) {
 
 TEST(ProfileTest, OffsetAtTheLimitGivesRightAnglePressureAtZeroLift) {
     for (double c : {110.0, -110.0}) {
-        const CLobrix m = ComputedExample(RollerOrKnife, c, +1);
+        const CLobrix m = ComputedExample(RollerOrKnife, c, Clockwise);
         EXPECT_EQ(m.Profile.Y0, 0.0);
         const ProfilePoint* r = RowAt(m, 0);
         ASSERT_NE(r, nullptr);
@@ -364,9 +368,6 @@ TEST(MakeProfilePointTest, KnifeEdgeAndFlatFaceAtHandDerivedPositions) {
     EXPECT_NEAR(p.row.Y, 30, 1e-12);
     EXPECT_NEAR(p.R, std::hypot(100, 30), 1e-12);
     EXPECT_EQ(p.row.Pressure, 0);
-    // Any non-zero follower code is a flat face.
-    m.Follower = 7;
-    EXPECT_NEAR(m.MakeProfilePoint(0, 0, 30, 0).row.Y, 30, 1e-12);
 }
 
 // CalcStep is the editor's field; Compute works with a step of at least MinCalcStep and
@@ -420,7 +421,7 @@ std::vector<LiftPoint> Repeated(std::vector<LiftPoint> unit, int times) {
 std::vector<LiftPoint> DenseAscending(int n) {
     std::vector<LiftPoint> out;
     for (int i = 1; i <= n; ++i)
-        out.push_back({i * 360.0 / n, (i % 2) * 5.0, i % 7});
+        out.push_back({i * 360.0 / n, (i % 2) * 5.0, LawCode::FromFile(i % 7)});
     return out;
 }
 
@@ -437,8 +438,12 @@ TEST(ProfileTest, DamagedTablesGiveBoundedAscendingRows) {
         {"descending", {{270, 10, Cycloid}, {180, 5, SimpleHarmonic}, {90, 0, Cycloid}}},
         {"back and forth", Repeated({{350, 10, Cycloid}, {10, 0, ModConstVelocity}}, 2000)},
         {"one angle repeated", Repeated({{90, 10, Cycloid}}, 5000)},
-        {"NaN and infinite lifts", {{90, Nan, Cycloid}, {180, Inf, ModSine}, {270, -Inf, 1}}},
-        {"garbage kinds", {{90, 10, 1 << 30}, {180, 5, -7}, {270, 0, 12345}}},
+        {"NaN and infinite lifts",
+         {{90, Nan, Cycloid}, {180, Inf, ModSine}, {270, -Inf, ConstAccel}}},
+        {"garbage kinds",
+         {{90, 10, LawCode::FromFile(1 << 30)},
+          {180, 5, LawCode::FromFile(-7)},
+          {270, 0, LawCode::FromFile(12345)}}},
         {"dense", DenseAscending(100000)},
     };
     for (const DamagedCase& c : cases) {

@@ -28,7 +28,9 @@ using Bytes = std::vector<unsigned char>;
 CLobrix Cam(double speed) {
     CLobrix m;
     m.Speed = speed;
-    m.LiftTable = {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    m.LiftTable = {{90, 10, MotionLaw::Cycloid},
+                   {180, 10, MotionLaw::SimpleHarmonic},
+                   {270, 0, MotionLaw::Cycloid}};
     m.Compute();
     return m;
 }

@@ -41,7 +41,8 @@ def main(lupdate, source_dir):
         folders = [os.path.join(source_dir, f) for f in SOURCE_FOLDERS
                    if os.path.isdir(os.path.join(source_dir, f))]
         subprocess.run([lupdate, "-silent", "-locations", "none", "-extensions", "cpp,h",
-                        "-tr-function-alias", "translate+=Tr", *folders, "-ts", copy],
+                        "-tr-function-alias", "translate+=Tr,QT_TRANSLATE_NOOP+=LOBRIX_TRANSLATE_NOOP",
+                        *folders, "-ts", copy],
                        check=True)
         updated_count, updated_bad = problems(copy)
     for b in bad:

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using enum MotionLaw;
+
 using testsupport::RunningApp;
 
 namespace {

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+using enum MotionLaw;
+
 namespace {
 
 using testsupport::HasJapanese;
@@ -320,7 +322,7 @@ TEST_F(EnglishCheck, NothingOfTheReportStaysJapanese) {
     // the step, an interval too short to move over and a lift that does not return to 0.
     CLobrix& m = app.doc->Lobrix;
     m.Dynamics = FollowerDynamics{0.5, 0.2, 1.0, 0.05, 0.0};
-    m.LiftTable = {{30, 40, Cycloid}, {30.5, 40, Cycloid},   {180, 40, 12},
+    m.LiftTable = {{30, 40, Cycloid}, {30.5, 40, Cycloid},   {180, 40, LawCode::FromFile(12)},
                    {270, 5, Cycloid}, {270.02, 10, Cycloid}, {360, 5, Cycloid}};
     app.doc->Recalculate(false);
     app.Settle();

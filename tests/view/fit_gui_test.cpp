@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+using enum MotionLaw;
+
 using testsupport::RunningApp;
 
 namespace {

@@ -106,9 +106,9 @@ class ViewPaint : public ::testing::Test {
         m.Rg = 100;
         m.Rr = 0;
         m.c = 0;
-        m.Follower = RollerOrKnife;
-        m.Direction = +1;
-        m.LiftTable = {{180, 20, Cycloid}, {360, 0, Cycloid}};
+        m.Follower = FollowerKind::RollerOrKnife;
+        m.Direction = Rotation::Clockwise;
+        m.LiftTable = {{180, 20, MotionLaw::Cycloid}, {360, 0, MotionLaw::Cycloid}};
         m.Display.Theta = 0;
         app.doc->Recalculate(false);
         app.Settle();

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+using enum MotionLaw;
+
 using testsupport::Click;
 using testsupport::DlgButton;
 using testsupport::DlgEdit;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+using enum MotionLaw;
+
 using testsupport::RunningApp;
 
 namespace {
