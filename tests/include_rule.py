@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Fails when a source of the program includes a header its folder may not include, when a
-file lobrix_core compiles reaches a Qt or SDL header, or when SDL appears outside the wave
-output. ARCHITECTURE.md explains the table.
+file lobrix_core compiles reaches a Qt or SDL header or the header of a source outside
+lobrix_core, or when SDL appears outside the wave output. ARCHITECTURE.md explains the
+table.
 
 Run as: include_rule.py ROOT [--core=a.cpp,b.cpp,...]
 (the core's sources relative to ROOT, as CMake lists them for lobrix_core)."""
@@ -76,26 +77,39 @@ def folder_rule(root, problems):
 
 
 def core_rule(root, core, problems):
-    """Every file a core source reaches through quoted includes is free of Qt and SDL."""
+    """Every file a core source reaches through quoted includes is free of Qt and SDL, and
+    is no header of a source another target compiles (export/ and doc/ hold both kinds:
+    a core file that included a writer's header would link only beside that writer)."""
     seen = {}
-    todo = [(source, None) for source in core]
+    todo = [(source, None, None) for source in core]
+    core_sources = set(core)
+
+    def chain_of(name):
+        chain = [name]
+        while seen[chain[-1]] is not None:
+            chain.append(seen[chain[-1]])
+        return " <- ".join(chain[1:]) or "the target itself"
+
     while todo:
-        name, via = todo.pop()
+        name, via, line = todo.pop()
         if name in seen:
             continue
         seen[name] = via
         path = root / name
         if not path.is_file():
             continue  # a system or generated header; the compiler answers for those
+        source = path.with_suffix(".cpp")
+        if path.suffix == ".h" and source.is_file():
+            own = source.relative_to(root).as_posix()
+            if own not in core_sources:
+                problems.append(f'{via}:{line}: "{name}" in lobrix_core, but {own} is '
+                                f"outside it (reached from {chain_of(name)})")
         for number, kind, target in includes(path):
             if kind == '"':
-                todo.append((target, name))
+                todo.append((target, name, number))
             elif QT_HEADER.match(target) or SDL_HEADER.match(target):
-                chain = [name]
-                while seen[chain[-1]] is not None:
-                    chain.append(seen[chain[-1]])
                 problems.append(f"{name}:{number}: <{target}> in lobrix_core (reached from "
-                                f"{' <- '.join(chain[1:]) or 'the target itself'})")
+                                f"{chain_of(name)})")
     return len(seen)
 
 

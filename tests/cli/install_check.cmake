@@ -1,5 +1,5 @@
 # cmake --install puts lobrix-cli next to lobrix; the installed lobrix-cli needs no Qt
-# Widgets and no SDL and works with no display.
+# Gui, Svg or Widgets and no SDL and works with no display.
 # cmake -DBUILD_DIR=... -DPREFIX=... -DEXAMPLE=... -DGUI=ON|OFF -P install_check.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -19,7 +19,7 @@ endif()
 file(GET_RUNTIME_DEPENDENCIES EXECUTABLES ${bin}/lobrix-cli
   RESOLVED_DEPENDENCIES_VAR libs UNRESOLVED_DEPENDENCIES_VAR missing)
 foreach(lib ${libs} ${missing})
-  if(lib MATCHES "Qt6Widgets|SDL2")
+  if(lib MATCHES "Qt6Gui|Qt6Svg|Qt6Widgets|SDL2")
     message(FATAL_ERROR "lobrix-cli links ${lib}")
   endif()
 endforeach()
