@@ -6,7 +6,9 @@ set(limit 600)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
   ${SOURCE_DIR}/base/*.cpp ${SOURCE_DIR}/base/*.h
+  ${SOURCE_DIR}/cli/*.cpp ${SOURCE_DIR}/cli/*.h
   ${SOURCE_DIR}/doc/*.cpp ${SOURCE_DIR}/doc/*.h
+  ${SOURCE_DIR}/export/*.cpp ${SOURCE_DIR}/export/*.h
   ${SOURCE_DIR}/figure/*.cpp ${SOURCE_DIR}/figure/*.h
   ${SOURCE_DIR}/model/*.cpp ${SOURCE_DIR}/model/*.h
   ${SOURCE_DIR}/platform/*.cpp ${SOURCE_DIR}/platform/*.h
