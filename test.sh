@@ -70,7 +70,7 @@ fi
 TSAN_BUILD=${TSAN_BUILD:-build-tsan}
 if [ "${TSAN:-1}" != 0 ]; then
   cmake -S . -B "$TSAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_BENCH=OFF \
-    -DLOBRIX_SANITIZE=thread >/dev/null
+    -DCMAKE_UNITY_BUILD=ON -DLOBRIX_SANITIZE=thread >/dev/null
   # Only these tests and what they link: test names are their targets' names.
   mapfile -t tsan_tests < <(cd "$TSAN_BUILD" && ctest -N -L 'audio|tsan' |
     sed -n 's/^ *Test *#[0-9]*: //p')
@@ -108,10 +108,14 @@ fi
 # Unit, GUI, audio and whole-program tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (ASAN=0 skips); the tree's ctest sets their options (see
 # tests/sanitizers.cmake). -O1 -g1: the usual level for these sanitizers, half the build
-# time of -O2 -g, with line numbers in every report.
+# time of -O2 -g, with line numbers in every report. Both sanitizer trees compile each
+# library's sources in batches (CMake's unity build), parsing the shared headers once a batch:
+# a fifth less compiler time; the plain tree builds file by file, so a missing include still
+# shows there.
 ASAN_BUILD=${ASAN_BUILD:-build-asan}
 if [ "${ASAN:-1}" != 0 ]; then
   cmake -S . -B "$ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBRIX_BENCH=OFF \
+    -DCMAKE_UNITY_BUILD=ON \
     -DLOBRIX_SANITIZE="address;undefined" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     >/dev/null
   cmake --build "$ASAN_BUILD" -j"$(nproc)"
