@@ -5,9 +5,7 @@ source "$(dirname "$0")/harness.sh"
 
 start_x
 install_app
-mkdir -p "$E2E_TMP/cams"
-CAM="$E2E_TMP/cams/cam.txt"
-cp "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt" "$CAM"
+copy_example cycloid-roller.txt
 
 start_window "the design opens" "^cam.txt - Lobrix$" "$CAM"
 park_pointer

@@ -4,9 +4,7 @@ source "$(dirname "$0")/harness.sh"
 
 start_x
 install_app
-mkdir -p "$E2E_TMP/cams"
-CAM="$E2E_TMP/cams/cam.txt"
-cp "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt" "$CAM"
+copy_example cycloid-roller.txt
 printf 'just some text\r\nnothing of a cam\r\n' >"$E2E_TMP/cams/notes.txt"
 
 start_window "the design opens" "^cam.txt - Lobrix$" "$CAM"

@@ -6,9 +6,7 @@ source "$(dirname "$0")/harness.sh"
 
 start_x
 install_app
-mkdir -p "$E2E_TMP/cams"
-CAM="$E2E_TMP/cams/cam.txt"
-cp "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt" "$CAM"
+copy_example cycloid-roller.txt
 # Three rows announced, one there.
 printf 'Lobrix 1.6\r\n100 0 0 70 0 60 0 0 0 0 0 0 0\r\n3\n10 1 0\r\n' >"$E2E_TMP/cams/cut.txt"
 cp "$LOBRIX_SOURCE_DIR/examples/lift-step.txt" "$E2E_TMP/cams/good.txt"

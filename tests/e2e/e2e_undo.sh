@@ -6,9 +6,7 @@ source "$(dirname "$0")/harness.sh"
 
 start_x
 install_app
-mkdir -p "$E2E_TMP/cams"
-CAM="$E2E_TMP/cams/cam.txt"
-cp "$LOBRIX_SOURCE_DIR/examples/cycloid-roller.txt" "$CAM"
+copy_example cycloid-roller.txt
 SHOT="$E2E_TMP/shot.png"
 rg_is() { test "$(sed -n 2p "$CAM" | awk '{print $1}')" = "$1"; }
 # The cam contour is drawn in pure red.

@@ -59,6 +59,13 @@ start_x() {
 }
 
 # Copies the program into its own directory: the profile lands there.
+# copy_example NAME: examples/NAME copied to $E2E_TMP/cams/cam.txt, whose path is then in CAM.
+copy_example() {
+    mkdir -p "$E2E_TMP/cams"
+    CAM="$E2E_TMP/cams/cam.txt"
+    cp "$LOBRIX_SOURCE_DIR/examples/$1" "$CAM"
+}
+
 install_app() {
     APP_DIR="$E2E_TMP/app"
     mkdir -p "$APP_DIR"
