@@ -37,8 +37,8 @@ constexpr CommandInfo kCommands[] = {
      QT_TRANSLATE_NOOP("Strings", "ｶﾑの正確な輪郭を DXF, SVG, CSV で書き出す\nｴｸｽﾎﾟｰﾄ")},
     {ID_FILE_SAVE_IMAGE, QT_TRANSLATE_NOOP("Menu", "画像として保存(&I)..."),
      QT_TRANSLATE_NOOP("Strings", "ｳｨﾝﾄﾞｳの図を表示の大きさで PNG か SVG に保存\n画像として保存")},
-    // The first stands for the recent files in the menu; shown, disabled, while there are
-    // none. The framework names the others' items after their files.
+    // The recent files: the first item stands for them, shown and disabled, while there are
+    // none; the framework names the items after the files, so 2 to 4 have no menu text.
     {ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("Menu", "最近使ったﾌｧｲﾙ"),
      QT_TRANSLATE_NOOP("Strings", "このﾌｧｲﾙを開く\n最近使ったﾌｧｲﾙ")},
     {ID_FILE_MRU_FILE2, nullptr, QT_TRANSLATE_NOOP("Strings", "このﾌｧｲﾙを開く\n最近使ったﾌｧｲﾙ")},
