@@ -8,6 +8,7 @@
 #include "figure/figwnd.h"
 #include "platform/qtapp.h"
 #include "platform/resources.h"
+#include "res/commands.h"
 #include "res/resource.h"
 #include "view/checkwnd.h"
 
@@ -49,10 +50,7 @@ CMainFrame::CMainFrame() {
 CMainFrame::~CMainFrame() = default;
 
 const std::vector<int>& CMainFrame::ToolBarButtons() {
-    static const std::vector<int> buttons = {
-        ID_CAM_NEW,   ID_FILE_OPEN,     ID_FILE_SAVE_AS, 0, ID_ANIM_START,
-        ID_ANIM_STOP, ID_FRAME_FORWARD, ID_FRAME_BACK,   0, ID_HELP_OPERATION};
-    return buttons;
+    return res::ToolBarButtons();
 }
 
 const std::vector<int>& CMainFrame::StatusIndicators() {

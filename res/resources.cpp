@@ -1,10 +1,13 @@
 // The program's menus, accelerator, tool bar bitmap and icon, gathered for the framework.
+// The menus here are their structure (which command where, separators, sub-menus); the
+// items' texts and the accelerators' keys come from the command table (res/commands.h).
 #include "res/resources.h"
 
 #include <QtCore/QtGlobal>
 
 #include "platform/qtcommand.h"
 #include "platform/translation.h"
+#include "res/commands.h"
 #include "res/resource.h"
 #include "res/strings.h"
 
@@ -30,14 +33,45 @@ namespace {
 
 using platform::MenuItem;
 
-MenuItem Item(int id, const char* text) {
-    return MenuItem::Command(id, text);
+// A menu item of a command with its text from the command table.
+MenuItem Item(int id) {
+    const CommandInfo* command = FindCommand(id);
+    Q_ASSERT(command != nullptr && command->menuText != nullptr);
+    return MenuItem::Command(
+        id, command != nullptr && command->menuText != nullptr ? command->menuText : "");
 }
 MenuItem Sep() {
     return MenuItem::Separator();
 }
 MenuItem Popup(const char* text, std::vector<MenuItem> items) {
     return MenuItem::Popup(text, std::move(items));
+}
+
+// The commands of these menu items and of their sub-menus, in menu order.
+std::vector<const CommandInfo*> CommandsIn(const std::vector<MenuItem>& items) {
+    std::vector<const CommandInfo*> out;
+    for (const MenuItem& item : items) {
+        if (item.kind == MenuItem::Kind::Command) out.push_back(FindCommand(item.id));
+        const std::vector<const CommandInfo*> sub = CommandsIn(item.items);
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return out;
+}
+
+// The shortcuts of these commands, each command's in its order.
+std::vector<platform::Accelerator> KeysOf(const std::vector<const CommandInfo*>& commands) {
+    std::vector<platform::Accelerator> out;
+    for (const CommandInfo* c : commands)
+        for (const char* keys : c->keys)
+            if (keys != nullptr) out.push_back({keys, c->id});
+    return out;
+}
+
+std::vector<const CommandInfo*> AllCommands() {
+    std::vector<const CommandInfo*> out;
+    for (const CommandInfo& c : Commands())
+        out.push_back(&c);
+    return out;
 }
 
 platform::Resources Build() {
@@ -47,80 +81,38 @@ platform::Resources Build() {
     r.menus = {
         {IDR_MAINFRAME,
          {Popup(QT_TRANSLATE_NOOP("Menu", "ﾌｧｲﾙ(&F)"),
-                {Item(ID_CAM_NEW, QT_TRANSLATE_NOOP("Menu", "新規設定(&N)...")),
-                 Item(ID_FILE_OPEN, QT_TRANSLATE_NOOP("Menu", "開く(&O)...")),
-                 Item(ID_FILE_SAVE, QT_TRANSLATE_NOOP("Menu", "上書き保存(&S)")),
-                 Item(ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("Menu", "名前を付けて保存(&A)...")),
-                 Item(ID_FILE_EXPORT, QT_TRANSLATE_NOOP("Menu", "エクスポート(&E)...")),
-                 Item(ID_FILE_SAVE_IMAGE, QT_TRANSLATE_NOOP("Menu", "画像として保存(&I)...")),
-                 Sep(),
-                 // Stands for the recent files; shown, disabled, while there are none.
-                 Item(ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("Menu", "最近使ったﾌｧｲﾙ")), Sep(),
-                 Item(ID_APP_EXIT, QT_TRANSLATE_NOOP("Menu", "終了(&X)"))}),
-          // 元に戻す and やり直し name their step while there is one (the document's update).
+                {Item(ID_CAM_NEW), Item(ID_FILE_OPEN), Item(ID_FILE_SAVE), Item(ID_FILE_SAVE_AS),
+                 Item(ID_FILE_EXPORT), Item(ID_FILE_SAVE_IMAGE), Sep(), Item(ID_FILE_MRU_FILE1),
+                 Sep(), Item(ID_APP_EXIT)}),
           Popup(QT_TRANSLATE_NOOP("Menu", "編集(&E)"),
-                {Item(ID_EDIT_UNDO, QT_TRANSLATE_NOOP("Menu", "元に戻す")),
-                 Item(ID_EDIT_REDO, QT_TRANSLATE_NOOP("Menu", "やり直し")), Sep(),
-                 Item(ID_LIFT_CURVE, QT_TRANSLATE_NOOP("Menu", "変位曲線設定...")),
-                 Item(ID_DYNAMICS_SETTINGS, QT_TRANSLATE_NOOP("Menu", "動力学設定...")),
-                 Item(ID_CAM_PARAMETERS, QT_TRANSLATE_NOOP("Menu", "カム設定..."))}),
+                {Item(ID_EDIT_UNDO), Item(ID_EDIT_REDO), Sep(), Item(ID_LIFT_CURVE),
+                 Item(ID_DYNAMICS_SETTINGS), Item(ID_CAM_PARAMETERS)}),
           Popup(QT_TRANSLATE_NOOP("Menu", "回転(&R)"),
-                {Item(ID_ANIM_START, QT_TRANSLATE_NOOP("Menu", "開始")),
-                 Item(ID_ANIM_STOP, QT_TRANSLATE_NOOP("Menu", "停止")),
-                 Item(ID_FRAME_FORWARD, QT_TRANSLATE_NOOP("Menu", "ｺﾏ送り")),
-                 Item(ID_FRAME_BACK, QT_TRANSLATE_NOOP("Menu", "逆ｺﾏ送り")),
-                 Item(ID_ANGLE_SETTINGS, QT_TRANSLATE_NOOP("Menu", "角度設定..."))}),
+                {Item(ID_ANIM_START), Item(ID_ANIM_STOP), Item(ID_FRAME_FORWARD),
+                 Item(ID_FRAME_BACK), Item(ID_ANGLE_SETTINGS)}),
           Popup(QT_TRANSLATE_NOOP("Menu", "ｵﾌﾟｼｮﾝ(&O)"),
-                {Item(ID_DISPLAY_SETTINGS, QT_TRANSLATE_NOOP("Menu", "表示設定...")),
-                 Item(ID_COLOR_SETTINGS, QT_TRANSLATE_NOOP("Menu", "色の設定...")),
-                 Item(ID_SOUND_SETTINGS, QT_TRANSLATE_NOOP("Menu", "音の設定..."))}),
+                {Item(ID_DISPLAY_SETTINGS), Item(ID_COLOR_SETTINGS), Item(ID_SOUND_SETTINGS)}),
           Popup(QT_TRANSLATE_NOOP("Menu", "表示(&V)"),
-                {Item(ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Menu", "ﾂｰﾙ ﾊﾞｰ(&T)")),
-                 Item(ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Menu", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)")),
-                 Item(ID_FIGURE_WINDOW, QT_TRANSLATE_NOOP("Menu", "ｶﾑ曲線図(&C)")),
-                 Item(ID_CHECK_WINDOW, QT_TRANSLATE_NOOP("Menu", "設計チェック(&K)")), Sep(),
-                 Item(ID_VIEW_FIT, QT_TRANSLATE_NOOP("Menu", "全体表示")),
-                 Item(ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Menu", "拡大")),
-                 Item(ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Menu", "縮小")), Sep(),
+                {Item(ID_VIEW_TOOLBAR), Item(ID_VIEW_STATUS_BAR), Item(ID_FIGURE_WINDOW),
+                 Item(ID_CHECK_WINDOW), Sep(), Item(ID_VIEW_FIT), Item(ID_VIEW_ZOOM_IN),
+                 Item(ID_VIEW_ZOOM_OUT), Sep(),
                  Popup(QT_TRANSLATE_NOOP("Menu", "ｶﾑ曲線図の種類"),
-                       {Item(ID_FIGURE_LIFT, QT_TRANSLATE_NOOP("Menu", "変位(&D)")),
-                        Item(ID_FIGURE_VELOCITY, QT_TRANSLATE_NOOP("Menu", "速度(&V)")),
-                        Item(ID_FIGURE_ACCEL, QT_TRANSLATE_NOOP("Menu", "加速度(&A)")),
-                        Item(ID_FIGURE_JERK, QT_TRANSLATE_NOOP("Menu", "躍度(&J)")),
-                        Item(ID_FIGURE_PRESSURE, QT_TRANSLATE_NOOP("Menu", "圧力角(&P)")),
-                        Item(ID_FIGURE_CONTACT_FORCE, QT_TRANSLATE_NOOP("Menu", "接触力(&F)"))})}),
+                       {Item(ID_FIGURE_LIFT), Item(ID_FIGURE_VELOCITY), Item(ID_FIGURE_ACCEL),
+                        Item(ID_FIGURE_JERK), Item(ID_FIGURE_PRESSURE),
+                        Item(ID_FIGURE_CONTACT_FORCE)})}),
           Popup(QT_TRANSLATE_NOOP("Menu", "ﾍﾙﾌﾟ(&H)"),
-                {Item(ID_HELP_OPERATION, QT_TRANSLATE_NOOP("Menu", "操作説明(&C)...")), Sep(),
-                 Item(ID_APP_ABOUT, QT_TRANSLATE_NOOP("Menu", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."))})}},
+                {Item(ID_HELP_OPERATION), Sep(), Item(ID_APP_ABOUT)})}},
         {IDR_FIGURE,
          {Popup(QT_TRANSLATE_NOOP("Menu", "ｵﾌﾟｼｮﾝ(&O)"),
-                {Item(ID_COLOR_SETTINGS, QT_TRANSLATE_NOOP("Menu", "色の設定...")), Sep(),
-                 Item(ID_FILE_SAVE_IMAGE, QT_TRANSLATE_NOOP("Menu", "画像として保存(&I)..."))}),
+                {Item(ID_COLOR_SETTINGS), Sep(), Item(ID_FILE_SAVE_IMAGE)}),
           Popup(QT_TRANSLATE_NOOP("Menu", "表示(&V)"),
-                {Item(ID_FIGURE_LIFT, QT_TRANSLATE_NOOP("Menu", "変位(&D)")),
-                 Item(ID_FIGURE_VELOCITY, QT_TRANSLATE_NOOP("Menu", "速度(&V)")),
-                 Item(ID_FIGURE_ACCEL, QT_TRANSLATE_NOOP("Menu", "加速度(&A)")),
-                 Item(ID_FIGURE_JERK, QT_TRANSLATE_NOOP("Menu", "躍度(&J)")),
-                 Item(ID_FIGURE_PRESSURE, QT_TRANSLATE_NOOP("Menu", "圧力角(&P)")),
-                 Item(ID_FIGURE_CONTACT_FORCE, QT_TRANSLATE_NOOP("Menu", "接触力(&F)"))}),
+                {Item(ID_FIGURE_LIFT), Item(ID_FIGURE_VELOCITY), Item(ID_FIGURE_ACCEL),
+                 Item(ID_FIGURE_JERK), Item(ID_FIGURE_PRESSURE), Item(ID_FIGURE_CONTACT_FORCE)}),
           Popup(QT_TRANSLATE_NOOP("Menu", "ﾍﾙﾌﾟ(&H)"),
-                {Item(ID_HELP_OPERATION, QT_TRANSLATE_NOOP("Menu", "操作説明(&C)...")), Sep(),
-                 Item(ID_APP_ABOUT, QT_TRANSLATE_NOOP("Menu", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."))})}},
+                {Item(ID_HELP_OPERATION), Sep(), Item(ID_APP_ABOUT)})}},
     };
-    r.accelerators = {{IDR_MAINFRAME,
-                       {{"Ctrl+N", ID_CAM_NEW},
-                        {"Ctrl+O", ID_FILE_OPEN},
-                        {"Ctrl+S", ID_FILE_SAVE},
-                        {"Ctrl+Z", ID_EDIT_UNDO},
-                        {"Ctrl+Y", ID_EDIT_REDO},
-                        {"Ctrl+Shift+Z", ID_EDIT_REDO},
-                        {"Ctrl+Q", ID_APP_EXIT},
-                        {"F1", ID_HELP_OPERATION},
-                        {"Ctrl+0", ID_VIEW_FIT},
-                        {"Ctrl++", ID_VIEW_ZOOM_IN},
-                        {"Ctrl+=", ID_VIEW_ZOOM_IN}, // the + key without Shift
-                        {"Ctrl+-", ID_VIEW_ZOOM_OUT}}},
-                      {IDR_FIGURE, {{"F1", ID_HELP_OPERATION}}}};
+    r.accelerators = {{IDR_MAINFRAME, KeysOf(AllCommands())},
+                      {IDR_FIGURE, KeysOf(CommandsIn(r.menus[1].popups))}};
     r.bitmaps = {{IDR_MAINFRAME, ":/res/toolbar.xpm"}};
     r.icons = {{IDR_MAINFRAME, ":/res/lobrix.xpm"}};
     return r;

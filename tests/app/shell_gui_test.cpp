@@ -4,12 +4,14 @@
 #include "app/app_fixture.h"
 
 #include "platform/resources.h"
+#include "res/commands.h"
 #include "res/resource.h"
 #include "support/modal.h"
 #include "support/temp_dir.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -26,134 +28,110 @@ using testsupport::RunningApp;
 
 namespace {
 
-// One entry of a menu as the user sees it: "-" is a separator, a ">" in front names a
-// sub-menu whose items follow until "<".
-struct Entry {
-    const char* text;
-    int id;
-    const char* prompt;
-    const char* toolTip;
-};
-
-struct Popup {
-    const char* title;
-    std::vector<Entry> entries;
-};
-
-const std::vector<Popup> kMainMenu = {
-    {"ﾌｧｲﾙ(&F)",
-     {{"新規設定(&N)...", 32771, "新規ｶﾑの設定", "新規ｶﾑ"},
-      {"開く(&O)...", 57601, "既存のﾌｧｲﾙを開く", "開く"},
-      {"上書き保存(&S)", 57603, "作業中のﾌｧｲﾙを上書きして保存", "上書き保存"},
-      {"名前を付けて保存(&A)...", 57604, "作業中のﾌｧｲﾙに名前を付けて保存", "名前をつけて保存"},
-      {"エクスポート(&E)...", 32790, "ｶﾑの正確な輪郭を DXF, SVG, CSV で書き出す", "ｴｸｽﾎﾟｰﾄ"},
-      {"画像として保存(&I)...", 32791, "ｳｨﾝﾄﾞｳの図を表示の大きさで PNG か SVG に保存",
-       "画像として保存"},
-      {"-", 0, "", ""},
-      {"最近使ったﾌｧｲﾙ", 57616, "このﾌｧｲﾙを開く", "最近使ったﾌｧｲﾙ"},
-      {"-", 0, "", ""},
-      {"終了(&X)", 57665, "ｱﾌﾟﾘｹｰｼｮﾝを終了", "終了"}}},
-    {"編集(&E)",
-     {{"元に戻す", 32810, "直前の変更を元に戻す", "元に戻す"},
-      {"やり直し", 32811, "元に戻した変更をやり直す", "やり直し"},
-      {"-", 0, "", ""},
-      {"変位曲線設定...", 32775, "ｶﾑの変位曲線設定", "変位曲線設定"},
-      {"動力学設定...", 32805, "従節の質量,ばね,減衰,外力の設定", "動力学設定"},
-      {"カム設定...", 32812, "ｶﾑの基礎円半径,従節,ｵﾌｾｯﾄ,回転方向の変更", "カム設定"}}},
-    {"回転(&R)",
-     {{"開始", 32773, "ｱﾆﾒｰｼｮﾝ開始", "開始"},
-      {"停止", 32774, "ｱﾆﾒｰｼｮﾝ停止", "停止"},
-      {"ｺﾏ送り", 32778, "ｱﾆﾒｰｼｮﾝ･ｺﾏ送り", "ｺﾏ送り"},
-      {"逆ｺﾏ送り", 32779, "ｱﾆﾒｰｼｮﾝ･逆ｺﾏ送り", "逆ｺﾏ送り"},
-      {"角度設定...", 32781, "回転角度を設定する", "角度設定"}}},
-    {"ｵﾌﾟｼｮﾝ(&O)",
-     {{"表示設定...", 32776, "ｽｹｰﾙ,回転数などの表示設定", "表示設定"},
-      {"色の設定...", 32777, "ｶﾑの表示色の設定", "色の設定"},
-      {"音の設定...", 32786, "音の設定", "音の設定"}}},
-    {"表示(&V)",
-     {{"ﾂｰﾙ ﾊﾞｰ(&T)", 59392, "ﾂｰﾙ ﾊﾞｰの表示または非表示", "ﾂｰﾙ ﾊﾞｰの表示/非表示"},
-      {"ｽﾃｰﾀｽ ﾊﾞｰ(&S)", 59393, "ｽﾃｰﾀｽ ﾊﾞｰの表示または非表示", "ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示"},
-      {"ｶﾑ曲線図(&C)", 32782, "ｶﾑ曲線図の表示または非表示", "ｶﾑ曲線図の表示/非表示"},
-      {"設計チェック(&K)", 32801, "設計チェックの表示または非表示", "設計チェック"},
-      {"-", 0, "", ""},
-      {"全体表示", 32787, "ｶﾑ、従節、変位曲線をｳｨﾝﾄﾞｳに合わせて表示", "全体表示"},
-      {"拡大", 32788, "ｶﾑの表示ｽｹｰﾙを 1.25 倍にする", "拡大"},
-      {"縮小", 32789, "ｶﾑの表示ｽｹｰﾙを 1/1.25 にする", "縮小"},
-      {"-", 0, "", ""},
-      {">ｶﾑ曲線図の種類", 0, "", ""},
-      {"変位(&D)", 32783, "変位線図の表示または非表示", "変位線図"},
-      {"速度(&V)", 32784, "速度線図の表示または非表示", "速度線図"},
-      {"加速度(&A)", 32785, "加速度線図の表示または非表示", "加速度線図"},
-      {"躍度(&J)", 32802, "躍度線図の表示または非表示", "躍度線図"},
-      {"圧力角(&P)", 32803, "圧力角線図と上限の表示または非表示", "圧力角線図"},
-      {"接触力(&F)", 32804, "接触力線図の表示または非表示", "接触力線図"},
-      {"<", 0, "", ""}}},
-    {"ﾍﾙﾌﾟ(&H)",
-     {{"操作説明(&C)...", 32772, "操作の簡単な説明", "操作説明"},
-      {"-", 0, "", ""},
-      {"ﾊﾞｰｼﾞｮﾝ情報(&A)...", 57664, "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、版権を表示", "ﾊﾞｰｼﾞｮﾝ情報"}}},
-};
-
-const std::vector<Popup> kDiagramMenu = {
-    {"ｵﾌﾟｼｮﾝ(&O)",
-     {{"色の設定...", 32777, "ｶﾑの表示色の設定", "色の設定"},
-      {"-", 0, "", ""},
-      {"画像として保存(&I)...", 32791, "ｳｨﾝﾄﾞｳの図を表示の大きさで PNG か SVG に保存",
-       "画像として保存"}}},
-    {"表示(&V)",
-     {{"変位(&D)", 32783, "変位線図の表示または非表示", "変位線図"},
-      {"速度(&V)", 32784, "速度線図の表示または非表示", "速度線図"},
-      {"加速度(&A)", 32785, "加速度線図の表示または非表示", "加速度線図"},
-      {"躍度(&J)", 32802, "躍度線図の表示または非表示", "躍度線図"},
-      {"圧力角(&P)", 32803, "圧力角線図と上限の表示または非表示", "圧力角線図"},
-      {"接触力(&F)", 32804, "接触力線図の表示または非表示", "接触力線図"}}},
-    {"ﾍﾙﾌﾟ(&H)",
-     {{"操作説明(&C)...", 32772, "操作の簡単な説明", "操作説明"},
-      {"-", 0, "", ""},
-      {"ﾊﾞｰｼﾞｮﾝ情報(&A)...", 57664, "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、版権を表示", "ﾊﾞｰｼﾞｮﾝ情報"}}},
-};
-
-// Flattens a real menu into the same form as the tables above.
-void Flatten(QMenu* menu, std::vector<std::pair<QAction*, std::string>>& out) {
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator()) {
-            out.emplace_back(a, "-");
-        } else if (a->menu() != nullptr) {
-            out.emplace_back(a, ">" + a->menu()->title().toStdString());
-            Flatten(a->menu(), out);
-            out.emplace_back(nullptr, "<");
-        } else {
-            out.emplace_back(a, a->text().toStdString());
+// The real menus follow the command table: the structure of the menu resource, each item
+// with its command's text, prompt, tool tip and first shortcut.
+void ExpectItems(QMenu* menu, const std::vector<platform::MenuItem>& items) {
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const platform::MenuItem& item = items[i];
+        QAction* a = actions[static_cast<qsizetype>(i)];
+        SCOPED_TRACE(item.text);
+        switch (item.kind) {
+        case platform::MenuItem::Kind::Separator:
+            EXPECT_TRUE(a->isSeparator());
+            break;
+        case platform::MenuItem::Kind::Popup:
+            ASSERT_NE(a->menu(), nullptr);
+            EXPECT_EQ(a->menu()->title().toStdString(), platform::TranslateText("Menu", item.text));
+            ExpectItems(a->menu(), item.items);
+            break;
+        case platform::MenuItem::Kind::Command: {
+            const res::CommandInfo* command = res::FindCommand(item.id);
+            ASSERT_NE(command, nullptr);
+            ASSERT_NE(command->menuText, nullptr);
+            EXPECT_EQ(a->data().toInt(), command->id);
+            EXPECT_EQ(a->text().toStdString(), platform::TranslateText("Menu", command->menuText));
+            const platform::CommandStrings strings =
+                platform::SplitCommandString(platform::TranslateText("Strings", command->strings));
+            EXPECT_EQ(a->statusTip().toStdString(), strings.prompt);
+            EXPECT_EQ(platform::SplitCommandString(platform::LoadString(item.id)).toolTip,
+                      strings.toolTip);
+            const char* keys = command->keys[0];
+            EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromUtf8(keys != nullptr ? keys : "")));
+            break;
+        }
         }
     }
 }
 
-void ExpectMenu(platform::FrameWindow& frame, const std::vector<Popup>& expected) {
+void ExpectMenuFollowsTable(platform::FrameWindow& frame, int menuId) {
+    const platform::MenuResource* resource = platform::FindMenu(menuId);
+    ASSERT_NE(resource, nullptr);
     QMenuBar* bar = frame.GetMenuBar();
     ASSERT_NE(bar, nullptr);
     std::vector<QMenu*> popups;
     for (QAction* a : bar->actions())
         if (a->menu() != nullptr) popups.push_back(a->menu());
-    ASSERT_EQ(popups.size(), expected.size());
-    for (std::size_t p = 0; p < expected.size(); ++p) {
-        SCOPED_TRACE(expected[p].title);
-        EXPECT_EQ(popups[p]->title().toStdString(), expected[p].title);
-        std::vector<std::pair<QAction*, std::string>> items;
-        Flatten(popups[p], items);
-        ASSERT_EQ(items.size(), expected[p].entries.size());
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const Entry& e = expected[p].entries[i];
-            SCOPED_TRACE(e.text);
-            EXPECT_EQ(items[i].second, e.text);
-            if (e.id == 0) continue;
-            QAction* a = items[i].first;
-            EXPECT_EQ(a->data().toInt(), e.id);
-            EXPECT_EQ(a->statusTip().toStdString(), e.prompt);
-            // The tool tip is the second half of the command's string.
-            EXPECT_EQ(platform::SplitCommandString(platform::LoadString(e.id)).toolTip, e.toolTip);
-            EXPECT_EQ(frame.FindMenuItem(e.id) != nullptr, true);
-        }
+    ASSERT_EQ(popups.size(), resource->popups.size());
+    for (std::size_t p = 0; p < popups.size(); ++p) {
+        SCOPED_TRACE(resource->popups[p].text);
+        EXPECT_EQ(popups[p]->title().toStdString(),
+                  platform::TranslateText("Menu", resource->popups[p].text));
+        ExpectItems(popups[p], resource->popups[p].items);
     }
+}
+
+// Each pop-up of the menu bar as "title: number of entries" (separators and a sub-menu
+// count one).
+std::vector<std::string> Popups(platform::FrameWindow& frame) {
+    std::vector<std::string> out;
+    for (QAction* a : frame.GetMenuBar()->actions())
+        if (a->menu() != nullptr)
+            out.push_back(a->text().toStdString() + ": " +
+                          std::to_string(a->menu()->actions().size()));
+    return out;
+}
+
+// What the user sees of a few items, written out by hand: a wrong table shows here.
+struct SeenItem {
+    int id;
+    const char* popup; // title of the menu that holds the item
+    const char* text;
+    const char* prompt;
+    const char* toolTip;
+    const char* shortcut;
+};
+
+const SeenItem kSeenItems[] = {
+    {ID_CAM_NEW, "ﾌｧｲﾙ(&F)", "新規設定(&N)...", "新規ｶﾑの設定", "新規ｶﾑ", "Ctrl+N"},
+    {ID_FILE_SAVE_AS, "ﾌｧｲﾙ(&F)", "名前を付けて保存(&A)...", "作業中のﾌｧｲﾙに名前を付けて保存",
+     "名前をつけて保存", ""},
+    {ID_FILE_MRU_FILE1, "ﾌｧｲﾙ(&F)", "最近使ったﾌｧｲﾙ", "このﾌｧｲﾙを開く", "最近使ったﾌｧｲﾙ", ""},
+    {ID_EDIT_REDO, "編集(&E)", "やり直し", "元に戻した変更をやり直す", "やり直し", "Ctrl+Y"},
+    {ID_CAM_PARAMETERS, "編集(&E)", "カム設定...", "ｶﾑの基礎円半径,従節,ｵﾌｾｯﾄ,回転方向の変更",
+     "カム設定", ""},
+    {ID_FRAME_BACK, "回転(&R)", "逆ｺﾏ送り", "ｱﾆﾒｰｼｮﾝ･逆ｺﾏ送り", "逆ｺﾏ送り", ""},
+    {ID_SOUND_SETTINGS, "ｵﾌﾟｼｮﾝ(&O)", "音の設定...", "音の設定", "音の設定", ""},
+    {ID_VIEW_ZOOM_IN, "表示(&V)", "拡大", "ｶﾑの表示ｽｹｰﾙを 1.25 倍にする", "拡大", "Ctrl++"},
+    {ID_FIGURE_CONTACT_FORCE, "ｶﾑ曲線図の種類", "接触力(&F)", "接触力線図の表示または非表示",
+     "接触力線図", ""},
+    {ID_HELP_OPERATION, "ﾍﾙﾌﾟ(&H)", "操作説明(&C)...", "操作の簡単な説明", "操作説明", "F1"},
+    {ID_APP_ABOUT, "ﾍﾙﾌﾟ(&H)", "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、版権を表示",
+     "ﾊﾞｰｼﾞｮﾝ情報", ""},
+};
+
+void ExpectSeen(platform::FrameWindow& frame, const SeenItem& e) {
+    SCOPED_TRACE(e.text);
+    QAction* a = frame.FindMenuItem(e.id);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text().toStdString(), e.text);
+    EXPECT_EQ(a->statusTip().toStdString(), e.prompt);
+    EXPECT_EQ(platform::SplitCommandString(platform::LoadString(e.id)).toolTip, e.toolTip);
+    EXPECT_EQ(a->shortcut().toString().toStdString(), e.shortcut);
+    const auto* holder = qobject_cast<QMenu*>(a->parent());
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->title().toStdString(), e.popup);
 }
 
 class Shell : public ::testing::Test {
@@ -169,13 +147,32 @@ class Shell : public ::testing::Test {
 };
 
 TEST_F(Shell, MainMenuHasEveryItemWithTextAndPrompt) {
-    ExpectMenu(*app.frame, kMainMenu);
+    ExpectMenuFollowsTable(*app.frame, IDR_MAINFRAME);
+    EXPECT_EQ(Popups(*app.frame),
+              (std::vector<std::string>{"ﾌｧｲﾙ(&F): 10", "編集(&E): 6", "回転(&R): 5",
+                                        "ｵﾌﾟｼｮﾝ(&O): 3", "表示(&V): 10", "ﾍﾙﾌﾟ(&H): 3"}));
+    for (const SeenItem& e : kSeenItems)
+        ExpectSeen(*app.frame, e);
+    // Every command the table gives a menu text has its item.
+    for (const res::CommandInfo& command : res::Commands()) {
+        if (command.menuText != nullptr) {
+            EXPECT_NE(app.frame->FindMenuItem(command.id), nullptr) << command.menuText;
+        }
+    }
 }
 
 TEST_F(Shell, DiagramMenuHasEveryItemWithTextAndPrompt) {
     platform::FrameWindow diagram;
     ASSERT_TRUE(diagram.Create("diagram", IDR_FIGURE));
-    ExpectMenu(diagram, kDiagramMenu);
+    ExpectMenuFollowsTable(diagram, IDR_FIGURE);
+    EXPECT_EQ(Popups(diagram),
+              (std::vector<std::string>{"ｵﾌﾟｼｮﾝ(&O): 3", "表示(&V): 6", "ﾍﾙﾌﾟ(&H): 3"}));
+    ExpectSeen(diagram, {ID_FILE_SAVE_IMAGE, "ｵﾌﾟｼｮﾝ(&O)", "画像として保存(&I)...",
+                         "ｳｨﾝﾄﾞｳの図を表示の大きさで PNG か SVG に保存", "画像として保存", ""});
+    ExpectSeen(diagram, {ID_FIGURE_LIFT, "表示(&V)", "変位(&D)", "変位線図の表示または非表示",
+                         "変位線図", ""});
+    ExpectSeen(diagram, {ID_HELP_OPERATION, "ﾍﾙﾌﾟ(&H)", "操作説明(&C)...", "操作の簡単な説明",
+                         "操作説明", "F1"});
 }
 
 TEST_F(Shell, HighlightedItemShowsItsPromptThenTheIdleText) {
@@ -232,8 +229,8 @@ struct DialogCase {
 };
 
 const DialogCase kDialogs[] = {
-    {"version", 57664, "Lobrix のﾊﾞｰｼﾞｮﾝ情報"},
-    {"instructions", 32772, "Lobrix の操作説明"},
+    {"version", ID_APP_ABOUT, "Lobrix のﾊﾞｰｼﾞｮﾝ情報"},
+    {"instructions", ID_HELP_OPERATION, "Lobrix の操作説明"},
 };
 
 // Shows the dialog of the command from the window, checks its caption and closes it
