@@ -1,16 +1,22 @@
 // Speed of the exports: the all-laws cam written as DXF, SVG and CSV at the default chord
 // tolerance of 0.001 mm (goal: under 50 ms each), against the profile synthesis at the
 // finest step as the reference measured in the same run; the ratios are printed at the end.
+// Then the DXF writer against its floor and the CSV at a fine against a coarse tolerance.
 #include "bench/bench_cam.h"
+#include "bench/bench_ratio.h"
 #include "bench/ratio_reporter.h"
+#include "export/dxfwriter.h"
 #include "export/exportfile.h"
+#include "platform/archive.h"
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -68,6 +74,95 @@ void BM_ReferenceCompute(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReferenceCompute)->Unit(benchmark::kMillisecond);
+
+// The DXF of the all-laws cam (and of its 2 mm cutter path) at a tolerance, its shape built
+// before and outside the timing of both: the writer against its floor, the same vertices
+// (every curve's x and y) put into one buffer by std::to_chars and saved through the same
+// safe save, fsync included.
+// baseRadius (mm) above the all-laws cam's 80 mm makes a larger drawing of the same laws.
+void BM_DxfVsFloor(benchmark::State& state, double tolerance, double cutter,
+                   double baseRadius = 0.0) {
+    CLobrix m = AllLawsCam(2.0);
+    if (baseRadius > 0) m.Rg = baseRadius;
+    m.Compute();
+    cam_export::ExportOptions options;
+    options.Tolerance = tolerance;
+    options.CutterRadius = cutter;
+    cam_export::CamShape shape;
+    if (const cam_export::ShapeError e = cam_export::BuildCamShape(m, options, shape);
+        e.kind != cam_export::ShapeError::None) {
+        state.SkipWithError(cam_export::DescribeError(e).c_str());
+        return;
+    }
+    const std::string dxfPath = ScratchPath("writer.dxf"), floorPath = ScratchPath("floor.txt");
+    std::string buffer;
+    MeasureAgainst(
+        state,
+        [&] {
+            return Seconds([&] {
+                platform::Archive ar(dxfPath, platform::Archive::Mode::Store);
+                if (!cam_export::WriteDxf(shape, ar) || !ar.Close())
+                    state.SkipWithError("the DXF was not written");
+            });
+        },
+        [&] {
+            return Seconds([&] {
+                buffer.clear();
+                char text[64];
+                for (const cam_export::Polyline* p : {&shape.Contour, &shape.Pitch, &shape.Cutter})
+                    for (const cam_export::Vertex& v : *p) {
+                        char* end = std::to_chars(text, text + sizeof text, v.x).ptr;
+                        *end++ = '\n';
+                        end = std::to_chars(end, text + sizeof text, v.y).ptr;
+                        *end++ = '\n';
+                        buffer.append(text, end);
+                    }
+                platform::Archive ar(floorPath, platform::Archive::Mode::Store);
+                if (!ar.Write(buffer.data(), buffer.size()) || !ar.Close())
+                    state.SkipWithError("the floor was not written");
+            });
+        });
+    state.counters["vertices"] =
+        static_cast<double>(shape.Contour.size() + shape.Pitch.size() + shape.Cutter.size());
+    std::remove(dxfPath.c_str());
+    std::remove(floorPath.c_str());
+}
+BENCHMARK_CAPTURE(BM_DxfVsFloor, tol0_001, 0.001, 0.0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DxfVsFloor, tol0_0001, 0.0001, 0.0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DxfVsFloor, tol0_00001, 0.00001, 0.0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DxfVsFloor, tol0_00001_cutter_2mm, 0.00001, 2.0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_DxfVsFloor, tol0_00001_base_8m, 0.00001, 0.0, 8000.0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The CSV export, the whole of it, at 0.00001 mm against the same at 0.001 mm: it samples no
+// curve, so the tolerance does not change its time (ratio close to 1).
+void BM_CsvFineVsCoarse(benchmark::State& state) {
+    CLobrix m = AllLawsCam(2.0);
+    m.Compute();
+    const std::string path = ScratchPath("tolerance.csv");
+    auto exportAt = [&](double tolerance) {
+        cam_export::ExportOptions options;
+        options.Tolerance = tolerance;
+        return Seconds([&] {
+            if (!cam_export::ExportToFile(m, cam_export::Format::Csv, options, path).written)
+                state.SkipWithError("the export was not written");
+        });
+    };
+    MeasureAgainst(
+        state, [&] { return exportAt(0.00001); }, [&] { return exportAt(0.001); });
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_CsvFineVsCoarse)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

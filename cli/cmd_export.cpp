@@ -83,9 +83,14 @@ Command AddExportCommand(CLI::App& app) {
                 CLobrix m;
                 if (!LoadCam(opt->in, m)) return kExitFile;
                 // Refused designs are reported once, before any file is touched; the shape
-                // serves every file.
+                // serves every file, and is not sampled when only the CSV, which carries no
+                // curve, is asked for.
+                const cam_export::Format shapeFor = opt->dxf.empty() && opt->svg.empty()
+                                                        ? cam_export::Format::Csv
+                                                        : cam_export::Format::Dxf;
                 cam_export::CamShape shape;
-                const cam_export::ShapeError e = cam_export::BuildCamShape(m, opt->shape, shape);
+                const cam_export::ShapeError e =
+                    cam_export::PrepareExport(m, shapeFor, opt->shape, shape);
                 if (e.kind == cam_export::ShapeError::Undercut) {
                     Report(opt->in.file, cam_export::DescribeError(e) +
                                              "; give --allow-undercut to write the outline a "

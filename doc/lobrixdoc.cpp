@@ -193,9 +193,12 @@ void CLobrixDoc::Serialize(platform::Archive& ar) {
         return;
     }
     const std::string name = ar.GetFileName();
-    if (const auto format = cam_export::FormatOfFileName(name))
-        cam_export::Export(Lobrix, *format, exportOptions_, ar); // abandons what it refuses
-    else if (!IsWavFileName(name))
+    if (const auto format = cam_export::FormatOfFileName(name)) {
+        if (exportShape_ != nullptr)
+            cam_export::WriteShape(Lobrix, *format, *exportShape_, ar); // abandons a failed write
+        else
+            cam_export::Export(Lobrix, *format, exportOptions_, ar); // abandons what it refuses
+    } else if (!IsWavFileName(name))
         Lobrix.WriteText(ar);
     else if (!WriteWav(ar))
         ar.Abandon(); // the save then fails as a whole and the old file stays
@@ -381,13 +384,24 @@ bool CLobrixDoc::SetPressureLimit(double degrees) {
 bool CLobrixDoc::SaveExport(const std::string& path) {
     // Refusals are found before the file is touched, so the old file stays and the message
     // says why rather than that the file could not be written.
+    const cam_export::Format format =
+        cam_export::FormatOfFileName(platform::FileNameOf(path)).value_or(cam_export::Format::Dxf);
     cam_export::CamShape shape;
-    const cam_export::ShapeError e = cam_export::BuildCamShape(Lobrix, exportOptions_, shape);
+    const cam_export::ShapeError e =
+        cam_export::PrepareExport(Lobrix, format, exportOptions_, shape);
     if (e.kind != cam_export::ShapeError::None) {
         platform::AppMessageBox(ExportErrorText(e));
         return false;
     }
-    if (!WriteFile(path)) return false;
+    {
+        // Serialize writes this shape; the pointer goes however the save ends.
+        struct Lend {
+            const cam_export::CamShape*& to;
+            ~Lend() { to = nullptr; }
+        } lend{exportShape_};
+        exportShape_ = &shape;
+        if (!WriteFile(path)) return false;
+    }
     if (!shape.Undercut.empty())
         platform::AppMessageBox(platform::Format(
             platform::Tr("Message",

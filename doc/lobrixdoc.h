@@ -126,5 +126,7 @@ class CLobrixDoc : public platform::Document {
 
     ExportPrompt exportPrompt_;
     cam_export::ExportOptions exportOptions_;
+    // The shape SaveExport built to find refusals, which Serialize then writes.
+    const cam_export::CamShape* exportShape_ = nullptr;
     QUndoStack history_;
 };

@@ -193,8 +193,9 @@ double FittingTolerance(const CLobrix& cam, const ExportOptions& options,
 
 } // namespace
 
-ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamShape& shape) {
-    shape = CamShape{};
+ShapeError CheckCamShape(const CLobrix& cam, const ExportOptions& options,
+                         std::vector<AngleRange>& undercut) {
+    undercut.clear();
     ShapeError error;
     if (!(options.Tolerance >= MinTolerance && options.Tolerance <= MaxTolerance)) {
         error.kind = ShapeError::BadTolerance;
@@ -219,7 +220,6 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
     const CheckReport check = RunCheck(cam, CheckSettings{}.PressureLimit);
     // An undercut at a single angle is a convex corner of the pitch curve, where the contour's
     // two branches end where they cross: cut exactly, nothing to refuse.
-    std::vector<AngleRange> undercut;
     std::copy_if(check.undercut.begin(), check.undercut.end(), std::back_inserter(undercut),
                  [](const AngleRange& r) { return r.from != r.to; });
     if (!undercut.empty() && !options.AllowUndercut) {
@@ -242,7 +242,14 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
             return error;
         }
     }
+    return error;
+}
 
+ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamShape& shape) {
+    shape = CamShape{};
+    std::vector<AngleRange> undercut;
+    ShapeError error = CheckCamShape(cam, options, undercut);
+    if (error.kind != ShapeError::None) return error;
     CamShape s;
     double needed = 0;
     switch (SampleCurves(cam, options.Tolerance, options.CutterRadius, undercut,

@@ -73,6 +73,10 @@ struct ShapeError {
     double FitTolerance = 0.0; // mm, a tolerance that fits; 0 when not even MaxTolerance does
 };
 
+// The refusals found without sampling a curve: all but TooManyVertices and a contour that is
+// not finite away from 0 degrees. `undercut` gets the ranges an allowed undercut lets through.
+ShapeError CheckCamShape(const CLobrix& cam, const ExportOptions& options,
+                         std::vector<AngleRange>& undercut);
 // The cam must have been computed. On failure `shape` is left empty.
 ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamShape& shape);
 

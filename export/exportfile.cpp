@@ -4,10 +4,14 @@
 #include "export/csvwriter.h"
 #include "export/dxfwriter.h"
 #include "export/svgwriter.h"
+#include "model/analysis.h"
+#include "model/lobrix.h"
 #include "platform/archive.h"
 #include "platform/paths.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace cam_export {
 
@@ -19,6 +23,36 @@ std::optional<Format> FormatOfFileName(const std::string& fileName) {
     return {};
 }
 
+namespace {
+
+// The CSV's refusals: the shape's, with the contour (and pitch curve) checked at the rows it
+// writes instead of sampled, as the CSV carries no curve.
+ShapeError CheckCsv(const CLobrix& cam, const ExportOptions& options, CamShape& shape) {
+    std::vector<AngleRange> undercut;
+    ShapeError error = CheckCamShape(cam, options, undercut);
+    if (error.kind != ShapeError::None) return error;
+    const bool hasPitch = cam.Follower == FollowerKind::RollerOrKnife;
+    auto finite = [](const CurvePoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    for (const ProfilePoint& row : cam.Profile.ProfileTable)
+        if (!finite(ContourPointAt(cam, row.Theta)) ||
+            (hasPitch && !finite(PitchPointAt(cam, row.Theta)))) {
+            error.kind = ShapeError::NoContour;
+            return error;
+        }
+    shape.BaseRadius = cam.Rg;
+    shape.Undercut = std::move(undercut);
+    return error;
+}
+
+} // namespace
+
+ShapeError PrepareExport(const CLobrix& cam, Format format, const ExportOptions& options,
+                         CamShape& shape) {
+    shape = CamShape{};
+    if (format == Format::Csv) return CheckCsv(cam, options, shape);
+    return BuildCamShape(cam, options, shape);
+}
+
 ShapeError Export(const CLobrix& cam, Format format, const ExportOptions& options,
                   platform::Archive& ar) {
     // The CSV carries the contour at the listing's angles only: the cutter is checked like
@@ -27,7 +61,7 @@ ShapeError Export(const CLobrix& cam, Format format, const ExportOptions& option
     if (format == Format::Csv && options.CutterRadius >= 0 && std::isfinite(options.CutterRadius))
         used.CutterRadius = 0.0;
     CamShape shape;
-    const ShapeError error = BuildCamShape(cam, used, shape);
+    const ShapeError error = PrepareExport(cam, format, used, shape);
     if (error.kind != ShapeError::None) {
         ar.Abandon();
         return error;
@@ -55,7 +89,7 @@ ExportResult ExportToFile(const CLobrix& cam, Format format, const ExportOptions
     if (!ar.IsOpen()) {
         // Still worth knowing whether the design could have been exported at all.
         CamShape shape;
-        result.error = BuildCamShape(cam, options, shape);
+        result.error = PrepareExport(cam, format, options, shape);
         return result;
     }
     result.error = Export(cam, format, options, ar);

@@ -19,6 +19,11 @@ enum class Format { Dxf, Svg, Csv };
 // From the text after the file name's last dot, in any case; nothing for other names.
 std::optional<Format> FormatOfFileName(const std::string& fileName);
 
+// The shape `format` writes, or why `cam` (computed) cannot be exported in it: for the CSV only
+// the refusals and the undercut ranges, as it writes the cam's rows and no curve.
+ShapeError PrepareExport(const CLobrix& cam, Format format, const ExportOptions& options,
+                         CamShape& shape);
+
 // Writes a shape already built from `cam` with the options in `format` (the CSV takes the
 // cam's rows and not the shape); false, with the archive abandoned, when a write failed.
 bool WriteShape(const CLobrix& cam, Format format, const CamShape& shape, platform::Archive& ar);

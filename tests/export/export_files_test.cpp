@@ -318,6 +318,27 @@ TEST(ExportCsv, ListingRowsWithTheExactContour) {
     EXPECT_EQ(rows, cam.Profile.ProfileTable.size());
 }
 
+// The CSV writes no curve, so it samples none: a vertex budget no curve fits, which refuses
+// the DXF, leaves the CSV's bytes as they are at any tolerance.
+TEST(ExportCsv, SamplesNoCurve) {
+    TempDir dir;
+    const CLobrix cam = export_test::MakeCam(export_test::Cases().front());
+    ASSERT_TRUE(ExportToFile(cam, Format::Csv, {}, dir / "plain.csv").written);
+    ExportOptions starved;
+    starved.MaxVertices = 4;
+    EXPECT_EQ(ExportToFile(cam, Format::Dxf, starved, dir / "cam.dxf").error.kind,
+              ShapeError::TooManyVertices);
+    for (const double tolerance : {1.0, 1e-3, 1e-6}) {
+        starved.Tolerance = tolerance;
+        const cam_export::ExportResult r = ExportToFile(cam, Format::Csv, starved, dir / "cam.csv");
+        EXPECT_EQ(r.error.kind, ShapeError::None) << tolerance;
+        ASSERT_TRUE(r.written) << tolerance;
+        EXPECT_TRUE(testsupport::ReadFile(dir / "cam.csv") ==
+                    testsupport::ReadFile(dir / "plain.csv"))
+            << tolerance;
+    }
+}
+
 } // namespace
 
 namespace {
