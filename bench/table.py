@@ -31,7 +31,10 @@ ROWS = [
     ("BM_CsvFineVsCoarse", "CSV export, all-laws cam, 0.00001 mm",
      "the same CSV export at 0.001 mm", "ms", 1.2),
     ("BM_CliTableVsModel/min_time:2.000", "lobrix-cli table, 36 000 rows, whole process",
-     "process start + reading + Compute + the laws of every row", "ms", 2.0),
+     "process start + reading + Compute + the laws of every row + the same text through one "
+     "buffer", "ms", 1.3),
+    ("BM_CliTableJsonVsCsv/min_time:2.000", "lobrix-cli table --json, 36 000 rows, whole process",
+     "lobrix-cli table (CSV) of the same rows", "ms", 2.0),
 ]
 # Second references some rows also measure: (benchmark, counter of its time, counter of the
 # ratio, what it is).
@@ -40,6 +43,8 @@ SECOND_REFERENCES = [
      "start-up against a Qt 6 QMainWindow with a one-menu bar"),
     ("BM_CliTableVsModel/min_time:2.000", None, "ratio_start_compute",
      "lobrix-cli table against process start (--version) + Compute alone"),
+    ("BM_CliTableJsonVsCsv/min_time:2.000", "json_peak_kb", "ratio_peak_memory",
+     "lobrix-cli table --json peak memory (KB) against the CSV's (goal <= 2x)"),
 ]
 # Goals stated as a time rather than a ratio.
 TIME_GOALS = {"BM_AnimationTick_36000Rows": 1.0, "BM_OnDraw_36000Rows": 0.8}
@@ -76,7 +81,8 @@ def main(paths):
         b = found.get(name)
         if b is None or ratio_key not in b:
             continue
-        time_text = f"{b[time_key]:.3f} ms, " if time_key else ""
+        unit = "KB" if time_key and time_key.endswith("_kb") else "ms"
+        time_text = f"{b[time_key]:.3f} {unit}, " if time_key else ""
         print(f"{what}: {time_text}{b[ratio_key]:.2f}x")
 
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -186,61 +187,83 @@ Json RangesJson(const std::vector<AngleRange>& ranges) {
     return a;
 }
 
-std::string CheckJson(const CLobrix& m, const CheckReport& r, const Input& in) {
-    Json j;
-    j["file"] = DisplayName(in.file);
-    j["follower"] = FollowerName(m);
-    j["ok"] = r.ok();
-    j["step_deg"] = in.step;
-    j["speed_rpm"] = RpmFromDegPerSec(r.speed);
-    j["pressure_angle"] = {{"max", Value(r.pressureMax)},
-                           {"min", Value(r.pressureMin)},
-                           {"limit", r.pressureLimit},
-                           {"exceeded", RangesJson(r.pressureExceeded)}};
-    j["pitch_radius_min"] = Value(r.pitchRadiusMin);
-    j["contour_radius_min"] = Value(r.contourRadiusMin);
-    j["concave_radius_min"] = Value(r.concaveRadiusMin);
-    j["undercut"] = RangesJson(r.undercut);
-    j["face_width"] =
-        r.faceWidth ? Json{{"min", r.faceWidth->min}, {"max", r.faceWidth->max}} : Json(nullptr);
-    Json& segments = j["segments"] = Json::array();
-    for (const SegmentCheck& s : r.segments)
-        segments.push_back({{"from", s.from},
-                            {"to", s.to},
-                            {"law", s.law.Code()},
-                            {"lift_from", s.liftFrom},
-                            {"lift_to", s.liftTo},
-                            {"peak_velocity", s.peakVelocity},
-                            {"peak_acceleration", s.peakAcceleration},
-                            {"peak_jerk", s.peakJerk},
-                            {"peak_velocity_per_s", s.peakVelocityPerSec},
-                            {"peak_acceleration_per_s2", s.peakAccelerationPerSec},
-                            {"peak_jerk_per_s3", s.peakJerkPerSec}});
-    Json& joints = j["joints"] = Json::array();
-    for (const JointCheck& p : r.joints) {
-        joints.push_back({{"at", p.at},
-                          {"velocity_jump", p.velocityJump},
-                          {"acceleration_jump", p.accelerationJump},
-                          {"infinite", p.infinite}});
-        // Only where the lift steps, so the report of a cam without a step stays as it was.
-        if (p.liftJump != 0.0) joints.back()["lift_jump"] = p.liftJump;
-    }
+// The report as one JSON object, the long lists (intervals, table points) element by
+// element.
+bool CheckJson(const CLobrix& m, const CheckReport& r, const Input& in, const Sink& sink) {
+    constexpr int kIndent = 2;
+    JsonObjectStream j(sink, kIndent);
+    // Elements are handed on in runs of this many characters or so.
+    constexpr std::size_t kRun = 1 << 16;
+    auto array = [&j](std::string_view key, const auto& items, auto element) {
+        if (!j.BeginArray(key)) return false;
+        std::string text;
+        bool first = true;
+        for (const auto& item : items) {
+            AppendJsonElement(text, element(item), first, kIndent);
+            first = false;
+            if (text.size() >= kRun) {
+                if (!j.Elements(text)) return false;
+                text.clear();
+            }
+        }
+        return j.Elements(text) && j.EndArray(items.empty());
+    };
+    if (!j.Member("file", DisplayName(in.file)) || !j.Member("follower", FollowerName(m)) ||
+        !j.Member("ok", r.ok()) || !j.Member("step_deg", in.step) ||
+        !j.Member("speed_rpm", RpmFromDegPerSec(r.speed)) ||
+        !j.Member("pressure_angle", {{"max", Value(r.pressureMax)},
+                                     {"min", Value(r.pressureMin)},
+                                     {"limit", r.pressureLimit},
+                                     {"exceeded", RangesJson(r.pressureExceeded)}}) ||
+        !j.Member("pitch_radius_min", Value(r.pitchRadiusMin)) ||
+        !j.Member("contour_radius_min", Value(r.contourRadiusMin)) ||
+        !j.Member("concave_radius_min", Value(r.concaveRadiusMin)) ||
+        !j.Member("undercut", RangesJson(r.undercut)) ||
+        !j.Member("face_width", r.faceWidth
+                                    ? Json{{"min", r.faceWidth->min}, {"max", r.faceWidth->max}}
+                                    : Json(nullptr)))
+        return false;
+    if (!array("segments", r.segments, [](const SegmentCheck& s) {
+            return Json{{"from", s.from},
+                        {"to", s.to},
+                        {"law", s.law.Code()},
+                        {"lift_from", s.liftFrom},
+                        {"lift_to", s.liftTo},
+                        {"peak_velocity", s.peakVelocity},
+                        {"peak_acceleration", s.peakAcceleration},
+                        {"peak_jerk", s.peakJerk},
+                        {"peak_velocity_per_s", s.peakVelocityPerSec},
+                        {"peak_acceleration_per_s2", s.peakAccelerationPerSec},
+                        {"peak_jerk_per_s3", s.peakJerkPerSec}};
+        }))
+        return false;
+    if (!array("joints", r.joints, [](const JointCheck& p) {
+            Json joint{{"at", p.at},
+                       {"velocity_jump", p.velocityJump},
+                       {"acceleration_jump", p.accelerationJump},
+                       {"infinite", p.infinite}};
+            // Only where the lift steps, so the report of a cam without a step stays as it was.
+            if (p.liftJump != 0.0) joint["lift_jump"] = p.liftJump;
+            return joint;
+        }))
+        return false;
+    Json dynamics = nullptr;
     if (r.dynamics) {
         const DynamicsReport& d = *r.dynamics;
-        j["dynamics"] = {{"natural_frequency_hz", d.naturalFrequency},
-                         {"min_contact_force", Value(d.minContactForce)},
-                         {"jump", RangesJson(d.jump)},
-                         {"jump_speed_rpm", d.jumpSpeedRpm ? Json(*d.jumpSpeedRpm) : Json(nullptr)},
-                         {"max_torque", Value(d.maxTorque)},
-                         {"mean_torque", d.meanTorque},
-                         {"preload_needed", d.preloadNeeded}};
-    } else {
-        j["dynamics"] = nullptr;
+        dynamics = {{"natural_frequency_hz", d.naturalFrequency},
+                    {"min_contact_force", Value(d.minContactForce)},
+                    {"jump", RangesJson(d.jump)},
+                    {"jump_speed_rpm", d.jumpSpeedRpm ? Json(*d.jumpSpeedRpm) : Json(nullptr)},
+                    {"max_torque", Value(d.maxTorque)},
+                    {"mean_torque", d.meanTorque},
+                    {"preload_needed", d.preloadNeeded}};
     }
-    Json& warnings = j["warnings"] = Json::array();
-    for (const CheckWarning& w : r.warnings)
-        warnings.push_back({{"code", CodeName(CodeOf(w))}, {"message", MessageOf(w)}});
-    return JsonText(std::move(j), 2);
+    if (!j.Member("dynamics", std::move(dynamics))) return false;
+    return array("warnings", r.warnings,
+                 [](const CheckWarning& w) {
+                     return Json{{"code", CodeName(CodeOf(w))}, {"message", MessageOf(w)}};
+                 }) &&
+           j.End();
 }
 
 std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
@@ -342,9 +365,12 @@ Command AddCheckCommand(CLI::App& app) {
                 if (!LoadCam(opt->in, m)) return kExitFile;
                 if (!ApplyDynamicsOptions(*opt, m)) return kExitUsage;
                 const CheckReport r = RunCheck(m, opt->limit);
-                const std::string out =
-                    opt->json ? CheckJson(m, r, opt->in) : CheckText(m, r, opt->in);
-                if (!WriteOutput("-", out)) return kExitFile;
+                const bool written =
+                    opt->json
+                        ? WriteOutput(
+                              "-", [&](const Sink& sink) { return CheckJson(m, r, opt->in, sink); })
+                        : WriteOutput("-", CheckText(m, r, opt->in));
+                if (!written) return kExitFile;
                 return r.ok() ? kExitOk : kExitCheck;
             }};
 }

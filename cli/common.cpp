@@ -52,6 +52,59 @@ std::string JsonText(nlohmann::ordered_json j, int indent) {
     return j.dump(indent) + "\n";
 }
 
+namespace {
+
+// `value` as dump writes it `depth` levels deep: every line after the first indented
+// further (a string's own line ends are escaped, so each raw line end is the layout's).
+void AppendAtDepth(std::string& out, nlohmann::ordered_json value, int depth, int indent) {
+    UnsignZeros(value);
+    const std::string text = value.dump(indent);
+    const std::size_t pad = static_cast<std::size_t>(depth * indent);
+    std::size_t from = 0;
+    for (std::size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1) {
+        out.append(text, from, nl + 1 - from);
+        out.append(pad, ' ');
+    }
+    out.append(text, from, std::string::npos);
+}
+
+} // namespace
+
+bool JsonObjectStream::Key(std::string_view key) {
+    std::string t = first_ ? "{\n" : ",\n";
+    first_ = false;
+    t.append(static_cast<std::size_t>(indent_), ' ');
+    t += nlohmann::ordered_json(key).dump();
+    t += ": ";
+    return sink_(t);
+}
+
+bool JsonObjectStream::Member(std::string_view key, nlohmann::ordered_json value) {
+    if (!Key(key)) return false;
+    std::string t;
+    AppendAtDepth(t, std::move(value), 1, indent_);
+    return sink_(t);
+}
+
+bool JsonObjectStream::BeginArray(std::string_view key) {
+    return Key(key) && sink_("[");
+}
+
+bool JsonObjectStream::EndArray(bool empty) {
+    if (empty) return sink_("]");
+    return sink_("\n" + std::string(static_cast<std::size_t>(indent_), ' ') + "]");
+}
+
+bool JsonObjectStream::End() {
+    return sink_(first_ ? "{}\n" : "\n}\n");
+}
+
+void AppendJsonElement(std::string& out, nlohmann::ordered_json value, bool first, int indent) {
+    out += first ? "\n" : ",\n";
+    out.append(static_cast<std::size_t>(2 * indent), ' ');
+    AppendAtDepth(out, std::move(value), 2, indent);
+}
+
 const char* FollowerName(const CLobrix& m) {
     if (m.Follower != FollowerKind::RollerOrKnife) return "flat";
     return m.Rr == 0.0 ? "knife" : "roller";

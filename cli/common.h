@@ -8,6 +8,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "cli/output.h"
+
 class CLobrix;
 
 namespace cli {
@@ -32,6 +34,32 @@ std::string Num(double v);
 std::string WithoutSignOfZero(std::string text);
 // The JSON text, indented by `indent`, with a line end; every -0 in it written as 0.
 std::string JsonText(nlohmann::ordered_json j, int indent);
+
+// One JSON object written to a sink member by member, in the bytes JsonText of the whole
+// object would have: a long array is handed over element by element, so the document is
+// never held whole. Call Member or BeginArray, elements (AppendJsonElement) and EndArray,
+// for each member in order, then End.
+class JsonObjectStream {
+  public:
+    JsonObjectStream(const Sink& sink, int indent) : sink_(sink), indent_(indent) {}
+    bool Member(std::string_view key, nlohmann::ordered_json value);
+    bool BeginArray(std::string_view key);
+    // Text made by AppendJsonElement, in order.
+    bool Elements(std::string_view text) { return sink_(text); }
+    bool EndArray(bool empty);
+    bool End();
+    int Indent() const { return indent_; }
+
+  private:
+    bool Key(std::string_view key);
+    const Sink& sink_;
+    int indent_;
+    bool first_ = true;
+};
+
+// Appends one element of an array member of a JsonObjectStream with this indent; `first`
+// for the array's first element.
+void AppendJsonElement(std::string& out, nlohmann::ordered_json value, bool first, int indent);
 
 // "roller", "knife" or "flat".
 const char* FollowerName(const CLobrix& m);

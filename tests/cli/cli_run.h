@@ -36,6 +36,7 @@ struct CliRun {
                                   // terminal) instead of the pipe `out` is read from
     rlim_t fileSizeLimit = 0;     // RLIMIT_FSIZE in bytes, failing writes as a full disk
                                   // does (SIGXFSZ ignored); 0: none
+    rlim_t addressSpaceLimit = 0; // RLIMIT_AS in bytes (allocations beyond it fail); 0: none
     int timeoutMs = 60000;
 };
 
@@ -76,6 +77,12 @@ inline CliResult RunCli(const CliRun& run) {
             ::getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = run.fileSizeLimit;
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+        }
+        if (run.addressSpaceLimit > 0) {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = run.addressSpaceLimit;
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
         }
         if (run.oneCpu) {
             cpu_set_t set;
