@@ -17,3 +17,21 @@ inline CLobrix AllLawsCam(double step) {
     m.CloseTurn();
     return m;
 }
+
+// The growth tables' intervals: 2 to 1 M.
+inline constexpr int GrowthIntervals[] = {2, 20, 200, 2000, 20000, 200000, 1000000};
+
+// A clean cam of `intervals` equal intervals: one rise of 10 mm and its return by cycloids
+// under a roller, so the check finds nothing and every interval is evaluated.
+inline CLobrix RiseReturnCam(int intervals) {
+    CLobrix m;
+    m.Rg = 80;
+    m.Rr = 12;
+    m.LiftTable.reserve(static_cast<std::size_t>(intervals));
+    for (int i = 1; i <= intervals; ++i) {
+        const double x = static_cast<double>(i) / intervals;
+        m.LiftTable.push_back({360.0 * x, 20.0 * (x <= 0.5 ? x : 1.0 - x), MotionLaw::Cycloid});
+    }
+    m.CloseTurn();
+    return m;
+}
