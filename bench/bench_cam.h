@@ -4,6 +4,8 @@
 
 #include "model/lobrix.h"
 
+#include <benchmark/benchmark.h>
+
 inline CLobrix AllLawsCam(double step) {
     CLobrix m;
     m.Rg = 80;
@@ -20,6 +22,11 @@ inline CLobrix AllLawsCam(double step) {
 
 // The growth tables' intervals: 2 to 1 M.
 inline constexpr int GrowthIntervals[] = {2, 20, 200, 2000, 20000, 200000, 1000000};
+
+inline void GrowthArgs(benchmark::internal::Benchmark* b) {
+    for (int n : GrowthIntervals)
+        b->Arg(n);
+}
 
 // A clean cam of `intervals` equal intervals: one rise of 10 mm and its return by cycloids
 // under a roller, so the check finds nothing and every interval is evaluated.

@@ -60,13 +60,7 @@ void BM_CheckGrowth(benchmark::State& state) {
         });
     state.counters["intervals"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_CheckGrowth)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int n : GrowthIntervals)
-            b->Arg(n);
-    })
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckGrowth)->Apply(GrowthArgs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

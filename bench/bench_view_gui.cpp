@@ -238,13 +238,7 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
 }
 
 // The first start-up of the process meets Qt's own first-time work (fonts, styles).
-BENCHMARK(BM_OpenGrowth)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int n : GrowthIntervals)
-            b->Arg(n);
-    })
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenGrowth)->Apply(GrowthArgs)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToFirstPaint)
     ->Name("BM_StartupToFirstPaint_Cold")
     ->Unit(benchmark::kMillisecond)
