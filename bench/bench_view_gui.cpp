@@ -6,8 +6,10 @@
 #include "app/lobrixapp.h"
 #include "app/mainfrm.h"
 #include "base/units.h"
+#include "bench/bench_cam.h"
 #include "bench/bench_gui_main.h"
 #include "bench/bench_ratio.h"
+#include "doc/camfile.h"
 #include "doc/lobrixdoc.h"
 #include "platform/archive.h"
 #include "platform/qtdialog.h"
@@ -173,6 +175,43 @@ void BM_OpenWithSound(benchmark::State& state) {
     state.counters["tone_bytes"] = p.view->GetDocument()->Engine.Length();
 }
 
+// Opening a clean cam of state.range(0) intervals: the read, Recalculate and the view's
+// first update (the events the open leaves, its paint among them). The reference is the
+// core's part alone in the same run: the same file read into a model, its turn closed and
+// its profile computed.
+void BM_OpenGrowth(benchmark::State& state) {
+    platform::ScopedMessageBoxHandler quiet([](const std::string&, const std::string&) {});
+    Program p;
+    const std::string path = std::filesystem::path(p.profile).parent_path() / "growth.txt";
+    {
+        CLobrix cam = RiseReturnCam(static_cast<int>(state.range(0)));
+        platform::Archive ar(path, platform::Archive::Mode::Store);
+        cam.WriteText(ar);
+        if (!ar.Close()) {
+            state.SkipWithError("cannot write the cam file");
+            return;
+        }
+    }
+    MeasureAgainst(
+        state,
+        [&] {
+            return Seconds([&] {
+                p.app->OpenDocumentFile(path);
+                QCoreApplication::processEvents();
+            });
+        },
+        [&] {
+            return Seconds([&] {
+                CLobrix m;
+                platform::Archive ar(path, platform::Archive::Mode::Load);
+                if (ReadCamText(m, ar, nullptr)) m.CloseTurn();
+                m.Compute();
+                benchmark::DoNotOptimize(m.Profile.ProfileTable.data());
+            });
+        });
+    state.counters["intervals"] = static_cast<double>(state.range(0));
+}
+
 void BM_OnDraw_180Rows(benchmark::State& state) {
     OnDrawFor(state, 2.0);
 }
@@ -199,6 +238,7 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
 }
 
 // The first start-up of the process meets Qt's own first-time work (fonts, styles).
+BENCHMARK(BM_OpenGrowth)->Apply(GrowthArgs)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToFirstPaint)
     ->Name("BM_StartupToFirstPaint_Cold")
     ->Unit(benchmark::kMillisecond)

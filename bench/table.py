@@ -46,6 +46,15 @@ SECOND_REFERENCES = [
     ("BM_CliTableJsonVsCsv/min_time:2.000", "json_peak_kb", "ratio_peak_memory",
      "lobrix-cli table --json peak memory (KB) against the CSV's (goal <= 2x)"),
 ]
+# Growth tables: (benchmark, what it times, its reference).
+GROWTH = [
+    ("BM_CheckGrowth", "the check", "Compute of the same cam"),
+    ("BM_OpenGrowth", "the opening (read, Recalculate, first update)",
+     "read + CloseTurn + Compute"),
+]
+GROWTH_INTERVALS = [2, 20, 200, 2000, 20000, 200000, 1000000]
+GROWTH_GOAL = 12.0  # the highest 200 k / 20 k time ratio
+OPEN_GOAL_MS = 500.0  # opening a 200 k-interval cam
 # Goals stated as a time rather than a ratio.
 TIME_GOALS = {"BM_AnimationTick_36000Rows": 1.0, "BM_OnDraw_36000Rows": 0.8}
 
@@ -84,6 +93,28 @@ def main(paths):
         unit = "KB" if time_key and time_key.endswith("_kb") else "ms"
         time_text = f"{b[time_key]:.3f} {unit}, " if time_key else ""
         print(f"{what}: {time_text}{b[ratio_key]:.2f}x")
+    for name, what, reference in GROWTH:
+        rows = [(n, found.get(f"{name}/{n}")) for n in GROWTH_INTERVALS]
+        if all(b is None for _, b in rows):
+            continue
+        print()
+        print(f"| intervals | {what} | {reference} | ratio |")
+        print("|---|---|---|---|")
+        for n, b in rows:
+            if b is None:
+                print(f"| {n} | not run | | |")
+                continue
+            print(f"| {n} | {b['figure_ms']:.3f} ms | {b['reference_ms']:.3f} ms | "
+                  f"{b['ratio']:.2f}x |")
+        small, large = found.get(f"{name}/20000"), found.get(f"{name}/200000")
+        if small is not None and large is not None:
+            growth = large["figure_ms"] / small["figure_ms"]
+            print(f"{what}, 200 k / 20 k intervals: {growth:.2f}x (goal <= {GROWTH_GOAL:g}x): "
+                  f"{'met' if growth <= GROWTH_GOAL else 'missed'}")
+            if name == "BM_OpenGrowth":
+                ok = large["figure_ms"] <= OPEN_GOAL_MS
+                print(f"{what} at 200 k intervals: {large['figure_ms']:.1f} ms "
+                      f"(goal <= {OPEN_GOAL_MS:g} ms): {'met' if ok else 'missed'}")
 
 
 if __name__ == "__main__":

@@ -20,8 +20,9 @@ std::vector<Joint> Joints(const CLobrix& cam) {
     std::vector<double> angles{0.0};
     for (const LiftPoint& p : cam.LiftTable)
         if (p.Angle > angles.back() && p.Angle < 360.0) angles.push_back(p.Angle);
+    const bool ascending = cam.LiftTableAscending();
     for (double t : angles) {
-        const turn::Place place = turn::Locate(cam.LiftTable, t);
+        const turn::Place place = turn::Locate(cam.LiftTable, t, ascending);
         if (!place.found || !place.joint) continue;
         joints.push_back(
             {t, CLobrix::EvalInterval(place.left.angle, place.left.p0, place.left.p1),

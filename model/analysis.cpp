@@ -63,7 +63,7 @@ bool Jumps(double left, double right) {
 
 MotionJerk MotionJerkAt(const CLobrix& cam, double thetaDeg) {
     if (cam.LiftTable.empty()) return {0.0, 0.0, 0.0, 0.0};
-    const turn::Place place = turn::Locate(cam.LiftTable, thetaDeg);
+    const turn::Place place = turn::Locate(cam.LiftTable, thetaDeg, cam.LiftTableAscending());
     if (!place.found) return {0.0, 0.0, 0.0, 0.0};
     const turn::IntervalAt& l = place.left;
     MotionJerk left = EvalIntervalJerk(l.angle, l.p0, l.p1);

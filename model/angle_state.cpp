@@ -4,6 +4,7 @@
 #include "model/lobrix.h"
 #include "model/turn_start.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -21,17 +22,34 @@ turn::Place AtTurnStart(const std::vector<LiftPoint>& table, double t) {
 
 } // namespace
 
-turn::Place turn::Locate(const std::vector<LiftPoint>& table, double angle) {
+bool turn::Ascending(const std::vector<LiftPoint>& table) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (std::isnan(table[i].Angle) || (i > 0 && !(table[i - 1].Angle <= table[i].Angle)))
+            return false;
+    return true;
+}
+
+turn::Place turn::Locate(const std::vector<LiftPoint>& table, double angle, bool ascending) {
     double t = std::fmod(angle, 360.0);
     if (t < 0) t += 360.0;
     if (t < 0.001) return AtTurnStart(table, t);
 
-    LiftPoint p = turn::StartPoint;
+    // The first i with t <= table[i].Angle, none for a NaN angle.
     std::size_t i = 0;
-    while (i < table.size() && !(t <= table[i].Angle))
-        p = table[i++];
+    if (std::isnan(t)) {
+        i = table.size();
+    } else if (ascending) {
+        i = static_cast<std::size_t>(
+            std::lower_bound(table.begin(), table.end(), t,
+                             [](const LiftPoint& q, double a) { return q.Angle < a; }) -
+            table.begin());
+    } else {
+        while (i < table.size() && !(t <= table[i].Angle))
+            ++i;
+    }
     Place place;
-    if (i == table.size()) return place; // also a NaN angle
+    if (i == table.size()) return place;
+    const LiftPoint p = i == 0 ? turn::StartPoint : table[i - 1];
     const LiftPoint& s = table[i];
     place.found = true;
     place.left = {p, s, t};

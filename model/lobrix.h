@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <optional>
@@ -151,6 +152,16 @@ class CLobrix {
     double c = 0.0;        // mm, offset of the line of motion from the cam centre
     double CalcStep = 2.0; // degrees
     std::vector<LiftPoint> LiftTable;
+    // Set by CloseTurn, the step that follows every setting of LiftTable: its angles ascend
+    // (none a NaN), so turn::Locate may search it by halves. Kept with the table's size and
+    // end angles, so a table set without CloseTurn is read as unsorted, never wrongly.
+    struct TableOrder {
+        bool ascending = false;
+        std::size_t size = 0;
+        double first = 0.0, last = 0.0;
+    } LiftOrder;
+    // Whether LiftOrder still describes LiftTable.
+    bool LiftTableAscending() const;
     Rotation Direction = Rotation::Clockwise; // Sign(Direction) is the factor in the formulas
     double Speed = 60.0;                      // degrees per second (the profile keeps rpm)
     double LinkLen = 70.0;                    // pixels, the follower stem on screen

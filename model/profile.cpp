@@ -46,6 +46,15 @@ ContourPoint CLobrix::PointAbout(const CamProfile& reference, double angle, doub
 void CLobrix::CloseTurn() {
     if (!LiftTable.empty() && LiftTable.back().Angle != 360.0)
         LiftTable.push_back({360.0, 0.0, MotionLaw::SimpleHarmonic});
+    LiftOrder = {turn::Ascending(LiftTable), LiftTable.size(),
+                 LiftTable.empty() ? 0.0 : LiftTable.front().Angle,
+                 LiftTable.empty() ? 0.0 : LiftTable.back().Angle};
+}
+
+bool CLobrix::LiftTableAscending() const {
+    // Bit for bit: the end angles are never NaN in an ascending table.
+    return LiftOrder.ascending && LiftOrder.size == LiftTable.size() && !LiftTable.empty() &&
+           LiftOrder.first == LiftTable.front().Angle && LiftOrder.last == LiftTable.back().Angle;
 }
 
 void CLobrix::Compute() {

@@ -38,7 +38,12 @@ struct Place {
     IntervalAt left{}, right{};
 };
 
-// The table must not be empty.
-Place Locate(const std::vector<LiftPoint>& table, double angle);
+// Whether the angles never decrease and none is a NaN: then the first point at or past an
+// angle may be found by halves.
+bool Ascending(const std::vector<LiftPoint>& table);
+
+// The table must not be empty. `ascending`: Ascending(table) holds (found by halves); else
+// the points are read in order, the first at or past the angle answering.
+Place Locate(const std::vector<LiftPoint>& table, double angle, bool ascending = false);
 
 } // namespace turn

@@ -48,9 +48,23 @@ class MessagePane : public QLabel {
         // The frame and margins are inside the label's width; an indent of -1 is Qt's "none
         // set", which takes no room.
         const int room = std::max(0, contentsRect().width() - 2 * margin() - std::max(0, indent()));
-        const QString shown = fontMetrics().elidedText(full_, Qt::ElideRight, room);
+        const QString shown = ElidedText(room);
         setToolTip(shown != full_ ? full_ : QString());
         if (shown != text()) setText(shown);
+    }
+
+    // Laying out a finding of megabytes (a lift step at every point of a damaged table) only
+    // to cut it costs hundreds of bytes and microseconds per character. No character of a
+    // finding is narrower than a pixel, so its first room + 1 characters (whole surrogate
+    // pairs) hold the cut; a head that fits whole after all is elided in full.
+    QString ElidedText(int room) const {
+        qsizetype head = static_cast<qsizetype>(room) + 1;
+        if (full_.size() <= head) return fontMetrics().elidedText(full_, Qt::ElideRight, room);
+        if (full_.at(head - 1).isHighSurrogate()) ++head;
+        const QString start = full_.left(head);
+        const QString shown = fontMetrics().elidedText(start, Qt::ElideRight, room);
+        if (shown != start) return shown;
+        return fontMetrics().elidedText(full_, Qt::ElideRight, room);
     }
 
     QString full_;

@@ -173,6 +173,28 @@ TEST_F(MainFrame, ALongMessageIsElidedAndTheWindowKeepsItsWidth) {
     EXPECT_EQ(top->width(), width);
 }
 
+// A finding of megabytes (a lift step at each of 100 000 points) is cut where a short one
+// is, and the status bar keeps the height of one line.
+TEST_F(MainFrame, AMessageOfMegabytesIsCutAsAnyLongOne) {
+    QLabel* pane = app.frame->GetStatusBar().GetPane(0);
+    ASSERT_NE(pane, nullptr);
+    app.frame->SetIdleText("Lift step of 9.519 mm at 0.002°");
+    app.Settle();
+    const int height = pane->height();
+    std::string huge;
+    for (int i = 0; i < 100000; ++i)
+        huge += "Lift step of " + std::to_string(i % 97) + ".519 mm at " + std::to_string(i) +
+                ".002°; ";
+    app.frame->SetIdleText(huge);
+    app.Settle();
+    const QString full = QString::fromStdString(huge);
+    EXPECT_EQ(pane->text(),
+              pane->fontMetrics().elidedText(full.left(400), Qt::ElideRight,
+                                             pane->contentsRect().width() - 2 * pane->margin()));
+    EXPECT_EQ(pane->height(), height);
+    EXPECT_EQ(pane->toolTip(), full);
+}
+
 TEST_F(MainFrame, SetStatusValuesFillsTheThreePanes) {
     app.frame->SetStatusValues(90.0, -12.4, 1000.0);
     platform::StatusBar& bar = app.frame->GetStatusBar();

@@ -323,3 +323,72 @@ TEST(GetRangeTest, UnknownColumnHasNoRange) {
 }
 
 } // namespace
+
+// The search by halves answers as reading the table in order does, bit for bit; a table set
+// after CloseTurn without closing it again, or a damaged one, is read in order.
+struct OrderCase {
+    const char* name;
+    std::vector<LiftPoint> table;
+    bool ascending; // after CloseTurn
+};
+
+class LocateOrderTest : public ::testing::TestWithParam<OrderCase> {};
+
+bool SameBits(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+void ExpectSameMotion(const CLobrix& searched, const CLobrix& read, double t) {
+    const MotionJerk x = MotionJerkAt(searched, t);
+    const MotionJerk y = MotionJerkAt(read, t);
+    EXPECT_TRUE(SameBits(x.y, y.y) && SameBits(x.v, y.v) && SameBits(x.a, y.a) &&
+                SameBits(x.j, y.j))
+        << "at " << t << " degrees";
+}
+
+TEST_P(LocateOrderTest, AnswersAsTheTableReadInOrder) {
+    CLobrix searched;
+    searched.LiftTable = GetParam().table;
+    searched.CloseTurn();
+    EXPECT_EQ(searched.LiftTableAscending(), GetParam().ascending);
+    CLobrix read = searched;
+    read.LiftOrder = {};
+    std::vector<double> angles{0.0, 0.0005, -30.0, 400.0, 359.9995, 360.0, Nan, Inf};
+    for (const LiftPoint& p : searched.LiftTable)
+        for (double d : {-0.002, -0.001, -0.0005, 0.0, 0.0005, 0.002})
+            angles.push_back(p.Angle + d);
+    for (int k = 0; k <= 3600; ++k)
+        angles.push_back(k * 0.1 + 0.03);
+    for (double t : angles)
+        ExpectSameMotion(searched, read, t);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, LocateOrderTest,
+    ::testing::Values(
+        OrderCase{
+            "Ascending", {{90, 10, Cycloid}, {180, 10, SimpleHarmonic}, {270, 0, Cycloid}}, true},
+        OrderCase{
+            "RepeatedAngles",
+            {{90, 10, Cycloid}, {90, 20, ConstVelocity}, {180, 5, ConstAccel}, {360, 0, Cycloid}},
+            true},
+        OrderCase{
+            "Unsorted",
+            {{180, 10, Cycloid}, {90, 20, ConstVelocity}, {270, 5, ConstAccel}, {120, 0, Cycloid}},
+            false},
+        OrderCase{"NotANumberAngle",
+                  {{90, 10, Cycloid}, {Nan, 20, ConstVelocity}, {270, 5, ConstAccel}},
+                  false},
+        OrderCase{"BeyondTheTurn", {{90, 10, Cycloid}, {400, 20, ConstVelocity}}, false}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+TEST(LocateOrderTest, ATableSetWithoutClosingItIsReadInOrder) {
+    CLobrix m = Example();
+    ASSERT_TRUE(m.LiftTableAscending());
+    m.LiftTable = {{90, 10, Cycloid}, {300, 10, SimpleHarmonic}, {270, 0, Cycloid}};
+    EXPECT_FALSE(m.LiftTableAscending());
+    m.LiftTable = {{200, 10, Cycloid}};
+    EXPECT_FALSE(m.LiftTableAscending());
+    m.CloseTurn();
+    EXPECT_TRUE(m.LiftTableAscending());
+}
