@@ -25,10 +25,6 @@ namespace cam_export {
 
 namespace {
 
-bool Finite(const CurvePoint& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
 bool AllFinite(const Polyline& p) {
     for (const Vertex& v : p)
         if (!std::isfinite(v.x) || !std::isfinite(v.y)) return false;
@@ -211,7 +207,7 @@ ShapeError CheckCamShape(const CLobrix& cam, const ExportOptions& options,
     }
     if (SizeTooLarge(cam, error)) return error;
     const bool hasPitch = cam.Follower == FollowerKind::RollerOrKnife;
-    if (!Finite(ContourPointAt(cam, 0.0)) || (hasPitch && !Finite(PitchPointAt(cam, 0.0)))) {
+    if (!IsFinite(ContourPointAt(cam, 0.0)) || (hasPitch && !IsFinite(PitchPointAt(cam, 0.0)))) {
         error.kind = ShapeError::NoContour;
         return error;
     }

@@ -32,10 +32,9 @@ ShapeError CheckCsv(const CLobrix& cam, const ExportOptions& options, CamShape& 
     ShapeError error = CheckCamShape(cam, options, undercut);
     if (error.kind != ShapeError::None) return error;
     const bool hasPitch = cam.Follower == FollowerKind::RollerOrKnife;
-    auto finite = [](const CurvePoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
     for (const ProfilePoint& row : cam.Profile.ProfileTable)
-        if (!finite(ContourPointAt(cam, row.Theta)) ||
-            (hasPitch && !finite(PitchPointAt(cam, row.Theta)))) {
+        if (!IsFinite(ContourPointAt(cam, row.Theta)) ||
+            (hasPitch && !IsFinite(PitchPointAt(cam, row.Theta)))) {
             error.kind = ShapeError::NoContour;
             return error;
         }

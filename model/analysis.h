@@ -7,9 +7,15 @@
 
 #include "model/lobrix.h"
 
+#include <cmath>
+
 struct CurvePoint {
     double x, y; // mm; NaN when no contour exists
 };
+
+inline bool IsFinite(const CurvePoint& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 // Lift and its first three derivatives per radian. a and j may be infinite markers.
 struct MotionJerk {
