@@ -119,8 +119,7 @@ Curves SampleCurves(const CLobrix& cam, double tolerance, double cutterRadius,
     if (!MendCorners(s.Contour, PitchCorners(cam), -cam.Rr, tolerance, maxVertices, needed))
         return Curves::OverBudget;
     const std::vector<LiftStep> liftSteps = LiftSteps(cam);
-    for (const LiftStep& st : liftSteps)
-        MendStep(s.Contour, st, -cam.Rr, cam.Direction, tolerance);
+    MendSteps(s.Contour, liftSteps, -cam.Rr, cam.Direction, tolerance);
     const std::vector<FaceStep> faceSteps = FaceSteps(cam);
     for (const FaceStep& st : faceSteps)
         MendFaceStep(s.Contour, st);

@@ -355,19 +355,36 @@ void RestartAtTurn(Polyline& p) {
 
 } // namespace
 
-void MendStep(Polyline& p, const LiftStep& step, double d, Rotation rotation, double tolerance) {
+namespace {
+
+// The roller's bridge across a step: about the pitch point before it, turning from the pitch
+// curve's normal to the normal of the straight run, the run, and about the point after it.
+std::vector<Vertex> StepBridge(const LiftStep& step, double d, Rotation rotation,
+                               double tolerance) {
     const double sx = step.to.x - step.from.x, sy = step.to.y - step.from.y;
     const double len = std::hypot(sx, sy);
-    if (std::fabs(d) < 1e-12 || !(len > 0) || p.size() < 8) return; // a knife runs the chord
     // Outward: to the right of the run for a counter-clockwise contour, to the left otherwise.
     const double sign = Sign(rotation);
     const CurvePoint run{sign * sy / len, -sign * sx / len};
-    DropJoinedAfter(p, step.theta);
-    const std::size_t after = FirstAfterStep(p, step.theta);
-    if (after == p.size()) return;
     std::vector<Vertex> bridge;
     AppendArc(bridge, step.theta, step.from, d, step.before, run, tolerance);
     AppendArc(bridge, step.theta, step.to, d, run, step.after, tolerance);
+    return bridge;
+}
+
+bool StepNeedsBridge(const LiftStep& step, double d) {
+    const double len = std::hypot(step.to.x - step.from.x, step.to.y - step.from.y);
+    return !(std::fabs(d) < 1e-12) && len > 0; // a knife runs the chord
+}
+
+// One step at a time: rotates the turn so that a bridge near its start needs no wrap, and
+// back. Each step costs a pass over the curve.
+void MendOneStep(Polyline& p, const LiftStep& step, double d, Rotation rotation, double tolerance) {
+    if (!StepNeedsBridge(step, d) || p.size() < 8) return;
+    DropJoinedAfter(p, step.theta);
+    const std::size_t after = FirstAfterStep(p, step.theta);
+    if (after == p.size()) return;
+    const std::vector<Vertex> bridge = StepBridge(step, d, rotation, tolerance);
     // The bridge ends on the contour point after the step; the vertices from the first after
     // it up to the one at its angle (where the velocity, if it steps too, is the mean of the
     // two sides) give way to it.
@@ -379,6 +396,78 @@ void MendStep(Polyline& p, const LiftStep& step, double d, Rotation rotation, do
             p.begin() + static_cast<std::ptrdiff_t>(last) + 1);
     p.insert(p.begin() + static_cast<std::ptrdiff_t>(k), bridge.begin(), bridge.end());
     RestartAtTurn(p);
+}
+
+// The vertices [first, last] that a step's bridge replaces, found by bisection in a curve
+// whose angles never fall; false where the step needs the wrap-aware path: at the start of
+// the turn, or with its reach back running into the curve's first vertex.
+struct StepSpan {
+    std::size_t first, last;
+};
+bool SpanInOrder(const Polyline& p, double theta, StepSpan& span, bool& found) {
+    found = false;
+    if (theta == 0.0) return false;
+    const auto at = std::lower_bound(p.begin(), p.end(), theta,
+                                     [](const Vertex& v, double t) { return v.theta < t; });
+    if (at == p.end() || at->theta != theta) return true; // no vertex there: nothing to mend
+    std::size_t i = static_cast<std::size_t>(at - p.begin());
+    while (i > 0) {
+        const double a = std::remainder(theta - p[i - 1].theta, 360.0);
+        if (!(a > 0 && a < kJointReach)) break;
+        --i;
+    }
+    if (i == 0) return false;
+    span = {i, static_cast<std::size_t>(at - p.begin())};
+    found = true;
+    return true;
+}
+
+} // namespace
+
+void MendStep(Polyline& p, const LiftStep& step, double d, Rotation rotation, double tolerance) {
+    MendOneStep(p, step, d, rotation, tolerance);
+}
+
+void MendSteps(Polyline& p, const std::vector<LiftStep>& steps, double d, Rotation rotation,
+               double tolerance) {
+    // Thousands of steps (a table of many short intervals) would make one pass each over a
+    // curve of a million vertices: minutes. In a curve whose angles rise, with steps in rising
+    // order whose reaches do not overlap, each step's span is found by bisection and the
+    // curve is rebuilt once, to the same vertices as one step at a time.
+    auto oneByOne = [&] {
+        for (const LiftStep& st : steps)
+            MendOneStep(p, st, d, rotation, tolerance);
+    };
+    const bool rising =
+        std::is_sorted(p.begin(), p.end(),
+                       [](const Vertex& a, const Vertex& b) { return a.theta < b.theta; }) &&
+        std::is_sorted(steps.begin(), steps.end(),
+                       [](const LiftStep& a, const LiftStep& b) { return a.theta < b.theta; });
+    if (!rising || steps.size() < 2 || p.size() < 8) return oneByOne();
+    std::vector<StepSpan> spans;
+    std::vector<const LiftStep*> bridged;
+    for (const LiftStep& st : steps) {
+        if (!StepNeedsBridge(st, d)) continue;
+        StepSpan span{};
+        bool found = false;
+        if (!SpanInOrder(p, st.theta, span, found)) return oneByOne();
+        if (!found) continue;
+        if (!spans.empty() && span.first <= spans.back().last) return oneByOne();
+        spans.push_back(span);
+        bridged.push_back(&st);
+    }
+    Polyline mended;
+    mended.reserve(p.size() + 16 * spans.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        mended.insert(mended.end(), p.begin() + static_cast<std::ptrdiff_t>(next),
+                      p.begin() + static_cast<std::ptrdiff_t>(spans[i].first));
+        const std::vector<Vertex> bridge = StepBridge(*bridged[i], d, rotation, tolerance);
+        mended.insert(mended.end(), bridge.begin(), bridge.end());
+        next = spans[i].last + 1;
+    }
+    mended.insert(mended.end(), p.begin() + static_cast<std::ptrdiff_t>(next), p.end());
+    p = std::move(mended);
 }
 
 std::vector<FaceStep> FaceSteps(const CLobrix& cam) {

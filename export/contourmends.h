@@ -92,6 +92,10 @@ bool MendCorners(Polyline& p, const std::vector<Corner>& corners, double d, doub
 // the run itself. Where these cut into the lands on either side, the loops that make are
 // removed afterwards.
 void MendStep(Polyline& p, const LiftStep& step, double d, Rotation rotation, double tolerance);
+// Every step of the design, in the order given; the same vertices as MendStep on each in
+// turn, in one pass where the steps allow it.
+void MendSteps(Polyline& p, const std::vector<LiftStep>& steps, double d, Rotation rotation,
+               double tolerance);
 
 // A flat face thrown along its line of motion at one angle: the face at the lower of its two
 // places cuts the land of the higher one back to where the land crosses it, and the contour

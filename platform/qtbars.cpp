@@ -58,6 +58,8 @@ class MessagePane : public QLabel {
     // finding is narrower than a pixel, so its first room + 1 characters (whole surrogate
     // pairs) hold the cut; a head that fits whole after all is elided in full.
     QString ElidedText(int room) const {
+        // Qt hands back a text given no room at all uncut: the pane before its first layout.
+        if (room <= 0) return {};
         qsizetype head = static_cast<qsizetype>(room) + 1;
         if (full_.size() <= head) return fontMetrics().elidedText(full_, Qt::ElideRight, room);
         if (full_.at(head - 1).isHighSurrogate()) ++head;

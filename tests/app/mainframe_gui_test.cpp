@@ -195,6 +195,27 @@ TEST_F(MainFrame, AMessageOfMegabytesIsCutAsAnyLongOne) {
     EXPECT_EQ(pane->toolTip(), full);
 }
 
+// Before the bar's first layout the pane has no room at all. Given no room, Qt hands back a
+// single character uncut, and a text wider than its fixed-point widths reach (some 33 million
+// pixels) whole: a finding of megabytes then went into the label, whose size hint laid it all
+// out, hundreds of megabytes for a lift step at each of 200 000 points.
+TEST_F(MainFrame, AMessageArrivingWhileThePaneHasNoRoomIsNotLaidOutWhole) {
+    QLabel* pane = app.frame->GetStatusBar().GetPane(0);
+    ASSERT_NE(pane, nullptr);
+    std::string huge;
+    for (int i = 0; i < 200000; ++i)
+        huge += "リフトの段差 40.000 mm (" + std::to_string(i) + ".002°)　";
+    pane->resize(0, pane->height());
+    app.frame->SetIdleText(huge);
+    EXPECT_LE(pane->text().size(), 1) << pane->text().left(80).toStdString();
+    EXPECT_EQ(app.frame->GetMessageText(), huge);
+    app.frame->GetWidget()->resize(app.frame->GetWidget()->size() + QSize(1, 0));
+    app.Settle();
+    EXPECT_GT(pane->contentsRect().width(), 0);
+    EXPECT_TRUE(pane->text().endsWith(QChar(0x2026))) << pane->text().left(80).toStdString();
+    EXPECT_LE(pane->fontMetrics().horizontalAdvance(pane->text()), pane->contentsRect().width());
+}
+
 TEST_F(MainFrame, SetStatusValuesFillsTheThreePanes) {
     app.frame->SetStatusValues(90.0, -12.4, 1000.0);
     platform::StatusBar& bar = app.frame->GetStatusBar();
