@@ -2,7 +2,9 @@
 // QMainWindow started the same way (the goal's reference) and the same window with a menu
 // bar of one menu (the floor of a main window whose layout needs fonts). Each start runs in a
 // private X server (Xvfb, no window manager): the time runs from the spawn until the server reports
-// the first top-level window mapped; then the process is killed.
+// the first top-level window mapped; then the process is killed. And the peak memory of the
+// program opening a cam full of findings (undercuts, lift steps) beside a clean cam of as many
+// intervals, started the same way.
 #include "bench/bench_ratio.h"
 #include "bench/bench_spawn.h"
 
@@ -10,10 +12,13 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,6 +26,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,9 +137,24 @@ struct Copy {
     fs::path dir, path;
 };
 
-// Seconds from the spawn to the first mapped window; a negative value on failure.
+// The process's peak resident memory so far, in KB; 0 when it is gone.
+long PeakKbOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmHWM:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+    return 0;
+}
+
+// Seconds from the spawn to the first mapped window; a negative value on failure. With
+// `peakKb`, the program is left to settle after the map (its peak unchanged for half a
+// second) and the peak of its whole life goes there.
 double StartOnce(const fs::path& program, const fs::path& folder,
-                 std::vector<std::string> args = {}) {
+                 std::vector<std::string> args = {}, long* peakKb = nullptr) {
     XServer& x = Server();
     x.Drain();
     for (const fs::directory_entry& e : fs::directory_iterator(folder))
@@ -162,8 +183,17 @@ double StartOnce(const fs::path& program, const fs::path& folder,
     const bool mapped = x.WaitForMap(std::chrono::seconds(20));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (mapped && peakKb != nullptr)
+        for (int still = 0, round = 0; still < 5 && round < 300; ++round) {
+            const long before = PeakKbOf(pid);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            still = PeakKbOf(pid) == before ? still + 1 : 0;
+        }
     ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    rusage usage{};
+    int status = 0;
+    ::wait4(pid, &status, 0, &usage);
+    if (peakKb != nullptr) *peakKb = usage.ru_maxrss;
     return mapped ? seconds : -1.0;
 }
 
@@ -204,6 +234,72 @@ void BM_StartupToMappedWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupToMappedWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A cam file of `intervals` rows on a roller of 30 mm and a base circle of 20 mm, each row's
+// lift from `lift` (its fraction of the turn), cycloids throughout.
+template <class Lift>
+fs::path WriteCam(const fs::path& folder, const char* name, int intervals, Lift&& lift) {
+    const fs::path path = folder / name;
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) return {};
+    std::fprintf(f,
+                 "Lobrix 1.6\n20.000000 30.000000 0.000000 70.000000 0.000000 60.000000 0 "
+                 "255 32768 16711680 50688 16711935 0\n%d\n",
+                 intervals);
+    for (int i = 1; i <= intervals; ++i)
+        std::fprintf(f, "%.6f %.6f 3\n", 360.0 * i / intervals, lift(i, intervals));
+    std::fputs("\n", f);
+    std::fclose(f);
+    return path;
+}
+
+// Args: the intervals and the kind of cam against the clean one (a rise of 10 mm and its
+// return): 0 a lift step at every table point, 1 an undercut at every interval of its rise
+// and return (a cycloid of 40 mm in 30 degrees, returned in 90, through that many points).
+void BM_OpeningMemory(benchmark::State& state) {
+    if (!Server().Ok()) {
+        state.SkipWithError("no Xvfb");
+        return;
+    }
+    const Copy program{fs::path(LOBRIX_BIN)};
+    if (program.path.empty()) {
+        state.SkipWithError("cannot copy the program");
+        return;
+    }
+    const int n = static_cast<int>(state.range(0));
+    const fs::path clean = WriteCam(program.dir, "clean.txt", n, [](int i, int all) {
+        const double x = static_cast<double>(i) / all;
+        return 20.0 * (x <= 0.5 ? x : 1.0 - x);
+    });
+    auto cycloid = [](double t) { return 40.0 * (t - std::sin(2 * M_PI * t) / (2 * M_PI)); };
+    const fs::path full =
+        state.range(1) == 0
+            ? WriteCam(program.dir, "steps.txt", n, [](int i, int) { return i % 2 ? 40.0 : 0.0; })
+            : WriteCam(program.dir, "undercut.txt", n, [&](int i, int all) {
+                  // The rise over the first quarter of the rows, the return over the rest.
+                  const int rise = all / 4;
+                  const double at = 360.0 * i / all;
+                  if (i <= rise) return cycloid(std::min(1.0, at / 30.0));
+                  return at < 180.0 ? 40.0 : 40.0 - cycloid(std::min(1.0, (at - 180.0) / 90.0));
+              });
+    long cleanKb = 0, fullKb = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        if (StartOnce(program.path, program.dir, {clean.string()}, &cleanKb) < 0.0) failed = true;
+        const double t = StartOnce(program.path, program.dir, {full.string()}, &fullKb);
+        if (t < 0.0) failed = true;
+        state.SetIterationTime(t < 0.0 ? 0.0 : t);
+    }
+    if (failed) state.SkipWithError("a start did not map its window");
+    state.counters["clean_peak_kb"] = static_cast<double>(cleanKb);
+    state.counters["peak_kb"] = static_cast<double>(fullKb);
+    if (cleanKb > 0) state.counters["ratio_peak_memory"] = static_cast<double>(fullKb) / cleanKb;
+}
+BENCHMARK(BM_OpeningMemory)
+    ->ArgsProduct({{200, 1000, 2000, 5000, 200000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 
