@@ -33,7 +33,11 @@ bool HasExtension(const std::string& name) {
 
 // The reason of a failed save on a line of its own, when the system gave one.
 std::string ReasonLine(int error) {
-    return error != 0 ? "\n" + WriteErrorText(error) : std::string();
+    if (error == 0) return {};
+    // Appended rather than "\n" + text, which gcc 12 at -O3 warns of wrongly (-Wrestrict).
+    std::string line = "\n";
+    line += WriteErrorText(error);
+    return line;
 }
 
 } // namespace
