@@ -185,8 +185,13 @@ class Trial {
     std::vector<std::size_t> suspects_;
 };
 
+// Grid values as whole steps divided by the steps per mm, so that 40.715 prints as 40.715.
+double StepsPerMm(double resolution) {
+    return std::round(1.0 / resolution);
+}
 double OnGrid(double rg) {
-    return std::ceil(rg / RgResolution - 1e-9) * RgResolution;
+    const double n = StepsPerMm(RgResolution);
+    return std::ceil(rg * n - 1e-6) / n;
 }
 
 // The parameter's search interval: both signs, out to the offset at which the roller's
@@ -212,7 +217,8 @@ ParamChoice BestParam(Trial& trial, const CLobrix& cam, SizingParameter p,
     const long first = static_cast<long>(std::ceil(pmin / res - 1e-9));
     const long last = static_cast<long>(std::floor(pmax / res + 1e-9));
     auto cost = [&](long i) {
-        const std::optional<double> rg = trial.SmallestRg(i * res, range);
+        const std::optional<double> rg =
+            trial.SmallestRg(static_cast<double>(i) / StepsPerMm(res), range);
         return rg ? *rg : Inf;
     };
     ParamChoice best{0.0, std::nullopt};
@@ -248,7 +254,7 @@ ParamChoice BestParam(Trial& trial, const CLobrix& cam, SizingParameter p,
         for (long i = a; i <= b; ++i)
             offer(i, cost(i));
     }
-    best.value = bestIndex * res;
+    best.value = static_cast<double>(bestIndex) / StepsPerMm(res);
     if (std::isfinite(bestCost)) best.rg = bestCost;
     return best;
 }
@@ -380,7 +386,8 @@ SizingResult SizeCam(const CLobrix& cam, const SizingLimits& limits, SizingParam
         candidate = best.rg;
     }
 
-    const double rgMax = std::floor(range.rgMax / RgResolution + 1e-9) * RgResolution;
+    const double rgMax =
+        std::floor(range.rgMax * StepsPerMm(RgResolution) + 1e-6) / StepsPerMm(RgResolution);
     const double rgMin = std::max(OnGrid(range.rgMin), RgResolution);
     // Bisection on the grid between a failing and a passing Rg, with the check.
     auto settle = [&](double fail, double pass) {
