@@ -118,6 +118,7 @@ CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent
     if (!flat) rf->addRow(varyOffset);
 
     solve = new QPushButton(T(QT_TRANSLATE_NOOP("Sizing", "計算")));
+    solve->setAutoDefault(false); // Enter applies even from here
     result = new QLabel;
     result->setWordWrap(true);
     result->setMinimumWidth(360);
@@ -125,9 +126,8 @@ CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent
     byParam = new QChartView;
     for (QChartView* v : {byRg, byParam}) {
         v->setRenderHint(QPainter::Antialiasing);
-        v->setMinimumSize(420, 300);
+        v->setMinimumSize(520, 320);
     }
-    byParam->setVisible(false);
 
     auto* buttons = new QDialogButtonBox;
     apply =
@@ -153,6 +153,8 @@ CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addWidget(buttons);
+    // Once the button is inside the dialog, which keeps its default button: Enter applies.
+    apply->setDefault(true);
     Solve();
 }
 
@@ -222,8 +224,8 @@ QChart* MakeChart(const std::vector<SizingChartPoint>& pts, bool byRg, const QSt
     auto* rise = new QLineSeries;
     auto* ret = new QLineSeries;
     auto* radius = new QLineSeries;
-    rise->setName(T(QT_TRANSLATE_NOOP("Sizing", "最大圧力角 (上昇)")));
-    ret->setName(T(QT_TRANSLATE_NOOP("Sizing", "最大圧力角 (下降)")));
+    rise->setName(T(QT_TRANSLATE_NOOP("Sizing", "上昇")));
+    ret->setName(T(QT_TRANSLATE_NOOP("Sizing", "下降")));
     radius->setName(flat ? T(QT_TRANSLATE_NOOP("Sizing", "最小輪郭曲率半径"))
                          : T(QT_TRANSLATE_NOOP("Sizing", "最小ピッチ曲率半径")));
     double xmin = 1e300, xmax = -1e300, rmax = 0.0, pmax = 0.0;
@@ -246,7 +248,7 @@ QChart* MakeChart(const std::vector<SizingChartPoint>& pts, bool byRg, const QSt
     ax->setTitleText(xTitle);
     ax->setRange(xmin, xmax);
     auto* ay = new QValueAxis;
-    ay->setTitleText(T(QT_TRANSLATE_NOOP("Sizing", "圧力角")) + " [°]");
+    ay->setTitleText(T(QT_TRANSLATE_NOOP("Sizing", "最大圧力角")) + " [°]");
     ay->setRange(0.0, std::max(90.0, pmax) > 90.0 ? pmax : 90.0);
     auto* ar = new QValueAxis;
     ar->setTitleText((flat ? T(QT_TRANSLATE_NOOP("Sizing", "輪郭曲率半径"))
@@ -270,6 +272,8 @@ QChart* MakeChart(const std::vector<SizingChartPoint>& pts, bool byRg, const QSt
         pen.setStyle(Qt::DashLine);
         line->setPen(pen);
         attach(line, axis);
+        // Dashed in its curve's colour, the limit needs no entry of its own.
+        chart->legend()->markers(line).front()->setVisible(false);
     };
     if (!flat) {
         attach(rise, ay);
@@ -314,15 +318,21 @@ void CSizingDlg::ShowChart(const SizingChart& chart, const SizingLimits& limits)
                              T(QT_TRANSLATE_NOOP("Sizing", "基礎円半径 Rg")) + " [mm]", limits,
                              radiusLimit, result_.rg, result_.found, flat));
     delete old;
-    const bool withParam = !chart.byParam.empty();
-    byParam->setVisible(withParam);
-    if (withParam) {
-        old = byParam->chart();
+    // Always shown, empty without the offset, so that the dialog keeps its size.
+    old = byParam->chart();
+    if (!chart.byParam.empty()) {
         byParam->setChart(MakeChart(chart.byParam, false,
                                     T(QT_TRANSLATE_NOOP("Sizing", "オフセット c")) + " [mm]",
                                     limits, radiusLimit, result_.param, true, flat));
-        delete old;
+    } else {
+        auto* none = new QChart;
+        none->setTitle(
+            flat ? T(QT_TRANSLATE_NOOP("Sizing", "平面従節ではオフセットは輪郭を変えません"))
+                 : T(QT_TRANSLATE_NOOP("Sizing",
+                                       "オフセット c も求めると、c に対する図を示します")));
+        byParam->setChart(none);
     }
+    delete old;
 }
 
 // 寸法決定: 適用 sets Rg (and the offset) as one step of the undo history.

@@ -1102,6 +1102,14 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
 <context>
     <name>Sizing</name>
     <message>
+        <source>平面従節ではオフセットは輪郭を変えません</source>
+        <translation>The offset does not change a flat-faced cam</translation>
+    </message>
+    <message>
+        <source>オフセット c も求めると、c に対する図を示します</source>
+        <translation>With the offset c searched too, the chart against c shows here</translation>
+    </message>
+    <message>
         <source>圧力角 (上昇)</source>
         <translation>pressure angle (rise)</translation>
     </message>
@@ -1222,12 +1230,12 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <translation>Limit that cannot be met</translation>
     </message>
     <message>
-        <source>最大圧力角 (上昇)</source>
-        <translation>largest pressure angle (rise)</translation>
+        <source>上昇</source>
+        <translation>rise</translation>
     </message>
     <message>
-        <source>最大圧力角 (下降)</source>
-        <translation>largest pressure angle (return)</translation>
+        <source>下降</source>
+        <translation>return</translation>
     </message>
     <message>
         <source>最小輪郭曲率半径</source>
@@ -1238,8 +1246,8 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <translation>smallest pitch radius</translation>
     </message>
     <message>
-        <source>圧力角</source>
-        <translation>Pressure angle</translation>
+        <source>最大圧力角</source>
+        <translation>Largest pressure angle</translation>
     </message>
     <message>
         <source>輪郭曲率半径</source>

@@ -1,6 +1,6 @@
 // 寸法決定 on the real program: 適用 sets the model's own sizing of the design as one undoable
 // step (the design becomes modified, undo brings it back), 閉じる changes nothing, and the
-// dialog shows the chart against c only when the offset is searched.
+// dialog draws the chart against c only when the offset is searched.
 #include "app/app_fixture.h"
 
 #include "doc/camfile.h"
@@ -10,8 +10,10 @@
 #include "view/sizingdlg.h"
 
 #include <QAction>
+#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -52,11 +54,11 @@ TEST_F(Sizing, ApplyIsOneUndoableDesignChange) {
     app.RunDialog(ID_SIZING, [&](QWidget* w) {
         auto* d = dynamic_cast<CSizingDlg*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_TRUE(d->byParam->isHidden());
+        EXPECT_TRUE(d->byParam->chart()->series().isEmpty());
         QTest::mouseClick(d->varyOffset, Qt::LeftButton, {},
                           QPoint(5, d->varyOffset->height() / 2));
         QTest::mouseClick(d->solve, Qt::LeftButton);
-        chartAgainstC = !d->byParam->isHidden();
+        chartAgainstC = !d->byParam->chart()->series().isEmpty();
         QTest::mouseClick(d->apply, Qt::LeftButton);
     });
     EXPECT_TRUE(chartAgainstC);
@@ -67,6 +69,20 @@ TEST_F(Sizing, ApplyIsOneUndoableDesignChange) {
     EXPECT_TRUE(app.frame->RouteCommand(ID_EDIT_UNDO));
     EXPECT_TRUE(StoredDesign::Of(Model()) == opened);
     EXPECT_FALSE(app.doc->IsModified());
+}
+
+TEST_F(Sizing, EnterInAnEntryApplies) {
+    bool applyDefault = false;
+    app.RunDialog(ID_SIZING, [&](QWidget* w) {
+        auto* d = dynamic_cast<CSizingDlg*>(w);
+        ASSERT_NE(d, nullptr);
+        applyDefault = d->apply->isDefault();
+        d->riseLimit->setFocus();
+        QTest::keyClick(d->riseLimit, Qt::Key_Return);
+        if (d->isVisible()) d->reject();
+    });
+    EXPECT_TRUE(applyDefault);
+    EXPECT_TRUE(app.doc->IsModified());
 }
 
 TEST_F(Sizing, CloseChangesNothing) {
