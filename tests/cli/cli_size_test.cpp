@@ -8,6 +8,7 @@
 #include "platform/archive.h"
 #include "support/temp_dir.h"
 
+#include <charconv>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -77,8 +78,9 @@ TEST(CliSize, TextReportNamesTheOptimumAndTheBindingLimit) {
     ASSERT_EQ(r.status, 0) << r.err;
     const SizingResult model =
         SizeCam(Read(kExamples + "cycloid-roller.txt"), {}, SizingParameter::None, {});
-    char line[64];
-    std::snprintf(line, sizeof line, "Rg: %.3f mm\n", model.rg);
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, model.rg).ptr;
+    const std::string line = "Rg: " + std::string(digits, end) + " mm\n";
     EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("binding: pressure_angle_rise at "), std::string::npos) << r.out;
 }

@@ -245,6 +245,13 @@ INSTANTIATE_TEST_SUITE_P(
               SizingLimit::FaceWidth}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Sizing, ATableWithNothingToSizeIsRefused) {
+    EXPECT_TRUE(Sizable(ComputedCam(RiseDwellReturn, {40, 10, 0})));
+    EXPECT_FALSE(Sizable(ComputedCam({}, {40, 10, 0})));
+    EXPECT_FALSE(Sizable(ComputedCam({{90, 10, Cycloid}, {45, 0, Cycloid}}, {40, 10, 0})));
+    EXPECT_FALSE(Sizable(ComputedCam({{90, 10, LawCode::FromFile(42)}}, {40, 10, 0})));
+}
+
 TEST(Sizing, ParameterGetterAndSetterOnTheDesign) {
     CLobrix cam = ComputedCam(RiseDwellReturn, {40, 10, 5});
     EXPECT_EQ(ParameterOf(cam, SizingParameter::Offset), 5.0);
