@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -96,6 +97,12 @@ CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent
     connect(separateReturn, &QCheckBox::toggled, returnLimit, &QWidget::setEnabled);
     connect(limitFace, &QCheckBox::toggled, faceWidth, &QWidget::setEnabled);
 
+    // Owned by the dialog whether the follower uses them or not; the unused stay hidden.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{riseLimit, returnLimit, separateReturn, ratio, limitFace,
+                                         faceWidth, rgMin, rgMax, varyOffset}) {
+        w->setParent(this);
+    }
     auto* limits = new QGroupBox(T(QT_TRANSLATE_NOOP("Sizing", "制限")));
     auto* lf = new QFormLayout(limits);
     if (!flat) {
@@ -105,11 +112,16 @@ CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent
         ret->addWidget(separateReturn);
         lf->addRow(T(QT_TRANSLATE_NOOP("Sizing", "圧力角の上限 (下降):")), ret);
         lf->addRow(T(QT_TRANSLATE_NOOP("Sizing", "最小ピッチ曲率半径 ≥")), ratio);
+        faceWidth->hide();
+        limitFace->hide();
     } else {
         auto* face = new QHBoxLayout;
         face->addWidget(faceWidth);
         face->addWidget(limitFace);
         lf->addRow(T(QT_TRANSLATE_NOOP("Sizing", "平面従節の幅:")), face);
+        for (QWidget* w : std::initializer_list<QWidget*>{riseLimit, returnLimit, separateReturn,
+                                                          ratio, varyOffset})
+            w->hide();
     }
     auto* ranges = new QGroupBox(T(QT_TRANSLATE_NOOP("Sizing", "範囲")));
     auto* rf = new QFormLayout(ranges);

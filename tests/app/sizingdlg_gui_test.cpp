@@ -85,6 +85,25 @@ TEST_F(Sizing, EnterInAnEntryApplies) {
     EXPECT_TRUE(app.doc->IsModified());
 }
 
+TEST_F(Sizing, AFlatFaceAsksForItsOwnLimits) {
+    ASSERT_TRUE(
+        testsupport::WriteFile(cam, testsupport::ReadFile(std::string(LOBRIX_SOURCE_DIR) +
+                                                          "/examples/flat-faced-harmonic.txt")));
+    ASSERT_NE(app.app->OpenDocumentFile(cam), nullptr);
+    const SizingResult expected = SizeCam(Model(), {}, SizingParameter::None, {});
+    ASSERT_TRUE(expected.found);
+    app.RunDialog(ID_SIZING, [&](QWidget* w) {
+        auto* d = dynamic_cast<CSizingDlg*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(d->riseLimit->isVisible());
+        EXPECT_FALSE(d->varyOffset->isVisible());
+        EXPECT_TRUE(d->faceWidth->isVisible());
+        EXPECT_EQ(d->Result().rg, expected.rg);
+        EXPECT_EQ(d->Result().binding, expected.binding);
+        d->reject();
+    });
+}
+
 TEST_F(Sizing, CloseChangesNothing) {
     const StoredDesign opened = StoredDesign::Of(Model());
     app.RunDialog(ID_SIZING, [](QWidget* w) {
