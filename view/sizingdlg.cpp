@@ -92,15 +92,30 @@ CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent
     rgMin = Spin(0.001, 10000.0, SizingRange{}.rgMin, 3, " mm");
     rgMax = Spin(0.001, 10000.0, SizingRange{}.rgMax, 3, " mm");
     varyOffset = new QCheckBox(T(QT_TRANSLATE_NOOP("Sizing", "オフセット c も求める (正負とも)")));
+    // Without a range of its own, c goes both ways as far as an offset can give a smaller cam.
+    limitOffset = new QCheckBox(T(QT_TRANSLATE_NOOP("Sizing", "c の範囲を指定")));
+    cMin = Spin(-10000.0, 10000.0, -50.0, 2, " mm");
+    cMax = Spin(-10000.0, 10000.0, 50.0, 2, " mm");
+    limitOffset->setEnabled(false);
+    cMin->setEnabled(false);
+    cMax->setEnabled(false);
+    connect(varyOffset, &QCheckBox::toggled, limitOffset, &QWidget::setEnabled);
+    auto offsetRange = [this] {
+        const bool on = varyOffset->isChecked() && limitOffset->isChecked();
+        cMin->setEnabled(on);
+        cMax->setEnabled(on);
+    };
+    connect(varyOffset, &QCheckBox::toggled, this, offsetRange);
+    connect(limitOffset, &QCheckBox::toggled, this, offsetRange);
     returnLimit->setEnabled(false);
     faceWidth->setEnabled(false);
     connect(separateReturn, &QCheckBox::toggled, returnLimit, &QWidget::setEnabled);
     connect(limitFace, &QCheckBox::toggled, faceWidth, &QWidget::setEnabled);
 
     // Owned by the dialog whether the follower uses them or not; the unused stay hidden.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{riseLimit, returnLimit, separateReturn, ratio, limitFace,
-                                         faceWidth, rgMin, rgMax, varyOffset}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{riseLimit, returnLimit, separateReturn, ratio,
+                                                      limitFace, faceWidth, rgMin, rgMax,
+                                                      varyOffset, limitOffset, cMin, cMax}) {
         w->setParent(this);
     }
     auto* limits = new QGroupBox(T(QT_TRANSLATE_NOOP("Sizing", "制限")));
@@ -119,15 +134,24 @@ CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent
         face->addWidget(faceWidth);
         face->addWidget(limitFace);
         lf->addRow(T(QT_TRANSLATE_NOOP("Sizing", "平面従節の幅:")), face);
-        for (QWidget* w : std::initializer_list<QWidget*>{riseLimit, returnLimit, separateReturn,
-                                                          ratio, varyOffset})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{riseLimit, returnLimit, separateReturn, ratio,
+                                             varyOffset, limitOffset, cMin, cMax})
             w->hide();
     }
     auto* ranges = new QGroupBox(T(QT_TRANSLATE_NOOP("Sizing", "範囲")));
     auto* rf = new QFormLayout(ranges);
     rf->addRow(T(QT_TRANSLATE_NOOP("Sizing", "基礎円半径 Rg の下限:")), rgMin);
     rf->addRow(T(QT_TRANSLATE_NOOP("Sizing", "基礎円半径 Rg の上限:")), rgMax);
-    if (!flat) rf->addRow(varyOffset);
+    if (!flat) {
+        rf->addRow(varyOffset);
+        auto* cRange = new QHBoxLayout;
+        cRange->addWidget(limitOffset);
+        cRange->addWidget(cMin);
+        cRange->addWidget(new QLabel("–"));
+        cRange->addWidget(cMax);
+        rf->addRow(cRange);
+    }
 
     solve = new QPushButton(T(QT_TRANSLATE_NOOP("Sizing", "計算")));
     solve->setAutoDefault(false); // Enter applies even from here
@@ -189,18 +213,27 @@ SizingRange CSizingDlg::Range() const {
     SizingRange r;
     r.rgMin = rgMin->value();
     r.rgMax = rgMax->value();
+    if (varyOffset->isChecked() && limitOffset->isChecked()) {
+        r.paramMin = cMin->value();
+        r.paramMax = cMax->value();
+    }
     return r;
 }
 
 void CSizingDlg::Solve() {
     const SizingLimits limits = Limits();
     const SizingRange range = Range();
-    if (!Sizable(cam_) || !(range.rgMin < range.rgMax)) {
+    const bool offsetOk = !range.paramMin || !range.paramMax || *range.paramMin <= *range.paramMax;
+    if (!Sizable(cam_) || !(range.rgMin < range.rgMax) || !offsetOk) {
         result_ = {};
-        result->setText(
-            !Sizable(cam_)
-                ? T(QT_TRANSLATE_NOOP("Sizing", "変位曲線が空か不正なため、寸法を決められません。"))
-                : T(QT_TRANSLATE_NOOP("Sizing", "Rg の下限は上限より小さくしてください。")));
+        if (!Sizable(cam_))
+            result->setText(
+                T(QT_TRANSLATE_NOOP("Sizing", "変位曲線が空か不正なため、寸法を決められません。")));
+        else if (!offsetOk)
+            result->setText(T(QT_TRANSLATE_NOOP("Sizing", "c の下限は上限以下にしてください。")));
+        else
+            result->setText(
+                T(QT_TRANSLATE_NOOP("Sizing", "Rg の下限は上限より小さくしてください。")));
         apply->setEnabled(false);
         return;
     }

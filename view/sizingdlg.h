@@ -23,8 +23,8 @@ class CSizingDlg : public QDialog {
     const SizingResult& Result() const { return result_; }
     SizingParameter Varied() const;
 
-    QDoubleSpinBox *riseLimit, *returnLimit, *ratio, *faceWidth, *rgMin, *rgMax;
-    QCheckBox *separateReturn, *varyOffset, *limitFace;
+    QDoubleSpinBox *riseLimit, *returnLimit, *ratio, *faceWidth, *rgMin, *rgMax, *cMin, *cMax;
+    QCheckBox *separateReturn, *varyOffset, *limitFace, *limitOffset;
     QPushButton *solve, *apply;
     QLabel* result;
     QChartView *byRg, *byParam;

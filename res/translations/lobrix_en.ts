@@ -1102,6 +1102,14 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
 <context>
     <name>Sizing</name>
     <message>
+        <source>c の範囲を指定</source>
+        <translation>c within</translation>
+    </message>
+    <message>
+        <source>c の下限は上限以下にしてください。</source>
+        <translation>Make the lower end of c no more than its upper end.</translation>
+    </message>
+    <message>
         <source>平面従節ではオフセットは輪郭を変えません</source>
         <translation>The offset does not change a flat-faced cam</translation>
     </message>

@@ -20,9 +20,9 @@ json_number() { # json_number KEY: from the JSON on standard input
     /usr/bin/python3 -c "import json,sys; print(repr(float(json.load(sys.stdin)['$1'])))"
 }
 # From the rise limit, where the focus starts: the return box, the ratio, the two ends of
-# the range, the offset box (ticked), then 計算 (pressed).
+# the range, the offset box (ticked), past the box of c's own range, then 計算 (pressed).
 search_offset() {
-    press "$1" Tab Tab Tab Tab Tab space Tab space
+    press "$1" Tab Tab Tab Tab Tab space Tab Tab space
     sleep 1
 }
 
