@@ -266,9 +266,10 @@ QChart* MakeChart(const std::vector<SizingChartPoint>& pts, bool byRg, const QSt
                   const SizingLimits& limits, double radiusLimit, double optimumX, bool found,
                   bool flat) {
     auto* chart = new QChart;
-    auto* rise = new QLineSeries;
-    auto* ret = new QLineSeries;
-    auto* radius = new QLineSeries;
+    // Owned by the chart even when not drawn (a flat face has no pressure angle).
+    auto* rise = new QLineSeries(chart);
+    auto* ret = new QLineSeries(chart);
+    auto* radius = new QLineSeries(chart);
     rise->setName(T(QT_TRANSLATE_NOOP("Sizing", "上昇")));
     ret->setName(T(QT_TRANSLATE_NOOP("Sizing", "下降")));
     radius->setName(flat ? T(QT_TRANSLATE_NOOP("Sizing", "最小輪郭曲率半径"))
