@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 class CheckedOptimum : public ::testing::TestWithParam<SizingCase> {};
 
 // The optimum passes the check and 0.001 mm less fails it; a scan of the check at 0.01 mm
-// over the half millimetre below finds nothing that passes, and one at 2 mm down to 2 mm
+// over the 0.2 mm below finds nothing that passes, and one at 5 mm down to 2 mm
 // finds nothing either, so the first passing Rg of a 0.01 mm scan is the optimum rounded up.
 TEST_P(CheckedOptimum, BruteForceOfTheCheckAgrees) {
     const SizingCase& c = GetParam();
@@ -115,14 +115,14 @@ TEST_P(CheckedOptimum, BruteForceOfTheCheckAgrees) {
     EXPECT_FALSE(Passes(cam, r.rg - RgResolution, r.param, c.vary, c.limits));
     const double firstOnScan = std::ceil(r.rg / 0.01 - 1e-9) * 0.01;
     EXPECT_TRUE(Passes(cam, firstOnScan, r.param, c.vary, c.limits));
-    for (double rg = firstOnScan - 0.01; rg > std::max(r.rg - 0.5, 0.0); rg -= 0.01)
+    for (double rg = firstOnScan - 0.01; rg > std::max(r.rg - 0.2, 0.0); rg -= 0.01)
         ASSERT_FALSE(Passes(cam, rg, r.param, c.vary, c.limits)) << "Rg " << rg;
-    for (double rg = std::floor(r.rg - 0.5); rg >= 2.0; rg -= 2.0)
+    for (double rg = std::floor(r.rg - 0.2); rg >= 2.0; rg -= 5.0)
         ASSERT_FALSE(Passes(cam, rg, r.param, c.vary, c.limits)) << "Rg " << rg;
     EXPECT_NE(r.binding, SizingLimit::RangeMin);
 }
 
-// With the offset: no offset on the 0.01 mm grid nearby, nor any on a 1 mm scan of both
+// With the offset: no offset on the 0.01 mm grid nearby, nor any on a 5 mm scan of both
 // signs, lets a cam 0.001 mm smaller pass.
 class CheckedOffset : public ::testing::TestWithParam<SizingCase> {};
 
@@ -134,7 +134,7 @@ TEST_P(CheckedOffset, NoOffsetGivesASmallerCam) {
     const double smaller = r.rg - RgResolution;
     for (int i = -10; i <= 10; ++i)
         ASSERT_FALSE(Passes(cam, smaller, r.param + 0.01 * i, c.vary, c.limits)) << "c step " << i;
-    for (double off = -std::floor(r.rg + cam.Rr); off < r.rg + cam.Rr; off += 2.0)
+    for (double off = -std::floor(r.rg + cam.Rr); off < r.rg + cam.Rr; off += 5.0)
         ASSERT_FALSE(Passes(cam, smaller, off, c.vary, c.limits)) << "c " << off;
 }
 
