@@ -35,19 +35,6 @@ struct CheckOptions {
     std::optional<double> mass, spring, preload, damping, load;
 };
 
-// A real option for which `ok` holds, with `rule` saying what it must be.
-CLI::Validator RealWhere(std::function<bool(double)> ok, std::string rule) {
-    return CLI::Validator(
-        [ok, rule](std::string& text) -> std::string {
-            double v = 0;
-            cnum::Scanner s(text);
-            if (!s.Real(v) || !s.AtEnd()) return "'" + text + "' is not a number";
-            if (!std::isfinite(v) || !ok(v)) return "'" + text + "' is not " + rule;
-            return {};
-        },
-        std::string());
-}
-
 // The file's dynamics with the options laid over them. False when values are given but no
 // mass, neither in the file nor on the command line.
 bool ApplyDynamicsOptions(const CheckOptions& o, CLobrix& m) {

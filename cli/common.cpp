@@ -123,4 +123,16 @@ CLI::Validator RealRange(double lo, double hi) {
         std::string());
 }
 
+CLI::Validator RealWhere(std::function<bool(double)> ok, std::string rule) {
+    return CLI::Validator(
+        [ok, rule](std::string& text) -> std::string {
+            double v = 0;
+            cnum::Scanner s(text);
+            if (!s.Real(v) || !s.AtEnd()) return "'" + text + "' is not a number";
+            if (!std::isfinite(v) || !ok(v)) return "'" + text + "' is not " + rule;
+            return {};
+        },
+        std::string());
+}
+
 } // namespace cli

@@ -2,6 +2,7 @@
 // numbers as text, and option checks.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -66,5 +67,7 @@ const char* FollowerName(const CLobrix& m);
 
 // A real option in [lo, hi]; NaN and infinities are refused (CLI::Range lets NaN through).
 CLI::Validator RealRange(double lo, double hi);
+// A real option for which `ok` holds, with `rule` saying what it must be.
+CLI::Validator RealWhere(std::function<bool(double)> ok, std::string rule);
 
 } // namespace cli

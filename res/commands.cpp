@@ -63,6 +63,8 @@ constexpr CommandInfo kCommands[] = {
      QT_TRANSLATE_NOOP("Strings", "従節の質量,ばね,減衰,外力の設定\n動力学設定")},
     {ID_CAM_PARAMETERS, QT_TRANSLATE_NOOP("Menu", "カム設定..."),
      QT_TRANSLATE_NOOP("Strings", "ｶﾑの基礎円半径,従節,ｵﾌｾｯﾄ,回転方向の変更\nカム設定")},
+    {ID_SIZING, QT_TRANSLATE_NOOP("Menu", "寸法決定..."),
+     QT_TRANSLATE_NOOP("Strings", "制限を満たす最小の基礎円半径とオフセットを求める\n寸法決定")},
     // 回転
     {ID_ANIM_START,
      QT_TRANSLATE_NOOP("Menu", "開始"),

@@ -51,6 +51,7 @@
 #define ID_EDIT_UNDO 32810
 #define ID_EDIT_REDO 32811
 #define ID_CAM_PARAMETERS 32812
+#define ID_SIZING 32840
 
 // Standard commands.
 #define ID_FILE_OPEN 57601

@@ -21,6 +21,8 @@ PACKAGES=(
   # exports: DXF writer, SVG and images; Clipper for the loops of undercut, corner and step
   # outlines and the cutter path round their corners
   libdxflib-dev qt6-svg-dev libpolyclipping-dev
+  # the sizing dialog's chart of pressure angle and pitch radius against Rg and c (Qt Charts)
+  qt6-charts-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # reference images of the pixel tests

@@ -68,6 +68,7 @@ CLobrixView::CLobrixView() {
     AddCommand(ID_CAM_PARAMETERS, [this] { OnCamParameters(); });
     AddCommand(ID_LIFT_CURVE, [this] { OnLiftCurve(); });
     AddCommand(ID_DYNAMICS_SETTINGS, [this] { OnDynamicsSettings(); });
+    AddCommand(ID_SIZING, [this] { OnSizing(); });
     AddCommand(ID_DISPLAY_SETTINGS, [this] { OnDisplaySettings(); });
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
     AddCommand(ID_SOUND_SETTINGS, [this] { OnSoundSettings(); });

@@ -604,6 +604,10 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
 <context>
     <name>Menu</name>
     <message>
+        <source>寸法決定...</source>
+        <translation>Si&amp;ze the cam...</translation>
+    </message>
+    <message>
         <source>ﾌｧｲﾙ(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
@@ -1096,7 +1100,204 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     </message>
 </context>
 <context>
+    <name>Sizing</name>
+    <message>
+        <source>c の範囲を指定</source>
+        <translation>c within</translation>
+    </message>
+    <message>
+        <source>c の下限は上限以下にしてください。</source>
+        <translation>Make the lower end of c no more than its upper end.</translation>
+    </message>
+    <message>
+        <source>平面従節ではオフセットは輪郭を変えません</source>
+        <translation>The offset does not change a flat-faced cam</translation>
+    </message>
+    <message>
+        <source>オフセット c も求めると、c に対する図を示します</source>
+        <translation>With the offset c searched too, the chart against c shows here</translation>
+    </message>
+    <message>
+        <source>圧力角 (上昇)</source>
+        <translation>pressure angle (rise)</translation>
+    </message>
+    <message>
+        <source>圧力角 (下降)</source>
+        <translation>pressure angle (return)</translation>
+    </message>
+    <message>
+        <source>ピッチ曲線の曲率半径</source>
+        <translation>radius of the pitch curve</translation>
+    </message>
+    <message>
+        <source>アンダーカット</source>
+        <translation>undercut</translation>
+    </message>
+    <message>
+        <source>尖り</source>
+        <translation>cusp</translation>
+    </message>
+    <message>
+        <source>平面従節の幅</source>
+        <translation>face width</translation>
+    </message>
+    <message>
+        <source>輪郭なし (オフセット過大)</source>
+        <translation>no contour (offset too large)</translation>
+    </message>
+    <message>
+        <source>範囲の下限</source>
+        <translation>the range&apos;s lower end</translation>
+    </message>
+    <message>
+        <source>寸法決定</source>
+        <translation>Size the cam</translation>
+    </message>
+    <message>
+        <source>下降を別に指定</source>
+        <translation>separate for the return</translation>
+    </message>
+    <message>
+        <source>面の幅を制限</source>
+        <translation>limit the face width</translation>
+    </message>
+    <message>
+        <source>オフセット c も求める (正負とも)</source>
+        <translation>also find the offset c (both signs)</translation>
+    </message>
+    <message>
+        <source>制限</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>圧力角の上限 (上昇):</source>
+        <translation>Pressure angle limit (rise):</translation>
+    </message>
+    <message>
+        <source>圧力角の上限 (下降):</source>
+        <translation>Pressure angle limit (return):</translation>
+    </message>
+    <message>
+        <source>最小ピッチ曲率半径 ≥</source>
+        <translation>Smallest pitch radius ≥</translation>
+    </message>
+    <message>
+        <source>平面従節の幅:</source>
+        <translation>Face width:</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>基礎円半径 Rg の下限:</source>
+        <translation>Base circle Rg from:</translation>
+    </message>
+    <message>
+        <source>基礎円半径 Rg の上限:</source>
+        <translation>Base circle Rg up to:</translation>
+    </message>
+    <message>
+        <source>計算</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>変位曲線が空か不正なため、寸法を決められません。</source>
+        <translation>The displacement table is empty or faulty: there is nothing to size.</translation>
+    </message>
+    <message>
+        <source>Rg の下限は上限より小さくしてください。</source>
+        <translation>Make the lower end of Rg less than its upper end.</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>at</translation>
+    </message>
+    <message>
+        <source>最小の基礎円半径 Rg</source>
+        <translation>Smallest base circle Rg</translation>
+    </message>
+    <message>
+        <source>決め手</source>
+        <translation>Binding</translation>
+    </message>
+    <message>
+        <source>範囲内に制限を満たす設計はありません</source>
+        <translation>No design in the range meets the limits</translation>
+    </message>
+    <message>
+        <source>満たせない制限</source>
+        <translation>Limit that cannot be met</translation>
+    </message>
+    <message>
+        <source>上昇</source>
+        <translation>rise</translation>
+    </message>
+    <message>
+        <source>下降</source>
+        <translation>return</translation>
+    </message>
+    <message>
+        <source>最小輪郭曲率半径</source>
+        <translation>smallest contour radius</translation>
+    </message>
+    <message>
+        <source>最小ピッチ曲率半径</source>
+        <translation>smallest pitch radius</translation>
+    </message>
+    <message>
+        <source>最大圧力角</source>
+        <translation>Largest pressure angle</translation>
+    </message>
+    <message>
+        <source>輪郭曲率半径</source>
+        <translation>Contour radius</translation>
+    </message>
+    <message>
+        <source>ピッチ曲率半径</source>
+        <translation>Pitch radius</translation>
+    </message>
+    <message>
+        <source>圧力角の上限 (上昇)</source>
+        <translation>limit (rise)</translation>
+    </message>
+    <message>
+        <source>圧力角の上限 (下降)</source>
+        <translation>limit (return)</translation>
+    </message>
+    <message>
+        <source>曲率半径の下限</source>
+        <translation>radius limit</translation>
+    </message>
+    <message>
+        <source>最適値</source>
+        <translation>optimum</translation>
+    </message>
+    <message>
+        <source>基礎円半径 Rg</source>
+        <translation>Base circle Rg</translation>
+    </message>
+    <message>
+        <source>オフセット c</source>
+        <translation>Offset c</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
+    <message>
+        <source>制限を満たす最小の基礎円半径とオフセットを求める
+寸法決定</source>
+        <translation>Find the smallest base circle and offset that meet the limits
+Size the cam</translation>
+    </message>
     <message>
         <source>Lobrix
 
