@@ -522,17 +522,20 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
     return report;
 }
 
-std::vector<MotionSample> CheckGridSamples(const CLobrix& cam) {
-    std::vector<MotionSample> samples;
+std::size_t CheckGridSamples(const CLobrix& cam,
+                             const std::function<void(const MotionSample&)>& visit) {
     const std::vector<Piece> pieces = Pieces(cam.LiftTable);
-    if (pieces.empty()) return samples;
+    if (pieces.empty()) return 0;
+    std::size_t count = 0;
     auto motion = [](const Piece& p, double t) {
         const MotionJerk m = Inside(p, t);
         return Motion{m.y, m.v, m.a};
     };
     auto corner = [&](const Piece& left, const Piece& right, double t) {
         const Motion l = motion(left, left.to), r = motion(right, right.from);
-        if (Jumps(l.v, r.v)) samples.push_back({t, JoinMotion(l, r)});
+        if (!Jumps(l.v, r.v)) return;
+        visit({t, JoinMotion(l, r)});
+        ++count;
     };
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const Piece& p = pieces[k];
@@ -541,9 +544,10 @@ std::vector<MotionSample> CheckGridSamples(const CLobrix& cam) {
         const double h = (p.to - p.from) / n;
         for (int i = 0; i <= n; ++i) {
             const double t = i == n ? p.to : p.from + h * i;
-            samples.push_back({t, motion(p, t)});
+            visit({t, motion(p, t)});
         }
+        count += static_cast<std::size_t>(n) + 1;
     }
     corner(pieces.back(), pieces.front(), pieces.back().to);
-    return samples;
+    return count;
 }

@@ -8,6 +8,8 @@
 #include "model/dynamics.h"
 #include "model/lobrix.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -219,5 +221,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg);
 
 // The check's grid over the turn, in turn order: every piece from end to end with one-sided
 // limits at the table points, and where the velocity steps the joined motion (an
-// acceleration marker) at the joint. Empty without a table.
-std::vector<MotionSample> CheckGridSamples(const CLobrix& cam);
+// acceleration marker) at the joint, each handed to `visit`. Returns their count; none
+// without a table.
+std::size_t CheckGridSamples(const CLobrix& cam,
+                             const std::function<void(const MotionSample&)>& visit);

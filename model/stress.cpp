@@ -128,23 +128,25 @@ double ContactCompliance(const Material& a, const Material& b) {
 
 LineContact HertzLine(double forceN, double curvature, double faceWidth, double compliance) {
     const double perLength = forceN / faceWidth; // N/mm
-    return {std::sqrt(perLength * curvature / (Pi * compliance)),
-            std::sqrt(4 * perLength * compliance / (Pi * curvature))};
+    const double sigma = std::sqrt(perLength * curvature / (Pi * compliance));
+    return {sigma, 2 * perLength / (Pi * sigma)}; // p = 2 F / (pi b w)
 }
 
 // Hamrock and Brewe, "Simplified solution for stresses and deformations", J. Lubrication
 // Technology 105 (1983): with the radius ratio alpha = Ry/Rx >= 1, the ellipticity
-// k = alpha^(2/pi) and the complete integral of the second kind E = 1 + (pi/2 - 1)/alpha.
+// k = alpha^(2/pi) and the complete integral of the second kind E = 1 + (pi/2 - 1)/alpha;
+// the semi-axes (6 k^2 E F R / (pi E'))^(1/3) along y and (6 E F R / (pi k E'))^(1/3)
+// across, with 1/R = kx + ky and E' = 2 / compliance.
 PointContact HertzPoint(double forceN, double kx, double ky, double compliance) {
     const bool swapped = ky > kx; // the formulas want the long axis along y
-    const double big = std::max(kx, ky), small = std::min(kx, ky);
-    const double alpha = big / small;
-    const double k = std::pow(alpha, 2 / Pi);
+    const double alpha = swapped ? ky / kx : kx / ky;
     const double e2 = 1 + (Pi / 2 - 1) / alpha;
-    const double r = 1 / (kx + ky);
-    const double eStar2 = 2 / compliance; // E' of Hamrock and Brewe, twice E*
-    const double along = std::cbrt(6 * k * k * e2 * forceN * r / (Pi * eStar2));
-    const double across = std::cbrt(6 * e2 * forceN * r / (Pi * k * eStar2));
+    // q^3 = 3 E F R / (pi E'): along = q k^(2/3), across = q k^(-1/3), through base-2
+    // logarithms in single precision, far finer than the approximation and faster at every
+    // sample of the turn.
+    const float lq = std::log2(static_cast<float>(3 * e2 * forceN * compliance / (Pi * (kx + ky))));
+    const float lk = static_cast<float>(2 / Pi) * std::log2(static_cast<float>(alpha));
+    const double along = std::exp2((lq + 2 * lk) / 3), across = std::exp2((lq - lk) / 3);
     const double sigma = 3 * forceN / (2 * Pi * along * across);
     // along lies in the plane of the smaller curvature.
     if (swapped) return {sigma, across, along};
@@ -154,8 +156,8 @@ PointContact HertzPoint(double forceN, double kx, double ky, double compliance) 
 ContactLoad ContactLoadAt(const CLobrix& cam, const FollowerDynamics& d, const Motion& m,
                           double omega) {
     double force = ContactForce(d, m, omega);
-    const double psi = PressureAngleFor(cam, m) * DegToRad;
-    if (!IsInfinite(force)) force /= std::cos(psi);
+    const double t = PressureAngleTangentFor(cam, m);
+    if (!IsInfinite(force)) force *= std::sqrt(1 + t * t); // over cos(psi)
     return {force, ContourRadiusFor(cam, m)};
 }
 
@@ -171,11 +173,12 @@ std::vector<StressPoint> StressCurve(const CLobrix& cam, const FollowerDynamics&
     const double rollerCurvature = roller ? 1 / cam.Rr : 0.0;
     const double crownCurvature = roller && s.CrownRadius > 0 ? 1 / s.CrownRadius : 0.0;
     const double omega = AngularSpeed(cam.Speed);
-    const std::vector<MotionSample> grid = CheckGridSamples(cam);
-    curve.reserve(grid.size());
-    for (const MotionSample& g : grid)
+    // The grid's size: 0.01 degrees over the turn, the ends of each interval and its corner.
+    curve.reserve(36001 + 3 * cam.LiftTable.size());
+    CheckGridSamples(cam, [&](const MotionSample& g) {
         curve.push_back(StressAt(g.theta, ContactLoadAt(cam, d, g.m, omega), rollerCurvature,
                                  crownCurvature, s.FaceWidth, compliance));
+    });
     return curve;
 }
 
