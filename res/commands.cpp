@@ -61,6 +61,9 @@ constexpr CommandInfo kCommands[] = {
      QT_TRANSLATE_NOOP("Strings", "ｶﾑの変位曲線設定\n変位曲線設定")},
     {ID_DYNAMICS_SETTINGS, QT_TRANSLATE_NOOP("Menu", "動力学設定..."),
      QT_TRANSLATE_NOOP("Strings", "従節の質量,ばね,減衰,外力の設定\n動力学設定")},
+    {ID_STRESS_SETTINGS, QT_TRANSLATE_NOOP("Menu", "接触応力設定..."),
+     QT_TRANSLATE_NOOP("Strings",
+                       "接触の面幅,カムとローラの材料,クラウン半径の設定\n接触応力設定")},
     {ID_CAM_PARAMETERS, QT_TRANSLATE_NOOP("Menu", "カム設定..."),
      QT_TRANSLATE_NOOP("Strings", "ｶﾑの基礎円半径,従節,ｵﾌｾｯﾄ,回転方向の変更\nカム設定")},
     // 回転

@@ -86,7 +86,7 @@ platform::Resources Build() {
                  Sep(), Item(ID_APP_EXIT)}),
           Popup(QT_TRANSLATE_NOOP("Menu", "編集(&E)"),
                 {Item(ID_EDIT_UNDO), Item(ID_EDIT_REDO), Sep(), Item(ID_LIFT_CURVE),
-                 Item(ID_DYNAMICS_SETTINGS), Item(ID_CAM_PARAMETERS)}),
+                 Item(ID_DYNAMICS_SETTINGS), Item(ID_STRESS_SETTINGS), Item(ID_CAM_PARAMETERS)}),
           Popup(QT_TRANSLATE_NOOP("Menu", "回転(&R)"),
                 {Item(ID_ANIM_START), Item(ID_ANIM_STOP), Item(ID_FRAME_FORWARD),
                  Item(ID_FRAME_BACK), Item(ID_ANGLE_SETTINGS)}),

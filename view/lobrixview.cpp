@@ -22,6 +22,7 @@
 #include "view/dynamicsdlg.h"
 #include "view/exportdlg.h"
 #include "view/liftcurvedlg.h"
+#include "view/stressdlg.h"
 #include "view/viewhost.h"
 
 #include <cmath>
@@ -68,6 +69,7 @@ CLobrixView::CLobrixView() {
     AddCommand(ID_CAM_PARAMETERS, [this] { OnCamParameters(); });
     AddCommand(ID_LIFT_CURVE, [this] { OnLiftCurve(); });
     AddCommand(ID_DYNAMICS_SETTINGS, [this] { OnDynamicsSettings(); });
+    AddCommand(ID_STRESS_SETTINGS, [this] { OnStressSettings(); });
     AddCommand(ID_DISPLAY_SETTINGS, [this] { OnDisplaySettings(); });
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
     AddCommand(ID_SOUND_SETTINGS, [this] { OnSoundSettings(); });
@@ -415,6 +417,10 @@ void CLobrixView::OnDynamicsSettings() {
     doc->RecordDesignChange(ID_DYNAMICS_SETTINGS, before);
     doc->UpdateDesignCheck();
     doc->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CLobrixView::OnStressSettings() {
+    if (Model() != nullptr) EditStressSettings(*GetDocument(), DialogOwner());
 }
 
 void CLobrixView::OnSoundSettings() {

@@ -59,6 +59,7 @@ class CLobrixView : public platform::View {
     OnCamParameters();  // ID_CAM_PARAMETERS: the same dialog on the design in place, one undo step
     void OnLiftCurve(); // ID_LIFT_CURVE
     void OnDynamicsSettings(); // ID_DYNAMICS_SETTINGS
+    void OnStressSettings();   // ID_STRESS_SETTINGS
     void OnDisplaySettings();  // ID_DISPLAY_SETTINGS
     void OnColorSettings();    // ID_COLOR_SETTINGS
     void OnAngleSettings();    // ID_ANGLE_SETTINGS
