@@ -105,6 +105,8 @@ constexpr CommandInfo kCommands[] = {
      QT_TRANSLATE_NOOP("Strings", "ｶﾑ曲線図の表示または非表示\nｶﾑ曲線図の表示/非表示")},
     {ID_CHECK_WINDOW, QT_TRANSLATE_NOOP("Menu", "設計チェック(&K)"),
      QT_TRANSLATE_NOOP("Strings", "設計チェックの表示または非表示\n設計チェック")},
+    {ID_VIEW_STRESS_COLOURS, QT_TRANSLATE_NOOP("Menu", "応力で色分け(&R)"),
+     QT_TRANSLATE_NOOP("Strings", "輪郭を接触応力で色分けして表示\n応力で色分け")},
     {ID_VIEW_FIT,
      QT_TRANSLATE_NOOP("Menu", "全体表示"),
      QT_TRANSLATE_NOOP("Strings", "ｶﾑ、従節、変位曲線をｳｨﾝﾄﾞｳに合わせて表示\n全体表示"),

@@ -69,7 +69,10 @@ CLobrixView::CLobrixView() {
     AddCommand(ID_CAM_PARAMETERS, [this] { OnCamParameters(); });
     AddCommand(ID_LIFT_CURVE, [this] { OnLiftCurve(); });
     AddCommand(ID_DYNAMICS_SETTINGS, [this] { OnDynamicsSettings(); });
-    AddCommand(ID_STRESS_SETTINGS, [this] { OnStressSettings(); });
+    AddCommand(ID_STRESS_SETTINGS, [this] {
+        if (CLobrixDoc* doc = GetDocument()) EditStressSettings(*doc, DialogOwner());
+    });
+    stressOverlay_.Register(*this);
     AddCommand(ID_DISPLAY_SETTINGS, [this] { OnDisplaySettings(); });
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
     AddCommand(ID_SOUND_SETTINGS, [this] { OnSoundSettings(); });
@@ -419,10 +422,6 @@ void CLobrixView::OnDynamicsSettings() {
     doc->UpdateAllViews(nullptr, 0, nullptr);
 }
 
-void CLobrixView::OnStressSettings() {
-    if (Model() != nullptr) EditStressSettings(*GetDocument(), DialogOwner());
-}
-
 void CLobrixView::OnSoundSettings() {
     Stop();
     CLobrixDoc* doc = GetDocument();
@@ -527,6 +526,7 @@ void CLobrixView::OnDraw(platform::Surface& dc) {
     platform::Surface* mem = paintBuffer_.get();
     mem->FillRect({0, 0, w, h}, platform::Brush::Solid(GetWindowColor()));
     m->Draw(*mem);
+    if (const CLobrixDoc* doc = GetDocument()) stressOverlay_.Draw(*mem, *doc);
     dc.BitBlt(0, 0, w, h, *mem, 0, 0);
     const AngleState s = m->StateAt(m->Display.Theta);
     if (CLobrixViewHost* host = Host()) host->SetStatusValues(m->Display.Theta, s.Lift, s.Pressure);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/qtdocument.h"
+#include "view/stressoverlay.h"
 
 #include <cstdint>
 #include <memory>
@@ -59,7 +60,6 @@ class CLobrixView : public platform::View {
     OnCamParameters();  // ID_CAM_PARAMETERS: the same dialog on the design in place, one undo step
     void OnLiftCurve(); // ID_LIFT_CURVE
     void OnDynamicsSettings(); // ID_DYNAMICS_SETTINGS
-    void OnStressSettings();   // ID_STRESS_SETTINGS
     void OnDisplaySettings();  // ID_DISPLAY_SETTINGS
     void OnColorSettings();    // ID_COLOR_SETTINGS
     void OnAngleSettings();    // ID_ANGLE_SETTINGS
@@ -129,5 +129,6 @@ class CLobrixView : public platform::View {
         int cx = 0, cy = 0;
     } sizeSeen_;
     std::unique_ptr<platform::Surface> paintBuffer_;
+    CStressOverlay stressOverlay_;
     const std::type_info* paintBufferFor_ = nullptr;
 };

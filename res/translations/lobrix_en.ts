@@ -826,6 +826,10 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <source>接触応力設定...</source>
         <translation>Contact &amp;stress...</translation>
     </message>
+    <message>
+        <source>応力で色分け(&amp;R)</source>
+        <translation>St&amp;ress colours</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1232,6 +1236,18 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <source>E (GPa), ν, 許容応力 (MPa):</source>
         <translation>E (GPa), ν, allowable (MPa):</translation>
     </message>
+    <message>
+        <source>接触応力</source>
+        <translation>Contact stress</translation>
+    </message>
+    <message>
+        <source>許容 %1</source>
+        <translation>allowable %1</translation>
+    </message>
+    <message>
+        <source>最大 %1</source>
+        <translation>max %1</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -1472,6 +1488,12 @@ Cam parameters</translation>
 接触応力設定</source>
         <translation>Set the contact&apos;s face width, the cam and roller materials and the crown radius
 Contact stress</translation>
+    </message>
+    <message>
+        <source>輪郭を接触応力で色分けして表示
+応力で色分け</source>
+        <translation>Colour the contour by its contact stress
+Stress colours</translation>
     </message>
 </context>
 <context>
