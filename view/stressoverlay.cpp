@@ -152,9 +152,9 @@ void CStressOverlay::Draw(Surface& dc, const CLobrixDoc& doc) {
     };
     mark(0, Mpa(0));
     mark(1, platform::Format(platform::Tr("Stress", "許容 %1"), {Mpa(report.allowable)}));
+    // The largest stress, at the bar's top when beyond it; never over the allowable's mark.
     const double peak = report.maxStress.value;
-    if (!IsInfinite(peak) && peak / report.allowable < kScaleTop * 0.92 &&
-        std::fabs(peak / report.allowable - 1) > 0.08)
-        mark(peak / report.allowable,
-             platform::Format(platform::Tr("Stress", "最大 %1"), {Mpa(peak)}));
+    const double at = std::min(peak / report.allowable, kScaleTop);
+    if (!IsInfinite(peak) && std::fabs(at - 1) > 0.08)
+        mark(at, platform::Format(platform::Tr("Stress", "最大 %1"), {Mpa(peak)}));
 }
