@@ -7,32 +7,17 @@
 
 #include "doc/camfile.h"
 #include "model/lobrix.h"
-#include "platform/archive.h"
-#include "support/temp_dir.h"
-
-using platform::Archive;
-using testsupport::ReadFile;
-using testsupport::TempDir;
-using testsupport::WriteFile;
+#include "support/cam_bytes.h"
 
 namespace {
 
 std::string Bytes(const CLobrix& m) {
-    TempDir dir;
-    {
-        Archive ar(dir / "cam.txt", Archive::Mode::Store);
-        m.WriteText(ar);
-        EXPECT_TRUE(ar.Close());
-    }
-    return ReadFile(dir / "cam.txt");
+    return testsupport::WriteToBytes(m);
 }
 
 CLobrix Read(const std::string& bytes) {
-    TempDir dir;
-    EXPECT_TRUE(WriteFile(dir / "cam.txt", bytes));
-    Archive ar(dir / "cam.txt", Archive::Mode::Load);
     CLobrix m;
-    EXPECT_TRUE(m.ReadText(ar));
+    EXPECT_TRUE(testsupport::ReadFromBytes(m, bytes));
     m.Compute();
     return m;
 }

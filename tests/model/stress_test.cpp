@@ -214,21 +214,24 @@ TEST(StressCurve, ADwellIsConstant) {
     EXPECT_TRUE(r.over.empty());
 }
 
-// Cycloid rise of h over beta: y = h (T - sin(2 pi T)/(2 pi)), y' = h/beta (1 - cos 2 pi T),
-// y'' = 2 pi h / beta^2 sin 2 pi T.
+// Cycloid rise of h over beta from 0: y = h (T - sin(2 pi T)/(2 pi)), y' = h/beta (1 - cos 2 pi T),
+// y'' = 2 pi h / beta^2 sin 2 pi T, by hand at theta (degrees).
+HandStress CycloidByHand(double theta, double h, double betaDeg, double rpm) {
+    const double beta = betaDeg * Pi / 180, T = theta / betaDeg;
+    const double y = h * (T - std::sin(2 * Pi * T) / (2 * Pi));
+    const double v = h / beta * (1 - std::cos(2 * Pi * T));
+    const double a = 2 * Pi * h / (beta * beta) * std::sin(2 * Pi * T);
+    return ByHand(y, v, a, rpm * 2 * Pi / 60, 8);
+}
+
 TEST(StressCurve, ACycloidRiseMatchesTheHandBuiltCurve) {
-    const double h = 15, beta = Pi / 2, rpm = 300;
+    const double h = 15, rpm = 300;
     const CLobrix cam =
         RollerCam({{90, h, Cycloid}, {180, h, Cycloid}, {270, 0, Cycloid}, {360, 0, Cycloid}}, rpm,
                   std::nullopt);
     const std::vector<StressPoint> curve = StressCurve(cam, Dyn, *cam.Stress.Inputs);
-    const double omega = rpm * 2 * Pi / 60;
     for (double theta : {5.0, 22.5, 30.0, 45.0, 60.0, 67.5, 85.0}) {
-        const double T = theta / 90;
-        const double y = h * (T - std::sin(2 * Pi * T) / (2 * Pi));
-        const double v = h / beta * (1 - std::cos(2 * Pi * T));
-        const double a = 2 * Pi * h / (beta * beta) * std::sin(2 * Pi * T);
-        const HandStress want = ByHand(y, v, a, omega, 8);
+        const HandStress want = CycloidByHand(theta, h, 90, rpm);
         double half = 0;
         const double got = SigmaAt(curve, theta, &half);
         EXPECT_NEAR(got, want.sigma, 1e-7 * want.sigma) << theta;
@@ -239,19 +242,14 @@ TEST(StressCurve, ACycloidRiseMatchesTheHandBuiltCurve) {
 // A small base circle under a steep rise: the pitch curve turns concave on the flank, where
 // the same force presses less than on a convex contour of the same size.
 TEST(StressCurve, AConcaveFlankStaysBelowTheConvexCase) {
-    const double h = 30, beta = Pi / 3, rpm = 60;
+    const double h = 30, rpm = 60;
     const CLobrix cam =
         RollerCam({{60, h, Cycloid}, {180, h, Cycloid}, {300, 0, Cycloid}, {360, 0, Cycloid}}, rpm,
                   std::nullopt);
     const std::vector<StressPoint> curve = StressCurve(cam, Dyn, *cam.Stress.Inputs);
-    const double omega = rpm * 2 * Pi / 60;
     int concave = 0;
     for (double theta = 1; theta < 60; theta += 0.5) {
-        const double T = theta / 60;
-        const double y = h * (T - std::sin(2 * Pi * T) / (2 * Pi));
-        const double v = h / beta * (1 - std::cos(2 * Pi * T));
-        const double a = 2 * Pi * h / (beta * beta) * std::sin(2 * Pi * T);
-        const HandStress want = ByHand(y, v, a, omega, 8);
+        const HandStress want = CycloidByHand(theta, h, 60, rpm);
         if (!(want.contourRadius < 0)) continue;
         ++concave;
         const double got = SigmaAt(curve, theta);
@@ -335,6 +333,12 @@ TEST(StressReport, KnifeEdgeAndMissingDynamicsSayWhy) {
     CLobrix none = RollerCam({{360, 0, Cycloid}}, 120, std::nullopt);
     none.Stress = {};
     EXPECT_FALSE(RunCheck(none, 30).stress);
+
+    CLobrix damaged = RollerCam({{360, 0, Cycloid}}, 120, std::nullopt);
+    damaged.Stress = {std::nullopt, true};
+    const CheckReport d = RunCheck(damaged, 30);
+    ASSERT_TRUE(d.stress);
+    EXPECT_EQ(d.stress->status, StressStatus::DamagedBlock);
 }
 
 TEST(StressCurve, AFlatFaceIsLineContactOnTheContour) {
