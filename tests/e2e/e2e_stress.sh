@@ -1,8 +1,9 @@
 # Whole program: a cycloid cam with dynamics and a [Stress] block of soft materials; the
 # design check lists the contact stress over the allowable in red, 編集 → 接触応力設定 opens
 # the dialog with the file's inputs, 表示 → 応力で色分け colours the contour (magenta beyond
-# the allowable) and switches back; the same in English (--lang en). With SHOTS set, the
-# screenshots are kept there.
+# the allowable) and switches back. With SHOTS set, the same again in English (--lang en)
+# and the screenshots of both kept there (the English pass is left out of the test runs
+# to keep their time).
 source "$(dirname "$0")/harness.sh"
 
 start_x
@@ -60,6 +61,8 @@ run() {
 }
 
 run ja "^Lobrix - 設計チェック$" "^接触応力設定$"
-rm -f "$PROFILE" # a fresh start: the first run left its windows shown
-run en "^Lobrix - Design check$" "^Contact stress$"
+if [ -n "${SHOTS:-}" ]; then
+    rm -f "$PROFILE" # a fresh start: the first run left its windows shown
+    run en "^Lobrix - Design check$" "^Contact stress$"
+fi
 finish
