@@ -21,6 +21,7 @@
 #include "cli/output.h"
 #include "model/check.h"
 #include "model/dynamics.h"
+#include "model/stress.h"
 
 namespace cli {
 namespace {
@@ -33,6 +34,9 @@ struct CheckOptions {
     double limit = CheckSettings{}.PressureLimit;
     // Set or override the file's dynamics, value by value.
     std::optional<double> mass, spring, preload, damping, load;
+    // Set or override the file's stress inputs, value by value.
+    std::optional<double> faceWidth, crownRadius;
+    std::optional<std::string> camMaterial, rollerMaterial;
 };
 
 // The file's dynamics with the options laid over them. False when values are given but no
@@ -52,6 +56,34 @@ bool ApplyDynamicsOptions(const CheckOptions& o, CLobrix& m) {
     m.Dynamics = d;
     m.DynamicsDamaged = false; // the command line's values stand for the damaged block
     return true;
+}
+
+// The file's stress inputs (or the defaults) with the options laid over them.
+void ApplyStressOptions(const CheckOptions& o, CLobrix& m) {
+    if (!o.faceWidth && !o.crownRadius && !o.camMaterial && !o.rollerMaterial) return;
+    StressInputs s = m.Stress.Inputs.value_or(StressInputs{});
+    if (o.faceWidth) s.FaceWidth = *o.faceWidth;
+    if (o.crownRadius) s.CrownRadius = *o.crownRadius;
+    if (o.camMaterial) s.CamMaterial = MaterialText(*ParseMaterial(*o.camMaterial));
+    if (o.rollerMaterial) s.RollerMaterial = MaterialText(*ParseMaterial(*o.rollerMaterial));
+    m.Stress = {s, false};
+}
+
+std::string MaterialKeys() {
+    std::string keys;
+    for (const MaterialRow& row : MaterialTable())
+        keys += (keys.empty() ? "" : ", ") + std::string(row.key);
+    return keys;
+}
+
+CLI::Validator MaterialOption() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (ParseMaterial(text)) return {};
+            return "'" + text + "' is neither a material (" + MaterialKeys() +
+                   ") nor E_GPa,nu,allowable_MPa with E > 0, 0 <= nu < 0.5 and allowable > 0";
+        },
+        std::string());
 }
 
 const char* CodeName(CheckCode code) {
@@ -76,6 +108,8 @@ const char* CodeName(CheckCode code) {
         return "dynamics_block";
     case CheckCode::NoTable:
         return "no_table";
+    case CheckCode::ContactStress:
+        return "contact_stress";
     }
     return "";
 }
@@ -153,6 +187,10 @@ struct Message {
     std::string operator()(const finding::DynamicsBlock&) const {
         return "the file's [Dynamics] block is damaged: no dynamics computed";
     }
+    std::string operator()(const finding::ContactStress& f) const {
+        return "the contact stress reaches " + Fix(f.max.value) + " MPa at " + Deg(f.max.at) +
+               ", beyond the allowable " + Fix(f.allowable) + " MPa at " + Ranges(f.ranges);
+    }
     std::string operator()(const finding::NoTable&) const {
         return "the displacement table is empty: there is no motion to check";
     }
@@ -172,6 +210,72 @@ Json RangesJson(const std::vector<AngleRange>& ranges) {
     for (const AngleRange& r : ranges)
         a.push_back({{"from", r.from}, {"to", r.to}});
     return a;
+}
+
+// Why a stress report holds no stress; empty when it does.
+std::string StressNone(StressStatus status) {
+    switch (status) {
+    case StressStatus::Computed:
+        return {};
+    case StressStatus::KnifeEdge:
+        return "none for a knife edge: its contact is a line of no width, where the Hertz stress "
+               "is infinite in theory";
+    case StressStatus::NoDynamics:
+        return "none: the contact force is needed (set the follower's dynamics, --mass)";
+    case StressStatus::DamagedBlock:
+        return "none: the file's [Stress] block is damaged";
+    }
+    return {};
+}
+
+Json MaterialJson(const Material& m) {
+    return {{"key", m.key.empty() ? Json(nullptr) : Json(m.key)},
+            {"e_gpa", m.eGPa},
+            {"nu", m.nu},
+            {"allowable_mpa", m.allowableMPa}};
+}
+
+// The "stress" member: null where no stress is computed.
+Json StressJson(const std::optional<StressReport>& report) {
+    if (!report || report->status != StressStatus::Computed) return nullptr;
+    const StressReport& s = *report;
+    Json half{{"value", s.maxHalfWidth.value}, {"at", s.maxHalfWidth.at}};
+    if (s.pointContact) half["axial_semi_axis_at_max_stress"] = s.axialSemiAtMax;
+    return {{"max_mpa", Value(s.maxStress)},
+            {"safety_factor", s.safetyFactor},
+            {"allowable_mpa", s.allowable},
+            {"over", RangesJson(s.over)},
+            {"contact", s.pointContact ? "point" : "line"},
+            {"contact_half_width_mm", std::move(half)},
+            {"materials",
+             {{"cam", MaterialJson(s.cam)},
+              {"roller", MaterialJson(s.roller)},
+              {"face_width_mm", s.inputs.FaceWidth},
+              {"crown_radius_mm", s.inputs.CrownRadius}}}};
+}
+
+std::string MaterialLine(const Material& m) {
+    return (m.key.empty() ? std::string("user-defined") : m.key) + " (E " + Sig(m.eGPa) +
+           " GPa, nu " + Sig(m.nu) + ", allowable " + Sig(m.allowableMPa) + " MPa)";
+}
+
+std::string StressText(const StressReport& s) {
+    std::string t = "contact stress:";
+    const std::string none = StressNone(s.status);
+    if (!none.empty()) return t + " " + none + "\n";
+    t += s.pointContact ? " Hertz point contact (crowned roller, crown radius " +
+                              Fix(s.inputs.CrownRadius) + " mm)\n"
+                        : " Hertz line contact\n";
+    t += "  face width: " + Fix(s.inputs.FaceWidth) + " mm\n";
+    t += "  cam: " + MaterialLine(s.cam) + "\n";
+    t += "  follower: " + MaterialLine(s.roller) + "\n";
+    t += "  largest stress: " + Fix(s.maxStress.value) + " MPa at " + Deg(s.maxStress.at) + "\n";
+    t += "  safety factor: " + Fix(s.safetyFactor) + " (allowable " + Fix(s.allowable) + " MPa)\n";
+    t +=
+        "  beyond the allowable: " + (s.over.empty() ? std::string("none") : Ranges(s.over)) + "\n";
+    t += "  largest contact half-width: " + Fix(s.maxHalfWidth.value) + " mm at " +
+         Deg(s.maxHalfWidth.at) + "\n";
+    return t;
 }
 
 // The report as one JSON object, the long lists (intervals, table points) element by
@@ -246,6 +350,7 @@ bool CheckJson(const CLobrix& m, const CheckReport& r, const Input& in, const Si
                     {"preload_needed", d.preloadNeeded}};
     }
     if (!j.Member("dynamics", std::move(dynamics))) return false;
+    if (!j.Member("stress", StressJson(r.stress))) return false;
     return array("warnings", r.warnings,
                  [](const CheckWarning& w) {
                      return Json{{"code", CodeName(CodeOf(w))}, {"message", MessageOf(w)}};
@@ -308,6 +413,7 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
              Deg(d.maxTorque.at) + ", mean " + Fix(d.meanTorque) + " N m\n";
         t += "  preload needed (safety factor 1.5): " + Fix(d.preloadNeeded) + " N\n";
     }
+    if (r.stress) t += StressText(*r.stress);
     for (const CheckWarning& w : r.warnings)
         t += "warning (" + std::string(CodeName(CodeOf(w))) + "): " + MessageOf(w) + "\n";
     t += r.ok() ? "result: ok\n"
@@ -347,10 +453,25 @@ Command AddCheckCommand(CLI::App& app) {
          RealWhere([](double v) { return v >= 0 && v < 1; }, "at least 0 and less than 1"));
     real("--load", opt->load, "N", "Constant external load on the follower, N (default: 0)",
          RealWhere([](double) { return true; }, "a finite number"));
+    real("--face-width", opt->faceWidth, "MM",
+         "Face width of the contact, mm, more than 0 (sets the stress inputs; default: 10)",
+         RealWhere([](double v) { return v > 0; }, "more than 0"));
+    real("--crown-radius", opt->crownRadius, "MM",
+         "Crown radius of the roller, mm, 0 for a cylindrical roller (default: 762)",
+         RealWhere([](double v) { return v >= 0; }, "0 or more"));
+    const std::string material = " material: " + MaterialKeys() + ", or E_GPa,nu,allowable_MPa";
+    sub->add_option("--cam-material", opt->camMaterial, "Cam" + material + " (default: steel)")
+        ->type_name("KEY")
+        ->check(MaterialOption());
+    sub->add_option("--roller-material", opt->rollerMaterial,
+                    "Roller (or flat face)" + material + " (default: hardened-steel)")
+        ->type_name("KEY")
+        ->check(MaterialOption());
     return {sub, [opt] {
                 CLobrix m;
                 if (!LoadCam(opt->in, m)) return kExitFile;
                 if (!ApplyDynamicsOptions(*opt, m)) return kExitUsage;
+                ApplyStressOptions(*opt, m);
                 const CheckReport r = RunCheck(m, opt->limit);
                 const bool written =
                     opt->json

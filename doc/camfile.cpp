@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "base/cnumbers.h"
+#include "doc/block_lines.h"
+#include "doc/block_stress.h"
 #include "doc/camfile.h"
 #include "model/dynamics.h"
 #include "model/lobrix.h"
@@ -55,41 +57,25 @@ constexpr DynamicsKey kDynamicsKeys[] = {{"Mass", &FollowerDynamics::Mass, true}
                                          {"Damping", &FollowerDynamics::Damping, false},
                                          {"Load", &FollowerDynamics::Load, false}};
 
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
-// The block's lines up to the end of the file, a blank line or another section. Every key
-// once, each a finite number the dynamics accept: anything else is a damaged block.
-std::optional<FollowerDynamics> ReadDynamicsBlock(platform::Archive& ar) {
+// The block's lines up to the end of the file, a blank line or another section, whose header
+// is left in `next`. Every key once, each a finite number the dynamics accept: anything else
+// is a damaged block.
+std::optional<FollowerDynamics> ReadDynamicsBlock(platform::Archive& ar, std::string& next) {
     FollowerDynamics d;
     bool seen[std::size(kDynamicsKeys)] = {};
-    bool damaged = false;
-    std::string line;
-    while (ar.ReadString(line)) {
-        const std::string_view text = Trimmed(line);
-        if (text.empty() || text.front() == '[') break;
-        const std::size_t eq = text.find('=');
-        if (eq == std::string_view::npos) {
-            damaged = true;
-            continue;
-        }
-        const std::string_view key = Trimmed(text.substr(0, eq));
-        const std::string value(Trimmed(text.substr(eq + 1)));
+    bool damaged = !ReadBlockLines(ar, next, [&](std::string_view key, std::string_view text) {
+        const std::string value(text);
         for (std::size_t i = 0; i < std::size(kDynamicsKeys); ++i) {
             if (key != kDynamicsKeys[i].name) continue;
             cnum::Scanner s(value);
             double v = 0.0;
-            if (seen[i] || !s.Real(v) || !s.AtEnd()) damaged = true;
+            const bool ok = !seen[i] && s.Real(v) && s.AtEnd();
             seen[i] = true;
             d.*kDynamicsKeys[i].field = v;
+            return ok;
         }
-        // Keys of a later version are passed over.
-    }
+        return true; // keys of a later version are passed over
+    });
     for (std::size_t i = 0; i < std::size(kDynamicsKeys); ++i)
         if (kDynamicsKeys[i].required && !seen[i]) damaged = true;
     if (damaged || !ValidDynamics(d)) return std::nullopt;
@@ -161,6 +147,7 @@ void CLobrix::WriteText(platform::Archive& ar) const {
         }
         ar.WriteString(line);
     }
+    WriteStressBlock(ar, Stress);
 }
 
 bool CLobrix::ReadText(platform::Archive& ar) {
@@ -185,6 +172,7 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
     std::string line;
     m.Dynamics.reset();
     m.DynamicsDamaged = false;
+    m.Stress = {};
 
     // Any version is accepted, and so is text glued to the word.
     ++lineNo;
@@ -271,12 +259,23 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
         m.LiftTable.push_back(p);
     }
     // The empty line and the profile listing are passed over (the profile is recomputed)
-    // to the dynamics block, if there is one.
-    while (ar.ReadString(line)) {
-        if (Trimmed(line) != kDynamicsHeader) continue;
-        m.Dynamics = ReadDynamicsBlock(ar);
-        m.DynamicsDamaged = !m.Dynamics;
-        break;
+    // to the blocks after it, in any order; a block's reader hands back the header that
+    // ended it.
+    std::string next;
+    bool more = ar.ReadString(line);
+    while (more) {
+        const std::string_view head = TrimmedBlockText(line);
+        next.clear();
+        if (head == kDynamicsHeader) {
+            m.Dynamics = ReadDynamicsBlock(ar, next);
+            m.DynamicsDamaged = !m.Dynamics;
+        } else if (head == kStressHeader) {
+            m.Stress = ReadStressBlock(ar, next);
+        }
+        if (next.empty())
+            more = ar.ReadString(line);
+        else
+            line = next;
     }
     return true;
 }
@@ -295,6 +294,7 @@ StoredDesign StoredDesign::Of(const CLobrix& m) {
     d.LiftTable = m.LiftTable;
     d.Dynamics = m.Dynamics;
     d.DynamicsDamaged = m.DynamicsDamaged;
+    d.Stress = m.Stress;
     return d;
 }
 
@@ -312,6 +312,7 @@ void StoredDesign::ApplyTo(CLobrix& m) const {
     m.CloseTurn();
     m.Dynamics = Dynamics;
     m.DynamicsDamaged = DynamicsDamaged;
+    m.Stress = Stress;
 }
 
 bool StoredDesign::operator==(const StoredDesign& o) const {
@@ -330,5 +331,5 @@ bool StoredDesign::operator==(const StoredDesign& o) const {
                       sameRow) &&
            Dynamics.has_value() == o.Dynamics.has_value() &&
            (!Dynamics || sameDynamics(*Dynamics, *o.Dynamics)) &&
-           DynamicsDamaged == o.DynamicsDamaged;
+           DynamicsDamaged == o.DynamicsDamaged && Stress == o.Stress;
 }

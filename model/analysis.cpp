@@ -131,10 +131,14 @@ double ContourRadiusFor(const CLobrix& cam, const Motion& m) {
     return PitchRadiusFor(cam, m) - cam.Rr;
 }
 
-double PressureAngleFor(const CLobrix& cam, const Motion& m) {
+double PressureAngleTangentFor(const CLobrix& cam, const Motion& m) {
     if (cam.Follower != FollowerKind::RollerOrKnife) return 0.0;
     const Guide g = GuideOf(cam, m);
-    return std::atan((g.x + m.v) / g.F) * RadToDeg;
+    return (g.x + m.v) / g.F;
+}
+
+double PressureAngleFor(const CLobrix& cam, const Motion& m) {
+    return std::atan(PressureAngleTangentFor(cam, m)) * RadToDeg;
 }
 
 CurvePoint PitchPointAt(const CLobrix& cam, double thetaDeg) {

@@ -46,6 +46,8 @@ CurvePoint ContourPointFor(const CLobrix& cam, double thetaDeg, const Motion& m)
 double PitchRadiusFor(const CLobrix& cam, const Motion& m);
 double ContourRadiusFor(const CLobrix& cam, const Motion& m);
 double PressureAngleFor(const CLobrix& cam, const Motion& m);
+// Its tangent, for the forces, which need no angle.
+double PressureAngleTangentFor(const CLobrix& cam, const Motion& m);
 
 // Roller centre path; for a knife edge the contour itself; NaN for a flat face, which has no
 // pitch curve.

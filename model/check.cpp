@@ -7,6 +7,7 @@
 #include "base/units.h"
 #include "model/analysis.h"
 #include "model/dynamics.h"
+#include "model/stress.h"
 #include "model/turn_start.h"
 
 #include <algorithm>
@@ -410,6 +411,12 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         if (!report.dynamics->jump.empty() || (jumpRpm && *jumpRpm < camRpm))
             report.warnings.push_back(finding::Jump{report.dynamics->jump, jumpRpm, camRpm});
     }
+    if (cam.Stress.Inputs || cam.Stress.Damaged) {
+        report.stress = RunStress(cam);
+        const StressReport& s = *report.stress;
+        if (s.status == StressStatus::Computed && !s.over.empty())
+            report.warnings.push_back(finding::ContactStress{s.maxStress, s.allowable, s.over});
+    }
     return report;
 }
 
@@ -513,4 +520,34 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
     if (jumpSpeed) report.jumpSpeedRpm = RadPerSecToRpm(*jumpSpeed);
     report.preloadNeeded = std::max(0.0, preload.best.value);
     return report;
+}
+
+std::size_t CheckGridSamples(const CLobrix& cam,
+                             const std::function<void(const MotionSample&)>& visit) {
+    const std::vector<Piece> pieces = Pieces(cam.LiftTable);
+    if (pieces.empty()) return 0;
+    std::size_t count = 0;
+    auto motion = [](const Piece& p, double t) {
+        const MotionJerk m = Inside(p, t);
+        return Motion{m.y, m.v, m.a};
+    };
+    auto corner = [&](const Piece& left, const Piece& right, double t) {
+        const Motion l = motion(left, left.to), r = motion(right, right.from);
+        if (!Jumps(l.v, r.v)) return;
+        visit({t, JoinMotion(l, r)});
+        ++count;
+    };
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const Piece& p = pieces[k];
+        if (k > 0) corner(pieces[k - 1], p, p.from);
+        const int n = std::max(1, static_cast<int>(std::ceil((p.to - p.from) / Grid - 1e-9)));
+        const double h = (p.to - p.from) / n;
+        for (int i = 0; i <= n; ++i) {
+            const double t = i == n ? p.to : p.from + h * i;
+            visit({t, motion(p, t)});
+        }
+        count += static_cast<std::size_t>(n) + 1;
+    }
+    corner(pieces.back(), pieces.front(), pieces.back().to);
+    return count;
 }

@@ -5,8 +5,11 @@
 // in mm; the cam as Compute left it.
 #pragma once
 
+#include "model/dynamics.h"
 #include "model/lobrix.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -42,7 +45,8 @@ enum class CheckCode {
     ShortDwell,
     Jump,
     DynamicsBlock,
-    NoTable
+    NoTable,
+    ContactStress
 };
 
 // One finding of the check per type; each carries what its messages say. Rows are indices
@@ -112,12 +116,19 @@ struct DynamicsBlock {
 struct NoTable {
     static constexpr CheckCode code = CheckCode::NoTable;
 };
+// The contact stress passes the weaker material's allowable stress.
+struct ContactStress {
+    static constexpr CheckCode code = CheckCode::ContactStress;
+    AngleValue max;   // MPa
+    double allowable; // MPa
+    std::vector<AngleRange> ranges;
+};
 } // namespace finding
 
 using CheckWarning =
     std::variant<finding::Undercut, finding::PressureAngle, finding::LiftStep, finding::TurnEndStep,
                  finding::Unsorted, finding::UnknownLaw, finding::NoContour, finding::ShortDwell,
-                 finding::Jump, finding::DynamicsBlock, finding::NoTable>;
+                 finding::Jump, finding::DynamicsBlock, finding::NoTable, finding::ContactStress>;
 
 inline CheckCode CodeOf(const CheckWarning& w) {
     return std::visit([](const auto& f) { return f.code; }, w);
@@ -163,6 +174,24 @@ struct DynamicsReport {
 // on the design check's grid.
 DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d);
 
+// Why no stress is computed, or that it is.
+enum class StressStatus { Computed, KnifeEdge, NoDynamics, DamagedBlock };
+
+// The Hertz contact stress over the turn at the cam's speed, from the dynamics' contact force:
+// stresses in MPa, lengths in mm; InfiniteMark where the force or the curvature is infinite.
+struct StressReport {
+    StressStatus status = StressStatus::Computed;
+    StressInputs inputs;
+    Material cam, roller;
+    bool pointContact = false; // a crowned roller
+    double allowable = 0.0;    // MPa, the weaker material's
+    AngleValue maxStress{0.0, 0.0};
+    double safetyFactor = 0.0; // allowable / maxStress; 0 where the stress is infinite
+    std::vector<AngleRange> over;
+    AngleValue maxHalfWidth{0.0, 0.0}; // mm
+    double axialSemiAtMax = 0.0;       // mm, at the angle of maxStress (crowned roller)
+};
+
 struct CheckReport {
     FollowerKind follower = FollowerKind::RollerOrKnife;
     bool knife = false;
@@ -181,6 +210,7 @@ struct CheckReport {
     std::vector<SegmentCheck> segments;
     std::vector<JointCheck> joints;
     std::optional<DynamicsReport> dynamics; // with the design's dynamics only
+    std::optional<StressReport> stress;     // with the design's stress inputs only
     std::vector<CheckWarning> warnings;
 
     bool ok() const { return warnings.empty(); }
@@ -188,3 +218,10 @@ struct CheckReport {
 };
 
 CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg);
+
+// The check's grid over the turn, in turn order: every piece from end to end with one-sided
+// limits at the table points, and where the velocity steps the joined motion (an
+// acceleration marker) at the joint, each handed to `visit`. Returns their count; none
+// without a table.
+std::size_t CheckGridSamples(const CLobrix& cam,
+                             const std::function<void(const MotionSample&)>& visit);

@@ -14,6 +14,7 @@
 
 #include "model/kinds.h"
 #include "model/laws.h"
+#include "model/stress_inputs.h"
 
 namespace platform {
 class Archive;
@@ -169,6 +170,7 @@ class CLobrix {
     // Empty: no dynamics are computed. DynamicsDamaged: the file's block could not be read.
     std::optional<FollowerDynamics> Dynamics;
     bool DynamicsDamaged = false;
+    StressDesign Stress; // face width, materials and crown for the contact stress
 
     CamProfile Profile; // the result of the last Compute
     CamDisplay Display; // what the screen shows of the design

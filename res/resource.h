@@ -47,6 +47,10 @@
 // their commands form one range) and their dialog.
 #define ID_FIGURE_CONTACT_FORCE 32804
 #define ID_DYNAMICS_SETTINGS 32805
+// The contact stress's dialog, beside the dynamics'.
+#define ID_STRESS_SETTINGS 32806
+// The main view's contour coloured by the contact stress.
+#define ID_VIEW_STRESS_COLOURS 32807
 // Editing the design in place: undo and redo of its changes, and its cam parameters.
 #define ID_EDIT_UNDO 32810
 #define ID_EDIT_REDO 32811

@@ -8,6 +8,7 @@
 #include "model/lobrix.h"
 #include "platform/translation.h"
 #include "view/liftcurvedlg.h"
+#include "view/stresslines.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -115,6 +116,7 @@ struct FindingText {
     std::string operator()(const finding::PressureAngle&) const { return {}; }
     std::string operator()(const finding::Jump&) const { return {}; }
     std::string operator()(const finding::NoTable&) const { return {}; }
+    std::string operator()(const finding::ContactStress&) const { return {}; }
 };
 
 // A finding's part of the status bar's message; the undercut, the pressure angle and the
@@ -133,6 +135,7 @@ struct FindingStatus {
     std::string operator()(const finding::Jump&) const { return {}; }
     std::string operator()(const finding::DynamicsBlock&) const { return {}; }
     std::string operator()(const finding::NoTable&) const { return {}; }
+    std::string operator()(const finding::ContactStress& f) const { return StressStatusText(f); }
 };
 
 std::string JointAngles(const CheckReport& r, bool velocity) {
@@ -217,6 +220,14 @@ QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
 }
 
 } // namespace
+
+std::string CheckRangesText(const std::vector<AngleRange>& ranges) {
+    return Ranges(ranges);
+}
+
+std::string CheckAtText(const AngleValue& v, const std::string& value) {
+    return At(v, value);
+}
 
 std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
     std::vector<CheckLine> lines;
@@ -310,6 +321,10 @@ std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
         lines.push_back(
             {Format(Tr("Check", "必要な初期荷重 (安全率 1.5) %1 N"), {Value(d.preloadNeeded)}),
              jumps});
+    }
+    if (r.stress) {
+        const std::vector<CheckLine> stress = StressSummary(*r.stress);
+        lines.insert(lines.end(), stress.begin(), stress.end());
     }
     for (const CheckWarning& w : r.warnings) {
         const std::string text = std::visit(FindingText{}, w);

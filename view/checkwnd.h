@@ -26,6 +26,9 @@ struct CheckLine {
     bool problem;
 };
 std::vector<CheckLine> CheckSummary(const CheckReport& report, const CLobrix& cam);
+// Angle ranges, and a value with its angle, as the summary writes them.
+std::string CheckRangesText(const std::vector<AngleRange>& ranges);
+std::string CheckAtText(const AngleValue& v, const std::string& value);
 // What the status bar's message pane says after an open or an edit: the undercut and the
 // pressure angle over its limit, with their ranges, the follower's jump, the lift step of an
 // interval too short to move over and an offset that leaves no contour; empty when none is

@@ -22,6 +22,7 @@
 #include "view/dynamicsdlg.h"
 #include "view/exportdlg.h"
 #include "view/liftcurvedlg.h"
+#include "view/stressdlg.h"
 #include "view/viewhost.h"
 
 #include <cmath>
@@ -69,6 +70,10 @@ CLobrixView::CLobrixView() {
     AddCommand(ID_LIFT_CURVE, [this] { OnLiftCurve(); });
     AddCommand(ID_DYNAMICS_SETTINGS, [this] { OnDynamicsSettings(); });
     AddCommand(ID_SIZING, [this] { OnSizing(); });
+    AddCommand(ID_STRESS_SETTINGS, [this] {
+        if (CLobrixDoc* doc = GetDocument()) EditStressSettings(*doc, DialogOwner());
+    });
+    stressOverlay_.Register(*this);
     AddCommand(ID_DISPLAY_SETTINGS, [this] { OnDisplaySettings(); });
     AddCommand(ID_COLOR_SETTINGS, [this] { OnColorSettings(); });
     AddCommand(ID_SOUND_SETTINGS, [this] { OnSoundSettings(); });
@@ -522,6 +527,7 @@ void CLobrixView::OnDraw(platform::Surface& dc) {
     platform::Surface* mem = paintBuffer_.get();
     mem->FillRect({0, 0, w, h}, platform::Brush::Solid(GetWindowColor()));
     m->Draw(*mem);
+    if (const CLobrixDoc* doc = GetDocument()) stressOverlay_.Draw(*mem, *doc);
     dc.BitBlt(0, 0, w, h, *mem, 0, 0);
     const AngleState s = m->StateAt(m->Display.Theta);
     if (CLobrixViewHost* host = Host()) host->SetStatusValues(m->Display.Theta, s.Lift, s.Pressure);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/qtdocument.h"
+#include "view/stressoverlay.h"
 
 #include <cstdint>
 #include <memory>
@@ -129,5 +130,6 @@ class CLobrixView : public platform::View {
         int cx = 0, cy = 0;
     } sizeSeen_;
     std::unique_ptr<platform::Surface> paintBuffer_;
+    CStressOverlay stressOverlay_;
     const std::type_info* paintBufferFor_ = nullptr;
 };

@@ -602,6 +602,45 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     </message>
 </context>
 <context>
+    <name>Material</name>
+    <message>
+        <source>炭素鋼</source>
+        <translation>Carbon steel</translation>
+    </message>
+    <message>
+        <source>ずぶ焼入れ鋼</source>
+        <translation>Through-hardened steel</translation>
+    </message>
+    <message>
+        <source>浸炭焼入れ鋼</source>
+        <translation>Case-hardened steel</translation>
+    </message>
+    <message>
+        <source>ねずみ鋳鉄</source>
+        <translation>Grey cast iron</translation>
+    </message>
+    <message>
+        <source>球状黒鉛鋳鉄</source>
+        <translation>Ductile iron</translation>
+    </message>
+    <message>
+        <source>りん青銅</source>
+        <translation>Phosphor bronze</translation>
+    </message>
+    <message>
+        <source>アルミニウム合金</source>
+        <translation>Aluminium alloy</translation>
+    </message>
+    <message>
+        <source>ポリアセタール (POM)</source>
+        <translation>POM (acetal)</translation>
+    </message>
+    <message>
+        <source>ナイロン 6 (PA6)</source>
+        <translation>PA6 (nylon 6)</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>寸法決定...</source>
@@ -786,6 +825,14 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     <message>
         <source>やり直し: %1</source>
         <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>接触応力設定...</source>
+        <translation>Contact &amp;stress...</translation>
+    </message>
+    <message>
+        <source>応力で色分け(&amp;R)</source>
+        <translation>St&amp;ress colours</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1144,113 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     <message>
         <source>オフセット c は -%1 mm より大きく %1 mm より小さい値を入力してください (Rg + Rr = %1 mm)。</source>
         <translation>Please enter an offset c greater than -%1 mm and less than %1 mm (Rg + Rr = %1 mm).</translation>
+    </message>
+    <message>
+        <source>材料は E (GPa, 0 より大), ν (0 以上 0.5 未満), 許容応力 (MPa, 0 より大) をコンマで区切って入力してください。</source>
+        <translation>Enter a material as E (GPa, more than 0), ν (0 or more, less than 0.5) and the allowable stress (MPa, more than 0), separated by commas.</translation>
+    </message>
+</context>
+<context>
+    <name>Stress</name>
+    <message>
+        <source>ユーザー定義 (E %1 GPa、ν %2、許容 %3 MPa)</source>
+        <translation>user-defined (E %1 GPa, ν %2, allowable %3 MPa)</translation>
+    </message>
+    <message>
+        <source>接触応力: ナイフエッジでは計算しません (接触幅 0、理論上は無限大)</source>
+        <translation>Contact stress: none for a knife edge (a contact of no width, infinite in theory)</translation>
+    </message>
+    <message>
+        <source>接触応力: 接触力が必要です (動力学設定で従動節の動力学を設定)</source>
+        <translation>Contact stress: the contact force is needed (set the follower dynamics)</translation>
+    </message>
+    <message>
+        <source>ファイルの [Stress] が壊れています: 接触応力は未設定</source>
+        <translation>The file&apos;s [Stress] block is damaged: no contact stress set</translation>
+    </message>
+    <message>
+        <source>接触応力 (点接触) 最大 %1、許容 %2、安全率 %3</source>
+        <translation>Contact stress (point contact) max %1, allowable %2, safety factor %3</translation>
+    </message>
+    <message>
+        <source>接触応力 (線接触) 最大 %1、許容 %2、安全率 %3</source>
+        <translation>Contact stress (line contact) max %1, allowable %2, safety factor %3</translation>
+    </message>
+    <message>
+        <source>許容応力を超える %1</source>
+        <translation>Over the allowable stress at %1</translation>
+    </message>
+    <message>
+        <source>許容応力を超える範囲なし</source>
+        <translation>Nowhere over the allowable stress</translation>
+    </message>
+    <message>
+        <source>接触部の半幅 最大 %1</source>
+        <translation>Contact half-width max %1</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>カム %1、従動節 %2、面幅 %3、クラウン半径 %4</source>
+        <translation>Cam %1, follower %2, face width %3, crown radius %4</translation>
+    </message>
+    <message>
+        <source>接触応力が許容 %1 を超える %2</source>
+        <translation>Contact stress over the allowable %1 at %2</translation>
+    </message>
+    <message>
+        <source>接触応力設定</source>
+        <translation>Contact stress</translation>
+    </message>
+    <message>
+        <source>接触応力を計算する(&amp;S)</source>
+        <translation>Compute the contact &amp;stress</translation>
+    </message>
+    <message>
+        <source>面幅(&amp;W):</source>
+        <translation>Face &amp;width:</translation>
+    </message>
+    <message>
+        <source>カムの材料(&amp;C):</source>
+        <translation>&amp;Cam material:</translation>
+    </message>
+    <message>
+        <source>ローラ (従動節) の材料(&amp;R):</source>
+        <translation>&amp;Roller (follower) material:</translation>
+    </message>
+    <message>
+        <source>0 mm (円筒ローラ)</source>
+        <translation>0 mm (cylindrical roller)</translation>
+    </message>
+    <message>
+        <source>クラウン半径(&amp;K):</source>
+        <translation>Crown radius (&amp;K):</translation>
+    </message>
+    <message>
+        <source>接触力は動力学設定の値から計算します。</source>
+        <translation>The contact force comes from the follower dynamics.</translation>
+    </message>
+    <message>
+        <source>ユーザー定義</source>
+        <translation>User-defined</translation>
+    </message>
+    <message>
+        <source>E (GPa), ν, 許容応力 (MPa):</source>
+        <translation>E (GPa), ν, allowable (MPa):</translation>
+    </message>
+    <message>
+        <source>接触応力</source>
+        <translation>Contact stress</translation>
+    </message>
+    <message>
+        <source>許容 %1</source>
+        <translation>allowable %1</translation>
+    </message>
+    <message>
+        <source>最大 %1</source>
+        <translation>max %1</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1683,18 @@ Redo</translation>
 カム設定</source>
         <translation>Change the cam&apos;s base radius, follower, offset and direction
 Cam parameters</translation>
+    </message>
+    <message>
+        <source>接触の面幅,カムとローラの材料,クラウン半径の設定
+接触応力設定</source>
+        <translation>Set the contact&apos;s face width, the cam and roller materials and the crown radius
+Contact stress</translation>
+    </message>
+    <message>
+        <source>輪郭を接触応力で色分けして表示
+応力で色分け</source>
+        <translation>Colour the contour by its contact stress
+Stress colours</translation>
     </message>
 </context>
 <context>

@@ -149,8 +149,8 @@ class Shell : public ::testing::Test {
 TEST_F(Shell, MainMenuHasEveryItemWithTextAndPrompt) {
     ExpectMenuFollowsTable(*app.frame, IDR_MAINFRAME);
     EXPECT_EQ(Popups(*app.frame),
-              (std::vector<std::string>{"ﾌｧｲﾙ(&F): 10", "編集(&E): 7", "回転(&R): 5",
-                                        "ｵﾌﾟｼｮﾝ(&O): 3", "表示(&V): 10", "ﾍﾙﾌﾟ(&H): 3"}));
+              (std::vector<std::string>{"ﾌｧｲﾙ(&F): 10", "編集(&E): 8", "回転(&R): 5",
+                                        "ｵﾌﾟｼｮﾝ(&O): 3", "表示(&V): 11", "ﾍﾙﾌﾟ(&H): 3"}));
     for (const SeenItem& e : kSeenItems)
         ExpectSeen(*app.frame, e);
     // Every command the table gives a menu text has its item.
