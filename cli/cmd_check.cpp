@@ -283,7 +283,7 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
     line("beyond the limit",
          r.pressureExceeded.empty() ? std::string("none") : Ranges(r.pressureExceeded));
     line("undercut", r.undercut.empty() ? std::string("none") : Ranges(r.undercut));
-    if (m.Follower == FollowerKind::RollerOrKnife) {
+    if (IsRoller(m.Follower)) {
         line("smallest convex pitch radius", at(r.pitchRadiusMin, "mm"));
         line("smallest contour radius (convex pitch curve)", at(r.contourRadiusMin, "mm"));
         line("smallest concave contour radius", at(r.concaveRadiusMin, "mm"));

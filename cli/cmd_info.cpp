@@ -38,7 +38,7 @@ std::string InfoJson(const CLobrix& m, const Input& in) {
     j["follower"] = FollowerName(m);
     j["Rg_mm"] = m.Rg;
     // A flat face has no roller; the file keeps 1 in its place.
-    j["Rr_mm"] = m.Follower == FollowerKind::RollerOrKnife ? nlohmann::ordered_json(m.Rr) : nullptr;
+    j["Rr_mm"] = IsRoller(m.Follower) ? nlohmann::ordered_json(m.Rr) : nullptr;
     j["c_mm"] = m.c;
     j["direction"] = DirectionName(m);
     j["speed_rpm"] = RpmFromDegPerSec(m.Speed);
@@ -76,7 +76,7 @@ std::string InfoText(const CLobrix& m, const Input& in) {
     line("file", DisplayName(in.file));
     line("follower", FollowerName(m));
     line("Rg", Num(m.Rg) + " mm");
-    line("Rr", m.Follower == FollowerKind::RollerOrKnife ? Num(m.Rr) + " mm" : "none (flat face)");
+    line("Rr", IsRoller(m.Follower) ? Num(m.Rr) + " mm" : "none (flat face)");
     line("c", Num(m.c) + " mm");
     line("direction", DirectionName(m));
     line("speed", Num(RpmFromDegPerSec(m.Speed)) + " rpm");

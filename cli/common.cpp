@@ -106,7 +106,7 @@ void AppendJsonElement(std::string& out, nlohmann::ordered_json value, bool firs
 }
 
 const char* FollowerName(const CLobrix& m) {
-    if (m.Follower != FollowerKind::RollerOrKnife) return "flat";
+    if (IsFlatFace(m.Follower)) return "flat";
     return m.Rr == 0.0 ? "knife" : "roller";
 }
 

@@ -74,7 +74,7 @@ bool SizeTooLarge(const CLobrix& cam, ShapeError& error) {
         return true;
     };
     if (large(ShapeError::BaseRadius, cam.Rg, 0)) return true;
-    if (cam.Follower == FollowerKind::RollerOrKnife &&
+    if (IsRoller(cam.Follower) &&
         (large(ShapeError::RollerRadius, cam.Rr, 0) || large(ShapeError::Offset, cam.c, 0)))
         return true;
     for (const LiftPoint& p : cam.LiftTable)
@@ -107,7 +107,7 @@ Curves SampleCurves(const CLobrix& cam, double tolerance, double cutterRadius,
         needed = static_cast<double>(p.size());
         return false;
     };
-    const bool hasPitch = cam.Follower == FollowerKind::RollerOrKnife;
+    const bool hasPitch = IsRoller(cam.Follower);
     s = CamShape{};
     s.BaseRadius = cam.Rg;
     s.Undercut = undercut;
@@ -206,7 +206,7 @@ ShapeError CheckCamShape(const CLobrix& cam, const ExportOptions& options,
         return error;
     }
     if (SizeTooLarge(cam, error)) return error;
-    const bool hasPitch = cam.Follower == FollowerKind::RollerOrKnife;
+    const bool hasPitch = IsRoller(cam.Follower);
     if (!IsFinite(ContourPointAt(cam, 0.0)) || (hasPitch && !IsFinite(PitchPointAt(cam, 0.0)))) {
         error.kind = ShapeError::NoContour;
         return error;

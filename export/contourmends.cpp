@@ -33,7 +33,7 @@ std::vector<Joint> Joints(const CLobrix& cam) {
 
 std::vector<Corner> PitchCorners(const CLobrix& cam) {
     std::vector<Corner> corners;
-    if (cam.Follower != FollowerKind::RollerOrKnife) return corners;
+    if (IsFlatFace(cam.Follower)) return corners;
     const ContourNormal normal(cam);
     for (const Joint& j : Joints(cam)) {
         const double t = j.theta;
@@ -50,7 +50,7 @@ std::vector<Corner> PitchCorners(const CLobrix& cam) {
 
 std::vector<LiftStep> LiftSteps(const CLobrix& cam) {
     std::vector<LiftStep> steps;
-    if (cam.Follower != FollowerKind::RollerOrKnife) return steps;
+    if (IsFlatFace(cam.Follower)) return steps;
     const ContourNormal normal(cam);
     for (const Joint& j : Joints(cam)) {
         if (!(std::fabs(j.right.y - j.left.y) > kStepLift)) continue;
@@ -383,7 +383,7 @@ void MendStep(Polyline& p, const LiftStep& step, double d, Rotation rotation, do
 
 std::vector<FaceStep> FaceSteps(const CLobrix& cam) {
     std::vector<FaceStep> steps;
-    if (cam.Follower == FollowerKind::RollerOrKnife) return steps;
+    if (IsRoller(cam.Follower)) return steps;
     const ContourNormal normal(cam);
     for (const Joint& j : Joints(cam))
         if (std::fabs(j.right.y - j.left.y) > kStepLift)

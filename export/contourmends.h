@@ -27,7 +27,7 @@ class ContourNormal {
         unitRoller_.Rr = 1.0;
     }
     CurvePoint At(double thetaDeg, const Motion& m) const {
-        if (cam_.Follower != FollowerKind::RollerOrKnife) {
+        if (IsFlatFace(cam_.Follower)) {
             const double t = thetaDeg * DegToRad;
             return {std::cos(t), Sign(cam_.Direction) * std::sin(t)};
         }

@@ -90,7 +90,7 @@ double JerkAt(const CLobrix& cam, double thetaDeg) {
 }
 
 CurvePoint PitchPointFor(const CLobrix& cam, double thetaDeg, const Motion& m) {
-    if (cam.Follower != FollowerKind::RollerOrKnife) return {Nan, Nan};
+    if (IsFlatFace(cam.Follower)) return {Nan, Nan};
     const Guide g = GuideOf(cam, m);
     return ToCamFrame(cam, thetaDeg, g.x, g.F);
 }
@@ -100,7 +100,7 @@ CurvePoint PitchPointFor(const CLobrix& cam, double thetaDeg, const Motion& m) {
 // envelope of the face lines, at y' along the face.
 CurvePoint ContourPointFor(const CLobrix& cam, double thetaDeg, const Motion& m) {
     const Guide g = GuideOf(cam, m);
-    if (cam.Follower != FollowerKind::RollerOrKnife) {
+    if (IsFlatFace(cam.Follower)) {
         const double t = thetaDeg * DegToRad;
         const double s = std::sin(t), c = std::cos(t);
         return {g.F * c - m.v * s, Sign(cam.Direction) * (g.F * s + m.v * c)};
@@ -114,7 +114,7 @@ CurvePoint ContourPointFor(const CLobrix& cam, double thetaDeg, const Motion& m)
 // With P' = (-F, x + v) and P'' = (-x - 2v, a - F) in the guide frame, the curvature is
 // (P' x P'') / |P'|^3; positive for a bend round the cam centre.
 double PitchRadiusFor(const CLobrix& cam, const Motion& m) {
-    if (cam.Follower != FollowerKind::RollerOrKnife) return Nan;
+    if (IsFlatFace(cam.Follower)) return Nan;
     const Guide g = GuideOf(cam, m);
     const double u = g.x + m.v;
     if (IsInfinite(m.a)) {
@@ -127,12 +127,12 @@ double PitchRadiusFor(const CLobrix& cam, const Motion& m) {
 }
 
 double ContourRadiusFor(const CLobrix& cam, const Motion& m) {
-    if (cam.Follower != FollowerKind::RollerOrKnife) return Clamped(cam.Rg + m.y + m.a);
+    if (IsFlatFace(cam.Follower)) return Clamped(cam.Rg + m.y + m.a);
     return PitchRadiusFor(cam, m) - cam.Rr;
 }
 
 double PressureAngleFor(const CLobrix& cam, const Motion& m) {
-    if (cam.Follower != FollowerKind::RollerOrKnife) return 0.0;
+    if (IsFlatFace(cam.Follower)) return 0.0;
     const Guide g = GuideOf(cam, m);
     return std::atan((g.x + m.v) / g.F) * RadToDeg;
 }

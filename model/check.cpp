@@ -192,7 +192,7 @@ std::optional<AngleValue> Reported(const Extreme& e, double sign) {
 }
 
 void TableWarnings(const CLobrix& cam, CheckReport& report) {
-    const bool roller = cam.Follower == FollowerKind::RollerOrKnife;
+    const bool roller = IsRoller(cam.Follower);
     if (roller && !(std::fabs(cam.c) < cam.Rg + cam.Rr))
         report.warnings.push_back(finding::NoContour{std::fabs(cam.c), cam.Rg + cam.Rr});
     double before = 0.0;
@@ -232,7 +232,7 @@ bool ValidPressureLimit(double degrees) {
 CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     CheckReport report;
     report.follower = cam.Follower;
-    report.knife = cam.Follower == FollowerKind::RollerOrKnife && !(cam.Rr > 0);
+    report.knife = IsRoller(cam.Follower) && !(cam.Rr > 0);
     report.speed = cam.Speed;
     report.pressureLimit = pressureLimitDeg;
     report.hasContour = std::isfinite(cam.Profile.Y0) && std::isfinite(cam.Profile.Alpha0);
@@ -244,7 +244,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
 
     const std::vector<Piece> pieces = Pieces(cam.LiftTable);
     if (pieces.empty()) return report;
-    const bool flat = cam.Follower != FollowerKind::RollerOrKnife;
+    const bool flat = IsFlatFace(cam.Follower);
     const bool roller = !flat && cam.Rr > 0;
 
     auto undercut = [&](const Sample& s) {
@@ -403,7 +403,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
 
     if (cam.DynamicsDamaged) {
         report.warnings.push_back(finding::DynamicsBlock{});
-    } else if (cam.Dynamics && ValidDynamics(*cam.Dynamics)) {
+    } else if (cam.Dynamics && ValidDynamics(*cam.Dynamics, cam.Follower)) {
         report.dynamics = RunDynamics(cam, *cam.Dynamics);
         const double camRpm = RadPerSecToRpm(AngularSpeed(cam.Speed));
         const std::optional<double> jumpRpm = report.dynamics->jumpSpeedRpm;

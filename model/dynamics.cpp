@@ -28,7 +28,12 @@ bool StaysOnAt(const std::vector<ForceTerms>& terms, double omega) {
 } // namespace
 
 bool ValidDynamics(const FollowerDynamics& d) {
-    return std::isfinite(d.Mass) && d.Mass > 0 && std::isfinite(d.Spring) && d.Spring >= 0 &&
+    return ValidDynamics(d, FollowerKind::RollerOrKnife);
+}
+
+bool ValidDynamics(const FollowerDynamics& d, FollowerKind kind) {
+    const double moving = IsOscillating(kind) ? d.Inertia : d.Mass;
+    return std::isfinite(moving) && moving > 0 && std::isfinite(d.Spring) && d.Spring >= 0 &&
            std::isfinite(d.Preload) && d.Preload >= 0 && std::isfinite(d.Damping) &&
            d.Damping >= 0 && d.Damping < 1 && std::isfinite(d.Load);
 }

@@ -10,8 +10,10 @@
 #include <vector>
 
 // Whether a set of values can be used: mass > 0, k >= 0, F0 >= 0, 0 <= zeta < 1, every
-// value finite.
+// value finite (a translating follower's).
 bool ValidDynamics(const FollowerDynamics& d);
+// The same for the family of `kind`: an arm's inertia J > 0 in place of the mass.
+bool ValidDynamics(const FollowerDynamics& d, FollowerKind kind);
 
 // sqrt(k/m) / 2 pi, in Hz.
 double NaturalFrequencyHz(const FollowerDynamics& d);

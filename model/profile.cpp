@@ -18,7 +18,7 @@ ContourPoint CLobrix::PointAbout(const CamProfile& reference, double angle, doub
     const double F = y + reference.Y0;
     const double thetaR = angle * DegToRad;
     double R, X, Y, phi;
-    if (Follower == FollowerKind::RollerOrKnife) {
+    if (IsRoller(Follower)) {
         R = std::sqrt(F * F + x * x);
         const double delta = std::atan(F * v / (R * R));
         double polar;
@@ -70,7 +70,7 @@ CamProfile CLobrix::ComputeProfile() const {
     CamProfile out;
     out.MaxRadius = Rg;
     out.MaxLift = 0.0;
-    if (Follower == FollowerKind::RollerOrKnife) {
+    if (IsRoller(Follower)) {
         out.Y0 = std::sqrt((Rr + Rg) * (Rr + Rg) - c * c);
         out.Alpha0 = std::atan2(out.Y0, Sign(Direction) * c);
     } else {

@@ -220,7 +220,7 @@ QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
 
 std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
     std::vector<CheckLine> lines;
-    const bool flat = r.follower != FollowerKind::RollerOrKnife;
+    const bool flat = IsFlatFace(r.follower);
     const std::string limit = "±" + cnum::General(r.pressureLimit, 4) + "°";
 
     if (r.pressureMax && r.pressureMin) {
