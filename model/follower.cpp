@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -97,4 +98,171 @@ std::optional<FollowerKind> FollowerKindFromName(std::string_view name) {
                            FollowerKind::OscillatingRoller, FollowerKind::OscillatingFlat})
         if (name == FollowerKindName(k)) return k;
     return std::nullopt;
+}
+
+// ---- geometry ----
+// With J the quarter turn (x, y) -> (-y, x), a point fixed to the arm at P(psi) and the cam
+// frame turning by theta - Alpha0, the point's path in the cam frame is Rot(theta - Alpha0) P:
+// its derivatives by theta there are Rot(.) T and Rot(.) A with T = J P + P', A = -P + 2 J P'
+// + P'' (primes by theta), which the radii and normals use; rotations keep them.
+
+namespace {
+
+using V2 = ArmVector;
+V2 operator+(V2 a, V2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+V2 operator-(V2 a, V2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+V2 operator*(double k, V2 a) {
+    return {k * a.x, k * a.y};
+}
+V2 Quarter(V2 a) {
+    return {-a.y, a.x};
+}
+double Dot(V2 a, V2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+double Cross(V2 a, V2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+V2 Unit(V2 a) {
+    const double n = std::hypot(a.x, a.y);
+    return {a.x / n, a.y / n};
+}
+
+struct Swing {
+    double psi, rate, acc; // rad, rad per rad, rad per rad squared (acc may be a marker)
+};
+
+Swing SwingOf(const CLobrix& cam, const Motion& m) {
+    const double acc = IsInfinite(m.a) ? m.a : m.a * DegToRad;
+    return {RestAngleDeg(cam) * DegToRad + m.y * DegToRad, m.v * DegToRad, acc};
+}
+
+double Side(const CLobrix& cam) {
+    return cam.Arm.PivotSide < 0 ? -1.0 : 1.0;
+}
+
+// The roller centre and its derivatives by psi.
+struct ArmPoint {
+    V2 p, dp, ddp;
+};
+ArmPoint RollerCentre(const CLobrix& cam, double psi) {
+    const double s = Side(cam), a = cam.Arm.PivotDistance, L = cam.Arm.ArmLength;
+    const double c = std::cos(psi), n = std::sin(psi);
+    return {{s * (a - L * c), L * n}, {s * L * n, L * c}, {s * L * c, -L * n}};
+}
+
+// The first and second derivatives by theta, in the turning frame, of the roller centre.
+struct PitchMotion {
+    V2 p, T, A;
+};
+PitchMotion RollerPath(const CLobrix& cam, const Swing& w) {
+    const ArmPoint r = RollerCentre(cam, w.psi);
+    const V2 d1 = w.rate * r.dp;
+    const V2 d2 = (w.rate * w.rate) * r.ddp + w.acc * r.dp;
+    return {r.p, Quarter(r.p) + d1, (-1.0 * r.p) + 2.0 * Quarter(d1) + d2};
+}
+
+// The flat face's line n . X = d, n = (s sin psi, cos psi), d = a sin psi - e; the cam frame
+// turns n at the rate 1 - s psi'.
+struct FaceLine {
+    V2 n;
+    double d, dd, ddd;  // d and its derivatives by theta
+    double turn, dturn; // the normal's turning rate by theta and its derivative
+};
+FaceLine FaceOf(const CLobrix& cam, const Swing& w) {
+    const double s = Side(cam), a = cam.Arm.PivotDistance;
+    const double c = std::cos(w.psi), n = std::sin(w.psi);
+    const double ddd = IsInfinite(w.acc) ? w.acc : a * (c * w.acc - n * w.rate * w.rate);
+    const double dturn = -s * w.acc;
+    return {{s * n, c}, a * n - cam.Arm.FaceOffset, a * c * w.rate, ddd, 1.0 - s * w.rate, dturn};
+}
+
+double PressureOf(const ArmState& st) {
+    return std::atan2(Cross(st.normal, st.motion), Dot(st.normal, st.motion)) * RadToDeg;
+}
+
+} // namespace
+
+double RestArmAngle(const CLobrix& cam) {
+    return RestAngleDeg(cam) * DegToRad;
+}
+
+ArmState ArmStateFor(const CLobrix& cam, const Motion& m) {
+    const Swing w = SwingOf(cam, m);
+    const double s = Side(cam);
+    ArmState st{};
+    st.psi = w.psi;
+    st.psiRate = w.rate;
+    st.pivot = {s * cam.Arm.PivotDistance, 0.0};
+    if (IsFlatFace(cam.Follower)) {
+        const FaceLine f = FaceOf(cam, w);
+        const V2 t = Quarter(f.n);
+        const double along = f.dd / f.turn; // the envelope's contact, along the face
+        st.contact = f.d * f.n + along * t;
+        st.centre = (f.d - Dot(f.n, st.pivot)) * f.n + st.pivot;
+        st.normal = f.n;
+        // The arm's direction from the pivot toward the cam: -s J n.
+        const V2 toward = -s * t;
+        st.faceDistance = Dot(st.contact - st.pivot, toward);
+    } else {
+        const PitchMotion pm = RollerPath(cam, w);
+        st.centre = pm.p;
+        st.normal = Unit(-1.0 * Quarter(pm.T));
+        st.contact = pm.p - cam.Rr * st.normal;
+        st.faceDistance = 0.0;
+    }
+    // Turning about the pivot as psi grows (clockwise for s = +1): d X / d psi = -s J (X - B).
+    const V2 ref = IsFlatFace(cam.Follower) ? st.contact : st.centre;
+    const V2 dX = -s * Quarter(ref - st.pivot);
+    st.motion = Unit(dX);
+    st.lever = Dot(st.normal, dX);
+    return st;
+}
+
+double ArmPitchRadius(const CLobrix& cam, const Motion& m) {
+    if (IsFlatFace(cam.Follower)) return std::numeric_limits<double>::quiet_NaN();
+    const Swing w = SwingOf(cam, m);
+    if (IsInfinite(w.acc)) return std::copysign(0.0, -w.acc);
+    const PitchMotion pm = RollerPath(cam, w);
+    const double t2 = Dot(pm.T, pm.T);
+    const double r = t2 * std::sqrt(t2) / Cross(pm.T, pm.A);
+    return std::clamp(r, -InfiniteMark, InfiniteMark);
+}
+
+double ArmContourRadius(const CLobrix& cam, const Motion& m) {
+    if (!IsFlatFace(cam.Follower)) return ArmPitchRadius(cam, m) - cam.Rr;
+    const Swing w = SwingOf(cam, m);
+    if (IsInfinite(w.acc)) return InfiniteMarker(w.acc);
+    const FaceLine f = FaceOf(cam, w);
+    // r = d + d^2 d / d beta^2 with beta the normal's polar angle in the cam frame.
+    const double dbb = (f.ddd * f.turn - f.dd * f.dturn) / (f.turn * f.turn * f.turn);
+    return std::clamp(f.d + dbb, -InfiniteMark, InfiniteMark);
+}
+
+double ArmPressureAngle(const CLobrix& cam, const Motion& m) {
+    return PressureOf(ArmStateFor(cam, m));
+}
+
+double ArmReferenceAngle(const CLobrix& cam) {
+    const ArmState st = ArmStateFor(cam, cam.MotionAt(0.0));
+    const V2 ref = IsFlatFace(cam.Follower) ? st.contact : st.centre;
+    return std::atan2(ref.y, ref.x);
+}
+
+ArmVector GroundToCam(double alpha0, Rotation direction, double thetaDeg, ArmVector g) {
+    const double phi = thetaDeg * DegToRad - alpha0;
+    const double sn = std::sin(phi), cs = std::cos(phi);
+    return {g.x * cs - g.y * sn, Sign(direction) * (g.x * sn + g.y * cs)};
+}
+
+ContourPoint ArmPointAbout(const CLobrix& cam, double alpha0, double angle, const Motion& m) {
+    const ArmState st = ArmStateFor(cam, m);
+    const V2 q = GroundToCam(alpha0, cam.Direction, angle, st.contact);
+    const V2 ref = IsFlatFace(cam.Follower) ? st.contact : st.centre;
+    const double acc = IsInfinite(m.a) ? m.a : m.a * DegToRad;
+    return {{angle, m.y, m.v * DegToRad, acc, q.x, q.y, PressureOf(st)}, std::hypot(ref.x, ref.y)};
 }

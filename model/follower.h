@@ -35,3 +35,61 @@ std::string FollowerRefusalText(const FollowerRefusal& r);
 // "translating-flat", "oscillating-roller", "oscillating-flat".
 const char* FollowerKindName(FollowerKind k);
 std::optional<FollowerKind> FollowerKindFromName(std::string_view name);
+
+// ---- The arm's geometry ----
+// In the follower's ground frame as a clockwise cam has it, mm, y up, the cam centre at the
+// origin: the pivot B at (PivotSide a, 0), the arm at the angle psi from B's line to the cam
+// centre, upwards. A counter-clockwise cam is the mirror image of the clockwise cam with the
+// same arm, as the translating follower's offset is: its screen picture has x mirrored, its
+// cam frame y (Sign(Direction)). Motions arrive as Motion: swing in degrees, per radian.
+struct ArmVector {
+    double x, y;
+};
+
+struct ArmState {
+    double psi;     // rad, the arm angle at the pivot
+    double psiRate; // d psi / d theta, rad per rad
+    ArmVector pivot;
+    // Roller: its centre; flat face: the foot of the perpendicular from the pivot on the face.
+    ArmVector centre;
+    ArmVector contact; // the contact point
+    ArmVector normal;  // unit contact normal, from the cam toward the follower
+    ArmVector motion;  // unit direction the arm moves the contact point as the swing grows
+    // mm: normal . d contact / d psi, the lever of the contact force about the pivot; the arm's
+    // torque (toward a larger swing) is the force times it.
+    double lever;
+    // Flat face: the contact point's distance along the face from the pivot's foot, toward the
+    // cam side; 0 for a roller.
+    double faceDistance;
+};
+
+// psi0: the arm angle at zero swing, rad (the arm must pass RefuseFollower).
+double RestArmAngle(const CLobrix& cam);
+ArmState ArmStateFor(const CLobrix& cam, const Motion& m);
+// Signed radii of curvature (positive convex), mm, for an oscillating follower: the pitch
+// curve's (roller; NaN for a flat face) and the contour's (roller: pitch - Rr; flat face:
+// the envelope's). A velocity step makes a corner: 0 with the sign of the corner (roller),
+// +-InfiniteMark (flat face).
+double ArmPitchRadius(const CLobrix& cam, const Motion& m);
+double ArmContourRadius(const CLobrix& cam, const Motion& m);
+// Degrees: the angle from the direction the arm moves the contact point to the contact normal,
+// positive clockwise as a clockwise cam's picture shows it (the translating follower's sense,
+// where tan phi = (v + c) / F).
+double ArmPressureAngle(const CLobrix& cam, const Motion& m);
+// The polar angle, rad, of the follower's reference point (roller centre, or a flat face's
+// contact point) at the cam angle 0, in the ground frame: the listing's frame turns it onto
+// +x.
+double ArmReferenceAngle(const CLobrix& cam);
+// A point of the ground frame above in the cam frame of the listing at the cam angle theta:
+// turned by theta - alpha0, its y mirrored for a counter-clockwise cam.
+ArmVector GroundToCam(double alpha0, Rotation direction, double thetaDeg, ArmVector g);
+// The profile row of an oscillating follower at `angle` (degrees) for the reference angle
+// `alpha0` (Profile.Alpha0 once computed): Lift the swing in degrees, Vel per degree, X and Y
+// the contact point in the listing's frame, Pressure ArmPressureAngle; R the cam centre to the
+// roller centre (a flat face: to the contact point).
+ContourPoint ArmPointAbout(const CLobrix& cam, double alpha0, double angle, const Motion& m);
+// A point of the ground frame above as the picture shows it (y up, cam centre at the origin):
+// mirrored in x for a counter-clockwise cam, as the cam itself is drawn.
+inline ArmVector InPicture(const CLobrix& cam, ArmVector g) {
+    return {Sign(cam.Direction) * g.x, g.y};
+}

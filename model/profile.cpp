@@ -1,5 +1,6 @@
 // Profile synthesis: the follower's reference position, one contour point and pressure angle
 // per calculation step over a full turn, and the extremes of radius and lift.
+#include "model/follower.h"
 #include "model/lobrix.h"
 #include "model/turn_start.h"
 
@@ -14,6 +15,7 @@ ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double 
 
 ContourPoint CLobrix::PointAbout(const CamProfile& reference, double angle, double y, double v,
                                  double a) const {
+    if (IsOscillating(Follower)) return ArmPointAbout(*this, reference.Alpha0, angle, {y, v, a});
     const double x = Sign(Direction) * c; // the offset mirrors with the direction of rotation
     const double F = y + reference.Y0;
     const double thetaR = angle * DegToRad;
@@ -70,7 +72,10 @@ CamProfile CLobrix::ComputeProfile() const {
     CamProfile out;
     out.MaxRadius = Rg;
     out.MaxLift = 0.0;
-    if (IsRoller(Follower)) {
+    if (IsOscillating(Follower)) {
+        out.Y0 = IsFlatFace(Follower) ? Rg : Rg + Rr;
+        out.Alpha0 = ArmReferenceAngle(*this);
+    } else if (IsRoller(Follower)) {
         out.Y0 = std::sqrt((Rr + Rg) * (Rr + Rg) - c * c);
         out.Alpha0 = std::atan2(out.Y0, Sign(Direction) * c);
     } else {
