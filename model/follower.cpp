@@ -206,7 +206,7 @@ ArmState ArmStateFor(const CLobrix& cam, const Motion& m) {
         st.centre = (f.d - Dot(f.n, st.pivot)) * f.n + st.pivot;
         st.normal = f.n;
         // The arm's direction from the pivot toward the cam: -s J n.
-        const V2 toward = -s * t;
+        const V2 toward = s * t;
         st.faceDistance = Dot(st.contact - st.pivot, toward);
     } else {
         const PitchMotion pm = RollerPath(cam, w);
