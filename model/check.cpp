@@ -72,8 +72,11 @@ struct Sample {
 
 Sample Evaluate(const CLobrix& cam, const MotionJerk& m, double t, bool corner = false) {
     const Motion motion{m.y, m.v, m.a};
-    double face = m.v;
-    if (cam.Follower == FollowerKind::OscillatingFlat) face = ArmStateFor(cam, motion).faceDistance;
+    if (IsOscillating(cam.Follower)) {
+        const ArmGeometry g = ArmGeometryFor(cam, motion);
+        return {t, m, g.pressure, g.pitchRadius, g.contourRadius, corner, g.faceDistance};
+    }
+    const double face = m.v;
     return {t,
             m,
             PressureAngleFor(cam, motion),

@@ -315,6 +315,24 @@ TEST(ArmDwellTest, LawOfCosines) {
     }
 }
 
+// The design check's extremes are those of the geometry at any angle: a sweep of 0.01
+// degrees finds none beyond them, and none far inside.
+TEST_P(ArmGeometryTest, CheckExtremesAreTheGeometrys) {
+    const CheckReport r = RunCheck(cam, 30.0);
+    ASSERT_TRUE(r.pressureMax && r.pressureMin && r.contourRadiusMin);
+    double high = -HUGE_VAL, low = HUGE_VAL, contour = HUGE_VAL;
+    for (double t = 0; t < 360; t += 0.01) {
+        high = std::max(high, PressureAngleAt(cam, t));
+        low = std::min(low, PressureAngleAt(cam, t));
+        if (pic.flat() || PitchRadiusAt(cam, t) > 0)
+            contour = std::min(contour, ContourRadiusAt(cam, t));
+    }
+    EXPECT_NEAR(r.pressureMax->value, high, 1e-6);
+    EXPECT_NEAR(r.pressureMin->value, low, 1e-6);
+    EXPECT_NEAR(r.contourRadiusMin->value, contour, 1e-6);
+    EXPECT_TRUE(r.undercut.empty());
+}
+
 // ---- The arm's dynamics ----
 // The torque the arm needs, J psi'' w^2 + c psi' w + k psi + T0 + T_ext, with psi' and psi''
 // from central differences of the swing, over the lever of the contact normal about the pivot,
