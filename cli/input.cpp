@@ -263,6 +263,10 @@ bool LoadCam(const Input& in, CLobrix& model) {
                             " mm is 0 or less: a cam needs a base circle larger than 0");
         return false;
     }
+    if (!problem.follower.empty()) {
+        Report(in.file, "the [Follower] block cannot be used: " + problem.follower);
+        return false;
+    }
     if (in.rpm > 0.0) model.Speed = DegPerSecFromRpm(in.rpm);
     model.CalcStep = in.step;
     model.CloseTurn();

@@ -2,7 +2,7 @@
 #include "doc/block_stress.h"
 
 #include "base/cnumbers.h"
-#include "doc/block_lines.h"
+#include "doc/blocklines.h"
 #include "model/stress.h"
 #include "platform/archive.h"
 
@@ -15,7 +15,7 @@ constexpr const char* kCrLf = "\r\n";
 
 } // namespace
 
-StressDesign ReadStressBlock(platform::Archive& ar, std::string& next) {
+bool ReadStressBlock(platform::Archive& ar, std::string& line, StressDesign& stress) {
     StressInputs s;
     bool width = false, cam = false, roller = false, crown = false;
     auto once = [](bool& seen) { return !std::exchange(seen, true); };
@@ -29,16 +29,21 @@ StressDesign ReadStressBlock(platform::Archive& ar, std::string& next) {
         if (m) v = MaterialText(*m);
         return m.has_value();
     };
-    const bool ok = ReadBlockLines(ar, next, [&](std::string_view key, std::string_view value) {
+    bool damaged = false;
+    auto entry = [&](std::string_view key, std::string_view value) {
         if (key == "FaceWidth") return once(width) && real(value, s.FaceWidth);
         if (key == "CamMaterial") return once(cam) && material(value, s.CamMaterial);
         if (key == "RollerMaterial") return once(roller) && material(value, s.RollerMaterial);
         if (key == "CrownRadius") return once(crown) && real(value, s.CrownRadius);
         return true; // a key of a later version
-    });
+    };
+    const bool more = camblock::ReadBlockLines(ar, line, damaged, entry);
     // The crown may be left out: the default crown.
-    if (!ok || !width || !cam || !roller || !ValidStressInputs(s)) return {std::nullopt, true};
-    return {s, false};
+    if (damaged || !width || !cam || !roller || !ValidStressInputs(s))
+        stress = {std::nullopt, true};
+    else
+        stress = {s, false};
+    return more;
 }
 
 void WriteStressBlock(platform::Archive& ar, const StressDesign& stress) {

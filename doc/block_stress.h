@@ -14,7 +14,7 @@ class Archive;
 inline constexpr std::string_view kStressHeader = "[Stress]";
 
 // The block after its header; a line missing, twice or out of range makes it damaged (no
-// inputs, Damaged set). `next` as ReadBlockLines leaves it.
-StressDesign ReadStressBlock(platform::Archive& ar, std::string& next);
+// inputs, Damaged set). `line` and the result as camblock::ReadBlockLines leaves them.
+bool ReadStressBlock(platform::Archive& ar, std::string& line, StressDesign& stress);
 // Nothing without inputs.
 void WriteStressBlock(platform::Archive& ar, const StressDesign& stress);

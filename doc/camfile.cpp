@@ -1,6 +1,7 @@
 // The cam text file: header "Lobrix 1.6", the parameter line, the displacement table
 // and, for the reader's eyes only, the computed profile listing; after it, when the design
-// has them, the follower's dynamics as a block "[Dynamics]" of Key=value lines, which a
+// has them, an oscillating follower's arm as a block "[Follower]" (doc/block_follower.cpp)
+// and the follower's dynamics as a block "[Dynamics]", of Key=value lines each, which a
 // reader that stops after the rows never sees.
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,9 @@
 #include <string_view>
 
 #include "base/cnumbers.h"
-#include "doc/block_lines.h"
+#include "doc/block_follower.h"
 #include "doc/block_stress.h"
+#include "doc/blocklines.h"
 #include "doc/camfile.h"
 #include "model/dynamics.h"
 #include "model/lobrix.h"
@@ -49,36 +51,63 @@ struct DynamicsKey {
     const char* name;
     double FollowerDynamics::*field;
     bool required;
+    // The family whose block has the key; empty: both.
+    std::optional<FollowerFamily> family;
 };
-// Damping and load have defaults of 0; the block the program writes has all five.
-constexpr DynamicsKey kDynamicsKeys[] = {{"Mass", &FollowerDynamics::Mass, true},
-                                         {"Spring", &FollowerDynamics::Spring, true},
-                                         {"Preload", &FollowerDynamics::Preload, true},
-                                         {"Damping", &FollowerDynamics::Damping, false},
-                                         {"Load", &FollowerDynamics::Load, false}};
+// Damping and load have defaults of 0; the block the program writes has all five of its
+// family's, the translating follower's in this order.
+constexpr DynamicsKey kDynamicsKeys[] = {
+    {"Mass", &FollowerDynamics::Mass, true, FollowerFamily::Translating},
+    {"Inertia", &FollowerDynamics::Inertia, true, FollowerFamily::Oscillating},
+    {"Spring", &FollowerDynamics::Spring, true, std::nullopt},
+    {"Preload", &FollowerDynamics::Preload, true, std::nullopt},
+    {"Damping", &FollowerDynamics::Damping, false, std::nullopt},
+    {"Load", &FollowerDynamics::Load, false, std::nullopt}};
 
-// The block's lines up to the end of the file, a blank line or another section, whose header
-// is left in `next`. Every key once, each a finite number the dynamics accept: anything else
-// is a damaged block.
-std::optional<FollowerDynamics> ReadDynamicsBlock(platform::Archive& ar, std::string& next) {
+bool HasKey(const DynamicsKey& key, FollowerFamily family) {
+    return !key.family || *key.family == family;
+}
+
+using camblock::Trimmed;
+
+// The block's values as read; which keys the design needs is known once the whole file,
+// with its [Follower] block, is read.
+struct DynamicsLines {
     FollowerDynamics d;
     bool seen[std::size(kDynamicsKeys)] = {};
-    bool damaged = !ReadBlockLines(ar, next, [&](std::string_view key, std::string_view text) {
-        const std::string value(text);
+    bool damaged = false;
+};
+
+// Every key once, each a finite number: anything else is a damaged block.
+bool ReadDynamicsBlock(platform::Archive& ar, std::string& line, DynamicsLines& block) {
+    block = DynamicsLines{};
+    auto entry = [&](std::string_view key, std::string_view value) {
         for (std::size_t i = 0; i < std::size(kDynamicsKeys); ++i) {
             if (key != kDynamicsKeys[i].name) continue;
-            cnum::Scanner s(value);
+            const std::string text(value);
+            cnum::Scanner s(text);
             double v = 0.0;
-            const bool ok = !seen[i] && s.Real(v) && s.AtEnd();
-            seen[i] = true;
-            d.*kDynamicsKeys[i].field = v;
+            const bool ok = !block.seen[i] && s.Real(v) && s.AtEnd();
+            block.seen[i] = true;
+            block.d.*kDynamicsKeys[i].field = v;
             return ok;
         }
         return true; // keys of a later version are passed over
-    });
-    for (std::size_t i = 0; i < std::size(kDynamicsKeys); ++i)
-        if (kDynamicsKeys[i].required && !seen[i]) damaged = true;
-    if (damaged || !ValidDynamics(d)) return std::nullopt;
+    };
+    return camblock::ReadBlockLines(ar, line, block.damaged, entry);
+}
+
+// The dynamics of the design's family, or nothing when the block does not give them.
+std::optional<FollowerDynamics> DynamicsOf(const DynamicsLines& block, FollowerKind kind) {
+    FollowerDynamics d = block.d;
+    for (std::size_t i = 0; i < std::size(kDynamicsKeys); ++i) {
+        const DynamicsKey& key = kDynamicsKeys[i];
+        if (!HasKey(key, FamilyOf(kind)))
+            d.*key.field = 0.0; // the other family's key is passed over
+        else if (key.required && !block.seen[i])
+            return std::nullopt;
+    }
+    if (block.damaged || !ValidDynamics(d, kind)) return std::nullopt;
     return d;
 }
 
@@ -94,9 +123,9 @@ void CLobrix::WriteText(platform::Archive& ar) const {
 
     line.clear();
     AppendFixed(line, Rg);
-    // The file has no follower field: a negative roller radius marks a flat face.
-    AppendFixedFields(
-        line, {Follower == FollowerKind::FlatFaced ? -1.0 : Rr, c, LinkLen, Display.Theta, Speed});
+    // The parameter line has no follower field: a negative roller radius marks a flat face (of
+    // either family; the [Follower] block names an oscillating one).
+    AppendFixedFields(line, {IsFlatFace(Follower) ? -1.0 : Rr, c, LinkLen, Display.Theta, Speed});
     for (int colour : Color) {
         line += ' ';
         AppendInt(line, colour);
@@ -136,10 +165,12 @@ void CLobrix::WriteText(platform::Archive& ar) const {
         ar.WriteString(line);
     }
 
+    WriteFollowerBlock(*this, ar);
     if (Dynamics) {
         line = kDynamicsHeader;
         line += kCrLf;
         for (const DynamicsKey& key : kDynamicsKeys) {
+            if (!HasKey(key, FamilyOf(Follower))) continue;
             line += key.name;
             line += '=';
             cnum::AppendShortest(line, (*Dynamics).*key.field);
@@ -160,7 +191,7 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
     int count = 0;
     auto note = [&](Problem::Kind kind, int value = 0) {
         if (problem != nullptr && problem->kind == Problem::None)
-            *problem = {kind, lineNo, value, count};
+            *problem = {kind, lineNo, value, count, {}};
     };
     // A value that did not parse is missing when nothing but blanks is left of the line.
     auto noteUnparsed = [&](const cnum::Scanner& s, int value) {
@@ -173,6 +204,7 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
     m.Dynamics.reset();
     m.DynamicsDamaged = false;
     m.Stress = {};
+    m.FollowerDamaged = false;
 
     // Any version is accepted, and so is text glued to the word.
     ++lineNo;
@@ -259,23 +291,29 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
         m.LiftTable.push_back(p);
     }
     // The empty line and the profile listing are passed over (the profile is recomputed)
-    // to the blocks after it, in any order; a block's reader hands back the header that
-    // ended it.
-    std::string next;
+    // to the blocks after it, in any order.
+    std::optional<DynamicsLines> dynamics;
+    FollowerBlock follower;
+    bool stress = false;
     bool more = ar.ReadString(line);
     while (more) {
-        const std::string_view head = TrimmedBlockText(line);
-        next.clear();
-        if (head == kDynamicsHeader) {
-            m.Dynamics = ReadDynamicsBlock(ar, next);
-            m.DynamicsDamaged = !m.Dynamics;
-        } else if (head == kStressHeader) {
-            m.Stress = ReadStressBlock(ar, next);
+        const std::string_view text = Trimmed(line);
+        if (text == kDynamicsHeader && !dynamics)
+            more = ReadDynamicsBlock(ar, line, dynamics.emplace());
+        else if (IsFollowerHeader(text) && !follower.present)
+            more = ReadFollowerBlock(ar, line, follower);
+        else if (text == kStressHeader && !stress) {
+            stress = true;
+            more = ReadStressBlock(ar, line, m.Stress);
         }
-        if (next.empty())
-            more = ar.ReadString(line);
         else
-            line = next;
+            more = ar.ReadString(line);
+    }
+    const std::string fault = ApplyFollowerBlock(follower, m);
+    if (problem != nullptr) problem->follower = fault;
+    if (dynamics) {
+        m.Dynamics = DynamicsOf(*dynamics, m.Follower);
+        m.DynamicsDamaged = !m.Dynamics;
     }
     return true;
 }
@@ -295,6 +333,8 @@ StoredDesign StoredDesign::Of(const CLobrix& m) {
     d.Dynamics = m.Dynamics;
     d.DynamicsDamaged = m.DynamicsDamaged;
     d.Stress = m.Stress;
+    d.Arm = m.Arm;
+    d.FollowerDamaged = m.FollowerDamaged;
     return d;
 }
 
@@ -313,6 +353,8 @@ void StoredDesign::ApplyTo(CLobrix& m) const {
     m.Dynamics = Dynamics;
     m.DynamicsDamaged = DynamicsDamaged;
     m.Stress = Stress;
+    m.Arm = Arm;
+    m.FollowerDamaged = FollowerDamaged;
 }
 
 bool StoredDesign::operator==(const StoredDesign& o) const {
@@ -322,7 +364,11 @@ bool StoredDesign::operator==(const StoredDesign& o) const {
     };
     auto sameDynamics = [&](const FollowerDynamics& a, const FollowerDynamics& b) {
         return same(a.Mass, b.Mass) && same(a.Spring, b.Spring) && same(a.Preload, b.Preload) &&
-               same(a.Damping, b.Damping) && same(a.Load, b.Load);
+               same(a.Damping, b.Damping) && same(a.Load, b.Load) && same(a.Inertia, b.Inertia);
+    };
+    auto sameArm = [&](const FollowerArm& a, const FollowerArm& b) {
+        return same(a.PivotDistance, b.PivotDistance) && same(a.ArmLength, b.ArmLength) &&
+               same(a.FaceOffset, b.FaceOffset) && a.PivotSide == b.PivotSide;
     };
     return same(Rg, o.Rg) && same(Rr, o.Rr) && same(c, o.c) && Follower == o.Follower &&
            Direction == o.Direction && same(Speed, o.Speed) && same(LinkLen, o.LinkLen) &&
@@ -331,5 +377,6 @@ bool StoredDesign::operator==(const StoredDesign& o) const {
                       sameRow) &&
            Dynamics.has_value() == o.Dynamics.has_value() &&
            (!Dynamics || sameDynamics(*Dynamics, *o.Dynamics)) &&
-           DynamicsDamaged == o.DynamicsDamaged && Stress == o.Stress;
+           DynamicsDamaged == o.DynamicsDamaged && Stress == o.Stress && sameArm(Arm, o.Arm) &&
+           FollowerDamaged == o.FollowerDamaged;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -30,6 +31,8 @@ struct StoredDesign {
     std::optional<FollowerDynamics> Dynamics;
     bool DynamicsDamaged = false;
     StressDesign Stress;
+    FollowerArm Arm;
+    bool FollowerDamaged = false;
 
     static StoredDesign Of(const CLobrix& model);
     // Sets these fields of the model, the table closed as CloseTurn closes it; its computed
@@ -54,6 +57,9 @@ struct CamTextProblem {
     int line = 0;  // from 1
     int value = 0; // from 1, the position of the value on its line
     int count = 0; // the row count of line 3, once read
+    // Why the [Follower] block could not be used, in English: the file reads all the same, as
+    // a translating follower (CLobrix::FollowerDamaged).
+    std::string follower;
 };
 
 // CLobrix::ReadText, noting the first problem in `problem` when that is not null. Returns

@@ -2,6 +2,7 @@
 // made: no contour, a tolerance out of range, a cutter that would gouge, an undercut unless
 // allowed, sizes no cam has, or more vertices than a curve may have.
 #include "export/camshape.h"
+#include "model/follower.h"
 
 #include "base/cnumbers.h"
 #include "export/contourmends.h"
@@ -74,7 +75,7 @@ bool SizeTooLarge(const CLobrix& cam, ShapeError& error) {
         return true;
     };
     if (large(ShapeError::BaseRadius, cam.Rg, 0)) return true;
-    if (cam.Follower == FollowerKind::RollerOrKnife &&
+    if (IsRoller(cam.Follower) &&
         (large(ShapeError::RollerRadius, cam.Rr, 0) || large(ShapeError::Offset, cam.c, 0)))
         return true;
     for (const LiftPoint& p : cam.LiftTable)
@@ -107,9 +108,14 @@ Curves SampleCurves(const CLobrix& cam, double tolerance, double cutterRadius,
         needed = static_cast<double>(p.size());
         return false;
     };
-    const bool hasPitch = cam.Follower == FollowerKind::RollerOrKnife;
+    const bool hasPitch = IsRoller(cam.Follower);
     s = CamShape{};
     s.BaseRadius = cam.Rg;
+    if (IsOscillating(cam.Follower)) {
+        const ArmVector b = GroundToCam(cam.Profile.Alpha0, cam.Direction, 0.0,
+                                        ArmStateFor(cam, cam.MotionAt(0.0)).pivot);
+        s.Pivot = Vertex{0.0, b.x, b.y};
+    }
     s.Undercut = undercut;
     if (!sample(AsCurve([&cam](double t) { return ContourPointAt(cam, t); }), s.Contour))
         return Curves::OverBudget;
@@ -205,7 +211,7 @@ ShapeError CheckCamShape(const CLobrix& cam, const ExportOptions& options,
         return error;
     }
     if (SizeTooLarge(cam, error)) return error;
-    const bool hasPitch = cam.Follower == FollowerKind::RollerOrKnife;
+    const bool hasPitch = IsRoller(cam.Follower);
     if (!IsFinite(ContourPointAt(cam, 0.0)) || (hasPitch && !IsFinite(PitchPointAt(cam, 0.0)))) {
         error.kind = ShapeError::NoContour;
         return error;

@@ -31,7 +31,7 @@ ShapeError CheckCsv(const CLobrix& cam, const ExportOptions& options, CamShape& 
     std::vector<AngleRange> undercut;
     ShapeError error = CheckCamShape(cam, options, undercut);
     if (error.kind != ShapeError::None) return error;
-    const bool hasPitch = cam.Follower == FollowerKind::RollerOrKnife;
+    const bool hasPitch = IsRoller(cam.Follower);
     for (const ProfilePoint& row : cam.Profile.ProfileTable)
         if (!IsFinite(ContourPointAt(cam, row.Theta)) ||
             (hasPitch && !IsFinite(PitchPointAt(cam, row.Theta)))) {

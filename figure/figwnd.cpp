@@ -193,7 +193,7 @@ void CFigWnd::UpdateSeries() {
     series_[ContactForce].clear();
     if (document_ == nullptr) return;
     const CLobrix& cam = document_->Lobrix;
-    const bool force = cam.Dynamics && ValidDynamics(*cam.Dynamics);
+    const bool force = cam.Dynamics && ValidDynamics(*cam.Dynamics, cam.Follower);
     const double omega = AngularSpeed(cam.Speed);
     series_[Jerk].reserve(cam.Profile.ProfileTable.size());
     series_[Pressure].reserve(cam.Profile.ProfileTable.size());
@@ -204,7 +204,7 @@ void CFigWnd::UpdateSeries() {
         series_[Pressure].push_back(row.Pressure);
         if (force)
             series_[ContactForce].push_back(
-                ::ContactForce(*cam.Dynamics, {law.y, law.v, law.a}, omega));
+                ContactForceAt(cam, *cam.Dynamics, {law.y, law.v, law.a}, omega));
     }
 }
 

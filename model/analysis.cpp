@@ -1,6 +1,7 @@
 // Exact geometry at any angle: jerk with the joint rules, the pitch curve and the contact
 // point, their radii of curvature and the pressure angle, all from the laws' own derivatives.
 #include "model/analysis.h"
+#include "model/follower.h"
 #include "model/turn_start.h"
 
 #include <algorithm>
@@ -49,9 +50,8 @@ Guide GuideOf(const CLobrix& cam, const Motion& m) {
 // From the guide's frame to the cam frame at theta = 0: a turn by theta - Alpha0, then the
 // mirror of a counter-clockwise cam.
 CurvePoint ToCamFrame(const CLobrix& cam, double thetaDeg, double gx, double gy) {
-    const double phi = thetaDeg * DegToRad - cam.Profile.Alpha0;
-    const double s = std::sin(phi), c = std::cos(phi);
-    return {gx * c - gy * s, Sign(cam.Direction) * (gx * s + gy * c)};
+    const ArmVector p = GroundToCam(cam.Profile.Alpha0, cam.Direction, thetaDeg, {gx, gy});
+    return {p.x, p.y};
 }
 
 } // namespace
@@ -90,7 +90,11 @@ double JerkAt(const CLobrix& cam, double thetaDeg) {
 }
 
 CurvePoint PitchPointFor(const CLobrix& cam, double thetaDeg, const Motion& m) {
-    if (cam.Follower != FollowerKind::RollerOrKnife) return {Nan, Nan};
+    if (IsFlatFace(cam.Follower)) return {Nan, Nan};
+    if (IsOscillating(cam.Follower)) {
+        const ArmVector p = ArmStateFor(cam, m).centre;
+        return ToCamFrame(cam, thetaDeg, p.x, p.y);
+    }
     const Guide g = GuideOf(cam, m);
     return ToCamFrame(cam, thetaDeg, g.x, g.F);
 }
@@ -99,8 +103,12 @@ CurvePoint PitchPointFor(const CLobrix& cam, double thetaDeg, const Motion& m) {
 // guide backwards), so the normal toward the cam is -(x + v, F) / |.|. Flat face: the
 // envelope of the face lines, at y' along the face.
 CurvePoint ContourPointFor(const CLobrix& cam, double thetaDeg, const Motion& m) {
+    if (IsOscillating(cam.Follower)) {
+        const ArmVector p = ArmStateFor(cam, m).contact;
+        return ToCamFrame(cam, thetaDeg, p.x, p.y);
+    }
     const Guide g = GuideOf(cam, m);
-    if (cam.Follower != FollowerKind::RollerOrKnife) {
+    if (IsFlatFace(cam.Follower)) {
         const double t = thetaDeg * DegToRad;
         const double s = std::sin(t), c = std::cos(t);
         return {g.F * c - m.v * s, Sign(cam.Direction) * (g.F * s + m.v * c)};
@@ -114,7 +122,8 @@ CurvePoint ContourPointFor(const CLobrix& cam, double thetaDeg, const Motion& m)
 // With P' = (-F, x + v) and P'' = (-x - 2v, a - F) in the guide frame, the curvature is
 // (P' x P'') / |P'|^3; positive for a bend round the cam centre.
 double PitchRadiusFor(const CLobrix& cam, const Motion& m) {
-    if (cam.Follower != FollowerKind::RollerOrKnife) return Nan;
+    if (IsOscillating(cam.Follower)) return ArmPitchRadius(cam, m);
+    if (IsFlatFace(cam.Follower)) return Nan;
     const Guide g = GuideOf(cam, m);
     const double u = g.x + m.v;
     if (IsInfinite(m.a)) {
@@ -127,17 +136,20 @@ double PitchRadiusFor(const CLobrix& cam, const Motion& m) {
 }
 
 double ContourRadiusFor(const CLobrix& cam, const Motion& m) {
-    if (cam.Follower != FollowerKind::RollerOrKnife) return Clamped(cam.Rg + m.y + m.a);
+    if (IsOscillating(cam.Follower)) return ArmContourRadius(cam, m);
+    if (IsFlatFace(cam.Follower)) return Clamped(cam.Rg + m.y + m.a);
     return PitchRadiusFor(cam, m) - cam.Rr;
 }
 
 double PressureAngleTangentFor(const CLobrix& cam, const Motion& m) {
-    if (cam.Follower != FollowerKind::RollerOrKnife) return 0.0;
+    if (IsOscillating(cam.Follower)) return std::tan(ArmPressureAngle(cam, m) * DegToRad);
+    if (IsFlatFace(cam.Follower)) return 0.0;
     const Guide g = GuideOf(cam, m);
     return (g.x + m.v) / g.F;
 }
 
 double PressureAngleFor(const CLobrix& cam, const Motion& m) {
+    if (IsOscillating(cam.Follower)) return ArmPressureAngle(cam, m);
     return std::atan(PressureAngleTangentFor(cam, m)) * RadToDeg;
 }
 
@@ -155,4 +167,8 @@ double PitchRadiusAt(const CLobrix& cam, double thetaDeg) {
 
 double ContourRadiusAt(const CLobrix& cam, double thetaDeg) {
     return ContourRadiusFor(cam, cam.MotionAt(thetaDeg));
+}
+
+double PressureAngleAt(const CLobrix& cam, double thetaDeg) {
+    return PressureAngleFor(cam, cam.MotionAt(thetaDeg));
 }

@@ -62,3 +62,5 @@ CurvePoint ContourPointAt(const CLobrix& cam, double thetaDeg);
 double PitchRadiusAt(const CLobrix& cam, double thetaDeg);
 // Roller and knife edge: pitch radius - Rr; flat face: Rg + y + y'' (y'' per radian squared).
 double ContourRadiusAt(const CLobrix& cam, double thetaDeg);
+// Degrees, the profile listing's pressure angle at any angle.
+double PressureAngleAt(const CLobrix& cam, double thetaDeg);

@@ -187,7 +187,7 @@ void CLobrix::DrawFollower(Surface& dc) const {
     const ColorRef colour = SlotColour(Color[2]);
     dc.SelectPen(Pen::Solid(1, colour));
     dc.SelectBrush(Display.Fill[2] != 0 ? Brush::Solid(colour) : Brush::None());
-    if (Follower != FollowerKind::RollerOrKnife) {
+    if (IsFlatFace(Follower)) {
         // The face spans the whole cam: 2 hw + 1 pixels.
         const int hw = RoundInt(Profile.MaxRadius * s);
         dc.MoveTo(SubPx(xf, hw), yf);

@@ -1,5 +1,6 @@
 // The follower's contact force and what follows from it, in SI units inside.
 #include "model/dynamics.h"
+#include "model/follower.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,12 @@ bool StaysOnAt(const std::vector<ForceTerms>& terms, double omega) {
 } // namespace
 
 bool ValidDynamics(const FollowerDynamics& d) {
-    return std::isfinite(d.Mass) && d.Mass > 0 && std::isfinite(d.Spring) && d.Spring >= 0 &&
+    return ValidDynamics(d, FollowerKind::RollerOrKnife);
+}
+
+bool ValidDynamics(const FollowerDynamics& d, FollowerKind kind) {
+    const double moving = IsOscillating(kind) ? d.Inertia : d.Mass;
+    return std::isfinite(moving) && moving > 0 && std::isfinite(d.Spring) && d.Spring >= 0 &&
            std::isfinite(d.Preload) && d.Preload >= 0 && std::isfinite(d.Damping) &&
            d.Damping >= 0 && d.Damping < 1 && std::isfinite(d.Load);
 }
@@ -127,4 +133,28 @@ double PreloadNeededAt(const FollowerDynamics& d, const Motion& m, double omega)
     const double pull =
         -(d.Mass * m.a * MmToM * omega * omega + DampingCoefficient(d) * m.v * MmToM * omega);
     return SafetyFactor * std::max(pull, 0.0) - (d.Spring * m.y + d.Load);
+}
+
+double LiftUnitToSI(FollowerKind kind) {
+    return IsOscillating(kind) ? DegToRad : MmToM;
+}
+
+FollowerDynamics GeneralizedDynamics(const FollowerDynamics& d, FollowerKind kind) {
+    if (!IsOscillating(kind)) return d;
+    // The formulas take k per mm and the inertia and damping terms times 1e-3 per mm: per
+    // degree of swing they need DegToRad in those places.
+    FollowerDynamics g = d;
+    g.Mass = d.Inertia * DegToRad / MmToM;
+    g.Spring = d.Spring * DegToRad;
+    g.Inertia = 0.0;
+    return g;
+}
+
+double ContactForceAt(const CLobrix& cam, const FollowerDynamics& d, const Motion& m,
+                      double omega) {
+    if (!IsOscillating(cam.Follower)) return ContactForce(d, m, omega);
+    const double torque = ContactForce(GeneralizedDynamics(d, cam.Follower), m, omega);
+    const double lever = ArmStateFor(cam, m).lever * MmToM;
+    if (IsInfinite(torque)) return InfiniteMarker(torque * lever);
+    return torque / lever;
 }

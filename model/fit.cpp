@@ -35,7 +35,7 @@ CLobrix::Extent ExtentAt(const CLobrix& cam, const ProfileReach& reach, double s
     CLobrix::Extent e{-std::max(disc, kMarkArm), -std::max(disc, kMarkArm),
                       std::max(disc, kMarkArm), std::max(disc, kMarkArm)};
     // The follower's foot (roller or flat face) on its line x = c.
-    const bool roller = cam.Follower == FollowerKind::RollerOrKnife;
+    const bool roller = IsRoller(cam.Follower);
     const double foot = (roller ? std::max(cam.Rr, 0.0) : cam.Profile.MaxRadius) * s;
     e.left = std::min(e.left, cam.c * s - foot);
     e.right = std::max(e.right, cam.c * s + foot);

@@ -28,4 +28,5 @@ void CLobrix::Clear() {
     Dynamics.reset();
     DynamicsDamaged = false;
     Stress = {};
+    FollowerDamaged = false;
 }

@@ -28,7 +28,7 @@ inline constexpr double RadToDeg = 180.0 / std::numbers::pi;
 
 struct LiftPoint {
     double Angle; // degrees
-    double Lift;  // mm
+    double Lift;  // mm; degrees of swing for an oscillating follower
     LawCode Kind; // the law of the interval ending here
 };
 
@@ -42,7 +42,7 @@ inline bool TooShortToMove(const LiftPoint& p0, const LiftPoint& p1) {
 // its centre, y up, mirrored for counter-clockwise rotation).
 struct ProfilePoint {
     double Theta;    // degrees
-    double Lift;     // mm
+    double Lift;     // mm (oscillating: degrees of swing, and Vel, Acc per degree of it)
     double Vel;      // mm per degree
     double Acc;      // mm per degree and radian (per radian squared times DegToRad), or a marker
     double X, Y;     // mm
@@ -66,16 +66,35 @@ struct SpikeEnds {
     int top = -32768, bottom = 32767;
 };
 
-// The follower's dynamics (translating, spring-closed, one degree of freedom) as the design
-// stores them: mass m [kg], spring rate k [N/mm], preload F0 [N] at lift 0, damping ratio
-// zeta and a constant external load [N] along the line of motion.
+// The follower's dynamics (spring-closed, one degree of freedom) as the design stores them,
+// in the units of the follower's family. Translating: mass m [kg] (Mass), spring rate k
+// [N/mm], preload F0 [N] at lift 0, a constant external load [N] along the line of motion.
+// Oscillating: the arm's moment of inertia J [kg m^2] about the pivot (Inertia), a torsion
+// spring k [N m/rad], preload torque T0 [N m] at swing 0, a constant load torque T_ext [N m]
+// (positive where it presses the arm onto the cam, as the spring does). Damping is the
+// damping ratio zeta of either. The field of the other family stays 0.
 struct FollowerDynamics {
     double Mass = 0.0;
     double Spring = 0.0;
     double Preload = 0.0;
     double Damping = 0.0;
     double Load = 0.0;
+    double Inertia = 0.0;
     bool operator==(const FollowerDynamics&) const = default;
+};
+
+// The arm of an oscillating follower, mm. PivotDistance a: from the cam centre to the arm's
+// pivot. ArmLength L: from the pivot to the roller centre (rollers and knife edges only).
+// FaceOffset e: the flat face's line from the pivot, on the cam's side (flat faces only; 0:
+// the line passes through the pivot). PivotSide +1: the cam's surface under the follower moves
+// toward the pivot; -1: away from it (which of the two the arm is pushed or pulled by).
+// Unused by a translating follower, whose file stores none of it.
+struct FollowerArm {
+    double PivotDistance = 90.0;
+    double ArmLength = 70.0;
+    double FaceOffset = 0.0;
+    int PivotSide = 1;
+    bool operator==(const FollowerArm&) const = default;
 };
 
 // Magnitudes from here on stand for an infinite acceleration.
@@ -121,6 +140,8 @@ struct CamProfile {
     double Y0 = 100.0;
     // Radians: the direction of that point from the centre at theta 0.
     double Alpha0 = std::numbers::pi / 2;
+    // Radians: an oscillating follower's arm angle at zero swing (psi0).
+    double ArmRest = 0.0;
     double MaxRadius = 100.0; // mm, the rows' largest radius (to the roller centre), Rg at least
     double MaxLift = 0.0;     // mm, the table's largest lift
     std::vector<ProfilePoint> ProfileTable;
@@ -141,7 +162,7 @@ struct CamDisplay {
 
 // The mechanism at one angle, as the status bar shows it.
 struct AngleState {
-    double Lift;     // mm
+    double Lift;     // mm; degrees of swing for an oscillating follower
     double Pressure; // degrees
 };
 
@@ -150,7 +171,14 @@ class CLobrix {
     double Rg = 100.0; // mm, base circle radius
     double Rr = 0.0;   // mm, roller radius; 0: knife edge
     FollowerKind Follower = FollowerKind::RollerOrKnife;
-    double c = 0.0;        // mm, offset of the line of motion from the cam centre
+    double c = 0.0; // mm, offset of the line of motion from the cam centre (translating only)
+    // An oscillating follower's arm. For such a follower the lift (LiftTable's, the profile's
+    // Lift) is the arm's swing in degrees, positive away from the cam, and its derivatives are
+    // degrees per degree (per radian in Motion) of cam angle.
+    FollowerArm Arm;
+    // The file's [Follower] block could not be read or named an arm no cam can be made for:
+    // the design opened as a translating follower.
+    bool FollowerDamaged = false;
     double CalcStep = 2.0; // degrees
     std::vector<LiftPoint> LiftTable;
     // Set by CloseTurn, the step that follows every setting of LiftTable: its angles ascend

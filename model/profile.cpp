@@ -1,5 +1,6 @@
 // Profile synthesis: the follower's reference position, one contour point and pressure angle
 // per calculation step over a full turn, and the extremes of radius and lift.
+#include "model/follower.h"
 #include "model/lobrix.h"
 #include "model/turn_start.h"
 
@@ -14,11 +15,12 @@ ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double 
 
 ContourPoint CLobrix::PointAbout(const CamProfile& reference, double angle, double y, double v,
                                  double a) const {
+    if (IsOscillating(Follower)) return ArmPointAbout(*this, reference, angle, {y, v, a});
     const double x = Sign(Direction) * c; // the offset mirrors with the direction of rotation
     const double F = y + reference.Y0;
     const double thetaR = angle * DegToRad;
     double R, X, Y, phi;
-    if (Follower == FollowerKind::RollerOrKnife) {
+    if (IsRoller(Follower)) {
         R = std::sqrt(F * F + x * x);
         const double delta = std::atan(F * v / (R * R));
         double polar;
@@ -70,7 +72,9 @@ CamProfile CLobrix::ComputeProfile() const {
     CamProfile out;
     out.MaxRadius = Rg;
     out.MaxLift = 0.0;
-    if (Follower == FollowerKind::RollerOrKnife) {
+    if (IsOscillating(Follower)) {
+        ArmReference(*this, out);
+    } else if (IsRoller(Follower)) {
         out.Y0 = std::sqrt((Rr + Rg) * (Rr + Rg) - c * c);
         out.Alpha0 = std::atan2(out.Y0, Sign(Direction) * c);
     } else {

@@ -155,6 +155,8 @@ PointContact HertzPoint(double forceN, double kx, double ky, double compliance) 
 
 ContactLoad ContactLoadAt(const CLobrix& cam, const FollowerDynamics& d, const Motion& m,
                           double omega) {
+    // An arm's force is already along the contact normal: its torque over the normal's lever.
+    if (IsOscillating(cam.Follower)) return {ContactForceAt(cam, d, m, omega), ContourRadiusFor(cam, m)};
     double force = ContactForce(d, m, omega);
     const double t = PressureAngleTangentFor(cam, m);
     if (!IsInfinite(force)) force *= std::sqrt(1 + t * t); // over cos(psi)
@@ -164,11 +166,11 @@ ContactLoad ContactLoadAt(const CLobrix& cam, const FollowerDynamics& d, const M
 std::vector<StressPoint> StressCurve(const CLobrix& cam, const FollowerDynamics& d,
                                      const StressInputs& s) {
     std::vector<StressPoint> curve;
-    const bool roller = cam.Follower == FollowerKind::RollerOrKnife;
+    const bool roller = IsRoller(cam.Follower);
     if (roller && !(cam.Rr > 0)) return curve;
     const std::optional<Material> camMaterial = ParseMaterial(s.CamMaterial);
     const std::optional<Material> rollerMaterial = ParseMaterial(s.RollerMaterial);
-    if (!ValidDynamics(d) || !ValidStressInputs(s) || !camMaterial || !rollerMaterial) return curve;
+    if (!ValidDynamics(d, cam.Follower) || !ValidStressInputs(s) || !camMaterial || !rollerMaterial) return curve;
     const double compliance = ContactCompliance(*camMaterial, *rollerMaterial);
     const double rollerCurvature = roller ? 1 / cam.Rr : 0.0;
     const double crownCurvature = roller && s.CrownRadius > 0 ? 1 / s.CrownRadius : 0.0;
@@ -192,13 +194,13 @@ StressReport RunStress(const CLobrix& cam) {
     r.cam = *ParseMaterial(r.inputs.CamMaterial);
     r.roller = *ParseMaterial(r.inputs.RollerMaterial);
     r.allowable = std::min(r.cam.allowableMPa, r.roller.allowableMPa);
-    const bool roller = cam.Follower == FollowerKind::RollerOrKnife;
+    const bool roller = IsRoller(cam.Follower);
     r.pointContact = roller && r.inputs.CrownRadius > 0;
     if (roller && !(cam.Rr > 0)) {
         r.status = StressStatus::KnifeEdge;
         return r;
     }
-    if (cam.DynamicsDamaged || !cam.Dynamics || !ValidDynamics(*cam.Dynamics)) {
+    if (cam.DynamicsDamaged || !cam.Dynamics || !ValidDynamics(*cam.Dynamics, cam.Follower)) {
         r.status = StressStatus::NoDynamics;
         return r;
     }

@@ -112,6 +112,9 @@ struct FindingText {
     std::string operator()(const finding::DynamicsBlock&) const {
         return Tr("Check", "ファイルの [Dynamics] が壊れています: 動力学は未設定");
     }
+    std::string operator()(const finding::FollowerBlock&) const {
+        return Tr("Check", "ファイルの [Follower] が使えません: 直動従節として開きました");
+    }
     std::string operator()(const finding::Undercut&) const { return {}; }
     std::string operator()(const finding::PressureAngle&) const { return {}; }
     std::string operator()(const finding::Jump&) const { return {}; }
@@ -136,6 +139,7 @@ struct FindingStatus {
     std::string operator()(const finding::DynamicsBlock&) const { return {}; }
     std::string operator()(const finding::NoTable&) const { return {}; }
     std::string operator()(const finding::ContactStress& f) const { return StressStatusText(f); }
+    std::string operator()(const finding::FollowerBlock&) const { return {}; }
 };
 
 std::string JointAngles(const CheckReport& r, bool velocity) {
@@ -231,7 +235,7 @@ std::string CheckAtText(const AngleValue& v, const std::string& value) {
 
 std::vector<CheckLine> CheckSummary(const CheckReport& r, const CLobrix& cam) {
     std::vector<CheckLine> lines;
-    const bool flat = r.follower != FollowerKind::RollerOrKnife;
+    const bool flat = IsFlatFace(r.follower);
     const std::string limit = "±" + cnum::General(r.pressureLimit, 4) + "°";
 
     if (r.pressureMax && r.pressureMin) {

@@ -48,13 +48,13 @@ bool CLobrixView::AskCamParameters() {
     if (m == nullptr) return false;
     CCamParamDlg dlg(DialogOwner());
     Stop();
-    dlg.Follower = m->Follower == FollowerKind::FlatFaced ? 1 : 0;
+    dlg.Follower = IsFlatFace(m->Follower) ? 1 : 0;
     dlg.Rg = m->Rg;
     dlg.Rr = m->Rr;
     dlg.c = m->c;
     dlg.Direction = m->Direction == Rotation::CounterClockwise ? 1 : 0;
     if (dlg.DoModal() != platform::kIdOk) return false;
-    m->Follower = dlg.Follower > 0 ? FollowerKind::FlatFaced : FollowerKind::RollerOrKnife;
+    m->Follower = KindOf(FamilyOf(m->Follower), dlg.Follower > 0);
     m->Rg = dlg.Rg;
     // A flat face keeps the greyed radius it was given, as a size only.
     m->Rr = std::fabs(dlg.Rr);

@@ -1,7 +1,8 @@
-// Test helper: a design written to the bytes of its cam file, and bytes read back as a
-// design, through the real Archive on a file in a temporary folder.
+// Test helper: a design written to the bytes of its cam file and read back from bytes, through
+// a real file as the program writes and reads it.
 #pragma once
 
+#include "doc/camfile.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
 #include "support/temp_dir.h"
@@ -23,12 +24,13 @@ inline std::string WriteToBytes(const CLobrix& m) {
     return ReadFile(dir / "cam.txt");
 }
 
-inline bool ReadFromBytes(CLobrix& m, const std::string& bytes) {
+// ReadCamText, with its note of the first problem in `problem` when that is not null.
+inline bool ReadFromBytes(CLobrix& m, const std::string& bytes, CamTextProblem* problem = nullptr) {
     TempDir dir;
     EXPECT_TRUE(WriteFile(dir / "cam.txt", bytes));
     platform::Archive ar(dir / "cam.txt", platform::Archive::Mode::Load);
     EXPECT_TRUE(ar.IsOpen());
-    return m.ReadText(ar);
+    return ReadCamText(m, ar, problem);
 }
 
 } // namespace testsupport
