@@ -1,7 +1,8 @@
 // The cam text file: header "Lobrix 1.6", the parameter line, the displacement table
 // and, for the reader's eyes only, the computed profile listing; after it, when the design
-// has them, the follower's dynamics as a block "[Dynamics]" of Key=value lines, which a
-// reader that stops after the rows never sees.
+// has them, the follower's dynamics as a block "[Dynamics]" of Key=value lines and the
+// laws from data as "[Motion]" (doc/block_motion.cpp), which a reader that stops after the
+// rows never sees.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "base/cnumbers.h"
+#include "doc/block_motion.h"
 #include "doc/camfile.h"
 #include "model/dynamics.h"
 #include "model/lobrix.h"
@@ -65,14 +67,19 @@ std::string_view Trimmed(std::string_view s) {
 
 // The block's lines up to the end of the file, a blank line or another section. Every key
 // once, each a finite number the dynamics accept: anything else is a damaged block.
-std::optional<FollowerDynamics> ReadDynamicsBlock(platform::Archive& ar) {
+// `stopped`: it ended at a line, left in `line`, before the end of the file.
+std::optional<FollowerDynamics> ReadDynamicsBlock(platform::Archive& ar, std::string& line,
+                                                  bool& stopped) {
     FollowerDynamics d;
     bool seen[std::size(kDynamicsKeys)] = {};
     bool damaged = false;
-    std::string line;
+    stopped = false;
     while (ar.ReadString(line)) {
         const std::string_view text = Trimmed(line);
-        if (text.empty() || text.front() == '[') break;
+        if (text.empty() || text.front() == '[') {
+            stopped = true;
+            break;
+        }
         const std::size_t eq = text.find('=');
         if (eq == std::string_view::npos) {
             damaged = true;
@@ -161,6 +168,7 @@ void CLobrix::WriteText(platform::Archive& ar) const {
         }
         ar.WriteString(line);
     }
+    WriteMotionBlock(*this, ar);
 }
 
 bool CLobrix::ReadText(platform::Archive& ar) {
@@ -271,12 +279,20 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
         m.LiftTable.push_back(p);
     }
     // The empty line and the profile listing are passed over (the profile is recomputed)
-    // to the dynamics block, if there is one.
-    while (ar.ReadString(line)) {
-        if (Trimmed(line) != kDynamicsHeader) continue;
-        m.Dynamics = ReadDynamicsBlock(ar);
-        m.DynamicsDamaged = !m.Dynamics;
-        break;
+    // to the blocks after it, in any order; a block hands back the line that ended it.
+    bool dynamicsRead = false;
+    bool more = static_cast<bool>(ar.ReadString(line));
+    while (more) {
+        const std::string_view header = Trimmed(line);
+        if (header == kDynamicsHeader && !dynamicsRead) {
+            m.Dynamics = ReadDynamicsBlock(ar, line, more);
+            m.DynamicsDamaged = !m.Dynamics;
+            dynamicsRead = true;
+        } else if (header == kMotionHeader) {
+            more = ReadMotionBlock(m, ar, line);
+        } else {
+            more = static_cast<bool>(ar.ReadString(line));
+        }
     }
     return true;
 }
@@ -317,7 +333,8 @@ void StoredDesign::ApplyTo(CLobrix& m) const {
 bool StoredDesign::operator==(const StoredDesign& o) const {
     auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     auto sameRow = [&](const LiftPoint& a, const LiftPoint& b) {
-        return same(a.Angle, b.Angle) && same(a.Lift, b.Lift) && a.Kind == b.Kind;
+        return same(a.Angle, b.Angle) && same(a.Lift, b.Lift) && a.Kind == b.Kind &&
+               SameDesign(a.Design, b.Design);
     };
     auto sameDynamics = [&](const FollowerDynamics& a, const FollowerDynamics& b) {
         return same(a.Mass, b.Mass) && same(a.Spring, b.Spring) && same(a.Preload, b.Preload) &&

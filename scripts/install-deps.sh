@@ -21,6 +21,8 @@ PACKAGES=(
   # exports: DXF writer, SVG and images; Clipper for the loops of undercut, corner and step
   # outlines and the cutter path round their corners
   libdxflib-dev qt6-svg-dev libpolyclipping-dev
+  # the pivoted LU and sparse LU of the laws solved from conditions and points
+  libeigen3-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # reference images of the pixel tests
