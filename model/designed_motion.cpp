@@ -219,7 +219,7 @@ NormalisedMotion DesignedMotion::Evaluate(double T) const {
     double s = 0, v = 0, a = 0, j = 0;
     for (std::size_t i = c.size(); i-- > 0;) {
         j = j * u + a;
-        a = a * u + 2 * v;
+        a = a * u + v;
         v = v * u + s;
         s = s * u + c[i];
     }
