@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-const char* PlaceName(MotionCondition::Place p) {
-    return p == MotionCondition::Place::Start ? "start" : "end";
-}
-
 int OrderOf(const std::string& word) {
     for (int k = 0; k < 4; ++k)
         if (word == OrderName(k)) return k;
@@ -72,26 +68,10 @@ void WriteMotionBlock(const CLobrix& m, platform::Archive& ar) {
             !p.Kind.Known())
             continue;
         const std::string row = std::to_string(i + 1);
-        for (const MotionCondition& c : p.Design->design.conditions) {
-            text += "C " + row + ' ' + OrderName(c.order) + ' ';
-            if (c.place == MotionCondition::Place::Inside)
-                cnum::AppendShortest(text, c.angle);
-            else
-                text += PlaceName(c.place);
-            text += ' ';
-            if (c.match)
-                text += "match";
-            else
-                cnum::AppendShortest(text, c.value);
-            text += kCrLf;
-        }
-        for (const SplinePoint& s : p.Design->design.points) {
-            text += "P " + row + ' ';
-            cnum::AppendShortest(text, s.angle);
-            text += ' ';
-            cnum::AppendShortest(text, s.lift);
-            text += kCrLf;
-        }
+        for (const MotionCondition& c : p.Design->design.conditions)
+            text += "C " + row + ' ' + ConditionWords(c) + kCrLf;
+        for (const SplinePoint& s : p.Design->design.points)
+            text += "P " + row + ' ' + PointWords(s) + kCrLf;
     }
     if (text.empty()) return;
     ar.WriteString(std::string(kMotionHeader) + kCrLf + text);

@@ -322,6 +322,29 @@ const char* OrderName(int order) {
     return order >= 0 && order < 4 ? names[order] : "?";
 }
 
+std::string ConditionWords(const MotionCondition& c) {
+    std::string t = OrderName(c.order);
+    t += ' ';
+    if (c.place == MotionCondition::Place::Inside)
+        cnum::AppendShortest(t, c.angle);
+    else
+        t += c.place == MotionCondition::Place::Start ? "start" : "end";
+    t += ' ';
+    if (c.match)
+        t += "match";
+    else
+        cnum::AppendShortest(t, c.value);
+    return t;
+}
+
+std::string PointWords(const SplinePoint& p) {
+    std::string t;
+    cnum::AppendShortest(t, p.angle);
+    t += ' ';
+    cnum::AppendShortest(t, p.lift);
+    return t;
+}
+
 std::string DescribeProblem(const MotionProblem& p) {
     const std::string a = std::to_string(p.first), b = std::to_string(p.second);
     switch (p.kind) {

@@ -109,3 +109,7 @@ std::string DescribeProblem(const MotionProblem& p);
 
 // "s", "v", "a", "j" for orders 0 to 3.
 const char* OrderName(int order);
+// "v start match", "s 150 12.5": the words of the file's condition line after its row, C
+// locale, shortest exact digits; "200 3.25" for a point.
+std::string ConditionWords(const MotionCondition& c);
+std::string PointWords(const SplinePoint& p);
