@@ -317,6 +317,10 @@ PointsText ParsePoints(const std::string& text) {
     return out;
 }
 
+const char* LiftUnit(FollowerKind) {
+    return "mm";
+}
+
 const char* OrderName(int order) {
     static const char* const names[] = {"s", "v", "a", "j"};
     return order >= 0 && order < 4 ? names[order] : "?";

@@ -5,6 +5,8 @@
 // the lift as a number), derivatives per degree of cam angle.
 #pragma once
 
+#include "model/kinds.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -106,6 +108,10 @@ PointsText ParsePoints(const std::string& text);
 
 // The English message of a problem, for the command line and the check.
 std::string DescribeProblem(const MotionProblem& p);
+
+// The unit of the table's lift column for a follower, which the laws from data show their
+// values in: "mm" for a translating follower.
+const char* LiftUnit(FollowerKind kind);
 
 // "s", "v", "a", "j" for orders 0 to 3.
 const char* OrderName(int order);

@@ -125,6 +125,7 @@ DialogTemplate LiftCurve() {
                 Button(IDC_ADD_CHANGE, QT_TRANSLATE_NOOP("Dialog", "追加/変更"), 170, 68, 40, 15,
                        st::Default),
                 Button(IDC_DELETE, QT_TRANSLATE_NOOP("Dialog", "削除"), 215, 68, 30, 15),
+                Button(IDC_CONDITIONS, QT_TRANSLATE_NOOP("Dialog", "条件…"), 250, 68, 40, 15),
                 Label(QT_TRANSLATE_NOOP("Dialog", "計算刻み"), 175, 96, 35, 10),
                 Edit(IDC_LIFT_STEP, 215, 93, 25, 12),
                 Label(QT_TRANSLATE_NOOP("Dialog", "角度"), 10, 10, 35, 11, st::Center | st::Sunken),
