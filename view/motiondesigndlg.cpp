@@ -140,8 +140,8 @@ CMotionDesignDlg::CMotionDesignDlg(QWidget* owner, std::vector<LiftPoint> table,
                                           Q(Tr("Motion", "角度") + " (°)"), Q(Tr("Motion", "値")),
                                           Q(Tr("Motion", "単位")), Q(Tr("Motion", "隣に一致"))});
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grid_->horizontalHeader()->setSectionResizeMode(points ? kPointLift : kValue,
-                                                    QHeaderView::Stretch);
+    grid_->horizontalHeader()->setSectionResizeMode(
+        points ? static_cast<int>(kPointLift) : static_cast<int>(kValue), QHeaderView::Stretch);
     grid_->verticalHeader()->setVisible(true);
     layout->addWidget(grid_, 1);
 

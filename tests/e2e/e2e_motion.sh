@@ -27,8 +27,11 @@ M=$(window_named "$MOTION")
 press "$M" Return
 check "OK takes the conditions" wait_for 10 no_window "$MOTION"
 check "the editor stays" has_window "^変位曲線設定$"
-press "$D" shift+Tab shift+Tab
-editor_add_row 240 20
+# The angle and lift fields lie at (215, 13) and (215, 28), 25 x 12 units.
+set_field "$D" 215 13 25 12 295 135 240
+set_field "$D" 215 28 25 12 295 135 20
+# The dwell by the first law: Home in the drop-down.
+press "$D" Tab Home Return
 [ -n "${E2E_SHOTS:-}" ] && screenshot "$E2E_SHOTS/editor-ja.png" "$D"
 editor_ok
 
