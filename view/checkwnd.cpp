@@ -8,6 +8,7 @@
 #include "model/lobrix.h"
 #include "platform/translation.h"
 #include "view/liftcurvedlg.h"
+#include "view/motiondesigndlg.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -116,8 +117,8 @@ struct FindingText {
             return Format(Tr("Check", "ファイルの [Motion] が壊れているか定義がありません: %1 "
                                       "(3-4-5次多項式として計算)"),
                           {Row(f.row)});
-        return Format(Tr("Check", "曲線の定義が使えません: %1 (3-4-5次多項式として計算)"),
-                      {Row(f.row)});
+        return Format(Tr("Check", "曲線の定義が使えません: %1: %2 (3-4-5次多項式として計算)"),
+                      {Row(f.row), CMotionDesignDlg::ProblemText(f.problem)});
     }
     std::string operator()(const finding::Undercut&) const { return {}; }
     std::string operator()(const finding::PressureAngle&) const { return {}; }

@@ -117,8 +117,7 @@ CMotionDesignDlg::CMotionDesignDlg(QWidget* owner, std::vector<LiftPoint> table,
       input_(Describe(table_[row].Kind.Law()).input), unit_(std::move(liftUnit)), design_(initial) {
     setObjectName("motionDesign");
     const bool points = input_ == LawInput::Points;
-    setWindowTitle(
-        Q(points ? Tr("Motion", "スプライン (点列)") : Tr("Motion", "多項式 (条件指定)")));
+    setWindowTitle(Q(Tr("Law", Describe(table_[row].Kind.Law()).japanese)));
     auto* layout = new QVBoxLayout(this);
 
     const LiftPoint& p0 =

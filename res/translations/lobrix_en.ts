@@ -215,6 +215,18 @@
         <source>区間ごとの最大値 (毎秒の値は %1 rpm で)</source>
         <translation>Peaks per interval (per-second values at %1 rpm)</translation>
     </message>
+    <message>
+        <source>ファイルの [Motion] が壊れているか定義がありません: %1 (3-4-5次多項式として計算)</source>
+        <translation>The file's [Motion] block is damaged or has no definition for %1 (computed as the 3-4-5 polynomial)</translation>
+    </message>
+    <message>
+        <source>曲線の定義が使えません: %1: %2 (3-4-5次多項式として計算)</source>
+        <translation>The law's definition cannot be used: %1: %2 (computed as the 3-4-5 polynomial)</translation>
+    </message>
+    <message>
+        <source>連続性</source>
+        <translation>Continuity</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -268,7 +280,7 @@
     </message>
     <message>
         <source>・基礎円中心付近をマウス左クリック・ドラッグすることにより，表示位&#x3000;  置を変更（ウィンドウの大きさを変えると，位置も変更される）</source>
-        <translation>• Drag near the base circle&apos;s centre to move the
+        <translation>• Drag near the base circle's centre to move the
   drawing (resizing the window also moves it).</translation>
     </message>
     <message>
@@ -489,7 +501,7 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     </message>
     <message>
         <source>従節の動力学を計算する</source>
-        <translation>Compute the follower&apos;s dynamics</translation>
+        <translation>Compute the follower's dynamics</translation>
     </message>
     <message>
         <source>質量 m</source>
@@ -526,6 +538,10 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     <message>
         <source>WAV 音声 (*.wav)</source>
         <translation>WAV audio (*.wav)</translation>
+    </message>
+    <message>
+        <source>条件…</source>
+        <translation>Conditions…</translation>
     </message>
 </context>
 <context>
@@ -599,6 +615,14 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     <message>
         <source>4-5-6-7次多項式</source>
         <translation>4-5-6-7 polynomial</translation>
+    </message>
+    <message>
+        <source>多項式 (条件指定)</source>
+        <translation>Polynomial (conditions)</translation>
+    </message>
+    <message>
+        <source>スプライン (点列)</source>
+        <translation>Spline through points</translation>
     </message>
 </context>
 <context>
@@ -904,7 +928,7 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     </message>
     <message>
         <source>ファイルを作成できません。リンク先のフォルダーがありません。</source>
-        <translation>Cannot create the file. The link&apos;s target folder does not exist.</translation>
+        <translation>Cannot create the file. The link's target folder does not exist.</translation>
     </message>
     <message>
         <source>ファイルに書き込めません。</source>
@@ -1096,6 +1120,129 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     </message>
 </context>
 <context>
+    <name>Motion</name>
+    <message>
+        <source>区間 %1°–%2°、リフト %3–%4</source>
+        <translation>Interval %1°–%2°, lift %3–%4</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>リフト</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>Of</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>At</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>隣に一致</source>
+        <translation>Match neighbour</translation>
+    </message>
+    <message>
+        <source>行を追加</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>行を削除</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>CSV 読み込み…</source>
+        <translation>Open CSV…</translation>
+    </message>
+    <message>
+        <source>始点</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>終点</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>行 %1: 数値ではありません</source>
+        <translation>Row %1: not a number</translation>
+    </message>
+    <message>
+        <source>点の数: %1</source>
+        <translation>Points: %1</translation>
+    </message>
+    <message>
+        <source>次数: %1 (条件 %2 と両端のリフト)</source>
+        <translation>Degree: %1 (%2 conditions and the lifts at both ends)</translation>
+    </message>
+    <message>
+        <source>条件の数: %1</source>
+        <translation>Conditions: %1</translation>
+    </message>
+    <message>
+        <source>%1 行目が読めません (角度とリフトの二つの数)</source>
+        <translation>Line %1 does not read (two numbers: angle and lift)</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 を読めません</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>条件または点が多すぎます (%1)</source>
+        <translation>Too many conditions or points (%1)</translation>
+    </message>
+    <message>
+        <source>行 %1: 端のリフトは表が与えます</source>
+        <translation>Row %1: the table gives the lift at the ends</translation>
+    </message>
+    <message>
+        <source>行 %1 と %2: 同じ角度で同じ量を二度与えています</source>
+        <translation>Rows %1 and %2 give the same quantity twice at one angle</translation>
+    </message>
+    <message>
+        <source>この条件では多項式が一つに決まりません (特異)</source>
+        <translation>These conditions do not fix one polynomial (singular)</translation>
+    </message>
+    <message>
+        <source>行 %1: 隣に一致は区間の端だけです</source>
+        <translation>Row %1: match the neighbour only at an end of the interval</translation>
+    </message>
+    <message>
+        <source>行 %1: s, v, a, j のどれでもありません</source>
+        <translation>Row %1: not s, v, a or j</translation>
+    </message>
+    <message>
+        <source>行 %1: 角度が区間の外です</source>
+        <translation>Row %1: the angle lies outside the interval</translation>
+    </message>
+    <message>
+        <source>行 %1: 角度が前の行より小さい</source>
+        <translation>Row %1: the angle is below the row before</translation>
+    </message>
+    <message>
+        <source>行 %1 と %2: 角度が同じです</source>
+        <translation>Rows %1 and %2 have the same angle</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>Lobrix
@@ -1152,7 +1299,7 @@ Exit</translation>
     <message>
         <source>ｶﾑの変位曲線設定
 変位曲線設定</source>
-        <translation>Edit the cam&apos;s displacement table
+        <translation>Edit the cam's displacement table
 Displacement table</translation>
     </message>
     <message>
@@ -1194,7 +1341,7 @@ Display</translation>
     <message>
         <source>ｶﾑの表示色の設定
 色の設定</source>
-        <translation>Set the cam&apos;s display colors
+        <translation>Set the cam's display colors
 Colors</translation>
     </message>
     <message>
@@ -1248,7 +1395,7 @@ Quick guide</translation>
     <message>
         <source>ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、版権を表示
 ﾊﾞｰｼﾞｮﾝ情報</source>
-        <translation>Show the program&apos;s information, version and copyright
+        <translation>Show the program's information, version and copyright
 About</translation>
     </message>
     <message>
@@ -1272,13 +1419,13 @@ Zoom out</translation>
     <message>
         <source>ｶﾑの正確な輪郭を DXF, SVG, CSV で書き出す
 ｴｸｽﾎﾟｰﾄ</source>
-        <translation>Export the cam&apos;s exact contour as DXF, SVG or CSV
+        <translation>Export the cam's exact contour as DXF, SVG or CSV
 Export</translation>
     </message>
     <message>
         <source>ｳｨﾝﾄﾞｳの図を表示の大きさで PNG か SVG に保存
 画像として保存</source>
-        <translation>Save the window&apos;s drawing at its displayed size as PNG or SVG
+        <translation>Save the window's drawing at its displayed size as PNG or SVG
 Save as image</translation>
     </message>
     <message>
@@ -1308,7 +1455,7 @@ Contact force</translation>
     <message>
         <source>従節の質量,ばね,減衰,外力の設定
 動力学設定</source>
-        <translation>Set the follower&apos;s mass, spring, damping and external load
+        <translation>Set the follower's mass, spring, damping and external load
 Follower dynamics</translation>
     </message>
     <message>
@@ -1326,7 +1473,7 @@ Redo</translation>
     <message>
         <source>ｶﾑの基礎円半径,従節,ｵﾌｾｯﾄ,回転方向の変更
 カム設定</source>
-        <translation>Change the cam&apos;s base radius, follower, offset and direction
+        <translation>Change the cam's base radius, follower, offset and direction
 Cam parameters</translation>
     </message>
 </context>
