@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>・基礎円中心付近をマウス左クリック・ドラッグすることにより，表示位&#x3000;  置を変更（ウィンドウの大きさを変えると，位置も変更される）</source>
-        <translation>• Drag near the base circle's centre to move the
+        <translation>• Drag near the base circle&apos;s centre to move the
   drawing (resizing the window also moves it).</translation>
     </message>
     <message>
@@ -501,7 +501,7 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     </message>
     <message>
         <source>従節の動力学を計算する</source>
-        <translation>Compute the follower's dynamics</translation>
+        <translation>Compute the follower&apos;s dynamics</translation>
     </message>
     <message>
         <source>質量 m</source>
@@ -928,7 +928,7 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     </message>
     <message>
         <source>ファイルを作成できません。リンク先のフォルダーがありません。</source>
-        <translation>Cannot create the file. The link's target folder does not exist.</translation>
+        <translation>Cannot create the file. The link&apos;s target folder does not exist.</translation>
     </message>
     <message>
         <source>ファイルに書き込めません。</source>
@@ -1299,7 +1299,7 @@ Exit</translation>
     <message>
         <source>ｶﾑの変位曲線設定
 変位曲線設定</source>
-        <translation>Edit the cam's displacement table
+        <translation>Edit the cam&apos;s displacement table
 Displacement table</translation>
     </message>
     <message>
@@ -1341,7 +1341,7 @@ Display</translation>
     <message>
         <source>ｶﾑの表示色の設定
 色の設定</source>
-        <translation>Set the cam's display colors
+        <translation>Set the cam&apos;s display colors
 Colors</translation>
     </message>
     <message>
@@ -1395,7 +1395,7 @@ Quick guide</translation>
     <message>
         <source>ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、版権を表示
 ﾊﾞｰｼﾞｮﾝ情報</source>
-        <translation>Show the program's information, version and copyright
+        <translation>Show the program&apos;s information, version and copyright
 About</translation>
     </message>
     <message>
@@ -1419,13 +1419,13 @@ Zoom out</translation>
     <message>
         <source>ｶﾑの正確な輪郭を DXF, SVG, CSV で書き出す
 ｴｸｽﾎﾟｰﾄ</source>
-        <translation>Export the cam's exact contour as DXF, SVG or CSV
+        <translation>Export the cam&apos;s exact contour as DXF, SVG or CSV
 Export</translation>
     </message>
     <message>
         <source>ｳｨﾝﾄﾞｳの図を表示の大きさで PNG か SVG に保存
 画像として保存</source>
-        <translation>Save the window's drawing at its displayed size as PNG or SVG
+        <translation>Save the window&apos;s drawing at its displayed size as PNG or SVG
 Save as image</translation>
     </message>
     <message>
@@ -1455,7 +1455,7 @@ Contact force</translation>
     <message>
         <source>従節の質量,ばね,減衰,外力の設定
 動力学設定</source>
-        <translation>Set the follower's mass, spring, damping and external load
+        <translation>Set the follower&apos;s mass, spring, damping and external load
 Follower dynamics</translation>
     </message>
     <message>
@@ -1473,7 +1473,7 @@ Redo</translation>
     <message>
         <source>ｶﾑの基礎円半径,従節,ｵﾌｾｯﾄ,回転方向の変更
 カム設定</source>
-        <translation>Change the cam's base radius, follower, offset and direction
+        <translation>Change the cam&apos;s base radius, follower, offset and direction
 Cam parameters</translation>
     </message>
 </context>
