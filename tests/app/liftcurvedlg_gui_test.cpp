@@ -92,9 +92,10 @@ TEST_F(Editor, ListsTheExampleTable) {
         " 270.0      0.0  変形正弦", " 360.0      0.0  停留",
     };
     EXPECT_EQ(rows, expected);
-    const std::vector<std::string> names = {"等速度",     "等加速度",      "単弦",
-                                            "ｻｲｸﾛｲﾄﾞ",    "変形台形",      "変形正弦",
-                                            "変形等速度", "3-4-5次多項式", "4-5-6-7次多項式"};
+    const std::vector<std::string> names = {
+        "等速度",           "等加速度",   "単弦",          "ｻｲｸﾛｲﾄﾞ",         "変形台形",
+        "変形正弦",         "変形等速度", "3-4-5次多項式", "4-5-6-7次多項式", "多項式 (条件指定)",
+        "スプライン (点列)"};
     EXPECT_EQ(curves, names);
     EXPECT_EQ(curve, 0);
     EXPECT_EQ(angle, "0");
@@ -429,7 +430,7 @@ TEST_F(Editor, AnUnknownLawKeepsItsCode) {
     EXPECT_EQ(rows[0], Row("  90.0     10.0", "(種類 11)"));
     EXPECT_EQ(curve, -1);
     ASSERT_EQ(Model().LiftTable.size(), 2u);
-    EXPECT_EQ(Model().LiftTable[0].Kind.Code(), 9);
+    EXPECT_EQ(Model().LiftTable[0].Kind.Code(), 11);
     EXPECT_EQ(Model().LiftTable[0].Lift, 12.0);
 }
 
@@ -489,7 +490,7 @@ TEST_P(EditorWidths, EveryLawNameFitsTheDropDownAndTheList) {
         }
         Click(Button(dlg, IDCANCEL));
     });
-    EXPECT_EQ(checked, 11 + 11);
+    EXPECT_EQ(checked, 11 + 13);
     for (const std::string& c : clipped)
         ADD_FAILURE() << c;
 }

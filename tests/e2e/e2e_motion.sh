@@ -18,8 +18,8 @@ type_in "$D" 150
 press "$D" Tab
 type_in "$D" 20
 press "$D" Tab Down Down Down Down Down Down Down Down Down
-# 条件… lies at (250, 68), 40 x 15 of the editor's 295 x 135 units.
-click_at "$D" $((DW * 270 / 295)) $((DH * 75 / 135))
+# 条件… lies at (285, 68), 50 x 15 of the editor's 345 x 135 units.
+click_at "$D" $((DW * 310 / 345)) $((DH * 75 / 135))
 MOTION="^多項式 \\(条件指定\\)$"
 check "条件… opens the conditions dialog" wait_for 10 has_window "$MOTION"
 M=$(window_named "$MOTION")
@@ -27,9 +27,9 @@ M=$(window_named "$MOTION")
 press "$M" Return
 check "OK takes the conditions" wait_for 10 no_window "$MOTION"
 check "the editor stays" has_window "^変位曲線設定$"
-# The angle and lift fields lie at (215, 13) and (215, 28), 25 x 12 units.
-set_field "$D" 215 13 25 12 295 135 240
-set_field "$D" 215 28 25 12 295 135 20
+# The angle and lift fields lie at (250, 13) and (250, 28), 25 x 12 units.
+set_field "$D" 250 13 25 12 345 135 240
+set_field "$D" 250 28 25 12 345 135 20
 # The dwell by the first law: Home in the drop-down.
 press "$D" Tab Home Return
 [ -n "${E2E_SHOTS:-}" ] && screenshot "$E2E_SHOTS/editor-ja.png" "$D"
