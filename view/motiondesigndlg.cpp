@@ -197,9 +197,9 @@ CMotionDesignDlg::CMotionDesignDlg(QWidget* owner, std::vector<LiftPoint> table,
     connect(remove, &QPushButton::clicked, this, [this] {
         const int r = grid_->currentRow();
         if (r >= 0) grid_->removeRow(r);
-        Update();
     });
     connect(grid_, &QTableWidget::itemChanged, this, [this] { Update(); });
+    connect(grid_->model(), &QAbstractItemModel::rowsRemoved, this, [this] { Update(); });
 
     filling_ = true;
     for (const MotionCondition& c : initial.conditions)
