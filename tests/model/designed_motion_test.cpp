@@ -57,6 +57,16 @@ PerDegree Differences(const CLobrix& cam, std::size_t row, double t, double h) {
             (y(t + 2 * h) - 2 * y(t + h) + 2 * y(t - h) - y(t - 2 * h)) / (2 * h * h * h)};
 }
 
+// v, a and j of row 1's interval agree with differences of its lift at the angles.
+void ExpectTheLiftsOwnDerivatives(const CLobrix& cam, std::initializer_list<double> angles) {
+    for (double t : angles) {
+        const PerDegree exact = At(cam, 1, t), diff = Differences(cam, 1, t, 1e-2);
+        EXPECT_NEAR(exact.v, diff.v, 1e-6) << t;
+        EXPECT_NEAR(exact.a, diff.a, 1e-6) << t;
+        EXPECT_NEAR(exact.j, diff.j, 1e-5) << t;
+    }
+}
+
 double Get(const PerDegree& p, int order) {
     const double v[] = {p.y, p.v, p.a, p.j};
     return v[order];
@@ -80,13 +90,7 @@ TEST(PolynomialFromConditions, MeetsEveryConditionAndItsDerivativesAreTheLiftsOw
     }
     EXPECT_NEAR(At(cam, 1, 60).y, 0.0, 1e-12);
     EXPECT_NEAR(At(cam, 1, 150).y, 20.0, 1e-9 * 20);
-    // v, a and j agree with differences of the lift inside the interval.
-    for (double t : {70.0, 95.0, 133.0}) {
-        const PerDegree exact = At(cam, 1, t), diff = Differences(cam, 1, t, 1e-2);
-        EXPECT_NEAR(exact.v, diff.v, 1e-6) << t;
-        EXPECT_NEAR(exact.a, diff.a, 1e-6) << t;
-        EXPECT_NEAR(exact.j, diff.j, 1e-5) << t;
-    }
+    ExpectTheLiftsOwnDerivatives(cam, {70.0, 95.0, 133.0});
 }
 
 // v and a zero at both ends give the 3-4-5 polynomial; with the jerk too, the 4-5-6-7.
@@ -229,13 +233,8 @@ TEST(SplineThroughPoints, PassesThroughItsPointsC4InsideC2AtTheEnds) {
         const double right = (jerk(p.angle + h) - jerk(p.angle)) / h;
         EXPECT_NEAR(left, right, 1e-2 * largest) << p.angle;
     }
-    // And the third derivative is the lift's own (no hidden step in lower orders).
-    for (double t : {75.0, 101.0, 130.0}) {
-        const PerDegree exact = At(cam, 1, t), diff = Differences(cam, 1, t, 1e-2);
-        EXPECT_NEAR(exact.v, diff.v, 1e-6) << t;
-        EXPECT_NEAR(exact.a, diff.a, 1e-6) << t;
-        EXPECT_NEAR(exact.j, diff.j, 1e-5) << t;
-    }
+    // And up to the jerk the derivatives are the lift's own (no hidden step in lower orders).
+    ExpectTheLiftsOwnDerivatives(cam, {75.0, 101.0, 130.0});
 }
 
 TEST(SplineThroughPoints, ReproducesTheCycloidItSamples) {
