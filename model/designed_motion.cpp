@@ -73,6 +73,9 @@ std::shared_ptr<const DesignedMotion> SolvePolynomial(const std::vector<LiftPoin
         double T, value;
         int number; // the condition's from 1; 0 for the table's lifts
     };
+    // Counted first: a file may hold any number of lines.
+    if (d.conditions.size() + 2 > static_cast<std::size_t>(DesignedMotion::kMaxConditions))
+        return Refused(d, MotionProblem::TooMany, static_cast<int>(d.conditions.size()));
     std::vector<Row> rows{{0, 0.0, 0.0, 0}, {0, 1.0, 1.0, 0}};
     for (std::size_t i = 0; i < d.conditions.size(); ++i) {
         const MotionCondition& c = d.conditions[i];
@@ -109,8 +112,6 @@ std::shared_ptr<const DesignedMotion> SolvePolynomial(const std::vector<LiftPoin
         rows.push_back({c.order, T, normalised, number});
     }
     const int n = static_cast<int>(rows.size());
-    if (n > DesignedMotion::kMaxConditions)
-        return Refused(d, MotionProblem::TooMany, static_cast<int>(d.conditions.size()));
     Eigen::MatrixXd a(n, n);
     Eigen::VectorXd b(n);
     for (int r = 0; r < n; ++r) {
