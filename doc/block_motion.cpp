@@ -64,10 +64,13 @@ void WriteMotionBlock(const CLobrix& m, platform::Archive& ar) {
     std::string text;
     for (std::size_t i = 0; i < m.LiftTable.size(); ++i) {
         const LiftPoint& p = m.LiftTable[i];
-        if (!p.Design || p.Design->damaged || Describe(p.Kind.Law()).input == LawInput::None ||
-            !p.Kind.Known())
-            continue;
+        if (!p.Design) continue;
         const std::string row = std::to_string(i + 1);
+        // A damaged row's lines go back as they came, under its row number now.
+        for (const auto& [kind, rest] : p.Design->keptLines)
+            text += kind + ' ' + row + ' ' + rest + kCrLf;
+        if (p.Design->damaged || Describe(p.Kind.Law()).input == LawInput::None || !p.Kind.Known())
+            continue;
         for (const MotionCondition& c : p.Design->design.conditions)
             text += "C " + row + ' ' + ConditionWords(c) + kCrLf;
         for (const SplinePoint& s : p.Design->design.points)
@@ -81,6 +84,8 @@ bool ReadMotionBlock(CLobrix& m, platform::Archive& ar, std::string& line) {
     const int rows = static_cast<int>(m.LiftTable.size());
     std::map<int, IntervalDesign> designs;
     std::set<int> damaged;
+    // Every line of a row without its row number, in case the row turns out damaged.
+    std::map<int, std::vector<std::pair<std::string, std::string>>> lines;
     bool stopped = false;
     while (ar.ReadString(line)) {
         const std::string_view text = cnum::detail::TrimBlanks(line);
@@ -96,7 +101,13 @@ bool ReadMotionBlock(CLobrix& m, platform::Archive& ar, std::string& line) {
         bool point = false;
         MotionCondition c;
         SplinePoint p;
-        if (!ReadLine(w, rows, row, point, c, p)) {
+        const bool read = ReadLine(w, rows, row, point, c, p);
+        if (row > 0) {
+            // The words after the row number, as the line has them.
+            std::string_view rest = text.substr(text.find(w[1], w[0].size()) + w[1].size());
+            lines[row].emplace_back(w[0], std::string(cnum::detail::TrimBlanks(rest)));
+        }
+        if (!read) {
             // A line that names no row it can have damages nothing it could name.
             if (row > 0) damaged.insert(row);
             continue;
@@ -114,6 +125,7 @@ bool ReadMotionBlock(CLobrix& m, platform::Archive& ar, std::string& line) {
     for (int row : damaged) {
         auto d = std::make_shared<DesignedMotion>();
         d->damaged = true;
+        d->keptLines = std::move(lines[row]);
         m.LiftTable[static_cast<std::size_t>(row - 1)].Design = std::move(d);
     }
     return stopped;

@@ -19,6 +19,7 @@ inline constexpr std::string_view kMotionHeader = "[Motion]";
 void WriteMotionBlock(const CLobrix& m, platform::Archive& ar);
 // Reads the lines after the header into the rows' definitions, up to the end of the file, a
 // blank line or another section. A row named by a line that does not read is damaged: it
-// keeps no definition and moves by the 3-4-5 polynomial. Returns whether it stopped at a
-// line, left in `line` for the caller.
+// keeps no definition and moves by the 3-4-5 polynomial, and its lines are kept to be
+// written back as they came. Returns whether it stopped at a line, left in `line` for the
+// caller.
 bool ReadMotionBlock(CLobrix& m, platform::Archive& ar, std::string& line);

@@ -234,7 +234,7 @@ NormalisedMotion DesignedMotion::Evaluate(double T) const {
 bool SameDesign(const std::shared_ptr<const DesignedMotion>& a,
                 const std::shared_ptr<const DesignedMotion>& b) {
     if (!a || !b) return !a && !b;
-    return a->damaged == b->damaged && a->design == b->design;
+    return a->damaged == b->damaged && a->design == b->design && a->keptLines == b->keptLines;
 }
 
 std::shared_ptr<const DesignedMotion> SolveInterval(const std::vector<LiftPoint>& table,

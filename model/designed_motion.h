@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct LiftPoint;
@@ -70,6 +71,9 @@ class DesignedMotion {
     IntervalDesign design;
     MotionProblem problem; // not ok: the interval moves by the 3-4-5 polynomial
     bool damaged = false;  // the file's block could not be read for this row
+    // A damaged row's lines as the file had them, each without its row number ("C", then
+    // "v start fast"), so a save writes them back instead of losing them.
+    std::vector<std::pair<std::string, std::string>> keptLines;
 
     bool Solved() const { return problem.ok() && !damaged && !coeffs.empty(); }
     NormalisedMotion Evaluate(double T) const;

@@ -113,7 +113,8 @@ TEST(MotionBlock, ADesignWithoutLawsFromDataWritesNoByteMore) {
 }
 
 // A damaged line damages the row it names: the design opens, that interval moves by the
-// 3-4-5 polynomial and the check names the row; the rest is read.
+// 3-4-5 polynomial and the check names the row; the rest is read, and nothing is lost on
+// the next save.
 TEST(MotionBlock, ADamagedLineFallsBackAndIsNamed) {
     const char* const damaged[] = {"C 2 v start fast\r\n", "C 2 q start 0\r\n",
                                    "C 2 v middle 0\r\n", "C 2 v 100 match\r\n", "C 2 v start\r\n"};
@@ -135,6 +136,11 @@ TEST(MotionBlock, ADamagedLineFallsBackAndIsNamed) {
                 ++rows;
             }
         EXPECT_EQ(rows, 1);
+        // Saved again, the row's lines are kept as they came, the damaged one too.
+        const std::string again = WriteToBytes(back);
+        EXPECT_NE(again.find(line), std::string::npos) << again.substr(again.find("[Motion]"));
+        EXPECT_NE(again.find("C 2 s 100 12.5\r\n"), std::string::npos);
+        EXPECT_EQ(StoredDesign::Of(Read(again)), StoredDesign::Of(back));
     }
     // A law from data without a definition in the file is named too.
     std::string bytes = WriteToBytes(Designed());
