@@ -130,6 +130,8 @@ const char* CodeName(CheckCode code) {
         return "contact_stress";
     case CheckCode::FollowerBlock:
         return "follower_block";
+    case CheckCode::MotionBlock:
+        return "motion_block";
     }
     return "";
 }
@@ -161,6 +163,11 @@ std::string Ranges(const std::vector<AngleRange>& ranges) {
 
 std::string RowName(int row) {
     return "table row " + std::to_string(row + 1);
+}
+
+// "C2" and the like; "none" where the lift steps.
+std::string ContinuityName(int continuity) {
+    return continuity < 0 ? std::string("none") : "C" + std::to_string(continuity);
 }
 
 // The message of each finding, the same in the text report and in the JSON object.
@@ -220,6 +227,12 @@ struct Message {
     std::string operator()(const finding::FollowerBlock&) const {
         return "the file's [Follower] block cannot be used: the design is checked as a "
                "translating follower";
+    }
+    std::string operator()(const finding::MotionBlock& f) const {
+        return RowName(f.row) +
+               (f.damaged ? ": the file's [Motion] block is damaged or lacks its definition"
+                          : ": " + DescribeProblem(f.problem)) +
+               " (computed as the 3-4-5 polynomial)";
     }
 };
 
@@ -360,7 +373,8 @@ bool CheckJson(const CLobrix& m, const CheckReport& r, const Input& in, const Si
             Json joint{{"at", p.at},
                        {"velocity_jump", p.velocityJump},
                        {"acceleration_jump", p.accelerationJump},
-                       {"infinite", p.infinite}};
+                       {"infinite", p.infinite},
+                       {"continuity", ContinuityName(p.continuity)}};
             // Only where the lift steps, so the report of a cam without a step stays as it was.
             if (p.liftJump != 0.0) joint["lift_jump"] = p.liftJump;
             return joint;

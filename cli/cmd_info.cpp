@@ -32,6 +32,48 @@ Range AccelerationRange(const CLobrix& m) {
     return {AccelerationPerDeg2(r.min), AccelerationPerDeg2(r.max)};
 }
 
+bool FromData(const LiftPoint& p) {
+    return p.Kind.Known() && Describe(p.Kind.Law()).input != LawInput::None;
+}
+
+// The conditions or points of a law from data, one line each as the file has them, and why
+// the interval moves by the 3-4-5 polynomial instead, when it does.
+std::string DesignText(const LiftPoint& p) {
+    if (!FromData(p)) return {};
+    if (!p.Design || p.Design->damaged) return "    no definition (3-4-5 polynomial)\n";
+    std::string t;
+    for (const MotionCondition& c : p.Design->design.conditions)
+        t += "    condition " + ConditionWords(c) + "\n";
+    for (const SplinePoint& s : p.Design->design.points)
+        t += "    point " + PointWords(s) + "\n";
+    if (!p.Design->problem.ok())
+        t += "    refused: " + DescribeProblem(p.Design->problem) + " (3-4-5 polynomial)\n";
+    return t;
+}
+
+void AddDesignJson(nlohmann::ordered_json& row, const LiftPoint& p) {
+    if (!FromData(p)) return;
+    auto& conditions = row["conditions"] = nlohmann::ordered_json::array();
+    auto& points = row["points"] = nlohmann::ordered_json::array();
+    if (p.Design) {
+        for (const MotionCondition& c : p.Design->design.conditions) {
+            nlohmann::ordered_json j{{"of", OrderName(c.order)}};
+            if (c.place == MotionCondition::Place::Inside)
+                j["at_deg"] = c.angle;
+            else
+                j["at"] = c.place == MotionCondition::Place::Start ? "start" : "end";
+            if (c.match)
+                j["value"] = "match";
+            else
+                j["value"] = c.value;
+            conditions.push_back(std::move(j));
+        }
+        for (const SplinePoint& s : p.Design->design.points)
+            points.push_back({{"angle_deg", s.angle}, {"lift_mm", s.lift}});
+    }
+    row["solved"] = p.Design && p.Design->Solved();
+}
+
 std::string InfoJson(const CLobrix& m, const Input& in) {
     nlohmann::ordered_json j;
     const LiftUnits u = UnitsOf(m);
@@ -62,6 +104,7 @@ std::string InfoJson(const CLobrix& m, const Input& in) {
                         {u.swing ? "swing_deg" : "lift_mm", p.Lift},
                         {"law", IntervalLaw(p.Kind, p.Lift, previous).english},
                         {"law_code", p.Kind.Code()}});
+        AddDesignJson(rows.back(), p);
         previous = p.Lift;
     }
     j["step_deg"] = in.step;
@@ -110,6 +153,7 @@ std::string InfoText(const CLobrix& m, const Input& in) {
         t += "  " + Num(p.Angle) + " deg, " + Num(p.Lift) + " " + u.lift + ", " +
              IntervalLaw(p.Kind, p.Lift, previous).english + " (" + std::to_string(p.Kind.Code()) +
              ")\n";
+        t += DesignText(p);
         previous = p.Lift;
     }
     line("step", Num(in.step) + " deg");

@@ -1,8 +1,9 @@
 // The cam text file: header "Lobrix 1.6", the parameter line, the displacement table
 // and, for the reader's eyes only, the computed profile listing; after it, when the design
-// has them, an oscillating follower's arm as a block "[Follower]" (doc/block_follower.cpp)
-// and the follower's dynamics as a block "[Dynamics]", of Key=value lines each, which a
-// reader that stops after the rows never sees.
+// has them, an oscillating follower's arm as a block "[Follower]" (doc/block_follower.cpp),
+// the follower's dynamics as a block "[Dynamics]", of Key=value lines each, and the laws from
+// data as "[Motion]" (doc/block_motion.cpp), which a reader that stops after the rows never
+// sees.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "base/cnumbers.h"
 #include "doc/block_follower.h"
+#include "doc/block_motion.h"
 #include "doc/block_stress.h"
 #include "doc/blocklines.h"
 #include "doc/camfile.h"
@@ -178,6 +180,7 @@ void CLobrix::WriteText(platform::Archive& ar) const {
         }
         ar.WriteString(line);
     }
+    WriteMotionBlock(*this, ar);
     WriteStressBlock(ar, Stress);
 }
 
@@ -302,11 +305,12 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
             more = ReadDynamicsBlock(ar, line, dynamics.emplace());
         else if (IsFollowerHeader(text) && !follower.present)
             more = ReadFollowerBlock(ar, line, follower);
+        else if (text == kMotionHeader)
+            more = ReadMotionBlock(m, ar, line);
         else if (text == kStressHeader && !stress) {
             stress = true;
             more = ReadStressBlock(ar, line, m.Stress);
-        }
-        else
+        } else
             more = ar.ReadString(line);
     }
     const std::string fault = ApplyFollowerBlock(follower, m);
@@ -360,7 +364,8 @@ void StoredDesign::ApplyTo(CLobrix& m) const {
 bool StoredDesign::operator==(const StoredDesign& o) const {
     auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     auto sameRow = [&](const LiftPoint& a, const LiftPoint& b) {
-        return same(a.Angle, b.Angle) && same(a.Lift, b.Lift) && a.Kind == b.Kind;
+        return same(a.Angle, b.Angle) && same(a.Lift, b.Lift) && a.Kind == b.Kind &&
+               SameDesign(a.Design, b.Design);
     };
     auto sameDynamics = [&](const FollowerDynamics& a, const FollowerDynamics& b) {
         return same(a.Mass, b.Mass) && same(a.Spring, b.Spring) && same(a.Preload, b.Preload) &&

@@ -213,6 +213,12 @@ void TableWarnings(const CLobrix& cam, CheckReport& report) {
         const int row = static_cast<int>(i);
         if (!(p.Angle > before)) report.warnings.push_back(finding::Unsorted{row, before, p.Angle});
         if (!p.Kind.Known()) report.warnings.push_back(finding::UnknownLaw{row, p.Kind.Code()});
+        if (p.Kind.Known() && Describe(p.Kind.Law()).input != LawInput::None) {
+            if (!p.Design || p.Design->damaged)
+                report.warnings.push_back(finding::MotionBlock{row, true, {}});
+            else if (!p.Design->problem.ok())
+                report.warnings.push_back(finding::MotionBlock{row, false, p.Design->problem});
+        }
         before = p.Angle;
     }
 }
@@ -378,6 +384,11 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         } else if (Jumps(l.a, r.a)) {
             joint.accelerationJump = PerDegree(r.a - l.a, 2);
         }
+        joint.continuity = joint.liftJump != 0.0 ? -1
+                           : joint.infinite      ? 0
+                           : Jumps(l.a, r.a)     ? 1
+                           : Jumps(l.j, r.j)     ? 2
+                                                 : 3;
         report.joints.push_back(joint);
         if (k == 0 && !IsDwell(r.y, l.y)) report.warnings.push_back(finding::TurnEndStep{r.y, l.y});
     }

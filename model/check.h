@@ -47,7 +47,8 @@ enum class CheckCode {
     DynamicsBlock,
     NoTable,
     ContactStress,
-    FollowerBlock
+    FollowerBlock,
+    MotionBlock
 };
 
 // One finding of the check per type; each carries what its messages say. Rows are indices
@@ -117,6 +118,14 @@ struct DynamicsBlock {
 struct FollowerBlock {
     static constexpr CheckCode code = CheckCode::FollowerBlock;
 };
+// A row of a law from data moves by the 3-4-5 polynomial instead: the file's block for it
+// could not be read (`damaged`), it has no definition, or its definition was refused.
+struct MotionBlock {
+    static constexpr CheckCode code = CheckCode::MotionBlock;
+    int row;
+    bool damaged;
+    MotionProblem problem; // ok when damaged or missing
+};
 // The displacement table is empty: there is no motion to check.
 struct NoTable {
     static constexpr CheckCode code = CheckCode::NoTable;
@@ -134,7 +143,7 @@ using CheckWarning =
     std::variant<finding::Undercut, finding::PressureAngle, finding::LiftStep, finding::TurnEndStep,
                  finding::Unsorted, finding::UnknownLaw, finding::NoContour, finding::ShortDwell,
                  finding::Jump, finding::DynamicsBlock, finding::NoTable, finding::ContactStress,
-                 finding::FollowerBlock>;
+                 finding::FollowerBlock, finding::MotionBlock>;
 
 inline CheckCode CodeOf(const CheckWarning& w) {
     return std::visit([](const auto& f) { return f.code; }, w);
@@ -159,6 +168,9 @@ struct JointCheck {
     double velocityJump, accelerationJump;
     bool infinite;
     double liftJump = 0.0;
+    // The highest derivative continuous across the point, up to the jerk: -1 where the lift
+    // steps, 0 where the velocity does, 1 the acceleration, 2 the jerk, 3 none of them.
+    int continuity = 3;
 };
 
 // The follower's dynamics over the turn at the cam's speed: forces in N, torques in N m,

@@ -23,7 +23,9 @@ enum class MotionLaw {
     ModSine,
     ModConstVelocity,
     Poly345,
-    Poly4567
+    Poly4567,
+    Conditions, // a polynomial from the designer's conditions (model/designed_motion.h)
+    Spline      // a quintic spline through the designer's points
 };
 
 // A rise of 1 over T from 0 to 1: displacement S, its derivatives per T (velocity V,
@@ -40,6 +42,9 @@ struct LawPeaks {
     double V, A, J;
 };
 
+// What a law takes from the designer beside the table's angles and lifts.
+enum class LawInput { None, Conditions, Points };
+
 struct LawInfo {
     int code;             // in the cam file; -1 for the dwell, which no row names
     const char* japanese; // the GUI's name, context "Law"; translated there
@@ -48,6 +53,9 @@ struct LawInfo {
     NormalisedMotion (*evaluate)(double T, double h);
     LawPeaks peaks;
     bool dwell;
+    // A law from data evaluates its interval's solved design; `evaluate` and `peaks` are
+    // then those of the 3-4-5 polynomial it falls back to without one.
+    LawInput input = LawInput::None;
 };
 
 // The normalised laws (model/motion_curves.cpp).
@@ -131,6 +139,20 @@ inline constexpr LawInfo kLawTable[] = {
      law::Poly4567,
      {35.0 / 16, 84 / (5 * law::kSqrt5), 52.5},
      false},
+    {9,
+     LOBRIX_TRANSLATE_NOOP("Law", "多項式 (条件指定)"),
+     "polynomial (conditions)",
+     law::Poly345,
+     {15.0 / 8, 10 * std::numbers::inv_sqrt3, 60.0},
+     false,
+     LawInput::Conditions},
+    {10,
+     LOBRIX_TRANSLATE_NOOP("Law", "スプライン (点列)"),
+     "spline through points",
+     law::Poly345,
+     {15.0 / 8, 10 * std::numbers::inv_sqrt3, 60.0},
+     false,
+     LawInput::Points},
 };
 
 // The interval that holds its lift whatever law its end names.
@@ -145,7 +167,7 @@ constexpr bool LawTableInCodeOrder() {
     return true;
 }
 static_assert(LawTableInCodeOrder());
-static_assert(kLawCount == static_cast<std::size_t>(MotionLaw::Poly4567) + 1);
+static_assert(kLawCount == static_cast<std::size_t>(MotionLaw::Spline) + 1);
 
 constexpr const LawInfo& Describe(MotionLaw law) {
     return kLawTable[static_cast<std::size_t>(law)];

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/designed_motion.h"
 #include "model/kinds.h"
 #include "model/laws.h"
 #include "model/stress_inputs.h"
@@ -30,6 +32,9 @@ struct LiftPoint {
     double Angle; // degrees
     double Lift;  // mm; degrees of swing for an oscillating follower
     LawCode Kind; // the law of the interval ending here
+    // The definition of a law from data and its solution (SolveDesignedMotion), shared by
+    // copies of the table; none for the other laws.
+    std::shared_ptr<const DesignedMotion> Design = nullptr;
 };
 
 // An interval shorter than 0.001 rad (0.0573 degrees) has no length to move over: the laws
@@ -219,6 +224,7 @@ class CLobrix {
     // {360, 0, SimpleHarmonic}, which the file then stores; an empty table stays empty. The
     // one change the program makes to a table it is given, made wherever a table is set
     // (reading a file, the table dialog, undo and redo); Compute takes the table as it is.
+    // Then the laws from data are solved against the closed table (SolveDesignedMotion).
     void CloseTurn();
     static Motion EvalInterval(double angle, const LiftPoint& p0, const LiftPoint& p1);
     // The profile of the design as it stands; the design is left as it was.

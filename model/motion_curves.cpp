@@ -1,4 +1,4 @@
-// The nine normalised motion-curve laws the law table points to, and their evaluation
+// The normalised motion-curve laws the law table points to, and their evaluation
 // inside one interval of the displacement table. Angles arrive in degrees; the laws work on
 // the normalised position T.
 #include "model/analysis.h"
@@ -220,7 +220,8 @@ MotionJerk EvalIntervalJerk(double angle, const LiftPoint& p0, const LiftPoint& 
     if (TooShortToMove(p0, p1)) return m;
     const double beta = (p1.Angle - p0.Angle) * DegToRad;
     const double T = ((angle - p0.Angle) * DegToRad) / beta;
-    const Normalised n = law.evaluate(T, h);
+    const bool designed = law.input != LawInput::None && p1.Design && p1.Design->Solved();
+    const Normalised n = designed ? p1.Design->Evaluate(T) : law.evaluate(T, h);
     m.y = h * n.S + p0.Lift;
     m.v = (h / beta) * n.V;
     m.a = n.marker ? n.A : (h / (beta * beta)) * n.A;

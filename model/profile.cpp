@@ -48,6 +48,7 @@ ContourPoint CLobrix::PointAbout(const CamProfile& reference, double angle, doub
 void CLobrix::CloseTurn() {
     if (!LiftTable.empty() && LiftTable.back().Angle != 360.0)
         LiftTable.push_back({360.0, 0.0, MotionLaw::SimpleHarmonic});
+    SolveDesignedMotion(LiftTable);
     LiftOrder = {turn::Ascending(LiftTable), LiftTable.size(),
                  LiftTable.empty() ? 0.0 : LiftTable.front().Angle,
                  LiftTable.empty() ? 0.0 : LiftTable.back().Angle};

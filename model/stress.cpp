@@ -156,7 +156,8 @@ PointContact HertzPoint(double forceN, double kx, double ky, double compliance) 
 ContactLoad ContactLoadAt(const CLobrix& cam, const FollowerDynamics& d, const Motion& m,
                           double omega) {
     // An arm's force is already along the contact normal: its torque over the normal's lever.
-    if (IsOscillating(cam.Follower)) return {ContactForceAt(cam, d, m, omega), ContourRadiusFor(cam, m)};
+    if (IsOscillating(cam.Follower))
+        return {ContactForceAt(cam, d, m, omega), ContourRadiusFor(cam, m)};
     double force = ContactForce(d, m, omega);
     const double t = PressureAngleTangentFor(cam, m);
     if (!IsInfinite(force)) force *= std::sqrt(1 + t * t); // over cos(psi)
@@ -170,7 +171,8 @@ std::vector<StressPoint> StressCurve(const CLobrix& cam, const FollowerDynamics&
     if (roller && !(cam.Rr > 0)) return curve;
     const std::optional<Material> camMaterial = ParseMaterial(s.CamMaterial);
     const std::optional<Material> rollerMaterial = ParseMaterial(s.RollerMaterial);
-    if (!ValidDynamics(d, cam.Follower) || !ValidStressInputs(s) || !camMaterial || !rollerMaterial) return curve;
+    if (!ValidDynamics(d, cam.Follower) || !ValidStressInputs(s) || !camMaterial || !rollerMaterial)
+        return curve;
     const double compliance = ContactCompliance(*camMaterial, *rollerMaterial);
     const double rollerCurvature = roller ? 1 / cam.Rr : 0.0;
     const double crownCurvature = roller && s.CrownRadius > 0 ? 1 / s.CrownRadius : 0.0;

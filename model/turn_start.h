@@ -8,7 +8,7 @@
 
 namespace turn {
 
-inline constexpr LiftPoint StartPoint{0.0, 0.0, MotionLaw::SimpleHarmonic};
+inline const LiftPoint StartPoint{0.0, 0.0, MotionLaw::SimpleHarmonic};
 
 // One evaluation of an interval's law: its end points and the angle to evaluate at.
 struct IntervalAt {

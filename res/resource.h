@@ -105,6 +105,7 @@
 #define IDC_CURVE_COMBO 1005
 #define IDC_ADD_CHANGE 1006
 #define IDC_DELETE 1007
+#define IDC_CONDITIONS 1008 // the dialog of a law from data
 
 // Display settings (IDD_DISPLAY).
 #define IDC_DISPLAY_RPM 1000

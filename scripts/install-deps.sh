@@ -23,6 +23,8 @@ PACKAGES=(
   libdxflib-dev qt6-svg-dev libpolyclipping-dev
   # the sizing dialog's chart of pressure angle and pitch radius against Rg and c (Qt Charts)
   qt6-charts-dev
+  # the pivoted LU and sparse LU of the laws solved from conditions and points
+  libeigen3-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # reference images of the pixel tests

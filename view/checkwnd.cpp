@@ -8,6 +8,7 @@
 #include "model/lobrix.h"
 #include "platform/translation.h"
 #include "view/liftcurvedlg.h"
+#include "view/motiondesigndlg.h"
 #include "view/stresslines.h"
 
 #include <QAction>
@@ -115,6 +116,14 @@ struct FindingText {
     std::string operator()(const finding::FollowerBlock&) const {
         return Tr("Check", "ファイルの [Follower] が使えません: 直動従節として開きました");
     }
+    std::string operator()(const finding::MotionBlock& f) const {
+        if (f.damaged)
+            return Format(Tr("Check", "ファイルの [Motion] が壊れているか定義がありません: %1 "
+                                      "(3-4-5次多項式として計算)"),
+                          {Row(f.row)});
+        return Format(Tr("Check", "曲線の定義が使えません: %1: %2 (3-4-5次多項式として計算)"),
+                      {Row(f.row), CMotionDesignDlg::ProblemText(f.problem)});
+    }
     std::string operator()(const finding::Undercut&) const { return {}; }
     std::string operator()(const finding::PressureAngle&) const { return {}; }
     std::string operator()(const finding::Jump&) const { return {}; }
@@ -140,7 +149,13 @@ struct FindingStatus {
     std::string operator()(const finding::NoTable&) const { return {}; }
     std::string operator()(const finding::ContactStress& f) const { return StressStatusText(f); }
     std::string operator()(const finding::FollowerBlock&) const { return {}; }
+    std::string operator()(const finding::MotionBlock&) const { return {}; }
 };
+
+// The highest derivative continuous across a table point, as "C2"; "—" where the lift steps.
+std::string ContinuityText(int continuity) {
+    return continuity < 0 ? std::string("—") : "C" + std::to_string(continuity);
+}
 
 std::string JointAngles(const CheckReport& r, bool velocity) {
     std::string text;
@@ -396,10 +411,10 @@ CCheckWnd::CCheckWnd(QWidget* owner) {
 
     layout->addWidget(
         new QLabel(Q(Tr("Check", "表の点ごとの跳び (右側の値 − 左側の値)")), window_));
-    joints_ =
-        MakeTable({Q(Tr("Check", "角度")), Q(Tr("Check", "速度の跳び (mm/°)")),
-                   Q(Tr("Check", "加速度の跳び (mm/°²)")), Q(Tr("Check", "リフトの跳び (mm)"))},
-                  window_);
+    joints_ = MakeTable({Q(Tr("Check", "角度")), Q(Tr("Check", "速度の跳び (mm/°)")),
+                         Q(Tr("Check", "加速度の跳び (mm/°²)")),
+                         Q(Tr("Check", "リフトの跳び (mm)")), Q(Tr("Check", "連続性"))},
+                        window_);
     joints_->setObjectName("joints");
     layout->addWidget(joints_, 2);
 }
@@ -526,5 +541,6 @@ void CCheckWnd::Refresh() {
         joints_->setItem(i, 1, Cell(Value(j.velocityJump), j.infinite));
         joints_->setItem(i, 2, Cell(Value(j.accelerationJump), jumps));
         joints_->setItem(i, 3, Cell(Value(j.liftJump), steps));
+        joints_->setItem(i, 4, Cell(ContinuityText(j.continuity), j.continuity < 2));
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/translation.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
+#include "view/motiondesigndlg.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -104,6 +105,7 @@ bool CLiftCurveDlg::OnInitDialog() {
             texts.push_back(TextOf(r));
         GetListBox(IDC_LIFT_LIST).InsertStrings(-1, texts);
     }
+    RefreshConditionsButton();
     return focusFirst;
 }
 
@@ -140,20 +142,85 @@ void CLiftCurveDlg::OnCommand(int id, platform::Notify code) {
         OnDelete();
     else if (id == IDC_LIFT_LIST && code == platform::Notify::SelChange)
         OnSelChange();
+    else if (id == IDC_CURVE_COMBO && code == platform::Notify::SelChange)
+        RefreshConditionsButton();
+    else if (id == IDC_CONDITIONS && code == platform::Notify::Clicked)
+        OnConditions();
+}
+
+void CLiftCurveDlg::RefreshConditionsButton() {
+    const int law = GetComboBox(IDC_CURVE_COMBO).GetCurSel();
+    EnableDlgItem(IDC_CONDITIONS,
+                  law >= 0 && Describe(static_cast<MotionLaw>(law)).input != LawInput::None);
+}
+
+std::shared_ptr<const DesignedMotion> CLiftCurveDlg::DesignFor(const LiftPoint& point) const {
+    const LawInput input = Describe(point.Kind.Law()).input;
+    if (input == LawInput::None || !point.Kind.Known()) return nullptr;
+    for (const Row& r : rows_) {
+        const std::shared_ptr<const DesignedMotion>& d = r.point.Design;
+        if (r.point.Angle != point.Angle || !d || d->damaged) continue;
+        const bool fits = input == LawInput::Conditions ? !d->design.conditions.empty()
+                                                        : !d->design.points.empty();
+        if (fits) return d;
+    }
+    auto d = std::make_shared<DesignedMotion>();
+    if (input == LawInput::Conditions) {
+        std::vector<LiftPoint> table;
+        const std::size_t row = PlacePoint(point, table);
+        d->design = DefaultConditions(table, row);
+    }
+    return d;
+}
+
+std::size_t CLiftCurveDlg::PlacePoint(const LiftPoint& point, std::vector<LiftPoint>& table) const {
+    table.clear();
+    for (const Row& r : rows_)
+        if (r.point.Angle != point.Angle) table.push_back(r.point);
+    const auto at =
+        std::upper_bound(table.begin(), table.end(), point,
+                         [](const LiftPoint& a, const LiftPoint& b) { return a.Angle < b.Angle; });
+    const std::size_t row = static_cast<std::size_t>(at - table.begin());
+    table.insert(at, point);
+    return row;
+}
+
+void CLiftCurveDlg::OnConditions() {
+    if (!UpdateData(true)) return;
+    if (!(Angle > 0.0) || Angle > 360.0) return;
+    if (Lift < 0.0 || Lift > 500.0) return;
+    LiftPoint point{Angle, Lift, Curve};
+    const std::shared_ptr<const DesignedMotion> initial = DesignFor(point);
+    if (!initial) return;
+    std::vector<LiftPoint> table;
+    const std::size_t row = PlacePoint(point, table);
+    CMotionDesignDlg dlg(GetDlgItem(IDC_CONDITIONS)->window(), table, row, initial->design,
+                         LiftUnit);
+    if (dlg.exec() != QDialog::Accepted) return;
+    auto design = std::make_shared<DesignedMotion>();
+    design->design = dlg.Result();
+    point.Design = std::move(design);
+    ReplaceRow(point);
 }
 
 void CLiftCurveDlg::OnAddChange() {
     if (!UpdateData(true)) return;
     if (!(Angle > 0.0) || Angle > 360.0) return;
     if (Lift < 0.0 || Lift > 500.0) return;
+    LiftPoint point{Angle, Lift, Curve};
+    point.Design = DesignFor(point);
+    ReplaceRow(point);
+}
+
+void CLiftCurveDlg::ReplaceRow(const LiftPoint& point) {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].point.Angle == Angle) {
+        if (rows_[i].point.Angle == point.Angle) {
             GetListBox(IDC_LIFT_LIST).DeleteString(static_cast<int>(i));
             rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
     }
-    AddRow({Angle, Lift, Curve});
+    AddRow(point);
     RefreshDwellNames();
 }
 
@@ -176,6 +243,7 @@ void CLiftCurveDlg::OnSelChange() {
     Lift = p.Lift;
     Curve = p.Kind;
     UpdateData(false);
+    RefreshConditionsButton();
 }
 
 void CLiftCurveDlg::OnOK() {

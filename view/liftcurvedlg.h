@@ -22,6 +22,8 @@ class CLiftCurveDlg : public platform::Dialog {
     double Step = 0.0; // calculation step, no range; the caller mends it
     // The model's table: read when the dialog opens, replaced on OK.
     std::vector<LiftPoint>* Table = nullptr;
+    // The unit of the lift column, for the dialog of a law from data (LiftUnit).
+    std::string LiftUnit = "mm";
 
     // The display name of a curve law; a code no law has gets a neutral "(種類 N)".
     static std::string CurveName(LawCode kind);
@@ -56,8 +58,19 @@ class CLiftCurveDlg : public platform::Dialog {
     int AddRow(const LiftPoint& point);
     void RefreshDwellNames();
     void OnAddChange();
+    // Adds the point in its sorted place, instead of the row at its angle if there is one.
+    void ReplaceRow(const LiftPoint& point);
     void OnDelete();
     void OnSelChange();
+    // 条件…, enabled while the picked law is built from data: its dialog, whose OK adds or
+    // changes the point as 追加/変更 does, with the definition.
+    void OnConditions();
+    void RefreshConditionsButton();
+    // The edited point's row, as 追加/変更 would place it, in the working table.
+    std::size_t PlacePoint(const LiftPoint& point, std::vector<LiftPoint>& table) const;
+    // What a row of a law from data starts with: the definition its angle has, or the law's
+    // defaults.
+    std::shared_ptr<const DesignedMotion> DesignFor(const LiftPoint& point) const;
 
     std::vector<Row> rows_; // the list's rows, in list order
 };

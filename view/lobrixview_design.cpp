@@ -89,6 +89,7 @@ void CLobrixView::OnLiftCurve() {
     CLiftCurveDlg dlg(DialogOwner());
     const StoredDesign before = StoredDesign::Of(*m);
     dlg.Table = &m->LiftTable;
+    dlg.LiftUnit = LiftUnit(m->Follower);
     dlg.Step = m->CalcStep;
     if (dlg.DoModal() != platform::kIdOk) return;
     m->CalcStep = dlg.Step;

@@ -219,6 +219,18 @@
         <source>区間ごとの最大値 (毎秒の値は %1 rpm で)</source>
         <translation>Peaks per interval (per-second values at %1 rpm)</translation>
     </message>
+    <message>
+        <source>ファイルの [Motion] が壊れているか定義がありません: %1 (3-4-5次多項式として計算)</source>
+        <translation>The file's [Motion] block is damaged or has no definition for %1 (computed as the 3-4-5 polynomial)</translation>
+    </message>
+    <message>
+        <source>曲線の定義が使えません: %1: %2 (3-4-5次多項式として計算)</source>
+        <translation>The law's definition cannot be used: %1: %2 (computed as the 3-4-5 polynomial)</translation>
+    </message>
+    <message>
+        <source>連続性</source>
+        <translation>Continuity</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -531,6 +543,10 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <source>WAV 音声 (*.wav)</source>
         <translation>WAV audio (*.wav)</translation>
     </message>
+    <message>
+        <source>条件…</source>
+        <translation>Conditions…</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -603,6 +619,14 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     <message>
         <source>4-5-6-7次多項式</source>
         <translation>4-5-6-7 polynomial</translation>
+    </message>
+    <message>
+        <source>多項式 (条件指定)</source>
+        <translation>Polynomial (conditions)</translation>
+    </message>
+    <message>
+        <source>スプライン (点列)</source>
+        <translation>Spline through points</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1470,129 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     <message>
         <source>オフセット c</source>
         <translation>Offset c</translation>
+    </message>
+</context>
+<context>
+    <name>Motion</name>
+    <message>
+        <source>区間 %1°–%2°、リフト %3–%4</source>
+        <translation>Interval %1°–%2°, lift %3–%4</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>リフト</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>Of</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>At</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>隣に一致</source>
+        <translation>Match neighbour</translation>
+    </message>
+    <message>
+        <source>行を追加</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>行を削除</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>CSV 読み込み…</source>
+        <translation>Open CSV…</translation>
+    </message>
+    <message>
+        <source>始点</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>終点</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>行 %1: 数値ではありません</source>
+        <translation>Row %1: not a number</translation>
+    </message>
+    <message>
+        <source>点の数: %1</source>
+        <translation>Points: %1</translation>
+    </message>
+    <message>
+        <source>次数: %1 (条件 %2 と両端のリフト)</source>
+        <translation>Degree: %1 (%2 conditions and the lifts at both ends)</translation>
+    </message>
+    <message>
+        <source>条件の数: %1</source>
+        <translation>Conditions: %1</translation>
+    </message>
+    <message>
+        <source>%1 行目が読めません (角度とリフトの二つの数)</source>
+        <translation>Line %1 does not read (two numbers: angle and lift)</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 を読めません</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>条件または点が多すぎます (%1)</source>
+        <translation>Too many conditions or points (%1)</translation>
+    </message>
+    <message>
+        <source>行 %1: 端のリフトは表が与えます</source>
+        <translation>Row %1: the table gives the lift at the ends</translation>
+    </message>
+    <message>
+        <source>行 %1 と %2: 同じ角度で同じ量を二度与えています</source>
+        <translation>Rows %1 and %2 give the same quantity twice at one angle</translation>
+    </message>
+    <message>
+        <source>この条件では多項式が一つに決まりません (特異)</source>
+        <translation>These conditions do not fix one polynomial (singular)</translation>
+    </message>
+    <message>
+        <source>行 %1: 隣に一致は区間の端だけです</source>
+        <translation>Row %1: match the neighbour only at an end of the interval</translation>
+    </message>
+    <message>
+        <source>行 %1: s, v, a, j のどれでもありません</source>
+        <translation>Row %1: not s, v, a or j</translation>
+    </message>
+    <message>
+        <source>行 %1: 角度が区間の外です</source>
+        <translation>Row %1: the angle lies outside the interval</translation>
+    </message>
+    <message>
+        <source>行 %1: 角度が前の行より小さい</source>
+        <translation>Row %1: the angle is below the row before</translation>
+    </message>
+    <message>
+        <source>行 %1 と %2: 角度が同じです</source>
+        <translation>Rows %1 and %2 have the same angle</translation>
     </message>
 </context>
 <context>

@@ -223,10 +223,10 @@ TEST(EnglishCoverage, EveryResourceTextIsTranslated) {
     check(platform::Tr("Document", platform::kUntitled));
     EXPECT_TRUE(left.empty()) << left.size() << " texts left, the first: " << left.front();
     EXPECT_EQ(CLiftCurveDlg::CurveName(MotionLaw::ModSine), "Modified sine");
-    EXPECT_EQ(CLiftCurveDlg::CurveName(LawCode::FromFile(9)), "(law 9)");
+    EXPECT_EQ(CLiftCurveDlg::CurveName(LawCode::FromFile(11)), "(law 11)");
     platform::InstallLanguage(Language::Japanese);
     EXPECT_EQ(CLiftCurveDlg::CurveName(MotionLaw::ModSine), "変形正弦");
-    EXPECT_EQ(CLiftCurveDlg::CurveName(LawCode::FromFile(9)), "(種類 9)");
+    EXPECT_EQ(CLiftCurveDlg::CurveName(LawCode::FromFile(11)), "(種類 11)");
 }
 
 // The export's refusals are whole sentences in either language, with their numbers.

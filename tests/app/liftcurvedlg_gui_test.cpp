@@ -92,9 +92,10 @@ TEST_F(Editor, ListsTheExampleTable) {
         " 270.0      0.0  変形正弦", " 360.0      0.0  停留",
     };
     EXPECT_EQ(rows, expected);
-    const std::vector<std::string> names = {"等速度",     "等加速度",      "単弦",
-                                            "ｻｲｸﾛｲﾄﾞ",    "変形台形",      "変形正弦",
-                                            "変形等速度", "3-4-5次多項式", "4-5-6-7次多項式"};
+    const std::vector<std::string> names = {
+        "等速度",           "等加速度",   "単弦",          "ｻｲｸﾛｲﾄﾞ",         "変形台形",
+        "変形正弦",         "変形等速度", "3-4-5次多項式", "4-5-6-7次多項式", "多項式 (条件指定)",
+        "スプライン (点列)"};
     EXPECT_EQ(curves, names);
     EXPECT_EQ(curve, 0);
     EXPECT_EQ(angle, "0");
@@ -121,7 +122,7 @@ void ExpectSameTable(const std::vector<LiftPoint>& actual, const std::vector<Lif
 TEST_F(Editor, OkWithoutAnEditLeavesTheTableBitIdenticalAndRecomputes) {
     // Values no one-decimal text can hold, a 17-digit one and a law outside the seven.
     const std::vector<LiftPoint> table = {{45.27, 12.345, Cycloid},
-                                          {100.0 / 3.0, 0.1 + 0.2, LawCode::FromFile(9)},
+                                          {100.0 / 3.0, 0.1 + 0.2, LawCode::FromFile(11)},
                                           {180, 1e-9, ModSine},
                                           {360, 0, SimpleHarmonic}};
     std::vector<LiftPoint> sorted = {table[1], table[0], table[2], table[3]};
@@ -414,7 +415,7 @@ TEST_F(Editor, AnUnsortedTableShowsSortedWithNamesFromTableOrder) {
 }
 
 TEST_F(Editor, AnUnknownLawKeepsItsCode) {
-    Model().LiftTable = {{90, 10, LawCode::FromFile(9)}, {360, 0, Cycloid}};
+    Model().LiftTable = {{90, 10, LawCode::FromFile(11)}, {360, 0, Cycloid}};
     std::vector<std::string> rows;
     int curve = 0;
     Run([&](QWidget* dlg) {
@@ -426,10 +427,10 @@ TEST_F(Editor, AnUnknownLawKeepsItsCode) {
         Click(Button(dlg, IDC_ADD_CHANGE));
         Click(Button(dlg, IDOK));
     });
-    EXPECT_EQ(rows[0], Row("  90.0     10.0", "(種類 9)"));
+    EXPECT_EQ(rows[0], Row("  90.0     10.0", "(種類 11)"));
     EXPECT_EQ(curve, -1);
     ASSERT_EQ(Model().LiftTable.size(), 2u);
-    EXPECT_EQ(Model().LiftTable[0].Kind.Code(), 9);
+    EXPECT_EQ(Model().LiftTable[0].Kind.Code(), 11);
     EXPECT_EQ(Model().LiftTable[0].Lift, 12.0);
 }
 
@@ -489,7 +490,7 @@ TEST_P(EditorWidths, EveryLawNameFitsTheDropDownAndTheList) {
         }
         Click(Button(dlg, IDCANCEL));
     });
-    EXPECT_EQ(checked, 9 + 11);
+    EXPECT_EQ(checked, 11 + 13);
     for (const std::string& c : clipped)
         ADD_FAILURE() << c;
 }

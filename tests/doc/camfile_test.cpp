@@ -125,7 +125,7 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     m.Direction = CounterClockwise;
     // Stored as given: angles need not ascend, codes need not be laws.
     m.LiftTable = {{90.0000004, 12.3456789, ModSine},
-                   {45.5, 0.0, LawCode::FromFile(9)},
+                   {45.5, 0.0, LawCode::FromFile(11)},
                    {360.0, -1.0, LawCode::FromFile(-2)}};
 
     CLobrix back;
@@ -147,7 +147,7 @@ TEST(CamFileRoundTrip, ReproducesParametersAndTableToSixDecimals) {
     EXPECT_NEAR(back.LiftTable[0].Lift, 12.345679, 5e-7);
     EXPECT_EQ(back.LiftTable[0].Kind, ModSine);
     EXPECT_EQ(back.LiftTable[1].Angle, 45.5);
-    EXPECT_EQ(back.LiftTable[1].Kind.Code(), 9);
+    EXPECT_EQ(back.LiftTable[1].Kind.Code(), 11);
     EXPECT_EQ(back.LiftTable[2].Lift, -1.0);
     EXPECT_EQ(back.LiftTable[2].Kind.Code(), -2);
     // The model's own display settings are not in the file.
@@ -328,11 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
                                          {110, 0, ConstVelocity},
                                          {120, 6, SimpleHarmonic}});
                  }},
-        ReadCase{"RowsStoredAsRead", kHeader + kParams + "3\n-5 1e3 9\r\n400 -2 -1\r\n30 7 3\r\n",
+        ReadCase{"RowsStoredAsRead", kHeader + kParams + "3\n-5 1e3 11\r\n400 -2 -1\r\n30 7 3\r\n",
                  true,
                  [](CLobrix& m) {
                      GoodParams(m);
-                     m.LiftTable = Rows({{-5, 1000, LawCode::FromFile(9)},
+                     m.LiftTable = Rows({{-5, 1000, LawCode::FromFile(11)},
                                          {400, -2, LawCode::FromFile(-1)},
                                          {30, 7, Cycloid}});
                  }},

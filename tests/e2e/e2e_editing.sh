@@ -29,12 +29,12 @@ press "$W" alt+e Return
 check "the displacement-table editor comes up" wait_for 10 has_window "^変位曲線設定$"
 D=$(window_named "^変位曲線設定$")
 read -r _ _ DW DH <<<"$(window_box "$D")"
-# The list box lies at (10, 20), 155 x 85 of the dialog's 295 x 135 units; its picture
+# The list box lies at (10, 20), 190 x 85 of the dialog's 345 x 135 units; its picture
 # has no caret, so it changes only with its rows.
 list_shot() { # list_shot NAME
     screenshot "$E2E_TMP/dialog.png" "$D" &&
-        crop "$E2E_TMP/dialog.png" $((DW * 10 / 295)) $((DH * 20 / 135)) \
-            $((DW * 155 / 295)) $((DH * 85 / 135)) "$E2E_TMP/list$1.png"
+        crop "$E2E_TMP/dialog.png" $((DW * 10 / 345)) $((DH * 20 / 135)) \
+            $((DW * 190 / 345)) $((DH * 85 / 135)) "$E2E_TMP/list$1.png"
 }
 list_changed() { # list_changed N: the list differs from shot N
     list_shot _now && ! same_pixels "$E2E_TMP/list_now.png" "$E2E_TMP/list$1.png"
@@ -60,7 +60,7 @@ press "$D" Return
 check "a second row is added" wait_for 10 list_changed 2
 
 # OK with the mouse: the button's centre lies at (35, 120) of the dialog's units.
-click_at "$D" $((DW * 35 / 295)) $((DH * 120 / 135))
+click_at "$D" $((DW * 35 / 345)) $((DH * 120 / 135))
 check "OK closes the editor" wait_for 10 no_window "^変位曲線設定$"
 contour_drawn() {
     screenshot "$SHOT" "$W" && [ "$(red)" -gt 300 ]

@@ -16,7 +16,7 @@ D=$(window_named "^変位曲線設定$")
 read -r _ _ DW DH <<<"$(window_box "$D")"
 screenshot "$E2E_TMP/editor.png" "$D"
 # OK with the mouse: the button's centre lies at (35, 120) of the dialog's 212 x 135 units.
-click_at "$D" $((DW * 35 / 295)) $((DH * 120 / 135))
+click_at "$D" $((DW * 35 / 345)) $((DH * 120 / 135))
 check "OK closes the editor" wait_for 10 no_window "^変位曲線設定$"
 
 # Save (Ctrl+S) writes the design to its own file.

@@ -20,7 +20,7 @@ change_design() {
     type_in "$d" 5
     press "$d" Return
     sleep 0.5
-    click_at "$d" $((dw * 35 / 295)) $((dh * 120 / 135))
+    click_at "$d" $((dw * 35 / 345)) $((dh * 120 / 135))
     check "OK closes the editor" wait_for 10 no_window "^変位曲線設定$"
 }
 

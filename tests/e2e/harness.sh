@@ -125,10 +125,10 @@ editor_add_row() {
     type_in "$D" "$2"
     press "$D" Return
 }
-# editor_ok: OK with the mouse, at (35, 120) of the editor's 295 x 135 units; checks that
+# editor_ok: OK with the mouse, at (35, 120) of the editor's 345 x 135 units; checks that
 # the editor closes.
 editor_ok() {
-    click_at "$D" $((DW * 35 / 295)) $((DH * 120 / 135))
+    click_at "$D" $((DW * 35 / 345)) $((DH * 120 / 135))
     check "OK closes the editor" wait_for 10 no_window "^変位曲線設定$"
 }
 

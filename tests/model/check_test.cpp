@@ -277,7 +277,7 @@ TEST(TableWarningTest, EachFaultIsNamed) {
         {"a table ending with a step", Cam({{90, 10, Cycloid}, {360, 10, ConstVelocity}}, 50, 10),
          CheckCode::LiftStep, -1},
         {"angles going back", unsorted, CheckCode::Unsorted, 1},
-        {"a law code beyond 8", Cam({{90, 10, LawCode::FromFile(9)}, {270, 0, Cycloid}}, 50, 10),
+        {"a law code beyond 10", Cam({{90, 10, LawCode::FromFile(11)}, {270, 0, Cycloid}}, 50, 10),
          CheckCode::UnknownLaw, 0},
         {"an offset beyond Rg + Rr", Cam({{90, 10, Cycloid}, {270, 0, Cycloid}}, 50, 10, 70),
          CheckCode::NoContour, -1},

@@ -100,7 +100,7 @@ TEST(LawTable, NamesAreOnePerLaw) {
 
 // A code no law has is kept as the file gave it and moves as constant velocity.
 TEST(LawCode, AnUnknownCodeIsKeptAndMovesAsConstantVelocity) {
-    for (int code : {9, 12, -1, INT_MIN, INT_MAX}) {
+    for (int code : {11, 12, -1, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(code);
         const LawCode law = LawCode::FromFile(code);
         EXPECT_FALSE(law.Known());
