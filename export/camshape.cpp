@@ -4,6 +4,7 @@
 #include "export/camshape.h"
 
 #include "base/cnumbers.h"
+#include "export/biarc.h"
 #include "export/contourmends.h"
 #include "export/outline.h"
 #include "model/analysis.h"
@@ -187,6 +188,21 @@ double FittingTolerance(const CLobrix& cam, const ExportOptions& options,
     return 0.0;
 }
 
+// The curves as biarcs from the exact curves they sample (the cutter's where it is the exact
+// offset; its vertices off it, as Clipper's offset leaves them, are fitted to the chords).
+void FitArcs(const CLobrix& cam, double tolerance, double cutterRadius, CamShape& s) {
+    s.ContourArcs = FitBiarcs(
+        s.Contour, AsCurve([&cam](double t) { return ContourPointAt(cam, t); }), tolerance);
+    if (!s.Pitch.empty())
+        s.PitchArcs = FitBiarcs(s.Pitch, AsCurve([&cam](double t) { return PitchPointAt(cam, t); }),
+                                tolerance);
+    if (!s.Cutter.empty()) {
+        const CutterPath cutter(cam, cutterRadius);
+        s.CutterArcs =
+            FitBiarcs(s.Cutter, AsCurve([&cutter](double t) { return cutter.At(t); }), tolerance);
+    }
+}
+
 } // namespace
 
 ShapeError CheckCamShape(const CLobrix& cam, const ExportOptions& options,
@@ -251,6 +267,14 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
     switch (SampleCurves(cam, options.Tolerance, options.CutterRadius, undercut,
                          options.MaxVertices, s, needed)) {
     case Curves::Made:
+        s.Entities = options.Entities;
+        s.Direction = cam.Direction;
+        s.Contact0 = ContourPointAt(cam, 0.0);
+        s.BoreDiameter = options.BoreDiameter > 0 && std::isfinite(options.BoreDiameter)
+                             ? options.BoreDiameter
+                             : 0.0;
+        if (options.Entities != DxfEntities::Chords)
+            FitArcs(cam, options.Tolerance, options.CutterRadius, s);
         shape = std::move(s);
         break;
     case Curves::NotFinite:
