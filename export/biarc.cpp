@@ -26,9 +26,8 @@ constexpr double kChordShare = 0.5;
 // stray from the curve, of the tolerance (a chord's sagitta falls with its length squared).
 constexpr int kChordSamples = 3;
 constexpr double kSampleChordSag = 1.0 / ((kChordSamples + 1) * (kChordSamples + 1));
-// Half-step of the central difference for a tangent, and the one-sided tangents' turn from
-// which a vertex on the exact curve is a corner (a smooth curve turns by about 1e-6 over it).
-constexpr double kTangentStepDeg = 1e-4;
+// The turn between the one-sided tangents of the exact curve from which a vertex is a corner
+// (their differences, exact for cubics, leave a smooth vertex far below it).
 constexpr double kCornerTurn = 1e-4; // rad
 // Off the exact curve: a vertex turning this much more than both neighbours, and at least
 // kLooseCornerTurn, is a corner.
@@ -155,7 +154,9 @@ class Fitter {
         const double chord = Len(b - a);
         auto point = [&](P2 w, double turn) {
             // The minor arc from a to b on the circle through w, turning as the three do.
-            const double r = Circumradius(a, b, w);
+            // A neighbour almost on an end (a jump bridged at the finest span) tells nothing.
+            const double r =
+                std::min(Len(w - a), Len(w - b)) < 0.01 * chord ? 0.0 : Circumradius(a, b, w);
             double bulge = 0.0;
             if (r > 0) bulge = std::tan(0.5 * std::asin(std::min(1.0, 0.5 * chord / r)));
             const ArcSegment s{a.x, a.y, b.x, b.y, turn < 0 ? -bulge : bulge};
@@ -167,6 +168,18 @@ class Fitter {
                (point(before, Cross(a - before, b - a)) + point(after, Cross(b - a, after - b)));
     }
 
+    // Whether the samples of chord i leap: one step between them (or its ends) of more than
+    // half the chord, where a curve would take about a quarter.
+    bool Jumps(std::size_t i) const {
+        const double chord = Len(At(i + 1) - At(i));
+        P2 last = At(i);
+        for (std::size_t k = start_[i]; k < samples_.size(); ++k) {
+            if (Len(samples_[k] - last) > 0.5 * chord) return true;
+            last = samples_[k];
+        }
+        return Len(At(i + 1) - last) > 0.5 * chord;
+    }
+
     void Prepare() {
         onExact_.assign(n_, false);
         if (exact_)
@@ -176,20 +189,26 @@ class Fitter {
             }
         // Interior samples and the share of the tolerance of each chord.
         start_.assign(n_ + 1, 0);
+        exactChord_.assign(n_, false);
         allow_.assign(n_, kChordShare * tol_);
         samples_.clear();
         samples_.reserve(n_ * kChordSamples);
         for (std::size_t i = 0; i < n_; ++i) {
             start_[i] = samples_.size();
-            const bool exact = onExact_[i] && onExact_[(i + 1) % n_] && ThetaEnd(i) > p_[i].theta;
-            for (int k = 1; k <= kChordSamples; ++k) {
+            bool exact = onExact_[i] && onExact_[(i + 1) % n_] && ThetaEnd(i) > p_[i].theta;
+            for (int k = 1; k <= kChordSamples && exact; ++k) {
                 const double f = static_cast<double>(k) / (kChordSamples + 1);
-                if (exact) {
-                    samples_.push_back(Exact(p_[i].theta + f * (ThetaEnd(i) - p_[i].theta)));
-                } else {
-                    samples_.push_back(OffCurve(i, f));
-                }
+                samples_.push_back(Exact(p_[i].theta + f * (ThetaEnd(i) - p_[i].theta)));
             }
+            // A curve that jumps inside the chord (a lift step the sampler bridged at its
+            // finest span) is no curve to sample there: the chord is the straight run.
+            if (exact && Jumps(i)) {
+                samples_.resize(start_[i]);
+                exact = false;
+            }
+            for (int k = 1; k <= kChordSamples && !exact; ++k)
+                samples_.push_back(OffCurve(i, static_cast<double>(k) / (kChordSamples + 1)));
+            exactChord_[i] = exact;
             if (exact) allow_[i] = kExactShare * tol_;
         }
         start_[n_] = samples_.size();
@@ -209,14 +228,33 @@ class Fitter {
         corner_.assign(n_, false);
         for (std::size_t i = 0; i < n_; ++i) {
             const std::size_t prev = (i + n_ - 1) % n_;
-            if (onExact_[i]) {
-                const double t = p_[i].theta;
-                const double before =
-                    t - kTangentStepDeg < 0 ? t - kTangentStepDeg + 360.0 : t - kTangentStepDeg;
-                const P2 here = At(i), back = Exact(before), ahead = Exact(t + kTangentStepDeg);
-                in_[i] = Unit(here - back);
-                out_[i] = Unit(ahead - here);
+            if (exactChord_[i] && exactChord_[prev]) {
+                // One-sided differences of the samples on either side, exact for cubics: a
+                // corner shows as two directions, a smooth vertex as one.
+                const std::size_t b = start_[prev], f = start_[i];
+                const P2 v = At(i);
+                in_[i] = Unit(11.0 * v - 18.0 * samples_[b + 2] + 9.0 * samples_[b + 1] -
+                              2.0 * samples_[b]);
+                out_[i] = Unit(-11.0 * v + 18.0 * samples_[f] - 9.0 * samples_[f + 1] +
+                               2.0 * samples_[f + 2]);
                 corner_[i] = Turn(in_[i], out_[i]) > kCornerTurn;
+                tangent_[i] = Unit(in_[i] + out_[i]);
+            } else if (exactChord_[i] || exactChord_[prev]) {
+                // Where an exact piece meets a made one (a mended corner's arc, a step's run):
+                // the exact side's one-sided difference, the chord on the other.
+                const P2 v = At(i);
+                if (exactChord_[prev]) {
+                    const std::size_t b = start_[prev];
+                    in_[i] = Unit(11.0 * v - 18.0 * samples_[b + 2] + 9.0 * samples_[b + 1] -
+                                  2.0 * samples_[b]);
+                    out_[i] = dir[i];
+                } else {
+                    const std::size_t f = start_[i];
+                    in_[i] = dir[prev];
+                    out_[i] = Unit(-11.0 * v + 18.0 * samples_[f] - 9.0 * samples_[f + 1] +
+                                   2.0 * samples_[f + 2]);
+                }
+                corner_[i] = Turn(in_[i], out_[i]) > kLooseCornerTurn;
                 tangent_[i] = Unit(in_[i] + out_[i]);
             } else {
                 in_[i] = dir[prev];
@@ -304,13 +342,11 @@ class Fitter {
             Biarc best;
             std::size_t good = s + 1;
             if (!Fits(s, good, ts, tan(good, false), best)) {
-                // Not even one chord: its biarc is kept all the same when there is one (the
-                // tangents are continuous still), the chord itself otherwise.
-                if (!MakeBiarc(At(s), ts, At(good), tan(good, false), 1.0, best)) {
-                    path.Vertices.push_back({At(s).x, At(s).y, 0.0});
-                    s = good;
-                    continue;
-                }
+                // Not even one chord: the chord itself, which the sampling held within the
+                // tolerance, at the cost of the tangent.
+                path.Vertices.push_back({At(s).x, At(s).y, 0.0});
+                s = good;
+                continue;
             } else {
                 std::size_t bad = b + 1;
                 for (std::size_t stride = 2; good < b; stride *= 2) {
@@ -343,7 +379,7 @@ class Fitter {
     std::size_t n_;
     const CurveFn& exact_;
     double tol_;
-    std::vector<bool> onExact_, corner_;
+    std::vector<bool> onExact_, exactChord_, corner_;
     std::vector<std::size_t> start_;
     std::vector<P2> samples_;
     std::vector<double> allow_;
