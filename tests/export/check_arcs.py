@@ -12,6 +12,7 @@ make of them, against a construction of this script's own:
   entities of --dxf-entities arcs the same segments; the MARK layer's reference line through
   the follower's contact at 0 degrees, its arrow turning the way the cam does, its bore;
 - the SVG's arcs, drawn by rsvg-convert, fill what its chords fill;
+- LibreCAD (dxf2pdf, the PDF made a picture by pdftoppm) draws the arcs where the chords are;
 - the G-code, replayed here (G0/G1/G2/G3 with I and J): every point of the cut at the cutter
   radius from the contour within the tolerance, the depth passes as asked.
 
@@ -440,6 +441,38 @@ def check_svg(cli, case, path, directory):
         fail(case, f"SVG: the arcs fill {areas[0]:.1f} mm^2, the chords {areas[1]:.1f} mm^2")
 
 
+def check_librecad(cli, case, path, directory):
+    """LibreCAD draws the arcs (bulges, and ARC and LINE entities) as the chords: after fitting
+    the drawing to the page, nearly every dark pixel of either picture lies within two pixels
+    of one of the other."""
+    from PIL import Image
+    from scipy.ndimage import binary_dilation
+    pictures = {}
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    for kind in ("polyline", "arcs", "chords"):
+        dxf = os.path.join(directory, f"{case}-lc-{kind}.dxf")
+        pdf = dxf[:-4] + ".pdf"
+        run(cli, ["export", path, "--dxf", dxf, "--dxf-entities", kind])
+        r = subprocess.run(["librecad", "dxf2pdf", "-a", "-m", "-o", pdf, dxf], env=env,
+                           capture_output=True, text=True, timeout=120)
+        png = pdf[:-4]
+        if r.returncode != 0 or subprocess.run(
+                ["pdftoppm", "-png", "-r", "60", "-singlefile", pdf, png]).returncode != 0:
+            fail(case, f"LibreCAD did not draw the {kind} DXF: {r.stderr[-300:]}")
+            return
+        pictures[kind] = np.asarray(Image.open(png + ".png").convert("L")) < 128
+    for a, b in (("polyline", "chords"), ("arcs", "polyline")):
+        pa, pb = pictures[a], pictures[b]
+        if pa.shape != pb.shape or pb.sum() < 1000:
+            fail(case, f"LibreCAD: pictures of {pa.shape} and {pb.shape}, {pb.sum()} dark pixels")
+            continue
+        # The chords' picture lacks the MARK layer: only its pixels are looked for in the other.
+        near = binary_dilation(pa, iterations=2)
+        found = float((pb & near).sum()) / pb.sum()
+        if found < 0.97:
+            fail(case, f"LibreCAD: {found:.3f} of the {b} picture's pixels near the {a} one's")
+
+
 # ---- G-code -------------------------------------------------------------------------------
 
 WORD = re.compile(r"([A-Z])\s*([-+]?\d*\.?\d+)")
@@ -526,6 +559,8 @@ def main():
         for case, path, cutter, corners, example in cases(examples, directory):
             contour = check_dxf(cli, case, path, cutter, corners, example, directory)
             check_svg(cli, case, path, directory)
+            if case in ("cycloid_roller", "lift_step_roller"):
+                check_librecad(cli, case, path, directory)
             if cutter and contour is not None:
                 check_gcode(cli, case, path, cutter, contour, directory)
     for f in failures:
