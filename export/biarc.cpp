@@ -83,6 +83,33 @@ double Circumradius(P2 a, P2 b, P2 w) {
     return Len(b - a) * Len(w - b) * Len(a - w) / (2.0 * area2);
 }
 
+// An arc's distance from points, its circle found once.
+class ArcDistance {
+  public:
+    explicit ArcDistance(const ArcSegment& s) : s_(s), round_(s.Circle(cx_, cy_, r_)) {}
+    double To(double px, double py) const {
+        if (!round_) return DistanceToSegment(px, py, s_.x0, s_.y0, s_.x1, s_.y1);
+        const double ex = px - cx_, ey = py - cy_;
+        const double e = std::hypot(ex, ey);
+        if (e == 0) return r_;
+        // The circle's point nearest p is on the arc when it lies on the arc's side of the
+        // chord, the side opposite the bulge's sign.
+        const double qx = cx_ + r_ * ex / e - s_.x0, qy = cy_ + r_ * ey / e - s_.y0;
+        const double side = (s_.x1 - s_.x0) * qy - (s_.y1 - s_.y0) * qx;
+        if (side * -s_.bulge >= 0) return std::fabs(e - r_);
+        return std::min(std::hypot(px - s_.x0, py - s_.y0), std::hypot(px - s_.x1, py - s_.y1));
+    }
+    double Length() const {
+        return round_ ? r_ * std::fabs(4.0 * std::atan(s_.bulge))
+                      : std::hypot(s_.x1 - s_.x0, s_.y1 - s_.y0);
+    }
+
+  private:
+    ArcSegment s_;
+    double cx_ = 0, cy_ = 0, r_ = 0;
+    bool round_;
+};
+
 struct Biarc {
     P2 joint;
     double b1 = 0, b2 = 0;
@@ -212,6 +239,9 @@ class Fitter {
             if (exact) allow_[i] = kExactShare * tol_;
         }
         start_[n_] = samples_.size();
+        cum_.assign(n_ * kStride + 1, 0.0);
+        for (std::size_t j = 0; j < n_ * kStride; ++j)
+            cum_[j + 1] = cum_[j] + Len(SeqPoint(j + 1) - SeqPoint(j));
 
         std::vector<P2> dir(n_);     // of chord i
         std::vector<double> len(n_); // mm
@@ -280,9 +310,8 @@ class Fitter {
     bool Holds(std::size_t s, std::size_t e, const Biarc& b) const {
         const ArcSegment a1{At(s).x, At(s).y, b.joint.x, b.joint.y, b.b1};
         const ArcSegment a2{b.joint.x, b.joint.y, At(e).x, At(e).y, b.b2};
-        auto dist = [&](P2 q) {
-            return std::min(a1.DistanceTo(q.x, q.y), a2.DistanceTo(q.x, q.y));
-        };
+        const ArcDistance d1(a1), d2(a2);
+        auto dist = [&](P2 q) { return std::min(d1.To(q.x, q.y), d2.To(q.x, q.y)); };
         double tightest = tol_;
         for (std::size_t i = s; i < e; ++i) {
             const std::size_t c = i % n_;
@@ -295,30 +324,47 @@ class Fitter {
                 if (!(dist(At(i + 1)) <= vAllow)) return false;
             }
         }
-        // The arcs' own points against the sampled curve, so that neither arc wanders off
-        // between samples (a biarc whose tangents disagree with the curve loops).
-        for (const ArcSegment* a : {&a1, &a2})
-            for (const double f : {0.25, 0.5, 0.75}) {
-                double x, y;
-                a->PointAt(f, x, y);
-                if (!(DistanceToSamples(s, e, {x, y}) <= tightest + kSampleChordSag * tol_))
-                    return false;
-            }
-        return true;
+        // The arcs' own points against the sampled curve near the same share of its length,
+        // so that neither arc wanders off between samples (a biarc whose tangents disagree
+        // with the curve loops): the middle of each and the joint.
+        const double l1 = d1.Length(), l2 = d2.Length();
+        const double from = CumAt(Seq(s)), to = CumAt(Seq(e));
+        auto near = [&](const ArcSegment& a, double f, double along) {
+            double x, y;
+            a.PointAt(f, x, y);
+            const double at = from + (to - from) * along / (l1 + l2);
+            return DistanceNear(Seq(s), Seq(e), at, {x, y}) <= tightest + kSampleChordSag * tol_;
+        };
+        return near(a1, 0.5, 0.5 * l1) && near(a1, 1.0, l1) && near(a2, 0.5, l1 + 0.5 * l2);
     }
 
-    double DistanceToSamples(std::size_t s, std::size_t e, P2 q) const {
-        double best = Len(q - At(s));
-        P2 last = At(s);
-        auto step = [&](P2 next) {
-            best = std::min(best, DistanceToSegment(q.x, q.y, last.x, last.y, next.x, next.y));
-            last = next;
-        };
-        for (std::size_t i = s; i < e; ++i) {
-            const std::size_t c = i % n_;
-            for (std::size_t k = start_[c]; k < start_[c + 1]; ++k)
-                step(samples_[k]);
-            step(At(i + 1));
+    // The points of the curve in order: each vertex, then its chord's samples.
+    static constexpr std::size_t kStride = kChordSamples + 1;
+    std::size_t Seq(std::size_t vertex) const { return vertex * kStride; }
+    P2 SeqPoint(std::size_t j) const {
+        const std::size_t w = j % (n_ * kStride);
+        return w % kStride == 0 ? At(w / kStride) : samples_[w - w / kStride - 1];
+    }
+    double CumAt(std::size_t j) const {
+        const std::size_t total = n_ * kStride;
+        return cum_[j % total] + static_cast<double>(j / total) * cum_[total];
+    }
+
+    // The distance of q from the pieces of the sampled curve around the length `at`, within
+    // the points a..b.
+    double DistanceNear(std::size_t a, std::size_t b, double at, P2 q) const {
+        std::size_t lo = a, hi = b;
+        while (hi - lo > 1) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            (CumAt(mid) <= at ? lo : hi) = mid;
+        }
+        constexpr std::size_t kReach = 2 * kStride;
+        const std::size_t first = lo > a + kReach ? lo - kReach : a;
+        const std::size_t last = std::min(b, lo + kReach + 1);
+        double best = Len(q - SeqPoint(first));
+        for (std::size_t j = first; j < last; ++j) {
+            const P2 u = SeqPoint(j), v = SeqPoint(j + 1);
+            best = std::min(best, DistanceToSegment(q.x, q.y, u.x, u.y, v.x, v.y));
         }
         return best;
     }
@@ -383,6 +429,7 @@ class Fitter {
     std::vector<std::size_t> start_;
     std::vector<P2> samples_;
     std::vector<double> allow_;
+    std::vector<double> cum_; // mm, the length along the curve's points up to each
     std::vector<P2> tangent_, in_, out_;
 };
 
@@ -414,17 +461,7 @@ bool ArcSegment::Circle(double& cx, double& cy, double& r) const {
 }
 
 double ArcSegment::DistanceTo(double px, double py) const {
-    double cx, cy, r;
-    if (!Circle(cx, cy, r)) return DistanceToSegment(px, py, x0, y0, x1, y1);
-    const double ex = px - cx, ey = py - cy;
-    const double e = std::hypot(ex, ey);
-    if (e == 0) return r;
-    // The circle's point nearest p is on the arc when it lies on the arc's side of the chord,
-    // the side opposite the bulge's sign.
-    const double qx = cx + r * ex / e - x0, qy = cy + r * ey / e - y0;
-    const double side = (x1 - x0) * qy - (y1 - y0) * qx;
-    if (side * -bulge >= 0) return std::fabs(e - r);
-    return std::min(std::hypot(px - x0, py - y0), std::hypot(px - x1, py - y1));
+    return ArcDistance(*this).To(px, py);
 }
 
 ArcSegment SegmentOf(const ArcPath& path, std::size_t i) {
