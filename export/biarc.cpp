@@ -470,6 +470,51 @@ ArcSegment SegmentOf(const ArcPath& path, std::size_t i) {
     return {a.x, a.y, b.x, b.y, a.bulge};
 }
 
+ArcPath OffsetOutside(const ArcPath& p, double r) {
+    const std::size_t n = p.Vertices.size();
+    if (n < 2 || !(r > 0)) return {};
+    double area = 0; // twice the signed area of the vertices' polygon
+    for (std::size_t i = 0; i < n; ++i) {
+        const ArcVertex& u = p.Vertices[i];
+        const ArcVertex& v = p.Vertices[(i + 1) % n];
+        area += u.x * v.y - v.x * u.y;
+    }
+    // Outside is right of a counter-clockwise run, left of a clockwise one.
+    const double side = area > 0 ? 1.0 : -1.0;
+    auto out = [&](P2 at, double tangent) {
+        return at + r * P2{side * std::sin(tangent), -side * std::cos(tangent)};
+    };
+    auto ends = [&](std::size_t i, double& start, double& end) {
+        const ArcSegment s = SegmentOf(p, i);
+        const double chord = std::atan2(s.y1 - s.y0, s.x1 - s.x0);
+        const double half = 2.0 * std::atan(s.bulge);
+        start = chord - half;
+        end = chord + half;
+        double cx, cy, radius;
+        // An arc turning against the run shrinks by the cutter: it must stay an arc.
+        return !(s.Circle(cx, cy, radius) && s.bulge * side < 0 && !(radius > r));
+    };
+    ArcPath o;
+    double prevStart, prevEnd;
+    if (!ends(n - 1, prevStart, prevEnd)) return {};
+    for (std::size_t i = 0; i < n; ++i) {
+        double start, end;
+        if (!ends(i, start, end)) return {};
+        const P2 v{p.Vertices[i].x, p.Vertices[i].y};
+        const double turn = std::remainder(start - prevEnd, 2.0 * std::numbers::pi);
+        if (std::fabs(turn) > 1e-12) {
+            // A corner: round it when it turns with the run, else the offsets would cross.
+            if (turn * side < 0) return {};
+            const P2 a = out(v, prevEnd);
+            o.Vertices.push_back({a.x, a.y, std::tan(turn / 4.0)});
+        }
+        const P2 b = out(v, start);
+        o.Vertices.push_back({b.x, b.y, p.Vertices[i].bulge});
+        prevEnd = end;
+    }
+    return o;
+}
+
 ArcPath FitBiarcs(const Polyline& p, const CurveFn& exact, double tolerance) {
     if (p.size() < 2) {
         ArcPath path;

@@ -16,6 +16,12 @@ namespace cam_export {
 // step, where loops were cut away). `exact` may be empty. An empty `p` gives an empty path.
 ArcPath FitBiarcs(const Polyline& p, const CurveFn& exact, double tolerance);
 
+// The path a cutter of radius r > 0 takes round the outside of the closed path p: every arc
+// about its own centre, every line moved out, an arc about each corner that turns the way
+// the path runs. Empty where the path turns the other way at a corner, or an arc is tighter
+// than the cutter: the offsets would have to be cut back there.
+ArcPath OffsetOutside(const ArcPath& p, double r);
+
 // The points of one segment of a path: the segment from vertex i to the next, at the
 // fractions 0..1 of its length. For writers and readers of the arcs alike.
 struct ArcSegment {

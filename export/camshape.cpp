@@ -188,15 +188,18 @@ double FittingTolerance(const CLobrix& cam, const ExportOptions& options,
     return 0.0;
 }
 
-// The curves as biarcs from the exact curves they sample (the cutter's where it is the exact
-// offset; its vertices off it, as Clipper's offset leaves them, are fitted to the chords).
+// The curves as biarcs from the exact curves they sample; the cutter's path as the contour's
+// arcs moved out by its radius, which keeps their tangents and the tolerance, or, where a
+// corner turns inward, fitted to its own samples (its vertices off the exact offset, as
+// Clipper's leaves them, to the chords).
 void FitArcs(const CLobrix& cam, double tolerance, double cutterRadius, CamShape& s) {
     s.ContourArcs = FitBiarcs(
         s.Contour, AsCurve([&cam](double t) { return ContourPointAt(cam, t); }), tolerance);
     if (!s.Pitch.empty())
         s.PitchArcs = FitBiarcs(s.Pitch, AsCurve([&cam](double t) { return PitchPointAt(cam, t); }),
                                 tolerance);
-    if (!s.Cutter.empty()) {
+    if (!s.Cutter.empty()) s.CutterArcs = OffsetOutside(s.ContourArcs, cutterRadius);
+    if (!s.Cutter.empty() && s.CutterArcs.Vertices.empty()) {
         const CutterPath cutter(cam, cutterRadius);
         s.CutterArcs =
             FitBiarcs(s.Cutter, AsCurve([&cutter](double t) { return cutter.At(t); }), tolerance);

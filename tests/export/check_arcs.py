@@ -209,7 +209,7 @@ def cases(examples, directory):
     smooth = [(120, 12, 3), (180, 12, 3), (300, 0, 3), (360, 0, 3)]
     return [
         ("cycloid_roller", ex("cycloid-roller"), 3, [], True),
-        ("all_seven_laws", ex("all-seven-laws"), 0, [0, 50], True),
+        ("all_seven_laws", ex("all-seven-laws"), 5, [0, 50], True),
         ("lift_step_roller", ex("lift-step"), 2, [0], True),
         ("knife_ccw", ex("knife-edge-offset-ccw"), 1.5, [], True),
         ("flat_harmonic", ex("flat-faced-harmonic"), 1.5, [], True),
