@@ -33,6 +33,8 @@ from ezdxf.math import bulge_to_arc
 from scipy.spatial import cKDTree
 from shapely.geometry import Point, Polygon
 
+from check_outlines import cam_file
+
 TOL = 0.001  # mm
 STEP = 0.01  # degrees, the exact curves' grid (the finest the listing gives)
 SEG = 0.01  # mm, the longest piece of a sampled exact curve
@@ -190,17 +192,6 @@ def lwpolylines(doc):
 
 
 # ---- the cases ----------------------------------------------------------------------------
-
-def cam_file(directory, name, rg, rr, c, ccw, rows):
-    path = os.path.join(directory, name + ".txt")
-    with open(path, "w") as f:
-        f.write("Lobrix 1.6\n")
-        f.write(f"{rg:.6f} {rr:.6f} {c:.6f} 70.000000 0.000000 60.000000 0 255 32768 16711680 "
-                f"50688 16711935 {1 if ccw else 0}\n{len(rows)}\n")
-        for angle, s, code in rows:
-            f.write(f"{angle:.6f} {s:.6f} {code}\n")
-    return path
-
 
 def cases(examples, directory):
     """(name, cam file, cutter radius, corner angles, an example cam)."""
