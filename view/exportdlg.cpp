@@ -12,4 +12,5 @@ void CExportDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Real(IDC_EXPORT_TOLERANCE, Tolerance, cam_export::MinTolerance, cam_export::MaxTolerance);
     dx.Real(IDC_EXPORT_CUTTER, CutterRadius, 0.0, cam_export::MaxCutterRadius);
     dx.Check(IDC_EXPORT_ALLOW_UNDERCUT, AllowUndercut);
+    dx.Radio(IDC_EXPORT_DXF_POLYLINE, DxfEntities);
 }

@@ -24,7 +24,9 @@
 #include "view/liftcurvedlg.h"
 #include "view/viewhost.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 using platform::CmdUI;
@@ -479,10 +481,19 @@ void CLobrixView::OnInitialUpdate() {
             dlg.Tolerance = options.Tolerance;
             dlg.CutterRadius = options.CutterRadius;
             dlg.AllowUndercut = options.AllowUndercut ? 1 : 0;
+            // In the order of the radio buttons.
+            constexpr cam_export::DxfEntities kEntities[] = {cam_export::DxfEntities::Bulges,
+                                                             cam_export::DxfEntities::Arcs,
+                                                             cam_export::DxfEntities::Chords};
+            dlg.DxfEntities = static_cast<int>(
+                std::find(std::begin(kEntities), std::end(kEntities), options.Entities) -
+                std::begin(kEntities));
             if (dlg.DoModal() != platform::kIdOk) return false;
             options.Tolerance = dlg.Tolerance;
             options.CutterRadius = dlg.CutterRadius;
             options.AllowUndercut = dlg.AllowUndercut != 0;
+            if (dlg.DxfEntities >= 0 && dlg.DxfEntities < 3)
+                options.Entities = kEntities[dlg.DxfEntities];
             return true;
         });
         doc->Recalculate(false); // which updates every view, this one too
