@@ -238,7 +238,7 @@ DialogTemplate Export() {
     return {
         QT_TRANSLATE_NOOP("Dialog", "エクスポートの設定"),
         159,
-        136,
+        140,
         kPGothic,
         9,
         {
@@ -256,8 +256,8 @@ DialogTemplate Export() {
                   94, 135, 10),
             Radio(IDC_EXPORT_DXF_CHORDS, QT_TRANSLATE_NOOP("Dialog", "弦の折れ線 (従来)"), 15, 106,
                   135, 10),
-            Button(IDOK, "OK", 20, 117, 50, 14, st::Default),
-            Button(IDCANCEL, kCancel, 90, 117, 50, 14),
+            Button(IDOK, "OK", 20, 121, 50, 14, st::Default),
+            Button(IDCANCEL, kCancel, 90, 121, 50, 14),
         }};
 }
 
