@@ -4,6 +4,7 @@
 // DXF and SVG carry the curves.
 #pragma once
 
+#include "export/camshape.h"
 #include "platform/qtdialog.h"
 
 class CExportDlg : public platform::Dialog {
@@ -19,3 +20,6 @@ class CExportDlg : public platform::Dialog {
   protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 };
+
+// Runs the dialog on `options`; false, with them as they were, when it is cancelled.
+bool RunExportDialog(QWidget* owner, cam_export::ExportOptions& options);

@@ -24,9 +24,7 @@
 #include "view/liftcurvedlg.h"
 #include "view/viewhost.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <string>
 
 using platform::CmdUI;
@@ -477,24 +475,7 @@ void CLobrixView::CloseWave() {
 void CLobrixView::OnInitialUpdate() {
     if (CLobrixDoc* doc = GetDocument()) {
         doc->SetExportPrompt([this](cam_export::ExportOptions& options) {
-            CExportDlg dlg(DialogOwner());
-            dlg.Tolerance = options.Tolerance;
-            dlg.CutterRadius = options.CutterRadius;
-            dlg.AllowUndercut = options.AllowUndercut ? 1 : 0;
-            // In the order of the radio buttons.
-            constexpr cam_export::DxfEntities kEntities[] = {cam_export::DxfEntities::Bulges,
-                                                             cam_export::DxfEntities::Arcs,
-                                                             cam_export::DxfEntities::Chords};
-            dlg.DxfEntities = static_cast<int>(
-                std::find(std::begin(kEntities), std::end(kEntities), options.Entities) -
-                std::begin(kEntities));
-            if (dlg.DoModal() != platform::kIdOk) return false;
-            options.Tolerance = dlg.Tolerance;
-            options.CutterRadius = dlg.CutterRadius;
-            options.AllowUndercut = dlg.AllowUndercut != 0;
-            if (dlg.DxfEntities >= 0 && dlg.DxfEntities < 3)
-                options.Entities = kEntities[dlg.DxfEntities];
-            return true;
+            return RunExportDialog(DialogOwner(), options);
         });
         doc->Recalculate(false); // which updates every view, this one too
         // A design from a file is shown whole, whatever scale the last one was left at.
