@@ -1,7 +1,8 @@
 // Speed of the exports: the all-laws cam written as DXF, SVG and CSV at the default chord
 // tolerance of 0.001 mm (goal: under 50 ms each), against the profile synthesis at the
 // finest step as the reference measured in the same run; the ratios are printed at the end.
-// Then the DXF writer against its floor and the CSV at a fine against a coarse tolerance.
+// Then the DXF writer against its floor, the DXF of arcs against the chords' and the CSV at a
+// fine against a coarse tolerance.
 #include "bench/bench_cam.h"
 #include "bench/bench_ratio.h"
 #include "bench/ratio_reporter.h"
@@ -88,6 +89,7 @@ void BM_DxfVsFloor(benchmark::State& state, double tolerance, double cutter,
     cam_export::ExportOptions options;
     options.Tolerance = tolerance;
     options.CutterRadius = cutter;
+    options.Entities = cam_export::DxfEntities::Chords; // the floor writes the chords' vertices
     cam_export::CamShape shape;
     if (const cam_export::ShapeError e = cam_export::BuildCamShape(m, options, shape);
         e.kind != cam_export::ShapeError::None) {
@@ -141,6 +143,34 @@ BENCHMARK_CAPTURE(BM_DxfVsFloor, tol0_00001_cutter_2mm, 0.00001, 2.0)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_DxfVsFloor, tol0_00001_base_8m, 0.00001, 0.0, 8000.0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The whole DXF export of tangent arcs (sampling, fitting, writing) against the same export of
+// the chord polyline, at a tolerance (goal: at most 2 times the chords' time).
+void BM_BiarcDxfVsChords(benchmark::State& state, double tolerance, double cutter) {
+    CLobrix m = AllLawsCam(2.0);
+    m.Compute();
+    const std::string path = ScratchPath("arcs.dxf");
+    auto exportAs = [&](cam_export::DxfEntities entities) {
+        cam_export::ExportOptions options;
+        options.Tolerance = tolerance;
+        options.CutterRadius = cutter;
+        options.Entities = entities;
+        return Seconds([&] {
+            if (!cam_export::ExportToFile(m, cam_export::Format::Dxf, options, path).written)
+                state.SkipWithError("the export was not written");
+        });
+    };
+    MeasureAgainst(
+        state, [&] { return exportAs(cam_export::DxfEntities::Bulges); },
+        [&] { return exportAs(cam_export::DxfEntities::Chords); });
+    std::remove(path.c_str());
+}
+BENCHMARK_CAPTURE(BM_BiarcDxfVsChords, tol0_001, 0.001, 0.0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BiarcDxfVsChords, tol0_001_cutter_2mm, 0.001, 2.0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

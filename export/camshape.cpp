@@ -5,6 +5,7 @@
 #include "model/follower.h"
 
 #include "base/cnumbers.h"
+#include "export/biarc.h"
 #include "export/contourmends.h"
 #include "export/outline.h"
 #include "model/analysis.h"
@@ -192,6 +193,24 @@ double FittingTolerance(const CLobrix& cam, const ExportOptions& options,
     return 0.0;
 }
 
+// The curves as biarcs from the exact curves they sample; the cutter's path as the contour's
+// arcs moved out by its radius, which keeps their tangents and the tolerance, or, where a
+// corner turns inward, fitted to its own samples (its vertices off the exact offset, as
+// Clipper's leaves them, to the chords).
+void FitArcs(const CLobrix& cam, double tolerance, double cutterRadius, CamShape& s) {
+    s.ContourArcs = FitBiarcs(
+        s.Contour, AsCurve([&cam](double t) { return ContourPointAt(cam, t); }), tolerance);
+    if (!s.Pitch.empty())
+        s.PitchArcs = FitBiarcs(s.Pitch, AsCurve([&cam](double t) { return PitchPointAt(cam, t); }),
+                                tolerance);
+    if (!s.Cutter.empty()) s.CutterArcs = OffsetOutside(s.ContourArcs, cutterRadius);
+    if (!s.Cutter.empty() && s.CutterArcs.Vertices.empty()) {
+        const CutterPath cutter(cam, cutterRadius);
+        s.CutterArcs =
+            FitBiarcs(s.Cutter, AsCurve([&cutter](double t) { return cutter.At(t); }), tolerance);
+    }
+}
+
 } // namespace
 
 ShapeError CheckCamShape(const CLobrix& cam, const ExportOptions& options,
@@ -256,6 +275,14 @@ ShapeError BuildCamShape(const CLobrix& cam, const ExportOptions& options, CamSh
     switch (SampleCurves(cam, options.Tolerance, options.CutterRadius, undercut,
                          options.MaxVertices, s, needed)) {
     case Curves::Made:
+        s.Entities = options.Entities;
+        s.Direction = cam.Direction;
+        s.Contact0 = ContourPointAt(cam, 0.0);
+        s.BoreDiameter = options.BoreDiameter > 0 && std::isfinite(options.BoreDiameter)
+                             ? options.BoreDiameter
+                             : 0.0;
+        if (options.Entities != DxfEntities::Chords)
+            FitArcs(cam, options.Tolerance, options.CutterRadius, s);
         shape = std::move(s);
         break;
     case Curves::NotFinite:

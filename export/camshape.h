@@ -3,8 +3,11 @@
 // 0 degrees, x and y as the profile listing has them.
 #pragma once
 
+#include "export/arcpath.h"
 #include "export/sampler.h"
+#include "model/analysis.h"
 #include "model/check.h"
+#include "model/kinds.h"
 
 #include <cstddef>
 #include <optional>
@@ -26,6 +29,11 @@ inline constexpr double MaxCutterRadius = 1000.0; // mm
 // file, whose contour would only cost minutes and gigabytes.
 inline constexpr double MaxCamSize = 10000.0; // mm, 10 m
 
+// How the DXF carries the curves: one LWPOLYLINE of arcs (bulges), separate ARC and LINE
+// entities for controls that read no bulges, or the chord polyline of the sampling, with no
+// MARK layer (the drawing as it always was). The SVG follows: arcs, or chords.
+enum class DxfEntities { Bulges, Arcs, Chords };
+
 struct ExportOptions {
     double Tolerance = DefaultTolerance; // mm
     double CutterRadius = 0.0;           // mm; 0 leaves the CUTTER layer out
@@ -35,6 +43,8 @@ struct ExportOptions {
     // An undercut refuses the export unless allowed; then the outline written is the one a
     // cutter leaves (the inner envelope, its loops removed), not the designed contour.
     bool AllowUndercut = false;
+    DxfEntities Entities = DxfEntities::Bulges;
+    double BoreDiameter = 0.0; // mm, 0 none
 };
 
 struct CamShape {
@@ -47,6 +57,14 @@ struct CamShape {
     // The design's undercut ranges when AllowUndercut let them through: the outlines are the
     // cutter's there, and the caller says so.
     std::vector<AngleRange> Undercut;
+    // The curves as tangent arcs within the tolerance; empty for DxfEntities::Chords.
+    ArcPath ContourArcs, PitchArcs, CutterArcs;
+    DxfEntities Entities = DxfEntities::Bulges;
+    // For the MARK layer: the follower's contact at 0 degrees, the sense the cam turns, the
+    // bore's diameter (mm, 0 none).
+    CurvePoint Contact0{0.0, 0.0};
+    Rotation Direction = Rotation::Clockwise;
+    double BoreDiameter = 0.0;
 };
 
 // Why a shape cannot be made; the caller words the message in its own language.

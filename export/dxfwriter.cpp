@@ -1,12 +1,15 @@
 // The drawing is made by dxflib and written straight through the archive's safe save.
 #include "export/dxfwriter.h"
 
+#include "export/biarc.h"
+#include "export/markings.h"
 #include "platform/archive.h"
 
 #include <dl_dxf.h>
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <new>
 #include <string>
@@ -26,6 +29,7 @@ constexpr Layer kBase{"BASE", 8};       // grey
 constexpr Layer kCenter{"CENTER", 1};   // red
 constexpr Layer kCutter{"CUTTER", 5};   // blue
 constexpr Layer kPivot{"PIVOT", 6};     // magenta: an oscillating follower's pivot
+constexpr Layer kMark{"MARK", 6};       // magenta
 
 constexpr int kInsUnitsMillimetres = 4;
 constexpr int kDefaultLineweight = -3;
@@ -42,11 +46,67 @@ void WriteClosedPolyline(DL_Dxf& dxf, DL_WriterA& dw, const Layer& layer, const 
     dxf.writePolylineEnd(dw);
 }
 
+void WriteBulgedPolyline(DL_Dxf& dxf, DL_WriterA& dw, const Layer& layer, const ArcPath& p) {
+    dxf.writePolyline(dw,
+                      DL_PolylineData(static_cast<int>(p.Vertices.size()), 0, 0, p.Closed ? 1 : 0),
+                      OnLayer(layer));
+    for (const ArcVertex& v : p.Vertices)
+        dxf.writeVertex(dw, DL_VertexData(v.x, v.y, 0.0, v.bulge));
+    dxf.writePolylineEnd(dw);
+}
+
+// An ARC runs counter-clockwise from its first angle to its second, degrees.
+void WriteSegment(DL_Dxf& dxf, DL_WriterA& dw, const Layer& layer, const ArcSegment& s) {
+    double cx, cy, r;
+    if (!s.Circle(cx, cy, r)) {
+        dxf.writeLine(dw, DL_LineData(s.x0, s.y0, 0.0, s.x1, s.y1, 0.0), OnLayer(layer));
+        return;
+    }
+    double a0 = std::atan2(s.y0 - cy, s.x0 - cx) * RadToDeg;
+    double a1 = std::atan2(s.y1 - cy, s.x1 - cx) * RadToDeg;
+    if (s.bulge < 0) std::swap(a0, a1);
+    dxf.writeArc(dw, DL_ArcData(cx, cy, 0.0, r, a0, a1), OnLayer(layer));
+}
+
+void WriteArcEntities(DL_Dxf& dxf, DL_WriterA& dw, const Layer& layer, const ArcPath& p) {
+    const std::size_t n = p.Closed ? p.Vertices.size() : p.Vertices.size() - 1;
+    for (std::size_t i = 0; i < n; ++i)
+        WriteSegment(dxf, dw, layer, SegmentOf(p, i));
+}
+
+void WriteCurve(DL_Dxf& dxf, DL_WriterA& dw, const Layer& layer, const CamShape& shape,
+                const Polyline& chords, const ArcPath& arcs) {
+    switch (shape.Entities) {
+    case DxfEntities::Chords:
+        WriteClosedPolyline(dxf, dw, layer, chords);
+        return;
+    case DxfEntities::Bulges:
+        WriteBulgedPolyline(dxf, dw, layer, arcs);
+        return;
+    case DxfEntities::Arcs:
+        WriteArcEntities(dxf, dw, layer, arcs);
+        return;
+    }
+}
+
+void WriteMarks(DL_Dxf& dxf, DL_WriterA& dw, const CamShape& shape) {
+    const Markings m = MarkingsOf(shape);
+    dxf.writeLine(dw, DL_LineData(0.0, 0.0, 0.0, m.reference.x, m.reference.y, 0.0),
+                  OnLayer(kMark));
+    WriteSegment(dxf, dw, kMark, m.arrow);
+    for (const ArcSegment& head : m.head)
+        WriteSegment(dxf, dw, kMark, head);
+    if (m.boreRadius > 0)
+        dxf.writeCircle(dw, DL_CircleData(0.0, 0.0, 0.0, m.boreRadius), OnLayer(kMark));
+}
+
 void WriteDrawing(DL_Dxf& dxf, DL_WriterA& dw, const CamShape& shape) {
+    const bool marks = shape.Entities != DxfEntities::Chords;
     std::vector<Layer> layers{kContour, kBase, kCenter};
     if (!shape.Pitch.empty()) layers.push_back(kPitch);
     if (!shape.Cutter.empty()) layers.push_back(kCutter);
     if (shape.Pivot) layers.push_back(kPivot);
+    if (marks) layers.push_back(kMark);
 
     dxf.writeHeader(dw);
     dw.dxfString(9, "$INSUNITS");
@@ -94,11 +154,12 @@ void WriteDrawing(DL_Dxf& dxf, DL_WriterA& dw, const CamShape& shape) {
     dw.sectionEnd();
 
     dw.sectionEntities();
-    WriteClosedPolyline(dxf, dw, kContour, shape.Contour);
-    if (!shape.Pitch.empty()) WriteClosedPolyline(dxf, dw, kPitch, shape.Pitch);
+    WriteCurve(dxf, dw, kContour, shape, shape.Contour, shape.ContourArcs);
+    if (!shape.Pitch.empty()) WriteCurve(dxf, dw, kPitch, shape, shape.Pitch, shape.PitchArcs);
     dxf.writeCircle(dw, DL_CircleData(0.0, 0.0, 0.0, shape.BaseRadius), OnLayer(kBase));
     dxf.writePoint(dw, DL_PointData(0.0, 0.0, 0.0), OnLayer(kCenter));
-    if (!shape.Cutter.empty()) WriteClosedPolyline(dxf, dw, kCutter, shape.Cutter);
+    if (!shape.Cutter.empty()) WriteCurve(dxf, dw, kCutter, shape, shape.Cutter, shape.CutterArcs);
+    if (marks) WriteMarks(dxf, dw, shape);
     if (shape.Pivot)
         dxf.writePoint(dw, DL_PointData(shape.Pivot->x, shape.Pivot->y, 0.0), OnLayer(kPivot));
     dw.sectionEnd();

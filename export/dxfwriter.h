@@ -1,4 +1,4 @@
-// DXF of the cam shape, written with dxflib: layers CONTOUR, PITCH, BASE, CENTER and, with a
+// DXF of the cam shape, written with dxflib: layers CONTOUR, PITCH, BASE, CENTER, MARK and, with a
 // cutter radius, CUTTER; drawing units millimetres.
 #pragma once
 

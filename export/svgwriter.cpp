@@ -5,6 +5,8 @@
 #include "export/svgwriter.h"
 
 #include "base/cnumbers.h"
+#include "export/biarc.h"
+#include "export/markings.h"
 #include "platform/archive.h"
 
 #include <QByteArray>
@@ -47,6 +49,44 @@ std::string PathData(const Polyline& p) {
     return d;
 }
 
+// One arc or line of a path, from where the pen is; y up in the path's own frame, so a
+// counter-clockwise arc (positive bulge) has the positive-angle sweep flag.
+void AppendSegment(std::string& d, const ArcSegment& s) {
+    double cx, cy, r;
+    if (!s.Circle(cx, cy, r)) {
+        d += " L ";
+    } else {
+        d += " A ";
+        AppendNumber(d, r);
+        d += ' ';
+        AppendNumber(d, r);
+        d += std::fabs(s.bulge) > 1 ? " 0 1 " : " 0 0 ";
+        d += s.bulge > 0 ? "1 " : "0 ";
+    }
+    AppendNumber(d, s.x1);
+    d += ' ';
+    AppendNumber(d, s.y1);
+}
+
+std::string PathData(const ArcPath& p) {
+    std::string d;
+    if (p.Vertices.empty()) return d;
+    d.reserve(p.Vertices.size() * 80);
+    d += "M ";
+    AppendNumber(d, p.Vertices[0].x);
+    d += ' ';
+    AppendNumber(d, p.Vertices[0].y);
+    const std::size_t n = p.Closed ? p.Vertices.size() : p.Vertices.size() - 1;
+    for (std::size_t i = 0; i < n; ++i)
+        AppendSegment(d, SegmentOf(p, i));
+    if (p.Closed) d += " Z";
+    return d;
+}
+
+std::string CurveData(const CamShape& shape, const Polyline& chords, const ArcPath& arcs) {
+    return shape.Entities == DxfEntities::Chords ? PathData(chords) : PathData(arcs);
+}
+
 struct Box {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     void Add(double x, double y) {
@@ -75,10 +115,35 @@ void BeginLayer(QXmlStreamWriter& w, const char* id, const char* stroke, const c
 }
 
 void PathLayer(QXmlStreamWriter& w, const char* id, const char* stroke, const char* fill,
-               const Polyline& p) {
+               const std::string& d) {
     BeginLayer(w, id, stroke, fill);
     w.writeEmptyElement(QStringLiteral("path"));
-    Attr(w, "d", PathData(p));
+    Attr(w, "d", d);
+    w.writeEndElement();
+}
+
+void MarkLayer(QXmlStreamWriter& w, const CamShape& shape) {
+    const Markings m = MarkingsOf(shape);
+    std::string d = "M 0 0 L ";
+    AppendNumber(d, m.reference.x);
+    d += ' ';
+    AppendNumber(d, m.reference.y);
+    for (const ArcSegment* s : {&m.arrow, &m.head[0], &m.head[1]}) {
+        d += " M ";
+        AppendNumber(d, s->x0);
+        d += ' ';
+        AppendNumber(d, s->y0);
+        AppendSegment(d, *s);
+    }
+    BeginLayer(w, "MARK", "#ff00ff", "none");
+    w.writeEmptyElement(QStringLiteral("path"));
+    Attr(w, "d", d);
+    if (m.boreRadius > 0) {
+        w.writeEmptyElement(QStringLiteral("circle"));
+        Attr(w, "cx", "0");
+        Attr(w, "cy", "0");
+        Attr(w, "r", Number(m.boreRadius));
+    }
     w.writeEndElement();
 }
 
@@ -91,6 +156,10 @@ bool WriteSvg(const CamShape& shape, platform::Archive& ar) {
     box.Add(shape.Contour);
     box.Add(shape.Pitch);
     box.Add(shape.Cutter);
+    if (shape.Entities != DxfEntities::Chords) {
+        const CurvePoint end = MarkingsOf(shape).reference;
+        box.Add(end.x, end.y);
+    }
     const double width = box.maxX - box.minX + 2 * kMargin;
     const double height = box.maxY - box.minY + 2 * kMargin;
 
@@ -112,7 +181,8 @@ bool WriteSvg(const CamShape& shape, platform::Archive& ar) {
 
     w.writeStartElement(QStringLiteral("g"));
     Attr(w, "transform", "scale(1,-1)");
-    PathLayer(w, "CONTOUR", "#000000", kContourFill, shape.Contour);
+    PathLayer(w, "CONTOUR", "#000000", kContourFill,
+              CurveData(shape, shape.Contour, shape.ContourArcs));
 
     BeginLayer(w, "BASE", "#808080", "none");
     w.writeEmptyElement(QStringLiteral("circle"));
@@ -121,14 +191,18 @@ bool WriteSvg(const CamShape& shape, platform::Archive& ar) {
     Attr(w, "r", Number(shape.BaseRadius));
     w.writeEndElement();
 
-    if (!shape.Pitch.empty()) PathLayer(w, "PITCH", "#008000", "none", shape.Pitch);
-    if (!shape.Cutter.empty()) PathLayer(w, "CUTTER", "#0000ff", "none", shape.Cutter);
+    if (!shape.Pitch.empty())
+        PathLayer(w, "PITCH", "#008000", "none", CurveData(shape, shape.Pitch, shape.PitchArcs));
+    if (!shape.Cutter.empty())
+        PathLayer(w, "CUTTER", "#0000ff", "none", CurveData(shape, shape.Cutter, shape.CutterArcs));
 
     BeginLayer(w, "CENTER", "#ff0000", "none");
     w.writeEmptyElement(QStringLiteral("path"));
     const std::string a = Number(kCentreMark), na = Number(-kCentreMark);
     Attr(w, "d", "M " + na + " 0 L " + a + " 0 M 0 " + na + " L 0 " + a);
     w.writeEndElement();
+
+    if (shape.Entities != DxfEntities::Chords) MarkLayer(w, shape);
 
     w.writeEndElement(); // the mirroring group
     w.writeEndElement(); // svg

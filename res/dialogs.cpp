@@ -236,22 +236,30 @@ DialogTemplate Sound() {
 }
 
 DialogTemplate Export() {
-    return {QT_TRANSLATE_NOOP("Dialog", "エクスポートの設定"),
-            159,
-            88,
-            kPGothic,
-            9,
-            {
-                Label(QT_TRANSLATE_NOOP("Dialog", "許容誤差 [mm]"), 10, 12, 70, 10),
-                Edit(IDC_EXPORT_TOLERANCE, 95, 10, 50, 12),
-                Label(QT_TRANSLATE_NOOP("Dialog", "カッター半径 [mm]"), 10, 28, 70, 10),
-                Edit(IDC_EXPORT_CUTTER, 95, 26, 50, 12),
-                Label(QT_TRANSLATE_NOOP("Dialog", "(0: 工具経路なし)"), 10, 40, 80, 8),
-                Check(IDC_EXPORT_ALLOW_UNDERCUT,
-                      QT_TRANSLATE_NOOP("Dialog", "アンダーカットを許す"), 10, 54, 140, 10),
-                Button(IDOK, "OK", 20, 69, 50, 14, st::Default),
-                Button(IDCANCEL, kCancel, 90, 69, 50, 14),
-            }};
+    return {
+        QT_TRANSLATE_NOOP("Dialog", "エクスポートの設定"),
+        159,
+        140,
+        kPGothic,
+        9,
+        {
+            Label(QT_TRANSLATE_NOOP("Dialog", "許容誤差 [mm]"), 10, 12, 70, 10),
+            Edit(IDC_EXPORT_TOLERANCE, 95, 10, 50, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "カッター半径 [mm]"), 10, 28, 70, 10),
+            Edit(IDC_EXPORT_CUTTER, 95, 26, 50, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "(0: 工具経路なし)"), 10, 40, 80, 8),
+            Check(IDC_EXPORT_ALLOW_UNDERCUT, QT_TRANSLATE_NOOP("Dialog", "アンダーカットを許す"),
+                  10, 54, 140, 10),
+            Label(QT_TRANSLATE_NOOP("Dialog", "DXF・SVG の曲線:"), 10, 70, 140, 10),
+            Radio(IDC_EXPORT_DXF_POLYLINE, QT_TRANSLATE_NOOP("Dialog", "接する円弧 (ポリライン)"),
+                  15, 82, 135, 10, st::Group),
+            Radio(IDC_EXPORT_DXF_ARCS, QT_TRANSLATE_NOOP("Dialog", "円弧と線分 (ARC・LINE)"), 15,
+                  94, 135, 10),
+            Radio(IDC_EXPORT_DXF_CHORDS, QT_TRANSLATE_NOOP("Dialog", "弦の折れ線 (従来)"), 15, 106,
+                  135, 10),
+            Button(IDOK, "OK", 20, 121, 50, 14, st::Default),
+            Button(IDCANCEL, kCancel, 90, 121, 50, 14),
+        }};
 }
 
 // The follower's dynamics: the switch, then each value with its symbol and unit.

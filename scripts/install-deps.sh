@@ -41,6 +41,9 @@ PACKAGES=(
   # exports read back by real programs: a DXF reader and an SVG renderer; shapely checks that
   # every exported outline is simple and where the roller and cutter touch it
   python3-ezdxf librsvg2-bin python3-shapely
+  # the arcs' read-back: LibreCAD draws the DXF (dxf2pdf), pdftoppm makes it a picture, SciPy
+  # finds the nearest points of the exact curves, Pillow reads the pictures
+  librecad poppler-utils python3-scipy python3-numpy python3-pil
 )
 
 

@@ -1,8 +1,10 @@
 // The export dialog (IDD_EXPORT): the chord tolerance of the exported contour and the
 // radius of the milling cutter whose centre path the DXF and SVG carry (0 for none), in mm,
-// and whether a design with an undercut is exported as the outline a cutter leaves.
+// whether a design with an undercut is exported as the outline a cutter leaves, and how the
+// DXF and SVG carry the curves.
 #pragma once
 
+#include "export/camshape.h"
 #include "platform/qtdialog.h"
 
 class CExportDlg : public platform::Dialog {
@@ -12,7 +14,12 @@ class CExportDlg : public platform::Dialog {
     double Tolerance = 0.001; // mm
     double CutterRadius = 0;  // mm
     int AllowUndercut = 0;    // the check box: 0 or 1
+    // The radio buttons: 0 tangent arcs in one polyline, 1 ARC and LINE entities, 2 chords.
+    int DxfEntities = 0;
 
   protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 };
+
+// Runs the dialog on `options`; false, with them as they were, when it is cancelled.
+bool RunExportDialog(QWidget* owner, cam_export::ExportOptions& options);

@@ -356,15 +356,7 @@ void CLobrixView::CloseWave() {
 void CLobrixView::OnInitialUpdate() {
     if (CLobrixDoc* doc = GetDocument()) {
         doc->SetExportPrompt([this](cam_export::ExportOptions& options) {
-            CExportDlg dlg(DialogOwner());
-            dlg.Tolerance = options.Tolerance;
-            dlg.CutterRadius = options.CutterRadius;
-            dlg.AllowUndercut = options.AllowUndercut ? 1 : 0;
-            if (dlg.DoModal() != platform::kIdOk) return false;
-            options.Tolerance = dlg.Tolerance;
-            options.CutterRadius = dlg.CutterRadius;
-            options.AllowUndercut = dlg.AllowUndercut != 0;
-            return true;
+            return RunExportDialog(DialogOwner(), options);
         });
         doc->Recalculate(false); // which updates every view, this one too
         // A design from a file is shown whole, whatever scale the last one was left at.

@@ -500,6 +500,22 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <translation>Allow undercut</translation>
     </message>
     <message>
+        <source>DXF・SVG の曲線:</source>
+        <translation>Curves in the DXF and SVG:</translation>
+    </message>
+    <message>
+        <source>接する円弧 (ポリライン)</source>
+        <translation>Tangent arcs (polyline)</translation>
+    </message>
+    <message>
+        <source>円弧と線分 (ARC・LINE)</source>
+        <translation>Arcs and lines (ARC, LINE)</translation>
+    </message>
+    <message>
+        <source>弦の折れ線 (従来)</source>
+        <translation>Chords (as before)</translation>
+    </message>
+    <message>
         <source>動力学設定</source>
         <translation>Follower dynamics</translation>
     </message>

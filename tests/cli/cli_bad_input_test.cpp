@@ -225,7 +225,8 @@ const BadCase kCases[] = {
     // A disk that fills part way through a 1 MB DXF (the file size limit fails the writes
     // as a full disk does).
     {"DiskFullDuringTheDxf",
-     {"export", "@/cam.txt", "--tolerance", "1e-5", "--dxf", "@/existing.out"},
+     {"export", "@/cam.txt", "--tolerance", "1e-5", "--dxf-entities", "chords", "--dxf",
+      "@/existing.out"},
      1,
      "@/existing.out: could not be written (File too large); an existing file was left as it "
      "was",

@@ -32,6 +32,7 @@ const NamedOutput kOutputs[] = {
     {"ExportDxf", {"export", kCam, "--cutter-radius", "2", "--dxf"}},
     {"ExportSvg", {"export", kCam, "--svg"}},
     {"ExportCsv", {"export", kCam, "--csv"}},
+    {"ExportGcode", {"export", kCam, "--cutter-radius", "2", "--gcode"}},
     {"Table", {"table", kCam, "-o"}},
     {"TableJson", {"table", kCam, "--json", "-o"}},
     {"Wav", {"wav", kCam, "--bits", "16", "-o"}},

@@ -671,6 +671,7 @@ TEST_F(LobrixDocTest, ADxfExportOnAFullDiskSaysWhyAndKeepsTheOldFile) {
     ASSERT_TRUE(Open(dir / "cam.txt"));
     Doc().SetExportPrompt([](cam_export::ExportOptions& o) {
         o.Tolerance = 1e-5;
+        o.Entities = cam_export::DxfEntities::Chords; // the chords' megabyte, not the arcs
         return true;
     });
     ASSERT_TRUE(WriteFile(dir / "cam.dxf", "old"));

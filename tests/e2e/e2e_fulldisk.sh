@@ -16,7 +16,8 @@ TITLE="^cycloid-roller.txt - Lobrix$"
 trap '' XFSZ
 export TMPDIR="$E2E_TMP/scratch"
 start_window "the file opens" "$TITLE" "$CAM" ${E2E_LANG:+--lang "$E2E_LANG"}
-check "the program's files are limited to 64 KiB" prlimit --fsize=65536 --pid "$APP_PID"
+# 16 KiB: the DXF of arcs at this tolerance is some 46 KB (the chords' some 1.3 MB).
+check "the program's files are limited to 16 KiB" prlimit --fsize=16384 --pid "$APP_PID"
 
 # In English the options and the save dialog share the caption "Export".
 EXPORT="^(エクスポートの設定|エクスポート|Export)$"

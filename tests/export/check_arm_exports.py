@@ -23,6 +23,7 @@ import sys
 import tempfile
 
 import ezdxf
+import ezdxf.path
 from shapely.geometry import LinearRing, Point, Polygon
 
 TOL = 0.001  # mm, the export's default chord tolerance
@@ -104,7 +105,10 @@ def check(cli, case, text, workdir, smooth=True):
     if len(contour) != 1:
         fail(case, f"{len(contour)} CONTOUR polylines")
         return
-    pts = [(x, y) for x, y, *_ in contour[0].get_points("xy")]
+    # The polyline's arcs (its bulges) flattened far inside the tolerance.
+    pts = [(v.x, v.y) for v in ezdxf.path.make_path(contour[0]).flattening(1e-5)]
+    if len(pts) > 1 and math.dist(pts[0], pts[-1]) < 1e-9:
+        pts.pop()  # the closing point, back at the start
     ring = LinearRing(pts)
     poly = Polygon(pts)
     if not ring.is_simple or not poly.is_valid:

@@ -217,7 +217,8 @@ def main():
         check_refusal(cli, os.path.join(examples, "undercut-roller.txt"), directory)
         for case, path, cutter, allow in cases(examples, directory):
             dxf, svg = (os.path.join(directory, case + ext) for ext in (".dxf", ".svg"))
-            args = ["export", path, "--dxf", dxf, "--svg", svg, "--tolerance", str(TOL)]
+            args = ["export", path, "--dxf", dxf, "--svg", svg, "--tolerance", str(TOL),
+                    "--dxf-entities", "chords"]
             if cutter:
                 args += ["--cutter-radius", str(cutter)]
             if allow:

@@ -97,6 +97,16 @@ TEST(ExportCli, RefusalsAndUsageErrorsWriteNothing) {
         {{"export", roller, "--dxf"}, 2},
         {{"export", dir / "missing.txt", "--dxf", out}, 1},
         {{"export", roller, "--dxf", dir / "no-folder/out.dxf"}, 1},
+        // The G-code refuses what the drawings refuse, and asks for a cutter and a cut.
+        {{"export", undercut, "--gcode", out, "--cutter-radius", "1"}, 3},
+        {{"export", roller, "--gcode", out}, 2},
+        {{"export", roller, "--dxf", dir / "out.csv", "--gcode", out, "--cutter-radius", "1",
+          "--depth", "10", "--step-down", "0.001"},
+         2},
+        {{"export", roller, "--gcode", out, "--cutter-radius", "1", "--feed", "0"}, 2},
+        {{"export", roller, "--gcode", out, "--cutter-radius", "1", "--gcode-machine", "lathe"}, 2},
+        {{"export", roller, "--dxf", out, "--dxf-entities", "splines"}, 2},
+        {{"export", roller, "--dxf", out, "--bore", "-1"}, 2},
     };
     for (const Case& k : cases) {
         std::string command;

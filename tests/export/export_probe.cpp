@@ -35,6 +35,8 @@ bool WriteCase(const export_test::ExportCase& k, const std::string& dir) {
     const CLobrix cam = export_test::MakeCam(k);
     cam_export::ExportOptions options;
     options.CutterRadius = k.cutter;
+    // The chord polyline, whose every vertex the reader holds to the exact curve.
+    options.Entities = cam_export::DxfEntities::Chords;
     for (const auto& [ext, format] :
          {std::pair{".dxf", cam_export::Format::Dxf}, std::pair{".svg", cam_export::Format::Svg}}) {
         platform::Archive ar(dir + "/" + k.name + ext, platform::Archive::Mode::Store);

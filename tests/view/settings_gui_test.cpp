@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QProcess>
 #include <QTest>
 
 #include <cstdint>
@@ -307,6 +308,45 @@ TEST_F(Settings, ExportDialogAllowsAnUndercutOnlyWhenTicked) {
     ASSERT_EQ(app.shown.size(), 2u);
     EXPECT_NE(app.shown[1].find("カッターが実際に残す輪郭"), std::string::npos) << app.shown[1];
     EXPECT_TRUE(app.doc->GetExportOptions().AllowUndercut);
+}
+
+// The export dialog's curves: tangent arcs in one polyline by default, ARC and LINE entities,
+// or the chords; the DXF written is what was chosen, read back by ezdxf's entity types.
+TEST_F(Settings, ExportDialogChoosesHowTheDxfCarriesTheCurves) {
+    app.doc->Recalculate(false);
+    const std::string path = app.dir / "cam.dxf";
+    platform::ScopedSaveFileHandler save(
+        [&](const platform::FileDialogRequest&) { return std::optional<std::string>(path); });
+    struct Choice {
+        int radio;
+        const char* entities; // what ezdxf finds on the CONTOUR layer
+    };
+    const Choice choices[] = {{IDC_EXPORT_DXF_POLYLINE, "LWPOLYLINE bulges"},
+                              {IDC_EXPORT_DXF_ARCS, "ARC"},
+                              {IDC_EXPORT_DXF_CHORDS, "LWPOLYLINE"}};
+    for (const Choice& c : choices) {
+        bool polylineFirst = false;
+        Run(ID_FILE_EXPORT, [&](QWidget* dlg) {
+            polylineFirst = DlgButton(dlg, IDD_EXPORT, IDC_EXPORT_DXF_POLYLINE)->isChecked() ||
+                            c.radio != IDC_EXPORT_DXF_POLYLINE;
+            Click(DlgButton(dlg, IDD_EXPORT, c.radio));
+            Click(DlgButton(dlg, IDD_EXPORT, IDOK));
+        });
+        EXPECT_TRUE(polylineFirst) << "the polyline of arcs is the first choice";
+        const std::string script =
+            "import ezdxf,sys\n"
+            "es=[e for e in ezdxf.readfile(sys.argv[1]).modelspace() if e.dxf.layer=='CONTOUR']\n"
+            "k={e.dxftype() for e in es}\n"
+            "b=any(p[4] for e in es if e.dxftype()=='LWPOLYLINE' for p in e.get_points('xyseb'))\n"
+            "print(' '.join(sorted(k))+(' bulges' if b else ''))\n";
+        QProcess python;
+        python.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QString::fromStdString(script), QString::fromStdString(path)});
+        ASSERT_TRUE(python.waitForFinished(60000));
+        EXPECT_EQ(python.readAllStandardOutput().toStdString(), std::string(c.entities) + "\n")
+            << python.readAllStandardError().toStdString();
+    }
 }
 
 } // namespace
