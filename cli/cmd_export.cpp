@@ -1,27 +1,127 @@
-// lobrix-cli export: the exact contour as DXF, SVG or CSV, the same bytes as the program's
-// export of the same cam with the same tolerance and cutter radius.
+// lobrix-cli export: the exact contour as DXF, SVG or CSV, and the plate as a STEP or STL
+// solid, the same bytes as the program's export of the same cam with the same tolerance,
+// cutter radius and plate.
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "base/cnumbers.h"
 #include "cli/commands.h"
 #include "cli/common.h"
 #include "cli/input.h"
 #include "cli/output.h"
 #include "export/exportfile.h"
+#include "export/solid.h"
 #include "platform/archive.h"
+#include "platform/paths.h"
 
 namespace cli {
 namespace {
+
+// The plate's options as given; each one given replaces the design's [Plate] value.
+struct PlateOptions {
+    std::vector<std::string> stp, stl;
+    std::optional<double> thickness, bore;
+    std::optional<std::string> keyway, hub;
+};
+
+void AddPlateOptions(CLI::App& sub, PlateOptions& p) {
+    sub.add_option("--stp", p.stp,
+                   "Write the plate as a STEP (AP214) solid in mm, or - for standard output (may "
+                   "be given more than once)")
+        ->type_name("OUT")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    sub.add_option("--stl", p.stl,
+                   "Write the plate as a binary STL mesh in mm, within the tolerance, or - for "
+                   "standard output (may be given more than once)")
+        ->type_name("OUT")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    const std::string most = Num(MaxPlateSize);
+    sub.add_option("--thickness", p.thickness,
+                   "Plate thickness in mm, above 0 up to " + most +
+                       " (default: the design's [Plate], else " + Num(CamPlate{}.Thickness) + ")")
+        ->type_name("MM")
+        ->check(RealRange(0.0, MaxPlateSize));
+    sub.add_option("--bore", p.bore,
+                   "Diameter of the bore for the shaft in mm, 0 (none) to " + most +
+                       " (default: the design's [Plate], else none)")
+        ->type_name("MM")
+        ->check(RealRange(0.0, MaxPlateSize));
+    sub.add_option("--keyway", p.keyway,
+                   "Keyway on the theta = 0 reference: width and depth from the bore's edge in mm, "
+                   "as W,D; 0,0 for none")
+        ->type_name("W,D");
+    sub.add_option("--hub", p.hub,
+                   "Hub standing out of the plate's back face: diameter and length in mm, as D,L; "
+                   "0,0 for none")
+        ->type_name("D,L");
+}
+
+// "W,D" as two reals of at least 0.
+bool ParsePair(const std::string& text, double& a, double& b) {
+    cnum::Scanner s(text);
+    return s.Real(a) && s.Literal(',') && s.Real(b) && s.AtEnd() && std::isfinite(a) &&
+           std::isfinite(b) && a >= 0 && b >= 0;
+}
+
+// The design's plate with the options given over it; false after saying what is wrong.
+bool PlateFromOptions(const PlateOptions& p, const CLobrix& m, CamPlate& plate) {
+    plate = m.Plate.value_or(CamPlate{});
+    if (p.thickness) plate.Thickness = *p.thickness;
+    if (p.bore) plate.Bore = *p.bore;
+    if (p.keyway && !ParsePair(*p.keyway, plate.KeywayWidth, plate.KeywayDepth)) {
+        Report("export", "--keyway: give the width and depth in mm as W,D, e.g. 6,2.8");
+        return false;
+    }
+    if (p.hub && !ParsePair(*p.hub, plate.HubDiameter, plate.HubLength)) {
+        Report("export", "--hub: give the diameter and length in mm as D,L, e.g. 40,15");
+        return false;
+    }
+    if (!ValidPlate(plate)) {
+        Report("export", "the plate's thickness must be above 0 mm, a keyway and a hub need both "
+                         "of their values (or 0,0), and no value may exceed " +
+                             Num(MaxPlateSize) + " mm");
+        return false;
+    }
+    return true;
+}
 
 struct ExportOptions {
     Input in;
     std::vector<std::string> dxf, svg, csv;
     cam_export::ExportOptions shape;
+    PlateOptions plate;
 };
+
+// A refused contour: said once, with the status of its kind.
+Exit RefuseShape(const std::string& file, const cam_export::ShapeError& e) {
+    if (e.kind == cam_export::ShapeError::Undercut) {
+        Report(file, cam_export::DescribeError(e) +
+                         "; give --allow-undercut to write the outline a cutter leaves; nothing "
+                         "was written");
+        return kExitCheck;
+    }
+    Report(file, cam_export::DescribeError(e) + "; nothing was written");
+    return kExitFile;
+}
+
+// The STEP product's name: the design's file name without its folder and extension.
+std::string PlateName(const std::string& file) {
+    if (file == "-") return "cam";
+    std::string name = platform::FileNameOf(file);
+    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name;
+}
 
 } // namespace
 
@@ -62,19 +162,24 @@ Command AddExportCommand(CLI::App& app) {
                         "the contour (default: 0, no cutter path)")
         ->type_name("MM")
         ->check(RealRange(0.0, cam_export::MaxCutterRadius));
+    AddPlateOptions(*sub, opt->plate);
     sub->add_flag("--allow-undercut", opt->shape.AllowUndercut,
                   "Export a design with an undercut (refused otherwise, exit status 3): the "
                   "outlines are then the ones a cutter leaves, the inner envelope with its loops "
                   "removed, not the designed contour");
     return {sub, [opt] {
-                if (opt->dxf.empty() && opt->svg.empty() && opt->csv.empty()) {
-                    Report("export", "give at least one of --dxf, --svg, --csv\nRun with --help "
-                                     "for more information.");
+                const PlateOptions& po = opt->plate;
+                const bool plates = !po.stp.empty() || !po.stl.empty();
+                if (opt->dxf.empty() && opt->svg.empty() && opt->csv.empty() && !plates) {
+                    Report("export", "give at least one of --dxf, --svg, --csv, --stp, --stl\nRun "
+                                     "with --help for more information.");
                     return kExitUsage;
                 }
                 if (std::count(opt->dxf.begin(), opt->dxf.end(), "-") +
                         std::count(opt->svg.begin(), opt->svg.end(), "-") +
-                        std::count(opt->csv.begin(), opt->csv.end(), "-") >
+                        std::count(opt->csv.begin(), opt->csv.end(), "-") +
+                        std::count(po.stp.begin(), po.stp.end(), "-") +
+                        std::count(po.stl.begin(), po.stl.end(), "-") >
                     1) {
                     Report("export", "standard output (-) takes one file only\nRun with --help "
                                      "for more information.");
@@ -82,6 +187,8 @@ Command AddExportCommand(CLI::App& app) {
                 }
                 CLobrix m;
                 if (!LoadCam(opt->in, m)) return kExitFile;
+                CamPlate plate;
+                if (plates && !PlateFromOptions(po, m, plate)) return kExitUsage;
                 // Refused designs are reported once, before any file is touched; the shape
                 // serves every file, and is not sampled when only the CSV, which carries no
                 // curve, is asked for.
@@ -91,15 +198,23 @@ Command AddExportCommand(CLI::App& app) {
                 cam_export::CamShape shape;
                 const cam_export::ShapeError e =
                     cam_export::PrepareExport(m, shapeFor, opt->shape, shape);
-                if (e.kind == cam_export::ShapeError::Undercut) {
-                    Report(opt->in.file, cam_export::DescribeError(e) +
-                                             "; give --allow-undercut to write the outline a "
-                                             "cutter leaves; nothing was written");
-                    return kExitCheck;
-                }
-                if (e.kind != cam_export::ShapeError::None) {
-                    Report(opt->in.file, cam_export::DescribeError(e) + "; nothing was written");
-                    return kExitFile;
+                if (e.kind != cam_export::ShapeError::None) return RefuseShape(opt->in.file, e);
+                cam_export::PlateSolid solid;
+                double meshTolerance = opt->shape.Tolerance;
+                if (plates) {
+                    cam_export::PlateSpec spec;
+                    cam_export::PlateError pe =
+                        cam_export::PreparePlate(m, opt->shape, plate, spec);
+                    if (pe.kind == cam_export::PlateError::Shape)
+                        return RefuseShape(opt->in.file, pe.shape);
+                    if (pe.kind == cam_export::PlateError::None)
+                        pe = cam_export::BuildPlate(spec, solid);
+                    if (pe.kind != cam_export::PlateError::None) {
+                        Report(opt->in.file,
+                               cam_export::DescribePlateError(pe) + "; nothing was written");
+                        return kExitFile;
+                    }
+                    meshTolerance = spec.Tolerance;
                 }
                 if (!shape.Undercut.empty())
                     Report(opt->in.file, "warning: " + cam_export::DescribeUndercutWarning(shape));
@@ -115,6 +230,23 @@ Command AddExportCommand(CLI::App& app) {
                 save(opt->dxf, cam_export::Format::Dxf);
                 save(opt->svg, cam_export::Format::Svg);
                 save(opt->csv, cam_export::Format::Csv);
+                const std::string product = PlateName(opt->in.file);
+                for (const std::string& path : po.stp)
+                    ok = SaveFile(
+                             path,
+                             [&](platform::Archive& ar) {
+                                 return cam_export::WriteStep(solid, product, ar);
+                             },
+                             Content::Binary) &&
+                         ok;
+                for (const std::string& path : po.stl)
+                    ok = SaveFile(
+                             path,
+                             [&](platform::Archive& ar) {
+                                 return cam_export::WriteStl(solid, meshTolerance, ar);
+                             },
+                             Content::Binary) &&
+                         ok;
                 return ok ? kExitOk : kExitFile;
             }};
 }

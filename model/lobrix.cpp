@@ -27,4 +27,5 @@ void CLobrix::Clear() {
     Profile.MaxLift = 0.0;
     Dynamics.reset();
     DynamicsDamaged = false;
+    Plate.reset();
 }

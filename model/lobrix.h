@@ -14,6 +14,7 @@
 
 #include "model/kinds.h"
 #include "model/laws.h"
+#include "model/plate.h"
 
 namespace platform {
 class Archive;
@@ -169,6 +170,8 @@ class CLobrix {
     // Empty: no dynamics are computed. DynamicsDamaged: the file's block could not be read.
     std::optional<FollowerDynamics> Dynamics;
     bool DynamicsDamaged = false;
+    // Empty: the design has no plate of its own; a solid export then takes CamPlate's defaults.
+    std::optional<CamPlate> Plate;
 
     CamProfile Profile; // the result of the last Compute
     CamDisplay Display; // what the screen shows of the design

@@ -37,6 +37,10 @@ PACKAGES=(
   # exports read back by real programs: a DXF reader and an SVG renderer; shapely checks that
   # every exported outline is simple and where the roller and cutter touch it
   python3-ezdxf librsvg2-bin python3-shapely
+  # the plate solid, its STEP and STL: OpenCASCADE's modelling and data exchange, and TBB,
+  # whose development link OpenCASCADE's CMake package names; FreeCAD's command line reads the
+  # STEP and STL back in the tests
+  libocct-modeling-algorithms-dev libocct-data-exchange-dev libtbb-dev freecad
 )
 
 
