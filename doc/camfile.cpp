@@ -1,7 +1,7 @@
 // The cam text file: header "Lobrix 1.6", the parameter line, the displacement table
 // and, for the reader's eyes only, the computed profile listing; after it, when the design
-// has them, the follower's dynamics as a block "[Dynamics]" of Key=value lines, which a
-// reader that stops after the rows never sees.
+// has them, the follower's dynamics as a block "[Dynamics]" and the plate as "[Plate]"
+// (doc/block_plate.h), of Key=value lines, which a reader that stops after the rows never sees.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "base/cnumbers.h"
+#include "doc/block_plate.h"
+#include "doc/camblock.h"
 #include "doc/camfile.h"
 #include "model/dynamics.h"
 #include "model/lobrix.h"
@@ -55,24 +57,19 @@ constexpr DynamicsKey kDynamicsKeys[] = {{"Mass", &FollowerDynamics::Mass, true}
                                          {"Damping", &FollowerDynamics::Damping, false},
                                          {"Load", &FollowerDynamics::Load, false}};
 
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
+constexpr auto Trimmed = TrimmedBlockText;
 
-// The block's lines up to the end of the file, a blank line or another section. Every key
-// once, each a finite number the dynamics accept: anything else is a damaged block.
-std::optional<FollowerDynamics> ReadDynamicsBlock(platform::Archive& ar) {
+// The block's lines up to the end of the file, a blank line or another section, which is left
+// in `line` (`more` false at the end). Every key once, each a finite number the dynamics
+// accept: anything else is a damaged block.
+std::optional<FollowerDynamics> ReadDynamicsBlock(platform::Archive& ar, std::string& line,
+                                                  bool& more) {
     FollowerDynamics d;
     bool seen[std::size(kDynamicsKeys)] = {};
     bool damaged = false;
-    std::string line;
-    while (ar.ReadString(line)) {
+    while ((more = ar.ReadString(line))) {
         const std::string_view text = Trimmed(line);
-        if (text.empty() || text.front() == '[') break;
+        if (EndsBlock(text)) break;
         const std::size_t eq = text.find('=');
         if (eq == std::string_view::npos) {
             damaged = true;
@@ -161,6 +158,7 @@ void CLobrix::WriteText(platform::Archive& ar) const {
         }
         ar.WriteString(line);
     }
+    if (Plate) ar.WriteString(PlateBlockText(*Plate));
 }
 
 bool CLobrix::ReadText(platform::Archive& ar) {
@@ -185,6 +183,7 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
     std::string line;
     m.Dynamics.reset();
     m.DynamicsDamaged = false;
+    m.Plate.reset();
 
     // Any version is accepted, and so is text glued to the word.
     ++lineNo;
@@ -271,12 +270,18 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
         m.LiftTable.push_back(p);
     }
     // The empty line and the profile listing are passed over (the profile is recomputed)
-    // to the dynamics block, if there is one.
-    while (ar.ReadString(line)) {
-        if (Trimmed(line) != kDynamicsHeader) continue;
-        m.Dynamics = ReadDynamicsBlock(ar);
-        m.DynamicsDamaged = !m.Dynamics;
-        break;
+    // to the blocks, if there are any, in any order; each reader stops at the next header.
+    bool more = ar.ReadString(line);
+    while (more) {
+        const std::string_view header = Trimmed(line);
+        if (header == kDynamicsHeader) {
+            m.Dynamics = ReadDynamicsBlock(ar, line, more);
+            m.DynamicsDamaged = !m.Dynamics;
+        } else if (header == kPlateHeader) {
+            m.Plate = ReadPlateBlock(ar, line, more);
+        } else {
+            more = ar.ReadString(line);
+        }
     }
     return true;
 }
@@ -295,6 +300,7 @@ StoredDesign StoredDesign::Of(const CLobrix& m) {
     d.LiftTable = m.LiftTable;
     d.Dynamics = m.Dynamics;
     d.DynamicsDamaged = m.DynamicsDamaged;
+    d.Plate = m.Plate;
     return d;
 }
 
@@ -312,6 +318,7 @@ void StoredDesign::ApplyTo(CLobrix& m) const {
     m.CloseTurn();
     m.Dynamics = Dynamics;
     m.DynamicsDamaged = DynamicsDamaged;
+    m.Plate = Plate;
 }
 
 bool StoredDesign::operator==(const StoredDesign& o) const {
@@ -323,6 +330,11 @@ bool StoredDesign::operator==(const StoredDesign& o) const {
         return same(a.Mass, b.Mass) && same(a.Spring, b.Spring) && same(a.Preload, b.Preload) &&
                same(a.Damping, b.Damping) && same(a.Load, b.Load);
     };
+    auto samePlate = [&](const CamPlate& a, const CamPlate& b) {
+        return same(a.Thickness, b.Thickness) && same(a.Bore, b.Bore) &&
+               same(a.KeywayWidth, b.KeywayWidth) && same(a.KeywayDepth, b.KeywayDepth) &&
+               same(a.HubDiameter, b.HubDiameter) && same(a.HubLength, b.HubLength);
+    };
     return same(Rg, o.Rg) && same(Rr, o.Rr) && same(c, o.c) && Follower == o.Follower &&
            Direction == o.Direction && same(Speed, o.Speed) && same(LinkLen, o.LinkLen) &&
            Color == o.Color && same(CalcStep, o.CalcStep) &&
@@ -330,5 +342,6 @@ bool StoredDesign::operator==(const StoredDesign& o) const {
                       sameRow) &&
            Dynamics.has_value() == o.Dynamics.has_value() &&
            (!Dynamics || sameDynamics(*Dynamics, *o.Dynamics)) &&
-           DynamicsDamaged == o.DynamicsDamaged;
+           DynamicsDamaged == o.DynamicsDamaged && Plate.has_value() == o.Plate.has_value() &&
+           (!Plate || samePlate(*Plate, *o.Plate));
 }

@@ -16,7 +16,7 @@ class Archive;
 
 // What a cam file holds of a design, but for the angle, which turns with the animation: the
 // parameters, speed, link length, colours, the displacement table with the step its listing
-// is computed at, and the dynamics. A change of any of them is a change of the design.
+// is computed at, the dynamics and the plate. A change of any of them is a change of the design.
 struct StoredDesign {
     double Rg = 0.0, Rr = 0.0, c = 0.0;
     FollowerKind Follower = FollowerKind::RollerOrKnife;
@@ -28,6 +28,7 @@ struct StoredDesign {
     std::vector<LiftPoint> LiftTable;
     std::optional<FollowerDynamics> Dynamics;
     bool DynamicsDamaged = false;
+    std::optional<CamPlate> Plate;
 
     static StoredDesign Of(const CLobrix& model);
     // Sets these fields of the model, the table closed as CloseTurn closes it; its computed

@@ -1,0 +1,72 @@
+// Reading and writing the [Plate] block.
+#include "doc/block_plate.h"
+
+#include "base/cnumbers.h"
+#include "doc/camblock.h"
+#include "platform/archive.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+struct PlateKey {
+    const char* name;
+    double CamPlate::*first;
+    double CamPlate::*second; // null for a single value
+};
+constexpr PlateKey kPlateKeys[] = {
+    {"Thickness", &CamPlate::Thickness, nullptr},
+    {"Bore", &CamPlate::Bore, nullptr},
+    {"Keyway", &CamPlate::KeywayWidth, &CamPlate::KeywayDepth},
+    {"Hub", &CamPlate::HubDiameter, &CamPlate::HubLength},
+};
+
+} // namespace
+
+std::string PlateBlockText(const CamPlate& plate) {
+    std::string text(kPlateHeader);
+    text += kCrLf;
+    for (const PlateKey& key : kPlateKeys) {
+        text += key.name;
+        text += '=';
+        cnum::AppendShortest(text, plate.*key.first);
+        if (key.second != nullptr) {
+            text += ',';
+            cnum::AppendShortest(text, plate.*key.second);
+        }
+        text += kCrLf;
+    }
+    return text;
+}
+
+std::optional<CamPlate> ReadPlateBlock(platform::Archive& ar, std::string& line, bool& more) {
+    CamPlate plate{0, 0, 0, 0, 0, 0};
+    bool seen[std::size(kPlateKeys)] = {};
+    bool damaged = false;
+    while ((more = ar.ReadString(line))) {
+        const std::string_view text = TrimmedBlockText(line);
+        if (EndsBlock(text)) break;
+        const std::size_t eq = text.find('=');
+        if (eq == std::string_view::npos) {
+            damaged = true;
+            continue;
+        }
+        const std::string_view key = TrimmedBlockText(text.substr(0, eq));
+        const std::string value(TrimmedBlockText(text.substr(eq + 1)));
+        for (std::size_t i = 0; i < std::size(kPlateKeys); ++i) {
+            if (key != kPlateKeys[i].name) continue;
+            cnum::Scanner s(value);
+            bool ok = !seen[i] && s.Real(plate.*kPlateKeys[i].first);
+            if (kPlateKeys[i].second != nullptr)
+                ok = ok && s.Literal(',') && s.Real(plate.*kPlateKeys[i].second);
+            damaged = damaged || !ok || !s.AtEnd();
+            seen[i] = true;
+        }
+        // Keys of a later version are passed over.
+    }
+    if (damaged || !seen[0] || !ValidPlate(plate)) return std::nullopt;
+    return plate;
+}
