@@ -167,88 +167,93 @@ Command AddExportCommand(CLI::App& app) {
                   "Export a design with an undercut (refused otherwise, exit status 3): the "
                   "outlines are then the ones a cutter leaves, the inner envelope with its loops "
                   "removed, not the designed contour");
-    return {sub, [opt] {
-                const PlateOptions& po = opt->plate;
-                const bool plates = !po.stp.empty() || !po.stl.empty();
-                if (opt->dxf.empty() && opt->svg.empty() && opt->csv.empty() && !plates) {
-                    Report("export", "give at least one of --dxf, --svg, --csv, --stp, --stl\nRun "
-                                     "with --help for more information.");
-                    return kExitUsage;
+    return {
+        sub, [opt] {
+            const PlateOptions& po = opt->plate;
+            const bool plates = !po.stp.empty() || !po.stl.empty();
+            if (opt->dxf.empty() && opt->svg.empty() && opt->csv.empty() && !plates) {
+                Report("export", "give at least one of --dxf, --svg, --csv, --stp, --stl\nRun "
+                                 "with --help for more information.");
+                return kExitUsage;
+            }
+            if (std::count(opt->dxf.begin(), opt->dxf.end(), "-") +
+                    std::count(opt->svg.begin(), opt->svg.end(), "-") +
+                    std::count(opt->csv.begin(), opt->csv.end(), "-") +
+                    std::count(po.stp.begin(), po.stp.end(), "-") +
+                    std::count(po.stl.begin(), po.stl.end(), "-") >
+                1) {
+                Report("export", "standard output (-) takes one file only\nRun with --help "
+                                 "for more information.");
+                return kExitUsage;
+            }
+            CLobrix m;
+            if (!LoadCam(opt->in, m)) return kExitFile;
+            CamPlate plate;
+            if (plates && !PlateFromOptions(po, m, plate)) return kExitUsage;
+            // Refused designs are reported once, before any file is touched; the shape
+            // serves every file, and is not sampled when only the CSV, which carries no
+            // curve, is asked for.
+            const cam_export::Format shapeFor = opt->dxf.empty() && opt->svg.empty()
+                                                    ? cam_export::Format::Csv
+                                                    : cam_export::Format::Dxf;
+            cam_export::CamShape shape;
+            const cam_export::ShapeError e =
+                cam_export::PrepareExport(m, shapeFor, opt->shape, shape);
+            if (e.kind != cam_export::ShapeError::None) return RefuseShape(opt->in.file, e);
+            cam_export::PlateSolid solid;
+            double meshTolerance = opt->shape.Tolerance;
+            if (plates) {
+                cam_export::PlateSpec spec;
+                cam_export::PlateError pe = cam_export::PreparePlate(m, opt->shape, plate, spec);
+                if (pe.kind == cam_export::PlateError::Shape)
+                    return RefuseShape(opt->in.file, pe.shape);
+                if (pe.kind == cam_export::PlateError::None)
+                    pe = cam_export::BuildPlate(spec, solid);
+                if (pe.kind != cam_export::PlateError::None) {
+                    Report(opt->in.file,
+                           cam_export::DescribePlateError(pe) + "; nothing was written");
+                    return kExitFile;
                 }
-                if (std::count(opt->dxf.begin(), opt->dxf.end(), "-") +
-                        std::count(opt->svg.begin(), opt->svg.end(), "-") +
-                        std::count(opt->csv.begin(), opt->csv.end(), "-") +
-                        std::count(po.stp.begin(), po.stp.end(), "-") +
-                        std::count(po.stl.begin(), po.stl.end(), "-") >
-                    1) {
-                    Report("export", "standard output (-) takes one file only\nRun with --help "
-                                     "for more information.");
-                    return kExitUsage;
+                meshTolerance = spec.Tolerance;
+                if (!spec.Undercut.empty() && shape.Undercut.empty()) {
+                    cam_export::CamShape warned;
+                    warned.Undercut = spec.Undercut;
+                    Report(opt->in.file, "warning: " + cam_export::DescribeUndercutWarning(warned));
                 }
-                CLobrix m;
-                if (!LoadCam(opt->in, m)) return kExitFile;
-                CamPlate plate;
-                if (plates && !PlateFromOptions(po, m, plate)) return kExitUsage;
-                // Refused designs are reported once, before any file is touched; the shape
-                // serves every file, and is not sampled when only the CSV, which carries no
-                // curve, is asked for.
-                const cam_export::Format shapeFor = opt->dxf.empty() && opt->svg.empty()
-                                                        ? cam_export::Format::Csv
-                                                        : cam_export::Format::Dxf;
-                cam_export::CamShape shape;
-                const cam_export::ShapeError e =
-                    cam_export::PrepareExport(m, shapeFor, opt->shape, shape);
-                if (e.kind != cam_export::ShapeError::None) return RefuseShape(opt->in.file, e);
-                cam_export::PlateSolid solid;
-                double meshTolerance = opt->shape.Tolerance;
-                if (plates) {
-                    cam_export::PlateSpec spec;
-                    cam_export::PlateError pe =
-                        cam_export::PreparePlate(m, opt->shape, plate, spec);
-                    if (pe.kind == cam_export::PlateError::Shape)
-                        return RefuseShape(opt->in.file, pe.shape);
-                    if (pe.kind == cam_export::PlateError::None)
-                        pe = cam_export::BuildPlate(spec, solid);
-                    if (pe.kind != cam_export::PlateError::None) {
-                        Report(opt->in.file,
-                               cam_export::DescribePlateError(pe) + "; nothing was written");
-                        return kExitFile;
-                    }
-                    meshTolerance = spec.Tolerance;
-                }
-                if (!shape.Undercut.empty())
-                    Report(opt->in.file, "warning: " + cam_export::DescribeUndercutWarning(shape));
-                bool ok = true;
-                auto save = [&](const std::vector<std::string>& paths, cam_export::Format f) {
-                    for (const std::string& path : paths)
-                        ok = SaveFile(path,
-                                      [&](platform::Archive& ar) {
-                                          return cam_export::WriteShape(m, f, shape, ar);
-                                      }) &&
-                             ok;
-                };
-                save(opt->dxf, cam_export::Format::Dxf);
-                save(opt->svg, cam_export::Format::Svg);
-                save(opt->csv, cam_export::Format::Csv);
-                const std::string product = PlateName(opt->in.file);
-                for (const std::string& path : po.stp)
-                    ok = SaveFile(
-                             path,
-                             [&](platform::Archive& ar) {
-                                 return cam_export::WriteStep(solid, product, ar);
-                             },
-                             Content::Binary) &&
+            }
+            if (!shape.Undercut.empty())
+                Report(opt->in.file, "warning: " + cam_export::DescribeUndercutWarning(shape));
+            bool ok = true;
+            auto save = [&](const std::vector<std::string>& paths, cam_export::Format f) {
+                for (const std::string& path : paths)
+                    ok = SaveFile(path,
+                                  [&](platform::Archive& ar) {
+                                      return cam_export::WriteShape(m, f, shape, ar);
+                                  }) &&
                          ok;
-                for (const std::string& path : po.stl)
-                    ok = SaveFile(
-                             path,
-                             [&](platform::Archive& ar) {
-                                 return cam_export::WriteStl(solid, meshTolerance, ar);
-                             },
-                             Content::Binary) &&
-                         ok;
-                return ok ? kExitOk : kExitFile;
-            }};
+            };
+            save(opt->dxf, cam_export::Format::Dxf);
+            save(opt->svg, cam_export::Format::Svg);
+            save(opt->csv, cam_export::Format::Csv);
+            const std::string product = PlateName(opt->in.file);
+            for (const std::string& path : po.stp)
+                ok = SaveFile(
+                         path,
+                         [&](platform::Archive& ar) {
+                             return cam_export::WriteStep(solid, product, ar);
+                         },
+                         Content::Binary) &&
+                     ok;
+            for (const std::string& path : po.stl)
+                ok = SaveFile(
+                         path,
+                         [&](platform::Archive& ar) {
+                             return cam_export::WriteStl(solid, meshTolerance, ar);
+                         },
+                         Content::Binary) &&
+                     ok;
+            return ok ? kExitOk : kExitFile;
+        }};
 }
 
 } // namespace cli

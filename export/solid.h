@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CLobrix;
 namespace platform {
@@ -31,6 +32,9 @@ struct PlateSpec {
     double RefX = 0.0, RefY = 1.0;
     CamPlate Plate;
     double Tolerance = DefaultTolerance; // mm
+    // As CamShape's: the design's undercut ranges when AllowUndercut let them through, the
+    // outline then the one a cutter leaves.
+    std::vector<AngleRange> Undercut;
 };
 
 // Why a plate cannot be made. `Value` is the one refused (mm), `Limit` the most (or, for a

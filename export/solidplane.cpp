@@ -177,6 +177,7 @@ PlateError PreparePlate(const CLobrix& cam, const ExportOptions& options, const 
         return error;
     }
     spec.Contour = PlateOutline(shape);
+    spec.Undercut = shape.Undercut;
     const CurvePoint ref = ContourPointAt(cam, 0.0);
     const double len = std::hypot(ref.x, ref.y);
     if (len > 0) {

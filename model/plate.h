@@ -12,6 +12,7 @@ struct CamPlate {
     // A boss of this diameter from the back face (z = Thickness) out to Thickness + HubLength,
     // with the bore and keyway through it.
     double HubDiameter = 0.0, HubLength = 0.0;
+    bool operator==(const CamPlate&) const = default;
 };
 
 // No plate is larger: a value beyond it is a typing slip or a damaged file.

@@ -237,7 +237,7 @@ DialogTemplate Sound() {
 DialogTemplate Export() {
     return {QT_TRANSLATE_NOOP("Dialog", "エクスポートの設定"),
             159,
-            88,
+            168,
             kPGothic,
             9,
             {
@@ -248,8 +248,20 @@ DialogTemplate Export() {
                 Label(QT_TRANSLATE_NOOP("Dialog", "(0: 工具経路なし)"), 10, 40, 80, 8),
                 Check(IDC_EXPORT_ALLOW_UNDERCUT,
                       QT_TRANSLATE_NOOP("Dialog", "アンダーカットを許す"), 10, 54, 140, 10),
-                Button(IDOK, "OK", 20, 69, 50, 14, st::Default),
-                Button(IDCANCEL, kCancel, 90, 69, 50, 14),
+                // The plate the STEP and STL are made of; 0 leaves bore, keyway or hub out.
+                Group(QT_TRANSLATE_NOOP("Dialog", "板 (STEP, STL) [mm]"), 5, 67, 149, 76),
+                Label(QT_TRANSLATE_NOOP("Dialog", "板厚"), 10, 80, 82, 10),
+                Edit(IDC_EXPORT_PLATE_THICKNESS, 95, 78, 50, 12),
+                Label(QT_TRANSLATE_NOOP("Dialog", "軸穴の直径 (0: なし)"), 10, 96, 82, 10),
+                Edit(IDC_EXPORT_PLATE_BORE, 95, 94, 50, 12),
+                Label(QT_TRANSLATE_NOOP("Dialog", "キー溝の幅, 深さ"), 10, 112, 82, 10),
+                Edit(IDC_EXPORT_PLATE_KEYWAY_WIDTH, 95, 110, 24, 12),
+                Edit(IDC_EXPORT_PLATE_KEYWAY_DEPTH, 121, 110, 24, 12),
+                Label(QT_TRANSLATE_NOOP("Dialog", "ハブの直径, 長さ"), 10, 128, 82, 10),
+                Edit(IDC_EXPORT_PLATE_HUB_DIAMETER, 95, 126, 24, 12),
+                Edit(IDC_EXPORT_PLATE_HUB_LENGTH, 121, 126, 24, 12),
+                Button(IDOK, "OK", 20, 149, 50, 14, st::Default),
+                Button(IDCANCEL, kCancel, 90, 149, 50, 14),
             }};
 }
 

@@ -474,15 +474,17 @@ void CLobrixView::CloseWave() {
 
 void CLobrixView::OnInitialUpdate() {
     if (CLobrixDoc* doc = GetDocument()) {
-        doc->SetExportPrompt([this](cam_export::ExportOptions& options) {
+        doc->SetExportPrompt([this, doc](cam_export::ExportOptions& options) {
             CExportDlg dlg(DialogOwner());
             dlg.Tolerance = options.Tolerance;
             dlg.CutterRadius = options.CutterRadius;
             dlg.AllowUndercut = options.AllowUndercut ? 1 : 0;
+            dlg.Plate = doc->PlateOfDesign();
             if (dlg.DoModal() != platform::kIdOk) return false;
             options.Tolerance = dlg.Tolerance;
             options.CutterRadius = dlg.CutterRadius;
             options.AllowUndercut = dlg.AllowUndercut != 0;
+            doc->SetPlate(dlg.Plate);
             return true;
         });
         doc->Recalculate(false); // which updates every view, this one too
