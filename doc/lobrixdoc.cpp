@@ -198,7 +198,7 @@ void CLobrixDoc::Serialize(platform::Archive& ar) {
         if (exportSolid_ == nullptr)
             ar.Abandon();
         else if (*solid == cam_export::SolidFormat::Step)
-            cam_export::WriteStep(*exportSolid_, platform::FileNameOf(name), ar);
+            cam_export::WriteStep(*exportSolid_, PlateProductName(), ar);
         else
             cam_export::WriteStl(*exportSolid_, exportSolidTolerance_, ar);
     } else if (const auto format = cam_export::FormatOfFileName(name)) {

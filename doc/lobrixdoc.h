@@ -102,6 +102,8 @@ class CLobrixDoc : public platform::Document {
     CamPlate PlateOfDesign() const { return Lobrix.Plate.value_or(CamPlate{}); }
     // A plate other than PlateOfDesign becomes the design's, one undo step of the export.
     void SetPlate(const CamPlate& plate);
+    // The STEP's product: the design's title without its extension, as lobrix-cli names it.
+    std::string PlateProductName() const;
     // The message that says why the plate's solid was refused.
     static std::string PlateErrorText(const cam_export::PlateError& error);
 

@@ -14,6 +14,13 @@ void CLobrixDoc::SetPlate(const CamPlate& plate) {
     RecordDesignChange(ID_FILE_EXPORT, before);
 }
 
+std::string CLobrixDoc::PlateProductName() const {
+    std::string name = GetTitle();
+    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name;
+}
+
 std::string CLobrixDoc::PlateErrorText(const cam_export::PlateError& e) {
     using cam_export::PlateError;
     using platform::Format;

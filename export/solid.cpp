@@ -24,6 +24,8 @@
 #include <STEPControl_Writer.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
+#include <StepBasic_Product.hxx>
+#include <StepData_StepModel.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
@@ -203,6 +205,18 @@ class ScratchFile {
     std::string path_;
 };
 
+// Letters, digits, blanks and "._-" kept, anything else (bytes of other scripts among them) as
+// "_"; "cam" for nothing left.
+std::string AsciiName(const std::string& name) {
+    std::string out;
+    for (const char c : name)
+        out += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == ' ' || c == '.' || c == '_' || c == '-'
+                   ? c
+                   : '_';
+    return out.find_first_not_of('_') == std::string::npos ? "cam" : out;
+}
+
 } // namespace
 
 bool WriteStep(const PlateSolid& solid, const std::string& name, platform::Archive& ar) {
@@ -228,6 +242,19 @@ bool WriteStep(const PlateSolid& solid, const std::string& name, platform::Archi
                 header.SetTimeStamp(new TCollection_HAsciiString("2000-01-01T00:00:00"));
                 header.SetAuthorValue(1, new TCollection_HAsciiString("Lobrix"));
                 header.SetOrganizationValue(1, new TCollection_HAsciiString("Lobrix"));
+                // The translator numbers its products across the process ("cam 1", "cam 2"):
+                // the name is set on the product itself, in plain ASCII as the format's strings
+                // are without their escapes.
+                const Handle(StepData_StepModel) model = writer.Model();
+                const Handle(TCollection_HAsciiString) product =
+                    new TCollection_HAsciiString(AsciiName(name).c_str());
+                for (int i = 1; i <= model->NbEntities(); ++i)
+                    if (const Handle(StepBasic_Product) p =
+                            Handle(StepBasic_Product)::DownCast(model->Value(i));
+                        !p.IsNull()) {
+                        p->SetId(product);
+                        p->SetName(product);
+                    }
                 ok = writer.Write(file.Path().c_str()) == IFSelect_RetDone &&
                      CopyInto(file.Path(), ar);
             }
@@ -302,7 +329,7 @@ bool WriteStl(const PlateSolid& solid, double tolerance, platform::Archive& ar) 
 
 PlateExportResult ExportPlateToFile(const CLobrix& cam, SolidFormat format,
                                     const ExportOptions& options, const CamPlate& plate,
-                                    const std::string& path) {
+                                    const std::string& path, const std::string& product) {
     PlateExportResult result;
     PlateSpec spec;
     result.error = PreparePlate(cam, options, plate, spec);
@@ -312,9 +339,8 @@ PlateExportResult ExportPlateToFile(const CLobrix& cam, SolidFormat format,
     // Refusals first: a refused plate leaves the old file untouched.
     platform::Archive ar(path, platform::Archive::Mode::Store);
     if (!ar.IsOpen()) return result;
-    const bool wrote = format == SolidFormat::Step
-                           ? WriteStep(solid, platform::FileNameOf(path), ar)
-                           : WriteStl(solid, spec.Tolerance, ar);
+    const bool wrote = format == SolidFormat::Step ? WriteStep(solid, product, ar)
+                                                   : WriteStl(solid, spec.Tolerance, ar);
     result.written = ar.Close() && wrote;
     return result;
 }

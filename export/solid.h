@@ -98,14 +98,14 @@ bool WriteStep(const PlateSolid& solid, const std::string& name, platform::Archi
 // Binary STL in mm, every face meshed within `tolerance`; false as above.
 bool WriteStl(const PlateSolid& solid, double tolerance, platform::Archive& ar);
 
-// Prepares, builds and writes `format` through the safe save: on any error the file at `path`
-// stays as it was. `written` as for ExportToFile.
+// Prepares, builds and writes `format` through the safe save, a STEP's product named `product`:
+// on any error the file at `path` stays as it was. `written` as for ExportToFile.
 struct PlateExportResult {
     PlateError error;
     bool written = false;
 };
 PlateExportResult ExportPlateToFile(const CLobrix& cam, SolidFormat format,
                                     const ExportOptions& options, const CamPlate& plate,
-                                    const std::string& path);
+                                    const std::string& path, const std::string& product);
 
 } // namespace cam_export

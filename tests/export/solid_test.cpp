@@ -252,7 +252,7 @@ TEST(PlateSolid, ExampleCamIsItsContourExtruded) {
     cam_export::ExportOptions options;
     options.Tolerance = 0.01;
     const auto result = cam_export::ExportPlateToFile(cam, cam_export::SolidFormat::Step, options,
-                                                      plate, dir / "cam.step");
+                                                      plate, dir / "cam.step", "cam");
     ASSERT_EQ(result.error.kind, PlateError::None);
     ASSERT_TRUE(result.written);
     const ReadBack back = ReadStep(dir / "cam.step");
@@ -342,13 +342,13 @@ TEST(PlateSolid, UndercutAndRefusedPlateLeaveTheFileAsItWas) {
     testsupport::WriteFile(path, "old bytes");
     cam_export::ExportOptions options;
     const auto undercut = cam_export::ExportPlateToFile(
-        ReadCam("undercut-roller"), cam_export::SolidFormat::Stl, options, CamPlate{}, path);
+        ReadCam("undercut-roller"), cam_export::SolidFormat::Stl, options, CamPlate{}, path, "cam");
     EXPECT_EQ(undercut.error.kind, PlateError::Shape);
     EXPECT_EQ(undercut.error.shape.kind, cam_export::ShapeError::Undercut);
     EXPECT_FALSE(undercut.written);
     const auto bore =
         cam_export::ExportPlateToFile(ReadCam("cycloid-roller"), cam_export::SolidFormat::Stl,
-                                      options, CamPlate{10, 400, 0, 0, 0, 0}, path);
+                                      options, CamPlate{10, 400, 0, 0, 0, 0}, path, "cam");
     EXPECT_EQ(bore.error.kind, PlateError::BoreReachesContour);
     EXPECT_FALSE(bore.written);
     EXPECT_EQ(testsupport::ReadFile(path), "old bytes");

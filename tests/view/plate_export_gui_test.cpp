@@ -64,6 +64,17 @@ TEST_F(PlateExport, DialogSetsThePlateAndTheSolidIsWritten) {
     EXPECT_EQ(bore, "20");
     EXPECT_GT(testsupport::ReadFile(stl).size(), 84u);
 
+    // Save As under a .step name: the same prompt, the solid, the design's name kept.
+    const std::string title = app.doc->GetTitle();
+    testsupport::WhenModalShown([](QWidget* dlg) { Click(DlgButton(dlg, IDD_EXPORT, IDOK)); });
+    {
+        testsupport::ModalWatchdog watchdog;
+        EXPECT_TRUE(app.doc->DoSave(app.dir / "plate.STEP"));
+    }
+    EXPECT_EQ(testsupport::ReadFile(app.dir / "plate.STEP"), testsupport::ReadFile(step))
+        << "the same plate, the same bytes";
+    EXPECT_EQ(app.doc->GetTitle(), title);
+
     app.frame->RouteCommand(ID_EDIT_UNDO);
     EXPECT_FALSE(Model().Plate) << "the plate came with one undo step";
 }
