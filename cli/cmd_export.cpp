@@ -236,22 +236,19 @@ Command AddExportCommand(CLI::App& app) {
             save(opt->svg, cam_export::Format::Svg);
             save(opt->csv, cam_export::Format::Csv);
             const std::string product = PlateName(opt->in.file);
-            for (const std::string& path : po.stp)
-                ok = SaveFile(
-                         path,
-                         [&](platform::Archive& ar) {
-                             return cam_export::WriteStep(solid, product, ar);
-                         },
-                         Content::Binary) &&
-                     ok;
-            for (const std::string& path : po.stl)
-                ok = SaveFile(
-                         path,
-                         [&](platform::Archive& ar) {
-                             return cam_export::WriteStl(solid, meshTolerance, ar);
-                         },
-                         Content::Binary) &&
-                     ok;
+            auto savePlate = [&](const std::vector<std::string>& paths, bool step) {
+                for (const std::string& path : paths)
+                    ok = SaveFile(
+                             path,
+                             [&](platform::Archive& ar) {
+                                 return step ? cam_export::WriteStep(solid, product, ar)
+                                             : cam_export::WriteStl(solid, meshTolerance, ar);
+                             },
+                             Content::Binary) &&
+                         ok;
+            };
+            savePlate(po.stp, true);
+            savePlate(po.stl, false);
             return ok ? kExitOk : kExitFile;
         }};
 }

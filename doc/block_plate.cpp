@@ -46,27 +46,19 @@ std::optional<CamPlate> ReadPlateBlock(platform::Archive& ar, std::string& line,
     CamPlate plate{0, 0, 0, 0, 0, 0};
     bool seen[std::size(kPlateKeys)] = {};
     bool damaged = false;
-    while ((more = ar.ReadString(line))) {
-        const std::string_view text = TrimmedBlockText(line);
-        if (EndsBlock(text)) break;
-        const std::size_t eq = text.find('=');
-        if (eq == std::string_view::npos) {
-            damaged = true;
-            continue;
-        }
-        const std::string_view key = TrimmedBlockText(text.substr(0, eq));
-        const std::string value(TrimmedBlockText(text.substr(eq + 1)));
-        for (std::size_t i = 0; i < std::size(kPlateKeys); ++i) {
-            if (key != kPlateKeys[i].name) continue;
-            cnum::Scanner s(value);
-            bool ok = !seen[i] && s.Real(plate.*kPlateKeys[i].first);
-            if (kPlateKeys[i].second != nullptr)
-                ok = ok && s.Literal(',') && s.Real(plate.*kPlateKeys[i].second);
-            damaged = damaged || !ok || !s.AtEnd();
-            seen[i] = true;
-        }
-        // Keys of a later version are passed over.
-    }
-    if (damaged || !seen[0] || !ValidPlate(plate)) return std::nullopt;
+    const bool wellFormed =
+        ReadBlockLines(ar, line, more, [&](std::string_view key, const std::string& value) {
+            for (std::size_t i = 0; i < std::size(kPlateKeys); ++i) {
+                if (key != kPlateKeys[i].name) continue;
+                cnum::Scanner s(value);
+                bool ok = !seen[i] && s.Real(plate.*kPlateKeys[i].first);
+                if (kPlateKeys[i].second != nullptr)
+                    ok = ok && s.Literal(',') && s.Real(plate.*kPlateKeys[i].second);
+                damaged = damaged || !ok || !s.AtEnd();
+                seen[i] = true;
+            }
+            // Keys of a later version are passed over.
+        });
+    if (!wellFormed || damaged || !seen[0] || !ValidPlate(plate)) return std::nullopt;
     return plate;
 }

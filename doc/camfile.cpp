@@ -67,26 +67,19 @@ std::optional<FollowerDynamics> ReadDynamicsBlock(platform::Archive& ar, std::st
     FollowerDynamics d;
     bool seen[std::size(kDynamicsKeys)] = {};
     bool damaged = false;
-    while ((more = ar.ReadString(line))) {
-        const std::string_view text = Trimmed(line);
-        if (EndsBlock(text)) break;
-        const std::size_t eq = text.find('=');
-        if (eq == std::string_view::npos) {
-            damaged = true;
-            continue;
-        }
-        const std::string_view key = Trimmed(text.substr(0, eq));
-        const std::string value(Trimmed(text.substr(eq + 1)));
-        for (std::size_t i = 0; i < std::size(kDynamicsKeys); ++i) {
-            if (key != kDynamicsKeys[i].name) continue;
-            cnum::Scanner s(value);
-            double v = 0.0;
-            if (seen[i] || !s.Real(v) || !s.AtEnd()) damaged = true;
-            seen[i] = true;
-            d.*kDynamicsKeys[i].field = v;
-        }
-        // Keys of a later version are passed over.
-    }
+    const bool wellFormed =
+        ReadBlockLines(ar, line, more, [&](std::string_view key, const std::string& value) {
+            for (std::size_t i = 0; i < std::size(kDynamicsKeys); ++i) {
+                if (key != kDynamicsKeys[i].name) continue;
+                cnum::Scanner s(value);
+                double v = 0.0;
+                if (seen[i] || !s.Real(v) || !s.AtEnd()) damaged = true;
+                seen[i] = true;
+                d.*kDynamicsKeys[i].field = v;
+            }
+            // Keys of a later version are passed over.
+        });
+    if (!wellFormed) damaged = true;
     for (std::size_t i = 0; i < std::size(kDynamicsKeys); ++i)
         if (kDynamicsKeys[i].required && !seen[i]) damaged = true;
     if (damaged || !ValidDynamics(d)) return std::nullopt;
