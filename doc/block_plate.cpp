@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kLineEnd = "\r\n";
 
 struct PlateKey {
     const char* name;
@@ -28,7 +28,7 @@ constexpr PlateKey kPlateKeys[] = {
 
 std::string PlateBlockText(const CamPlate& plate) {
     std::string text(kPlateHeader);
-    text += kCrLf;
+    text += kLineEnd;
     for (const PlateKey& key : kPlateKeys) {
         text += key.name;
         text += '=';
@@ -37,7 +37,7 @@ std::string PlateBlockText(const CamPlate& plate) {
             text += ',';
             cnum::AppendShortest(text, plate.*key.second);
         }
-        text += kCrLf;
+        text += kLineEnd;
     }
     return text;
 }
