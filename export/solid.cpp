@@ -22,7 +22,6 @@
 #include <Message_Messenger.hxx>
 #include <Poly_Triangulation.hxx>
 #include <STEPControl_Writer.hxx>
-#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
 #include <StepBasic_Product.hxx>
 #include <StepData_StepModel.hxx>
@@ -108,14 +107,9 @@ TopoDS_Face MakeFace(const ArcPath& outer, const ArcPath& hole) {
     return face.Face();
 }
 
-TopoDS_Shape Prism(const TopoDS_Face& face, double from, double height) {
-    TopoDS_Face moved = face;
-    if (from != 0) {
-        gp_Trsf t;
-        t.SetTranslation(gp_Vec(0, 0, from));
-        moved = TopoDS::Face(face.Moved(TopLoc_Location(t)));
-    }
-    return BRepPrimAPI_MakePrism(moved, gp_Vec(0, 0, height)).Shape();
+// The face swept from z = 0 up to `height`.
+TopoDS_Shape Prism(const TopoDS_Face& face, double height) {
+    return BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, height)).Shape();
 }
 
 // The full BRepCheck_Analyzer is left to the tests: it compares every pair of a face's edges,
@@ -151,15 +145,13 @@ PlateError BuildPlate(const PlateSpec& spec, PlateSolid& solid) {
         if (p.HubDiameter > 0) {
             // The plate round the hub and the hub's core through the plate: their only common
             // faces are the hub's cylinder, so the fusion need not cut the contour's faces.
-            const double r = 0.5 * p.HubDiameter;
-            const ArcPath hub{{{r, 0.0, 1.0}, {-r, 0.0, 1.0}}, true};
-            BRepAlgoAPI_Fuse fuse(Prism(MakeFace(spec.Contour, hub), 0.0, p.Thickness),
-                                  Prism(MakeFace(hub, bore), 0.0, p.Thickness + p.HubLength));
+            const ArcPath hub = CircleOutline(0.5 * p.HubDiameter);
+            BRepAlgoAPI_Fuse fuse(Prism(MakeFace(spec.Contour, hub), p.Thickness),
+                                  Prism(MakeFace(hub, bore), p.Thickness + p.HubLength));
             if (!fuse.IsDone()) throw Standard_Failure("fuse");
-            // One face where the two bottoms meet.
             shape = fuse.Shape();
         } else {
-            shape = Prism(MakeFace(spec.Contour, bore), 0.0, p.Thickness);
+            shape = Prism(MakeFace(spec.Contour, bore), p.Thickness);
         }
         if (!OneSolid(shape)) throw Standard_Failure("invalid");
         solid.impl_->shape = shape;

@@ -143,11 +143,11 @@ double NearestInStrip(const ArcPath& path, double w) {
     return nearest;
 }
 
-ArcPath Circle(double r) {
+} // namespace
+
+ArcPath CircleOutline(double r) {
     return {{{r, 0.0, 1.0}, {-r, 0.0, 1.0}}, true};
 }
-
-} // namespace
 
 std::optional<SolidFormat> SolidFormatOfFileName(const std::string& fileName) {
     const std::string ext = platform::LowerExtensionOf(fileName);
@@ -230,7 +230,7 @@ ArcPath BoreOutline(const PlateSpec& spec) {
     const CamPlate& p = spec.Plate;
     const double r = 0.5 * p.Bore;
     if (!(r > 0)) return {};
-    if (!(p.KeywayWidth > 0)) return Circle(r);
+    if (!(p.KeywayWidth > 0)) return CircleOutline(r);
     // In the keyway's frame: from the slot's left side round the bore to its right side (two
     // arcs, as one bulge cannot sweep past half a turn), then out, across and back.
     const double w = 0.5 * p.KeywayWidth;

@@ -26,6 +26,8 @@ ArcSegment SegmentOf(const ArcPath& path, std::size_t i);
 double SignedArea(const ArcPath& path);
 // The same curve run the other way.
 ArcPath Reversed(const ArcPath& path);
+// A circle of radius r about the origin, counter-clockwise, as two half-turn arcs.
+ArcPath CircleOutline(double r);
 // Turned by the angle whose cosine and sine are given, about the origin.
 ArcPath Rotated(const ArcPath& path, double cosA, double sinA);
 
