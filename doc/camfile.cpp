@@ -1,9 +1,9 @@
 // The cam text file: header "Lobrix 1.6", the parameter line, the displacement table
 // and, for the reader's eyes only, the computed profile listing; after it, when the design
 // has them, an oscillating follower's arm as a block "[Follower]" (doc/block_follower.cpp),
-// the follower's dynamics as a block "[Dynamics]", of Key=value lines each, and the laws from
-// data as "[Motion]" (doc/block_motion.cpp), which a reader that stops after the rows never
-// sees.
+// the follower's dynamics as a block "[Dynamics]", of Key=value lines each, the laws from data
+// as "[Motion]" (doc/block_motion.cpp), the contact stress's inputs as "[Stress]" and the
+// plate as "[Plate]", which a reader that stops after the rows never sees.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -16,6 +16,7 @@
 #include "base/cnumbers.h"
 #include "doc/block_follower.h"
 #include "doc/block_motion.h"
+#include "doc/block_plate.h"
 #include "doc/block_stress.h"
 #include "doc/blocklines.h"
 #include "doc/camfile.h"
@@ -182,6 +183,7 @@ void CLobrix::WriteText(platform::Archive& ar) const {
     }
     WriteMotionBlock(*this, ar);
     WriteStressBlock(ar, Stress);
+    if (Plate) ar.WriteString(PlateBlockText(*Plate));
 }
 
 bool CLobrix::ReadText(platform::Archive& ar) {
@@ -208,6 +210,7 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
     m.DynamicsDamaged = false;
     m.Stress = {};
     m.FollowerDamaged = false;
+    m.Plate.reset();
 
     // Any version is accepted, and so is text glued to the word.
     ++lineNo;
@@ -297,7 +300,7 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
     // to the blocks after it, in any order.
     std::optional<DynamicsLines> dynamics;
     FollowerBlock follower;
-    bool stress = false;
+    bool stress = false, plate = false;
     bool more = ar.ReadString(line);
     while (more) {
         const std::string_view text = Trimmed(line);
@@ -310,6 +313,9 @@ bool ReadCamText(CLobrix& m, platform::Archive& ar, CamTextProblem* problem) {
         else if (text == kStressHeader && !stress) {
             stress = true;
             more = ReadStressBlock(ar, line, m.Stress);
+        } else if (text == kPlateHeader && !plate) {
+            plate = true;
+            m.Plate = ReadPlateBlock(ar, line, more);
         } else
             more = ar.ReadString(line);
     }
@@ -339,6 +345,7 @@ StoredDesign StoredDesign::Of(const CLobrix& m) {
     d.Stress = m.Stress;
     d.Arm = m.Arm;
     d.FollowerDamaged = m.FollowerDamaged;
+    d.Plate = m.Plate;
     return d;
 }
 
@@ -359,6 +366,7 @@ void StoredDesign::ApplyTo(CLobrix& m) const {
     m.Stress = Stress;
     m.Arm = Arm;
     m.FollowerDamaged = FollowerDamaged;
+    m.Plate = Plate;
 }
 
 bool StoredDesign::operator==(const StoredDesign& o) const {
@@ -375,6 +383,11 @@ bool StoredDesign::operator==(const StoredDesign& o) const {
         return same(a.PivotDistance, b.PivotDistance) && same(a.ArmLength, b.ArmLength) &&
                same(a.FaceOffset, b.FaceOffset) && a.PivotSide == b.PivotSide;
     };
+    auto samePlate = [&](const CamPlate& a, const CamPlate& b) {
+        return same(a.Thickness, b.Thickness) && same(a.Bore, b.Bore) &&
+               same(a.KeywayWidth, b.KeywayWidth) && same(a.KeywayDepth, b.KeywayDepth) &&
+               same(a.HubDiameter, b.HubDiameter) && same(a.HubLength, b.HubLength);
+    };
     return same(Rg, o.Rg) && same(Rr, o.Rr) && same(c, o.c) && Follower == o.Follower &&
            Direction == o.Direction && same(Speed, o.Speed) && same(LinkLen, o.LinkLen) &&
            Color == o.Color && same(CalcStep, o.CalcStep) &&
@@ -383,5 +396,6 @@ bool StoredDesign::operator==(const StoredDesign& o) const {
            Dynamics.has_value() == o.Dynamics.has_value() &&
            (!Dynamics || sameDynamics(*Dynamics, *o.Dynamics)) &&
            DynamicsDamaged == o.DynamicsDamaged && Stress == o.Stress && sameArm(Arm, o.Arm) &&
-           FollowerDamaged == o.FollowerDamaged;
+           FollowerDamaged == o.FollowerDamaged && Plate.has_value() == o.Plate.has_value() &&
+           (!Plate || samePlate(*Plate, *o.Plate));
 }

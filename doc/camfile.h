@@ -17,8 +17,8 @@ class Archive;
 
 // What a cam file holds of a design, but for the angle, which turns with the animation: the
 // parameters, speed, link length, colours, the displacement table with the step its listing
-// is computed at, the dynamics and the stress inputs. A change of any of them is a change of
-// the design.
+// is computed at, the dynamics, the stress inputs and the plate. A change of any of them is a
+// change of the design.
 struct StoredDesign {
     double Rg = 0.0, Rr = 0.0, c = 0.0;
     FollowerKind Follower = FollowerKind::RollerOrKnife;
@@ -33,6 +33,7 @@ struct StoredDesign {
     StressDesign Stress;
     FollowerArm Arm;
     bool FollowerDamaged = false;
+    std::optional<CamPlate> Plate;
 
     static StoredDesign Of(const CLobrix& model);
     // Sets these fields of the model, the table closed as CloseTurn closes it; its computed

@@ -28,7 +28,7 @@ constexpr const char* kTooLarge =
 
 constexpr const char* kNotAnExportName =
     QT_TRANSLATE_NOOP("Message", "エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv, "
-                                 ".wav のいずれかにしてください。");
+                                 ".wav, .stp, .step, .stl のいずれかにしてください。");
 
 // The name of value `value` (from 1) of the parameter line or of a table row.
 std::string ValueName(const CamTextProblem& p) {
@@ -193,7 +193,15 @@ void CLobrixDoc::Serialize(platform::Archive& ar) {
         return;
     }
     const std::string name = ar.GetFileName();
-    if (const auto format = cam_export::FormatOfFileName(name)) {
+    if (const auto solid = cam_export::SolidFormatOfFileName(name)) {
+        // Only SavePlate lends a solid; WriteStep and WriteStl abandon a failed write.
+        if (exportSolid_ == nullptr)
+            ar.Abandon();
+        else if (*solid == cam_export::SolidFormat::Step)
+            cam_export::WriteStep(*exportSolid_, PlateProductName(), ar);
+        else
+            cam_export::WriteStl(*exportSolid_, exportSolidTolerance_, ar);
+    } else if (const auto format = cam_export::FormatOfFileName(name)) {
         if (exportShape_ != nullptr)
             cam_export::WriteShape(Lobrix, *format, *exportShape_, ar); // abandons a failed write
         else
@@ -205,7 +213,8 @@ void CLobrixDoc::Serialize(platform::Archive& ar) {
 }
 
 bool CLobrixDoc::IsExportFileName(const std::string& fileName) {
-    return IsWavFileName(fileName) || cam_export::FormatOfFileName(fileName).has_value();
+    return IsWavFileName(fileName) || cam_export::FormatOfFileName(fileName).has_value() ||
+           cam_export::SolidFormatOfFileName(fileName).has_value();
 }
 
 namespace {
@@ -321,6 +330,10 @@ bool CLobrixDoc::WriteWav(platform::Archive& ar) {
 }
 
 bool CLobrixDoc::OnSaveDocument(const std::string& path) {
+    if (cam_export::SolidFormatOfFileName(platform::FileNameOf(path))) {
+        if (!AskExportOptions()) return false;
+        return SavePlate(path);
+    }
     if (cam_export::FormatOfFileName(platform::FileNameOf(path))) {
         if (!AskExportOptions()) return false;
         return SaveExport(path);
@@ -386,6 +399,8 @@ bool CLobrixDoc::SaveExport(const std::string& path) {
     // says why rather than that the file could not be written.
     const cam_export::Format format =
         cam_export::FormatOfFileName(platform::FileNameOf(path)).value_or(cam_export::Format::Dxf);
+    // The design's bore is drawn on the MARK layer.
+    exportOptions_.BoreDiameter = PlateOfDesign().Bore;
     cam_export::CamShape shape;
     const cam_export::ShapeError e =
         cam_export::PrepareExport(Lobrix, format, exportOptions_, shape);
@@ -402,13 +417,17 @@ bool CLobrixDoc::SaveExport(const std::string& path) {
         exportShape_ = &shape;
         if (!WriteFile(path)) return false;
     }
-    if (!shape.Undercut.empty())
-        platform::AppMessageBox(platform::Format(
-            platform::Tr("Message",
-                         "θ = %1 のアンダーカットのため、設計どおりの輪郭ではなく、カッターが実際"
-                         "に残す輪郭 (内側の包絡線、ループを除いたもの) を書き出しました。"),
-            {UndercutRangesText(shape.Undercut)}));
+    ShowUndercutWarning(shape.Undercut);
     return true;
+}
+
+void CLobrixDoc::ShowUndercutWarning(const std::vector<AngleRange>& undercut) {
+    if (undercut.empty()) return;
+    platform::AppMessageBox(platform::Format(
+        platform::Tr("Message",
+                     "θ = %1 のアンダーカットのため、設計どおりの輪郭ではなく、カッターが実際"
+                     "に残す輪郭 (内側の包絡線、ループを除いたもの) を書き出しました。"),
+        {UndercutRangesText(undercut)}));
 }
 
 bool CLobrixDoc::AskExportOptions() {
@@ -431,17 +450,20 @@ void CLobrixDoc::OnFileExport() {
                                   {{platform::Tr("Dialog", "DXF ﾌｧｲﾙ (*.dxf)"), ".dxf"},
                                    {platform::Tr("Dialog", "SVG ﾌｧｲﾙ (*.svg)"), ".svg"},
                                    {platform::Tr("Dialog", "CSV ﾌｧｲﾙ (*.csv)"), ".csv"},
+                                   {platform::Tr("Dialog", "STEP 立体 (*.stp)"), ".stp"},
+                                   {platform::Tr("Dialog", "STL メッシュ (*.stl)"), ".stl"},
                                    WavFileType()},
                                   proposed, platform::FolderKind::Exports, owner);
     if (!path) return;
     const std::string name = platform::FileNameOf(*path);
     const bool wav = IsWavFileName(name);
-    if (!wav && !cam_export::FormatOfFileName(name)) {
+    const bool solid = cam_export::SolidFormatOfFileName(name).has_value();
+    if (!wav && !solid && !cam_export::FormatOfFileName(name)) {
         platform::AppMessageBox(platform::Tr("Message", kNotAnExportName));
         return;
     }
     // The export keeps the design's name, modified flag and recent files.
-    const bool written = wav ? OnSaveDocument(*path) : SaveExport(*path);
+    const bool written = wav ? OnSaveDocument(*path) : solid ? SavePlate(*path) : SaveExport(*path);
     if (written) ConfirmWritten(*path, true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "doc/camfile.h"
 #include "export/camshape.h"
+#include "export/solid.h"
 #include "model/check.h"
 #include "model/lobrix.h"
 #include "platform/qtdocument.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CLobrixDoc : public platform::Document {
   public:
@@ -89,10 +91,21 @@ class CLobrixDoc : public platform::Document {
     // "保存しました: <path>" or "エクスポートしました: <path>" in the main frame's message pane.
     void ConfirmWritten(const std::string& path, bool exported) const;
 
-    // WAV or one of the export formats, by the last extension in any case.
+    // WAV or one of the export formats (the plate's STEP and STL among them), by the last
+    // extension in any case.
     static bool IsExportFileName(const std::string& fileName);
     // The message that says why an export of the design was refused.
     static std::string ExportErrorText(const cam_export::ShapeError& error);
+
+    // ---- the plate's solid (doc/platesave.cpp) ----
+    // The plate the STEP and STL are made of: the design's, else CamPlate's defaults.
+    CamPlate PlateOfDesign() const { return Lobrix.Plate.value_or(CamPlate{}); }
+    // A plate other than PlateOfDesign becomes the design's, one undo step of the export.
+    void SetPlate(const CamPlate& plate);
+    // The STEP's product: the design's title without its extension, as lobrix-cli names it.
+    std::string PlateProductName() const;
+    // The message that says why the plate's solid was refused.
+    static std::string PlateErrorText(const cam_export::PlateError& error);
 
     // asUntitled: title "無題", no path, not modified, no undo history. Then Compute, the
     // design check and an update of all views (no sender, the hint). Tables too large to
@@ -116,6 +129,10 @@ class CLobrixDoc : public platform::Document {
     bool AskExportOptions();
     // The export after its options were taken: refused designs get a message first.
     bool SaveExport(const std::string& path);
+    // The same for a STEP or STL of the plate (doc/platesave.cpp).
+    bool SavePlate(const std::string& path);
+    // After an export that an allowed undercut let through: what was written instead.
+    static void ShowUndercutWarning(const std::vector<AngleRange>& undercut);
     // The model's Clear, with the tables' memory given back.
     void ReleaseTables();
     // Before the tables change: the views' animation and tone stop.
@@ -128,5 +145,8 @@ class CLobrixDoc : public platform::Document {
     cam_export::ExportOptions exportOptions_;
     // The shape SaveExport built to find refusals, which Serialize then writes.
     const cam_export::CamShape* exportShape_ = nullptr;
+    // The solid SavePlate built, which Serialize then writes, and the tolerance of its mesh.
+    const cam_export::PlateSolid* exportSolid_ = nullptr;
+    double exportSolidTolerance_ = cam_export::DefaultTolerance;
     QUndoStack history_;
 };

@@ -464,12 +464,6 @@ double ArcSegment::DistanceTo(double px, double py) const {
     return ArcDistance(*this).To(px, py);
 }
 
-ArcSegment SegmentOf(const ArcPath& path, std::size_t i) {
-    const ArcVertex& a = path.Vertices[i];
-    const ArcVertex& b = path.Vertices[(i + 1) % path.Vertices.size()];
-    return {a.x, a.y, b.x, b.y, a.bulge};
-}
-
 ArcPath OffsetOutside(const ArcPath& p, double r) {
     const std::size_t n = p.Vertices.size();
     if (n < 2 || !(r > 0)) return {};

@@ -22,18 +22,4 @@ ArcPath FitBiarcs(const Polyline& p, const CurveFn& exact, double tolerance);
 // than the cutter: the offsets would have to be cut back there.
 ArcPath OffsetOutside(const ArcPath& p, double r);
 
-// The points of one segment of a path: the segment from vertex i to the next, at the
-// fractions 0..1 of its length. For writers and readers of the arcs alike.
-struct ArcSegment {
-    double x0, y0, x1, y1; // mm
-    double bulge;
-    // The point at the fraction t of the way along.
-    void PointAt(double t, double& x, double& y) const;
-    // Centre and radius of the arc; false for a line.
-    bool Circle(double& cx, double& cy, double& r) const;
-    double DistanceTo(double px, double py) const;
-};
-
-ArcSegment SegmentOf(const ArcPath& path, std::size_t i);
-
 } // namespace cam_export

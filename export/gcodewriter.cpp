@@ -31,17 +31,6 @@ double TwiceArea(const ArcPath& p) {
     return a;
 }
 
-ArcPath Reversed(const ArcPath& p) {
-    ArcPath r;
-    r.Closed = p.Closed;
-    const std::size_t n = p.Vertices.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const ArcVertex& v = p.Vertices[(n - k) % n];
-        r.Vertices.push_back({v.x, v.y, -p.Vertices[(2 * n - k - 1) % n].bulge});
-    }
-    return r;
-}
-
 class Program {
   public:
     explicit Program(const GcodeOptions& o)

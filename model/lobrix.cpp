@@ -29,4 +29,5 @@ void CLobrix::Clear() {
     DynamicsDamaged = false;
     Stress = {};
     FollowerDamaged = false;
+    Plate.reset();
 }

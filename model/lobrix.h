@@ -16,6 +16,7 @@
 #include "model/designed_motion.h"
 #include "model/kinds.h"
 #include "model/laws.h"
+#include "model/plate.h"
 #include "model/stress_inputs.h"
 
 namespace platform {
@@ -204,6 +205,8 @@ class CLobrix {
     std::optional<FollowerDynamics> Dynamics;
     bool DynamicsDamaged = false;
     StressDesign Stress; // face width, materials and crown for the contact stress
+    // Empty: the design has no plate of its own; a solid export then takes CamPlate's defaults.
+    std::optional<CamPlate> Plate;
 
     CamProfile Profile; // the result of the last Compute
     CamDisplay Display; // what the screen shows of the design

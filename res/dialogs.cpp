@@ -239,7 +239,7 @@ DialogTemplate Export() {
     return {
         QT_TRANSLATE_NOOP("Dialog", "エクスポートの設定"),
         159,
-        140,
+        224,
         kPGothic,
         9,
         {
@@ -257,8 +257,20 @@ DialogTemplate Export() {
                   94, 135, 10),
             Radio(IDC_EXPORT_DXF_CHORDS, QT_TRANSLATE_NOOP("Dialog", "弦の折れ線 (従来)"), 15, 106,
                   135, 10),
-            Button(IDOK, "OK", 20, 121, 50, 14, st::Default),
-            Button(IDCANCEL, kCancel, 90, 121, 50, 14),
+            // The plate the STEP and STL are made of; 0 leaves bore, keyway or hub out.
+            Group(QT_TRANSLATE_NOOP("Dialog", "板 (STEP, STL) [mm]"), 5, 123, 149, 76),
+            Label(QT_TRANSLATE_NOOP("Dialog", "板厚"), 10, 136, 82, 10),
+            Edit(IDC_EXPORT_PLATE_THICKNESS, 95, 134, 50, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "軸穴の直径 (0: なし)"), 10, 152, 82, 10),
+            Edit(IDC_EXPORT_PLATE_BORE, 95, 150, 50, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "キー溝の幅, 深さ"), 10, 168, 82, 10),
+            Edit(IDC_EXPORT_PLATE_KEYWAY_WIDTH, 95, 166, 24, 12),
+            Edit(IDC_EXPORT_PLATE_KEYWAY_DEPTH, 121, 166, 24, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "ハブの直径, 長さ"), 10, 184, 82, 10),
+            Edit(IDC_EXPORT_PLATE_HUB_DIAMETER, 95, 182, 24, 12),
+            Edit(IDC_EXPORT_PLATE_HUB_LENGTH, 121, 182, 24, 12),
+            Button(IDOK, "OK", 20, 205, 50, 14, st::Default),
+            Button(IDCANCEL, kCancel, 90, 205, 50, 14),
         }};
 }
 

@@ -355,8 +355,11 @@ void CLobrixView::CloseWave() {
 
 void CLobrixView::OnInitialUpdate() {
     if (CLobrixDoc* doc = GetDocument()) {
-        doc->SetExportPrompt([this](cam_export::ExportOptions& options) {
-            return RunExportDialog(DialogOwner(), options);
+        doc->SetExportPrompt([this, doc](cam_export::ExportOptions& options) {
+            CamPlate plate = doc->PlateOfDesign();
+            if (!RunExportDialog(DialogOwner(), options, plate)) return false;
+            doc->SetPlate(plate);
+            return true;
         });
         doc->Recalculate(false); // which updates every view, this one too
         // A design from a file is shown whole, whatever scale the last one was left at.

@@ -563,6 +563,34 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <source>条件…</source>
         <translation>Conditions…</translation>
     </message>
+    <message>
+        <source>板 (STEP, STL) [mm]</source>
+        <translation>Plate (STEP, STL) [mm]</translation>
+    </message>
+    <message>
+        <source>板厚</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>軸穴の直径 (0: なし)</source>
+        <translation>Bore (0: none)</translation>
+    </message>
+    <message>
+        <source>キー溝の幅, 深さ</source>
+        <translation>Keyway width, depth</translation>
+    </message>
+    <message>
+        <source>ハブの直径, 長さ</source>
+        <translation>Hub diameter, length</translation>
+    </message>
+    <message>
+        <source>STEP 立体 (*.stp)</source>
+        <translation>STEP solid (*.stp)</translation>
+    </message>
+    <message>
+        <source>STL メッシュ (*.stl)</source>
+        <translation>STL mesh (*.stl)</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -1074,10 +1102,6 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <translation>The table is too large for memory.</translation>
     </message>
     <message>
-        <source>エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv, .wav のいずれかにしてください。</source>
-        <translation>Cannot export: give the file name the extension .dxf, .svg, .csv or .wav.</translation>
-    </message>
-    <message>
         <source>基礎円半径 Rg</source>
         <translation>base-circle radius Rg</translation>
     </message>
@@ -1192,6 +1216,50 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     <message>
         <source>材料は E (GPa, 0 より大), ν (0 以上 0.5 未満), 許容応力 (MPa, 0 より大) をコンマで区切って入力してください。</source>
         <translation>Enter a material as E (GPa, more than 0), ν (0 or more, less than 0.5) and the allowable stress (MPa, more than 0), separated by commas.</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: ファイル名の拡張子を .dxf, .svg, .csv, .wav, .stp, .step, .stl のいずれかにしてください。</source>
+        <translation>Cannot export: give the file name the extension .dxf, .svg, .csv, .wav, .stp, .step or .stl.</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: 板厚は 0 mm より大きく、板の各値は %1 mm までにしてください。</source>
+        <translation>Cannot export: the plate's thickness must be above 0 mm and each of its values at most %1 mm.</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: 軸穴の直径 %1 mm が輪郭に届きます (%2 mm まで)。</source>
+        <translation>Cannot export: the bore of %1 mm reaches the contour (at most %2 mm).</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: 幅 %1 mm のキー溝には、それより大きい軸穴が要ります (軸穴の直径 %2 mm)。</source>
+        <translation>Cannot export: a keyway %1 mm wide needs a bore wider than it (the bore is %2 mm).</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: キー溝の深さ %1 mm は材料より深くなります (%2 mm まで)。</source>
+        <translation>Cannot export: the keyway depth of %1 mm is deeper than the material (at most %2 mm).</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: ハブの直径 %1 mm では軸穴とキー溝が収まりません (%2 mm 以上)。</source>
+        <translation>Cannot export: a hub of %1 mm diameter does not hold the bore and keyway (at least %2 mm).</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: ハブの直径 %1 mm が輪郭に届きます (%2 mm まで)。</source>
+        <translation>Cannot export: the hub of %1 mm diameter reaches the contour (at most %2 mm).</translation>
+    </message>
+    <message>
+        <source>エクスポートできません: この輪郭から有効な板の立体を作れませんでした。</source>
+        <translation>Cannot export: no valid solid plate could be made of this contour.</translation>
+    </message>
+    <message>
+        <source>板厚は 0 mm より大きくしてください。</source>
+        <translation>Enter a plate thickness above 0 mm.</translation>
+    </message>
+    <message>
+        <source>キー溝には幅と深さの両方を入れてください (なしは 0 と 0)。</source>
+        <translation>Give the keyway both a width and a depth (0 and 0 for none).</translation>
+    </message>
+    <message>
+        <source>ハブには直径と長さの両方を入れてください (なしは 0 と 0)。</source>
+        <translation>Give the hub both a diameter and a length (0 and 0 for none).</translation>
     </message>
 </context>
 <context>

@@ -16,8 +16,9 @@ using testsupport::CliRun;
 using testsupport::RunCli;
 
 // The program itself (libraries, code, the cam and its profile) runs in about 60 MB of
-// address space; the whole document as nlohmann objects needed 100 to 150 MB more.
-constexpr rlim_t kAddressSpace = 90u << 20;
+// address space, and 35 MB more with OpenCASCADE's libraries for the plate's solid mapped;
+// the whole document as nlohmann objects needed 100 to 150 MB more.
+constexpr rlim_t kAddressSpace = 125u << 20;
 
 // A cam of `n` intervals that alternate between lifts 0 and 1 mm (simple harmonic).
 std::string ManyIntervals(int n) {
