@@ -80,9 +80,11 @@ DialogTemplate Help() {
         }};
 }
 
+// The translating follower's fields on the left as they always stood; the family and an
+// oscillating follower's arm on the right.
 DialogTemplate CamParam() {
     return {QT_TRANSLATE_NOOP("Dialog", "ｶﾑのﾊﾟﾗﾒｰﾀ設定"),
-            129,
+            280,
             119,
             kPGothic,
             9,
@@ -104,6 +106,25 @@ DialogTemplate CamParam() {
                 Label(QT_TRANSLATE_NOOP("Dialog", "回転方向"), 20, 77, 40, 10),
                 Radio(IDC_CAM_CW, "CW", 60, 77, 30, 10, st::Group),
                 Radio(IDC_CAM_CCW, "CCW", 90, 77, 30, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "従節"), 133, 12, 30, 10),
+                Radio(IDC_CAM_TRANSLATING, QT_TRANSLATE_NOOP("Dialog", "直動"), 165, 12, 52, 10,
+                      st::Group),
+                Radio(IDC_CAM_OSCILLATING, QT_TRANSLATE_NOOP("Dialog", "揺動"), 219, 12, 52, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "揺動中心距離"), 135, 33, 55, 10),
+                Label("a", 190, 33, 10, 10),
+                Edit(IDC_CAM_PIVOT_DISTANCE, 200, 31, 35, 12),
+                Label("mm", 238, 33, 20, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "腕の長さ"), 135, 47, 55, 10),
+                Label("L", 190, 47, 10, 10),
+                Edit(IDC_CAM_ARM_LENGTH, 200, 45, 35, 12),
+                Label("mm", 238, 47, 20, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "面のオフセット"), 135, 61, 55, 10),
+                Label("e", 190, 61, 10, 10),
+                Edit(IDC_CAM_FACE_OFFSET, 200, 59, 35, 12),
+                Label("mm", 238, 61, 20, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "揺動中心の側"), 135, 77, 55, 10),
+                Radio(IDC_CAM_SIDE_TOWARD, "+1", 195, 77, 30, 10, st::Group),
+                Radio(IDC_CAM_SIDE_AWAY, "−1", 225, 77, 30, 10),
             }};
 }
 

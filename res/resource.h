@@ -91,6 +91,14 @@
 #define IDC_CAM_FLAT_FACED 1013
 #define IDC_CAM_CW 1014
 #define IDC_CAM_CCW 1015
+// The follower's family, and an oscillating follower's arm (mm) and pivot side (+1, -1).
+#define IDC_CAM_TRANSLATING 1016
+#define IDC_CAM_OSCILLATING 1017
+#define IDC_CAM_PIVOT_DISTANCE 1003 // a
+#define IDC_CAM_ARM_LENGTH 1004     // L
+#define IDC_CAM_FACE_OFFSET 1005    // e
+#define IDC_CAM_SIDE_TOWARD 1018
+#define IDC_CAM_SIDE_AWAY 1019
 
 // Displacement table (IDD_LIFTCURVE).
 #define IDC_LIFT_ANGLE 1000

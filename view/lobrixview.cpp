@@ -340,8 +340,18 @@ bool CLobrixView::AskCamParameters() {
     dlg.Rr = m->Rr;
     dlg.c = m->c;
     dlg.Direction = m->Direction == Rotation::CounterClockwise ? 1 : 0;
+    dlg.Family = IsOscillating(m->Follower) ? 1 : 0;
+    dlg.Arm = m->Arm;
+    dlg.Table = &m->LiftTable;
     if (dlg.DoModal() != platform::kIdOk) return false;
-    m->Follower = KindOf(FamilyOf(m->Follower), dlg.Follower > 0);
+    const FollowerFamily family = FamilyOf(m->Follower);
+    m->Follower = KindOf(dlg.Family > 0 ? FollowerFamily::Oscillating : FollowerFamily::Translating,
+                         dlg.Follower > 0);
+    m->Arm = dlg.Arm;
+    m->FollowerDamaged = false; // the follower given here replaces a damaged block
+    // Dynamics are in the units of their family (kg or kg m^2, N/mm or N m/rad): another
+    // family's values mean nothing.
+    if (FamilyOf(m->Follower) != family) m->Dynamics.reset();
     m->Rg = dlg.Rg;
     // A flat face keeps the greyed radius it was given, as a size only.
     m->Rr = std::fabs(dlg.Rr);
