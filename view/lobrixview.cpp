@@ -533,7 +533,8 @@ void CLobrixView::OnDraw(platform::Surface& dc) {
     m->Draw(*mem);
     dc.BitBlt(0, 0, w, h, *mem, 0, 0);
     const AngleState s = m->StateAt(m->Display.Theta);
-    if (CLobrixViewHost* host = Host()) host->SetStatusValues(m->Display.Theta, s.Lift, s.Pressure);
+    if (CLobrixViewHost* host = Host())
+        host->SetStatusValues(m->Display.Theta, s.Lift, s.Pressure, IsOscillating(m->Follower));
 }
 
 // ---- mouse ------------------------------------------------------------------------
