@@ -304,13 +304,43 @@ DialogTemplate Dynamics() {
             }};
 }
 
+// The arm's dynamics about its pivot, in the translating dialog's places.
+DialogTemplate DynamicsArm() {
+    return {QT_TRANSLATE_NOOP("Dialog", "揺動従節の動力学"),
+            200,
+            135,
+            kPGothic,
+            9,
+            {
+                Check(IDC_DYNAMICS_ON, QT_TRANSLATE_NOOP("Dialog", "従節の動力学を計算する"), 10, 8,
+                      160, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "慣性モーメント J"), 15, 26, 75, 10),
+                Edit(IDC_DYNAMICS_INERTIA, 95, 24, 50, 12),
+                Label("kg·m²", 150, 26, 45, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "ねじりばね定数 k"), 15, 42, 75, 10),
+                Edit(IDC_DYNAMICS_SPRING, 95, 40, 50, 12),
+                Label("N·m/rad", 150, 42, 45, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "初期トルク T0"), 15, 58, 75, 10),
+                Edit(IDC_DYNAMICS_PRELOAD, 95, 56, 50, 12),
+                Label("N·m", 150, 58, 45, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "減衰比 ζ"), 15, 74, 75, 10),
+                Edit(IDC_DYNAMICS_DAMPING, 95, 72, 50, 12),
+                Label("(0 ≦ ζ < 1)", 150, 74, 45, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "負荷トルク T_ext"), 15, 90, 75, 10),
+                Edit(IDC_DYNAMICS_LOAD, 95, 88, 50, 12),
+                Label("N·m", 150, 90, 45, 10),
+                Button(IDOK, "OK", 40, 112, 50, 14, st::Default),
+                Button(IDCANCEL, kCancel, 110, 112, 50, 14),
+            }};
+}
+
 } // namespace
 
 const platform::DialogTemplate* LoadDialogTemplate(int id) {
     static const DialogTemplate about = About(), help = Help(), camParam = CamParam(),
                                 liftCurve = LiftCurve(), display = Display(), color = Color(),
                                 angle = Angle(), sound = Sound(), exportOptions = Export(),
-                                dynamics = Dynamics();
+                                dynamics = Dynamics(), dynamicsArm = DynamicsArm();
     switch (id) {
     case IDD_ABOUTBOX:
         return &about;
@@ -332,6 +362,8 @@ const platform::DialogTemplate* LoadDialogTemplate(int id) {
         return &exportOptions;
     case IDD_DYNAMICS:
         return &dynamics;
+    case IDD_DYNAMICS_ARM:
+        return &dynamicsArm;
     default:
         return nullptr;
     }

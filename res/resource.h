@@ -17,6 +17,7 @@
 #define IDD_SOUND 138
 #define IDD_EXPORT 139
 #define IDD_DYNAMICS 140
+#define IDD_DYNAMICS_ARM 141 // the same for an oscillating follower's arm
 
 // Commands of the program.
 #define ID_CAM_NEW 32771
@@ -128,6 +129,7 @@
 #define IDC_DYNAMICS_DAMPING 1003
 #define IDC_DYNAMICS_LOAD 1004
 #define IDC_DYNAMICS_ON 1008
+#define IDC_DYNAMICS_INERTIA 1005 // the arm's J in place of the mass (IDD_DYNAMICS_ARM)
 
 // Angle (IDD_ANGLE).
 #define IDC_ANGLE_THETA 1000

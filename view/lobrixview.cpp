@@ -408,10 +408,13 @@ void CLobrixView::OnLiftCurve() {
 void CLobrixView::OnDynamicsSettings() {
     CLobrix* m = Model();
     if (m == nullptr) return;
-    CDynamicsDlg dlg(DialogOwner());
+    const bool arm = IsOscillating(m->Follower);
+    CDynamicsDlg dlg(DialogOwner(), FamilyOf(m->Follower));
     dlg.On = m->Dynamics ? 1 : 0;
-    // Switched on for the first time: a light follower on a soft spring to start from.
-    dlg.Values = m->Dynamics.value_or(FollowerDynamics{0.5, 10.0, 50.0, 0.0, 0.0});
+    // Switched on for the first time: a light follower on a soft spring to start from (an
+    // arm: J 0.01 kg m^2, k 5 N m/rad, T0 2 N m).
+    dlg.Values = m->Dynamics.value_or(arm ? FollowerDynamics{0.0, 5.0, 2.0, 0.0, 0.0, 0.01}
+                                          : FollowerDynamics{0.5, 10.0, 50.0, 0.0, 0.0});
     if (dlg.DoModal() != platform::kIdOk) return;
     const StoredDesign before = StoredDesign::Of(*m);
     if (dlg.On != 0)

@@ -561,6 +561,26 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <translation>+1: the cam&apos;s surface under the follower moves toward the pivot.
 −1: it moves away from the pivot.</translation>
     </message>
+    <message>
+        <source>揺動従節の動力学</source>
+        <translation>Oscillating follower dynamics</translation>
+    </message>
+    <message>
+        <source>慣性モーメント J</source>
+        <translation>Moment of inertia J</translation>
+    </message>
+    <message>
+        <source>ねじりばね定数 k</source>
+        <translation>Torsion spring k</translation>
+    </message>
+    <message>
+        <source>初期トルク T0</source>
+        <translation>Preload torque T0</translation>
+    </message>
+    <message>
+        <source>負荷トルク T_ext</source>
+        <translation>Load torque T_ext</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -1151,6 +1171,10 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     <message>
         <source>揺動角 %1° で腕の角度が %2° になり、0° から %3° の範囲を外れます。</source>
         <translation>The swing %1° turns the arm to %2°, outside 0° to %3°.</translation>
+    </message>
+    <message>
+        <source>慣性モーメントは 0 kg·m² より大きい値を入力してください。</source>
+        <translation>Please enter a moment of inertia greater than 0 kg·m².</translation>
     </message>
 </context>
 <context>
