@@ -30,6 +30,10 @@ ROWS = [
      "to_chars of the same vertices, one buffer, the same safe save", "ms", 2.0),
     ("BM_CsvFineVsCoarse", "CSV export, all-laws cam, 0.00001 mm",
      "the same CSV export at 0.001 mm", "ms", 1.2),
+    ("BM_ArmProfileVsTranslating", "profile synthesis, oscillating roller, 36 000 rows",
+     "the same table under a translating roller", "ms", 1.5),
+    ("BM_ArmCheckVsTranslating", "design check, oscillating roller, all-laws cam",
+     "the same check of a translating roller", "ms", 1.5),
     ("BM_CliTableVsModel/min_time:2.000", "lobrix-cli table, 36 000 rows, whole process",
      "process start + reading + Compute + the laws of every row + the same text through one "
      "buffer", "ms", 1.3),

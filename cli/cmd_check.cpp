@@ -33,6 +33,7 @@ struct CheckOptions {
     double limit = CheckSettings{}.PressureLimit;
     // Set or override the file's dynamics, value by value.
     std::optional<double> mass, spring, preload, damping, load;
+    std::optional<double> inertia; // an arm's, in place of the mass
 };
 
 // A real option for which `ok` holds, with `rule` saying what it must be.
@@ -49,16 +50,33 @@ CLI::Validator RealWhere(std::function<bool(double)> ok, std::string rule) {
 }
 
 // The file's dynamics with the options laid over them. False when values are given but no
-// mass, neither in the file nor on the command line.
+// mass (an arm: no inertia), neither in the file nor on the command line, or the other
+// family's.
 bool ApplyDynamicsOptions(const CheckOptions& o, CLobrix& m) {
-    if (!o.mass && !o.spring && !o.preload && !o.damping && !o.load) return true;
+    if (!o.mass && !o.inertia && !o.spring && !o.preload && !o.damping && !o.load) return true;
+    const bool arm = IsOscillating(m.Follower);
+    if (arm ? o.mass.has_value() : o.inertia.has_value()) {
+        std::fputs(arm ? "lobrix-cli: check: an oscillating follower's dynamics take --inertia "
+                         "KG_M2, not --mass\n"
+                       : "lobrix-cli: check: a translating follower's dynamics take --mass KG, "
+                         "not --inertia\n",
+                   stderr);
+        return false;
+    }
     FollowerDynamics d = m.Dynamics.value_or(FollowerDynamics{});
+    if (arm) {
+        if (o.inertia) d.Inertia = *o.inertia;
+        if (!(d.Inertia > 0)) {
+            std::fputs("lobrix-cli: check: the arm's dynamics need --inertia KG_M2\n", stderr);
+            return false;
+        }
+    }
     if (o.mass) d.Mass = *o.mass;
     if (o.spring) d.Spring = *o.spring;
     if (o.preload) d.Preload = *o.preload;
     if (o.damping) d.Damping = *o.damping;
     if (o.load) d.Load = *o.load;
-    if (!(d.Mass > 0)) {
+    if (!arm && !(d.Mass > 0)) {
         std::fputs("lobrix-cli: check: the follower's dynamics need --mass KG\n", stderr);
         return false;
     }
@@ -89,6 +107,8 @@ const char* CodeName(CheckCode code) {
         return "dynamics_block";
     case CheckCode::NoTable:
         return "no_table";
+    case CheckCode::FollowerBlock:
+        return "follower_block";
     }
     return "";
 }
@@ -124,6 +144,8 @@ std::string RowName(int row) {
 
 // The message of each finding, the same in the text report and in the JSON object.
 struct Message {
+    const char* lift; // the unit of the lift: mm, or deg of an arm's swing
+
     std::string operator()(const finding::Undercut& f) const {
         return "undercut at " + Ranges(f.ranges);
     }
@@ -134,12 +156,13 @@ struct Message {
         return RowName(f.row) + ": the interval " + Num(f.from) + "-" + Num(f.to) +
                " deg is shorter than 0.001 rad (0.0573 deg) and is computed as a dwell: a "
                "step of " +
-               Num(f.step) + " mm in the lift and the contour at " + Num(f.to) + " deg";
+               Num(f.step) + " " + lift + " in the lift and the contour at " + Num(f.to) + " deg";
     }
     std::string operator()(const finding::TurnEndStep& f) const {
-        return "the lift at 360 deg (" + Num(f.liftAt360) +
-               " mm) differs from the lift at 0 deg (" + Num(f.liftAt0) + " mm): a step of " +
-               Num(std::fabs(f.liftAt360 - f.liftAt0)) + " mm in the contour";
+        return "the lift at 360 deg (" + Num(f.liftAt360) + " " + lift +
+               ") differs from the lift at 0 deg (" + Num(f.liftAt0) + " " + lift +
+               "): a step of " + Num(std::fabs(f.liftAt360 - f.liftAt0)) + " " + lift +
+               " in the contour";
     }
     std::string operator()(const finding::Unsorted& f) const {
         return RowName(f.row) + ": the angle " + Num(f.angle) +
@@ -169,10 +192,14 @@ struct Message {
     std::string operator()(const finding::NoTable&) const {
         return "the displacement table is empty: there is no motion to check";
     }
+    std::string operator()(const finding::FollowerBlock&) const {
+        return "the file's [Follower] block cannot be used: the design is checked as a "
+               "translating follower";
+    }
 };
 
-std::string MessageOf(const CheckWarning& w) {
-    return std::visit(Message{}, w);
+std::string MessageOf(const CheckWarning& w, const LiftUnits& u) {
+    return std::visit(Message{u.lift}, w);
 }
 
 Json Value(const std::optional<AngleValue>& v) {
@@ -208,9 +235,10 @@ bool CheckJson(const CLobrix& m, const CheckReport& r, const Input& in, const Si
         }
         return j.Elements(text) && j.EndArray(items.empty());
     };
+    const LiftUnits u = UnitsOf(m);
     if (!j.Member("file", DisplayName(in.file)) || !j.Member("follower", FollowerName(m)) ||
-        !j.Member("ok", r.ok()) || !j.Member("step_deg", in.step) ||
-        !j.Member("speed_rpm", RpmFromDegPerSec(r.speed)) ||
+        (u.swing && !j.Member("units", UnitsJson(u))) || !j.Member("ok", r.ok()) ||
+        !j.Member("step_deg", in.step) || !j.Member("speed_rpm", RpmFromDegPerSec(r.speed)) ||
         !j.Member("pressure_angle", {{"max", Value(r.pressureMax)},
                                      {"min", Value(r.pressureMin)},
                                      {"limit", r.pressureLimit},
@@ -260,8 +288,8 @@ bool CheckJson(const CLobrix& m, const CheckReport& r, const Input& in, const Si
     }
     if (!j.Member("dynamics", std::move(dynamics))) return false;
     return array("warnings", r.warnings,
-                 [](const CheckWarning& w) {
-                     return Json{{"code", CodeName(CodeOf(w))}, {"message", MessageOf(w)}};
+                 [&u](const CheckWarning& w) {
+                     return Json{{"code", CodeName(CodeOf(w))}, {"message", MessageOf(w, u)}};
                  }) &&
            j.End();
 }
@@ -274,6 +302,7 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
     auto at = [](const std::optional<AngleValue>& v, const char* unit) {
         return v ? Fix(v->value) + " " + unit + " at " + Deg(v->at) : std::string("none");
     };
+    const LiftUnits u = UnitsOf(m);
     line("file", DisplayName(in.file));
     line("follower", FollowerName(m));
     if (r.pressureMax && r.pressureMin)
@@ -289,7 +318,10 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
         line("smallest concave contour radius", at(r.concaveRadiusMin, "mm"));
     } else {
         line("smallest contour radius", at(r.contourRadiusMin, "mm"));
-        if (r.faceWidth)
+        if (r.faceWidth && u.swing)
+            line("face width", "contact from " + Fix(r.faceWidth->min) + " to " +
+                                   Fix(r.faceWidth->max) + " mm along the face from the pivot");
+        else if (r.faceWidth)
             line("face width",
                  "y' from " + Fix(r.faceWidth->min) + " to " + Fix(r.faceWidth->max) + " mm");
     }
@@ -297,17 +329,20 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
          Num(RpmFromDegPerSec(r.speed)) + " rpm):\n";
     for (const SegmentCheck& s : r.segments) {
         t += "  " + Fix(s.from) + "-" + Fix(s.to) + " deg " +
-             IntervalLaw(s.law, s.liftTo, s.liftFrom).english + ", lift " + Fix(s.liftFrom) +
-             " to " + Fix(s.liftTo) + " mm, v " + Sig(s.peakVelocity) + " mm/deg, a " +
-             Sig(s.peakAcceleration) + " mm/deg^2, j " + Sig(s.peakJerk) + " mm/deg^3; " +
-             Sig(s.peakVelocityPerSec) + " mm/s, " + Sig(s.peakAccelerationPerSec) + " mm/s^2, " +
-             Sig(s.peakJerkPerSec) + " mm/s^3\n";
+             IntervalLaw(s.law, s.liftTo, s.liftFrom).english + ", " +
+             (u.swing ? "swing " : "lift ") + Fix(s.liftFrom) + " to " + Fix(s.liftTo) + " " +
+             u.lift + ", v " + Sig(s.peakVelocity) + " " + u.velocity + ", a " +
+             Sig(s.peakAcceleration) + " " + u.acceleration + ", j " + Sig(s.peakJerk) + " " +
+             u.jerk + "; " + Sig(s.peakVelocityPerSec) + " " + u.velocityPerSecond + ", " +
+             Sig(s.peakAccelerationPerSec) + " " + u.accelerationPerSecond + ", " +
+             Sig(s.peakJerkPerSec) + " " + u.jerkPerSecond + "\n";
     }
     t += "table points (jumps, right minus left):\n";
     for (const JointCheck& p : r.joints)
-        t += "  " + Deg(p.at) + ": velocity " + Sig(p.velocityJump) + " mm/deg, acceleration " +
-             Sig(p.accelerationJump) + " mm/deg^2" +
-             (p.liftJump != 0.0 ? ", lift " + Sig(p.liftJump) + " mm" : std::string()) + "\n";
+        t += "  " + Deg(p.at) + ": velocity " + Sig(p.velocityJump) + " " + u.velocity +
+             ", acceleration " + Sig(p.accelerationJump) + " " + u.acceleration +
+             (p.liftJump != 0.0 ? ", lift " + Sig(p.liftJump) + " " + u.lift : std::string()) +
+             "\n";
     if (r.dynamics) {
         const DynamicsReport& d = *r.dynamics;
         t += "follower dynamics at " + Num(RpmFromDegPerSec(r.speed)) + " rpm:\n";
@@ -319,10 +354,11 @@ std::string CheckText(const CLobrix& m, const CheckReport& r, const Input& in) {
         t += "  jump speed: " + (d.jumpSpeedRpm ? Fix(*d.jumpSpeedRpm) + " rpm" : "none") + "\n";
         t += "  largest camshaft torque: " + Fix(d.maxTorque.value) + " N m at " +
              Deg(d.maxTorque.at) + ", mean " + Fix(d.meanTorque) + " N m\n";
-        t += "  preload needed (safety factor 1.5): " + Fix(d.preloadNeeded) + " N\n";
+        t += "  preload " + std::string(u.swing ? "torque " : "") +
+             "needed (safety factor 1.5): " + Fix(d.preloadNeeded) + " " + u.force + "\n";
     }
     for (const CheckWarning& w : r.warnings)
-        t += "warning (" + std::string(CodeName(CodeOf(w))) + "): " + MessageOf(w) + "\n";
+        t += "warning (" + std::string(CodeName(CodeOf(w))) + "): " + MessageOf(w, u) + "\n";
     t += r.ok() ? "result: ok\n"
                 : "result: " + std::to_string(r.warnings.size()) + " warning" +
                       (r.warnings.size() == 1 ? "" : "s") + "\n";
@@ -352,13 +388,23 @@ Command AddCheckCommand(CLI::App& app) {
     };
     real("--mass", opt->mass, "KG", "Follower mass, kg, more than 0 (sets the dynamics)",
          RealWhere([](double v) { return v > 0; }, "more than 0"));
-    real("--spring", opt->spring, "N_PER_MM", "Spring rate, N/mm, 0 or more (default: 0)",
+    real("--inertia", opt->inertia, "KG_M2",
+         "An oscillating follower's moment of inertia about its pivot, kg m^2, more than 0 (sets "
+         "the dynamics in place of --mass)",
+         RealWhere([](double v) { return v > 0; }, "more than 0"));
+    real("--spring", opt->spring, "N_PER_MM",
+         "Spring rate, N/mm (an oscillating follower's torsion spring: N m/rad), 0 or more "
+         "(default: 0)",
          RealWhere([](double v) { return v >= 0; }, "0 or more"));
-    real("--preload", opt->preload, "N", "Spring preload at lift 0, N, 0 or more (default: 0)",
+    real("--preload", opt->preload, "N",
+         "Spring preload at lift 0, N (an oscillating follower: torque at swing 0, N m), 0 or "
+         "more (default: 0)",
          RealWhere([](double v) { return v >= 0; }, "0 or more"));
     real("--damping", opt->damping, "Z", "Damping ratio, at least 0 and less than 1 (default: 0)",
          RealWhere([](double v) { return v >= 0 && v < 1; }, "at least 0 and less than 1"));
-    real("--load", opt->load, "N", "Constant external load on the follower, N (default: 0)",
+    real("--load", opt->load, "N",
+         "Constant external load on the follower, N (an oscillating follower: torque, N m) "
+         "(default: 0)",
          RealWhere([](double) { return true; }, "a finite number"));
     return {sub, [opt] {
                 CLobrix m;

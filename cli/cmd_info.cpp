@@ -34,12 +34,24 @@ Range AccelerationRange(const CLobrix& m) {
 
 std::string InfoJson(const CLobrix& m, const Input& in) {
     nlohmann::ordered_json j;
+    const LiftUnits u = UnitsOf(m);
     j["file"] = DisplayName(in.file);
     j["follower"] = FollowerName(m);
+    if (u.swing) j["units"] = UnitsJson(u);
     j["Rg_mm"] = m.Rg;
     // A flat face has no roller; the file keeps 1 in its place.
     j["Rr_mm"] = IsRoller(m.Follower) ? nlohmann::ordered_json(m.Rr) : nullptr;
-    j["c_mm"] = m.c;
+    if (u.swing) {
+        // An arm has no offset: its pivot takes the offset's place.
+        j["pivot_distance_mm"] = m.Arm.PivotDistance;
+        if (IsFlatFace(m.Follower))
+            j["face_offset_mm"] = m.Arm.FaceOffset;
+        else
+            j["arm_length_mm"] = m.Arm.ArmLength;
+        j["pivot_side"] = m.Arm.PivotSide;
+    } else {
+        j["c_mm"] = m.c;
+    }
     j["direction"] = DirectionName(m);
     j["speed_rpm"] = RpmFromDegPerSec(m.Speed);
     j["table_rows"] = m.LiftTable.size();
@@ -47,18 +59,19 @@ std::string InfoJson(const CLobrix& m, const Input& in) {
     double previous = 0.0;
     for (const LiftPoint& p : m.LiftTable) {
         rows.push_back({{"angle_deg", p.Angle},
-                        {"lift_mm", p.Lift},
+                        {u.swing ? "swing_deg" : "lift_mm", p.Lift},
                         {"law", IntervalLaw(p.Kind, p.Lift, previous).english},
                         {"law_code", p.Kind.Code()}});
         previous = p.Lift;
     }
     j["step_deg"] = in.step;
     j["rows_computed"] = m.Profile.ProfileTable.size();
-    j["max_lift_mm"] = m.Profile.MaxLift;
+    j[u.swing ? "max_swing_deg" : "max_lift_mm"] = m.Profile.MaxLift;
     auto range = [](Range r) { return nlohmann::ordered_json{{"min", r.min}, {"max", r.max}}; };
-    j["lift_mm"] = range(m.GetRange(0));
-    j["velocity_mm_per_deg"] = range(m.GetRange(1));
-    j["acceleration_mm_per_deg2"] = range(AccelerationRange(m));
+    j[u.swing ? "swing_deg" : "lift_mm"] = range(m.GetRange(0));
+    j[u.swing ? "velocity_deg_per_deg" : "velocity_mm_per_deg"] = range(m.GetRange(1));
+    j[u.swing ? "acceleration_deg_per_deg2" : "acceleration_mm_per_deg2"] =
+        range(AccelerationRange(m));
     return JsonText(std::move(j), 2);
 }
 
@@ -73,27 +86,38 @@ std::string InfoText(const CLobrix& m, const Input& in) {
     auto range = [](Range r, const char* unit) {
         return Num(r.min) + " to " + Num(r.max) + " " + unit;
     };
+    const LiftUnits u = UnitsOf(m);
     line("file", DisplayName(in.file));
     line("follower", FollowerName(m));
     line("Rg", Num(m.Rg) + " mm");
     line("Rr", IsRoller(m.Follower) ? Num(m.Rr) + " mm" : "none (flat face)");
-    line("c", Num(m.c) + " mm");
+    if (u.swing) {
+        line("pivot distance a", Num(m.Arm.PivotDistance) + " mm");
+        if (IsFlatFace(m.Follower))
+            line("face offset e", Num(m.Arm.FaceOffset) + " mm");
+        else
+            line("arm length L", Num(m.Arm.ArmLength) + " mm");
+        line("pivot side", m.Arm.PivotSide > 0 ? "+1 (the cam's surface runs toward the pivot)"
+                                               : "-1 (the cam's surface runs away from the pivot)");
+    } else {
+        line("c", Num(m.c) + " mm");
+    }
     line("direction", DirectionName(m));
     line("speed", Num(RpmFromDegPerSec(m.Speed)) + " rpm");
     line("table rows", std::to_string(m.LiftTable.size()));
     double previous = 0.0;
     for (const LiftPoint& p : m.LiftTable) {
-        t += "  " + Num(p.Angle) + " deg, " + Num(p.Lift) + " mm, " +
+        t += "  " + Num(p.Angle) + " deg, " + Num(p.Lift) + " " + u.lift + ", " +
              IntervalLaw(p.Kind, p.Lift, previous).english + " (" + std::to_string(p.Kind.Code()) +
              ")\n";
         previous = p.Lift;
     }
     line("step", Num(in.step) + " deg");
     line("rows computed", std::to_string(m.Profile.ProfileTable.size()));
-    line("max lift", Num(m.Profile.MaxLift) + " mm");
-    line("lift", range(m.GetRange(0), "mm"));
-    line("velocity", range(m.GetRange(1), "mm/deg"));
-    line("acceleration", range(AccelerationRange(m), "mm/deg^2"));
+    line(u.swing ? "max swing" : "max lift", Num(m.Profile.MaxLift) + " " + u.lift);
+    line(u.swing ? "swing" : "lift", range(m.GetRange(0), u.lift));
+    line("velocity", range(m.GetRange(1), u.velocity));
+    line("acceleration", range(AccelerationRange(m), u.acceleration));
     return t;
 }
 

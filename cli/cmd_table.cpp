@@ -98,7 +98,7 @@ bool TableRows(const CLobrix& m, const RowFormat& format, const Sink& sink) {
 }
 
 bool TableCsv(const CLobrix& m, const Sink& sink) {
-    const std::vector<ProfileColumn>& columns = ProfileTableColumns();
+    const std::vector<ProfileColumn>& columns = ProfileTableColumns(m);
     if (!sink(ProfileCsvHeader(columns))) return false;
     const RowFormat csv{
         [&m, &columns](std::string& out, const ProfilePoint* first, const ProfilePoint* last) {
@@ -154,10 +154,13 @@ class JsonRows {
 bool TableJson(const CLobrix& m, const Input& in, const Sink& sink) {
     constexpr int kIndent = 1;
     JsonObjectStream j(sink, kIndent);
-    if (!j.Member("file", DisplayName(in.file)) || !j.Member("step_deg", in.step) ||
-        !j.BeginArray("rows"))
+    // An arm's kind and its swing's units; a translating follower's object as it always was.
+    const LiftUnits u = UnitsOf(m);
+    if (!j.Member("file", DisplayName(in.file)) ||
+        (u.swing && (!j.Member("follower", FollowerName(m)) || !j.Member("units", UnitsJson(u)))) ||
+        !j.Member("step_deg", in.step) || !j.BeginArray("rows"))
         return false;
-    const std::vector<ProfileColumn>& columns = ProfileTableColumns();
+    const std::vector<ProfileColumn>& columns = ProfileTableColumns(m);
     const JsonRows rows(columns);
     const ProfilePoint* front = m.Profile.ProfileTable.data();
     const RowFormat json{[&m, &columns, &rows, front](std::string& out, const ProfilePoint* first,

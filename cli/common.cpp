@@ -106,8 +106,30 @@ void AppendJsonElement(std::string& out, nlohmann::ordered_json value, bool firs
 }
 
 const char* FollowerName(const CLobrix& m) {
+    if (IsOscillating(m.Follower)) {
+        if (IsFlatFace(m.Follower)) return "oscillating-flat";
+        return m.Rr == 0.0 ? "oscillating-knife" : "oscillating-roller";
+    }
     if (IsFlatFace(m.Follower)) return "flat";
     return m.Rr == 0.0 ? "knife" : "roller";
+}
+
+LiftUnits UnitsOf(const CLobrix& m) {
+    if (IsOscillating(m.Follower))
+        return {true,    "deg",     "deg/deg", "deg/deg^2", "deg/deg^3",
+                "deg/s", "deg/s^2", "deg/s^3", "N m"};
+    return {false, "mm", "mm/deg", "mm/deg^2", "mm/deg^3", "mm/s", "mm/s^2", "mm/s^3", "N"};
+}
+
+nlohmann::ordered_json UnitsJson(const LiftUnits& u) {
+    return {{"lift", u.lift},
+            {"velocity", u.velocity},
+            {"acceleration", u.acceleration},
+            {"jerk", u.jerk},
+            {"velocity_per_s", u.velocityPerSecond},
+            {"acceleration_per_s2", u.accelerationPerSecond},
+            {"jerk_per_s3", u.jerkPerSecond},
+            {"preload", u.force}};
 }
 
 CLI::Validator RealRange(double lo, double hi) {

@@ -61,8 +61,23 @@ class JsonObjectStream {
 // for the array's first element.
 void AppendJsonElement(std::string& out, nlohmann::ordered_json value, bool first, int indent);
 
-// "roller", "knife" or "flat".
+// "roller", "knife" or "flat"; on an arm "oscillating-roller", "oscillating-knife" or
+// "oscillating-flat".
 const char* FollowerName(const CLobrix& m);
+
+// The units of the lift and its derivatives: mm, or the degrees of an arm's swing.
+struct LiftUnits {
+    bool swing;
+    const char* lift;                                                      // "mm" or "deg"
+    const char* velocity;                                                  // "mm/deg" or "deg/deg"
+    const char* acceleration;                                              // per deg^2
+    const char* jerk;                                                      // per deg^3
+    const char *velocityPerSecond, *accelerationPerSecond, *jerkPerSecond; // "mm/s", ...
+    const char* force; // what the spring side is measured in: "N" or "N m" (a torque)
+};
+LiftUnits UnitsOf(const CLobrix& m);
+// The JSON member "units" of an oscillating design: its lift units by name.
+nlohmann::ordered_json UnitsJson(const LiftUnits& u);
 
 // A real option in [lo, hi]; NaN and infinities are refused (CLI::Range lets NaN through).
 CLI::Validator RealRange(double lo, double hi);

@@ -2,6 +2,7 @@
 // made: no contour, a tolerance out of range, a cutter that would gouge, an undercut unless
 // allowed, sizes no cam has, or more vertices than a curve may have.
 #include "export/camshape.h"
+#include "model/follower.h"
 
 #include "base/cnumbers.h"
 #include "export/contourmends.h"
@@ -110,6 +111,11 @@ Curves SampleCurves(const CLobrix& cam, double tolerance, double cutterRadius,
     const bool hasPitch = IsRoller(cam.Follower);
     s = CamShape{};
     s.BaseRadius = cam.Rg;
+    if (IsOscillating(cam.Follower)) {
+        const ArmVector b = GroundToCam(cam.Profile.Alpha0, cam.Direction, 0.0,
+                                        ArmStateFor(cam, cam.MotionAt(0.0)).pivot);
+        s.Pivot = Vertex{0.0, b.x, b.y};
+    }
     s.Undercut = undercut;
     if (!sample(AsCurve([&cam](double t) { return ContourPointAt(cam, t); }), s.Contour))
         return Curves::OverBudget;

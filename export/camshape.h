@@ -7,6 +7,7 @@
 #include "model/check.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct CamShape {
     Polyline Pitch;  // empty for a flat-faced follower
     Polyline Cutter; // empty without a cutter radius
     double BaseRadius = 0.0;
+    // An oscillating follower's pivot at the cam angle 0, in the contour's frame.
+    std::optional<Vertex> Pivot; // theta 0
     // The design's undercut ranges when AllowUndercut let them through: the outlines are the
     // cutter's there, and the caller says so.
     std::vector<AngleRange> Undercut;

@@ -9,7 +9,7 @@
 namespace cam_export {
 
 bool WriteCsv(const CLobrix& cam, platform::Archive& ar) {
-    std::vector<ProfileColumn> columns = ProfileTableColumns();
+    std::vector<ProfileColumn> columns = ProfileTableColumns(cam);
     columns.push_back(
         {"contour_x_mm", [](const CLobrix& m, const ProfilePoint& row, const MotionJerk& law) {
              return ContourPointFor(m, row.Theta, {law.y, law.v, law.a}).x;

@@ -25,6 +25,7 @@ constexpr Layer kPitch{"PITCH", 3};     // green
 constexpr Layer kBase{"BASE", 8};       // grey
 constexpr Layer kCenter{"CENTER", 1};   // red
 constexpr Layer kCutter{"CUTTER", 5};   // blue
+constexpr Layer kPivot{"PIVOT", 6};     // magenta: an oscillating follower's pivot
 
 constexpr int kInsUnitsMillimetres = 4;
 constexpr int kDefaultLineweight = -3;
@@ -45,6 +46,7 @@ void WriteDrawing(DL_Dxf& dxf, DL_WriterA& dw, const CamShape& shape) {
     std::vector<Layer> layers{kContour, kBase, kCenter};
     if (!shape.Pitch.empty()) layers.push_back(kPitch);
     if (!shape.Cutter.empty()) layers.push_back(kCutter);
+    if (shape.Pivot) layers.push_back(kPivot);
 
     dxf.writeHeader(dw);
     dw.dxfString(9, "$INSUNITS");
@@ -97,6 +99,8 @@ void WriteDrawing(DL_Dxf& dxf, DL_WriterA& dw, const CamShape& shape) {
     dxf.writeCircle(dw, DL_CircleData(0.0, 0.0, 0.0, shape.BaseRadius), OnLayer(kBase));
     dxf.writePoint(dw, DL_PointData(0.0, 0.0, 0.0), OnLayer(kCenter));
     if (!shape.Cutter.empty()) WriteClosedPolyline(dxf, dw, kCutter, shape.Cutter);
+    if (shape.Pivot)
+        dxf.writePoint(dw, DL_PointData(shape.Pivot->x, shape.Pivot->y, 0.0), OnLayer(kPivot));
     dw.sectionEnd();
 
     dxf.writeObjects(dw);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -45,6 +46,22 @@ const std::vector<ProfileColumn>& ProfileTableColumns() {
          }},
     };
     return columns;
+}
+
+const std::vector<ProfileColumn>& ProfileTableColumns(const CLobrix& cam) {
+    static const std::vector<ProfileColumn> swing = [] {
+        std::vector<ProfileColumn> columns = ProfileTableColumns();
+        const std::string_view renamed[][2] = {
+            {"lift_mm", "swing_deg"},
+            {"velocity_mm_per_deg", "velocity_deg_per_deg"},
+            {"acceleration_mm_per_deg2", "acceleration_deg_per_deg2"},
+            {"jerk_mm_per_deg3", "jerk_deg_per_deg3"}};
+        for (ProfileColumn& c : columns)
+            for (const auto& r : renamed)
+                if (c.name == r[0]) c.name = r[1].data();
+        return columns;
+    }();
+    return IsOscillating(cam.Follower) ? swing : ProfileTableColumns();
 }
 
 double AccelerationPerDeg2(double acc) {

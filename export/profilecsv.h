@@ -20,6 +20,10 @@ struct ProfileColumn {
 // squared; then jerk_mm_per_deg3, pitch_radius_mm, contour_radius_mm from the laws at the
 // row's angle (markers as infinities, no pitch curve of a flat face as NaN).
 const std::vector<ProfileColumn>& ProfileTableColumns();
+// The same columns for this cam: for an oscillating follower, whose lift is its swing in
+// degrees, named swing_deg, velocity_deg_per_deg, acceleration_deg_per_deg2 and
+// jerk_deg_per_deg3; the others keep their names and meaning.
+const std::vector<ProfileColumn>& ProfileTableColumns(const CLobrix& cam);
 
 // The profile's acceleration (per degree and radian, as the model keeps it) per degree
 // squared; the markers of an infinite acceleration (+-1e30) become +-infinity.

@@ -204,7 +204,7 @@ void CFigWnd::UpdateSeries() {
         series_[Pressure].push_back(row.Pressure);
         if (force)
             series_[ContactForce].push_back(
-                ::ContactForce(*cam.Dynamics, {law.y, law.v, law.a}, omega));
+                ContactForceAt(cam, *cam.Dynamics, {law.y, law.v, law.a}, omega));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "base/units.h"
 #include "model/analysis.h"
 #include "model/dynamics.h"
+#include "model/follower.h"
 #include "model/turn_start.h"
 
 #include <algorithm>
@@ -64,16 +65,25 @@ struct Sample {
     MotionJerk m;
     double psi, rp, rc;
     bool corner;
+    // A flat face: where the contact lies along it, mm (translating: y' from the line of
+    // motion; on an arm: ArmState::faceDistance).
+    double face;
 };
 
 Sample Evaluate(const CLobrix& cam, const MotionJerk& m, double t, bool corner = false) {
     const Motion motion{m.y, m.v, m.a};
+    if (IsOscillating(cam.Follower)) {
+        const ArmGeometry g = ArmGeometryFor(cam, motion);
+        return {t, m, g.pressure, g.pitchRadius, g.contourRadius, corner, g.faceDistance};
+    }
+    const double face = m.v;
     return {t,
             m,
             PressureAngleFor(cam, motion),
             PitchRadiusFor(cam, motion),
             ContourRadiusFor(cam, motion),
-            corner};
+            corner,
+            face};
 }
 
 // The largest value of `score` near t (inside [lo, hi]); NaN and -infinity never win.
@@ -192,7 +202,8 @@ std::optional<AngleValue> Reported(const Extreme& e, double sign) {
 }
 
 void TableWarnings(const CLobrix& cam, CheckReport& report) {
-    const bool roller = IsRoller(cam.Follower);
+    // The offset of a translating roller's line of motion; an arm has none.
+    const bool roller = cam.Follower == FollowerKind::RollerOrKnife;
     if (roller && !(std::fabs(cam.c) < cam.Rg + cam.Rr))
         report.warnings.push_back(finding::NoContour{std::fabs(cam.c), cam.Rg + cam.Rr});
     double before = 0.0;
@@ -261,8 +272,8 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
             psiMax.Offer(s.psi, s.t, k, lo, hi);
             psiMin.Offer(-s.psi, s.t, k, lo, hi);
             if (flat) {
-                vMin.Offer(-s.m.v, s.t, k, lo, hi);
-                vMax.Offer(s.m.v, s.t, k, lo, hi);
+                vMin.Offer(-s.face, s.t, k, lo, hi);
+                vMax.Offer(s.face, s.t, k, lo, hi);
             }
         }
         if (flat) {
@@ -381,8 +392,8 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     refine(pitchMin, [](const Sample& s) { return Convex(s.rp) ? -s.rp : NegInf; });
     refine(contourMin, [&](const Sample& s) { return flat || Convex(s.rp) ? -s.rc : NegInf; });
     refine(concaveMin, [](const Sample& s) { return Concave(s.rp) ? s.rc : NegInf; });
-    refine(vMin, [](const Sample& s) { return -s.m.v; });
-    refine(vMax, [](const Sample& s) { return s.m.v; });
+    refine(vMin, [](const Sample& s) { return -s.face; });
+    refine(vMax, [](const Sample& s) { return s.face; });
 
     report.pressureMax = Reported(psiMax, 1);
     report.pressureMin = Reported(psiMin, -1);
@@ -401,6 +412,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         report.warnings.push_back(
             finding::PressureAngle{pressureLimitDeg, report.pressureExceeded});
 
+    if (cam.FollowerDamaged) report.warnings.push_back(finding::FollowerBlock{});
     if (cam.DynamicsDamaged) {
         report.warnings.push_back(finding::DynamicsBlock{});
     } else if (cam.Dynamics && ValidDynamics(*cam.Dynamics, cam.Follower)) {
@@ -413,14 +425,23 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     return report;
 }
 
-DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
+// For an arm the generalized values d have torques for forces and the swing for the lift
+// (GeneralizedDynamics): the jump, the preload and the energy follow from them as for a
+// translating follower; the contact force divides the torque by the lever, and the camshaft
+// torque and the work take the swing in radians.
+DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& given) {
     DynamicsReport report;
+    const FollowerDynamics d = GeneralizedDynamics(given, cam.Follower);
+    // 1 for a translating follower: the generalized work is in N m already.
+    const double toSI = LiftUnitToSI(cam.Follower) / LiftUnitToSI(FollowerKind::RollerOrKnife);
     report.naturalFrequency = NaturalFrequencyHz(d);
     const double omega = AngularSpeed(cam.Speed);
     const std::vector<Piece> pieces = Pieces(cam.LiftTable);
     if (pieces.empty()) {
         // No table: the follower rests on the base circle.
-        const double rest = StaticForce(d, 0.0);
+        const double rest = IsOscillating(cam.Follower)
+                                ? ContactForceAt(cam, given, {0.0, 0.0, 0.0}, omega)
+                                : StaticForce(d, 0.0);
         report.minContactForce = {rest, 0.0};
         if (!(rest > 0)) {
             report.jump.push_back({0.0, 360.0});
@@ -430,7 +451,11 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
         return report;
     }
 
-    auto force = [&](const Motion& m) { return ContactForce(d, m, omega); };
+    auto force = [&](const Motion& m) { return ContactForceAt(cam, given, m, omega); };
+    auto camTorque = [&](const Motion& m) {
+        if (!IsOscillating(cam.Follower)) return CamTorque(force(m), m.v);
+        return CamTorque(ContactForce(d, m, omega), m.v * toSI);
+    };
     auto motionIn = [&](int k, double t) {
         const MotionJerk m = Inside(pieces[k], t);
         return Motion{m.y, m.v, m.a};
@@ -455,7 +480,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
         samples.push_back({t, m});
         minForce.Offer(-f, t, k, lo, hi);
         preload.Offer(PreloadNeededAt(d, m, omega), t, k, lo, hi);
-        const double torque = CamTorque(f, m.v);
+        const double torque = camTorque(m);
         const double largest = maxTorque.best.value;
         maxTorque.Offer(std::fabs(torque), t, k, lo, hi);
         if (maxTorque.best.value != largest) torqueSign = torque < 0 ? -1.0 : 1.0;
@@ -495,18 +520,18 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& d) {
         e.best = GoldenMax([&](double t) { return score(motionIn(k, t)); }, e.lo, e.hi, e.best);
     };
     refine(minForce, [&](const Motion& m) { return -force(m); });
-    refine(maxTorque, [&](const Motion& m) { return std::fabs(CamTorque(force(m), m.v)); });
+    refine(maxTorque, [&](const Motion& m) { return std::fabs(camTorque(m)); });
     refine(preload, [&](const Motion& m) { return PreloadNeededAt(d, m, omega); });
 
     report.minContactForce = {-minForce.best.value, OnTurn(minForce.best.at)};
     const double torqueAt = maxTorque.best.at;
     if (maxTorque.piece >= 0) {
         const Motion m = motionIn(maxTorque.piece, torqueAt);
-        torqueSign = CamTorque(force(m), m.v) < 0 ? -1.0 : 1.0;
+        torqueSign = camTorque(m) < 0 ? -1.0 : 1.0;
     }
     report.maxTorque = {torqueSign * maxTorque.best.value, OnTurn(torqueAt)};
     const double span = (pieces.back().to - pieces.front().from) * DegToRad;
-    report.meanTorque = span > 0 ? work / span : 0.0;
+    report.meanTorque = span > 0 ? work * toSI / span : 0.0;
     report.jump = jumps.Finish();
     const std::optional<double> jumpSpeed =
         d.Damping == 0.0 ? JumpSpeedClosedForm(d, samples) : JumpSpeedBisection(d, samples);

@@ -42,7 +42,8 @@ enum class CheckCode {
     ShortDwell,
     Jump,
     DynamicsBlock,
-    NoTable
+    NoTable,
+    FollowerBlock
 };
 
 // One finding of the check per type; each carries what its messages say. Rows are indices
@@ -108,6 +109,10 @@ struct Jump {
 struct DynamicsBlock {
     static constexpr CheckCode code = CheckCode::DynamicsBlock;
 };
+// The file's [Follower] block could not be used: the design opened as a translating follower.
+struct FollowerBlock {
+    static constexpr CheckCode code = CheckCode::FollowerBlock;
+};
 // The displacement table is empty: there is no motion to check.
 struct NoTable {
     static constexpr CheckCode code = CheckCode::NoTable;
@@ -117,7 +122,7 @@ struct NoTable {
 using CheckWarning =
     std::variant<finding::Undercut, finding::PressureAngle, finding::LiftStep, finding::TurnEndStep,
                  finding::Unsorted, finding::UnknownLaw, finding::NoContour, finding::ShortDwell,
-                 finding::Jump, finding::DynamicsBlock, finding::NoTable>;
+                 finding::Jump, finding::DynamicsBlock, finding::NoTable, finding::FollowerBlock>;
 
 inline CheckCode CodeOf(const CheckWarning& w) {
     return std::visit([](const auto& f) { return f.code; }, w);
@@ -177,7 +182,9 @@ struct CheckReport {
     std::optional<AngleValue> concaveRadiusMin; // smallest concave contour radius, as a
                                                 // positive length (it bounds the cutter)
     std::vector<AngleRange> undercut;
-    std::optional<Range> faceWidth; // flat face: smallest and largest y' in mm
+    // Flat face: the contact point's smallest and largest place along the face in mm, y' from
+    // the line of motion (translating) or from the pivot's foot toward the cam (an arm).
+    std::optional<Range> faceWidth;
     std::vector<SegmentCheck> segments;
     std::vector<JointCheck> joints;
     std::optional<DynamicsReport> dynamics; // with the design's dynamics only

@@ -1,5 +1,6 @@
 // The follower's contact force and what follows from it, in SI units inside.
 #include "model/dynamics.h"
+#include "model/follower.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,4 +133,28 @@ double PreloadNeededAt(const FollowerDynamics& d, const Motion& m, double omega)
     const double pull =
         -(d.Mass * m.a * MmToM * omega * omega + DampingCoefficient(d) * m.v * MmToM * omega);
     return SafetyFactor * std::max(pull, 0.0) - (d.Spring * m.y + d.Load);
+}
+
+double LiftUnitToSI(FollowerKind kind) {
+    return IsOscillating(kind) ? DegToRad : MmToM;
+}
+
+FollowerDynamics GeneralizedDynamics(const FollowerDynamics& d, FollowerKind kind) {
+    if (!IsOscillating(kind)) return d;
+    // The formulas take k per mm and the inertia and damping terms times 1e-3 per mm: per
+    // degree of swing they need DegToRad in those places.
+    FollowerDynamics g = d;
+    g.Mass = d.Inertia * DegToRad / MmToM;
+    g.Spring = d.Spring * DegToRad;
+    g.Inertia = 0.0;
+    return g;
+}
+
+double ContactForceAt(const CLobrix& cam, const FollowerDynamics& d, const Motion& m,
+                      double omega) {
+    if (!IsOscillating(cam.Follower)) return ContactForce(d, m, omega);
+    const double torque = ContactForce(GeneralizedDynamics(d, cam.Follower), m, omega);
+    const double lever = ArmStateFor(cam, m).lever * MmToM;
+    if (IsInfinite(torque)) return InfiniteMarker(torque * lever);
+    return torque / lever;
 }

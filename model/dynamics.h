@@ -52,3 +52,16 @@ std::optional<double> JumpSpeedBisection(const FollowerDynamics& d,
 // small, -InfiniteMark where an infinite push asks for none. The preload needed is the
 // largest of these over the turn, and at least 0.
 double PreloadNeededAt(const FollowerDynamics& d, const Motion& m, double omega);
+
+// ---- Both families ----
+// Metres (translating) or radians (an arm) per unit of lift, mm or degrees of swing.
+double LiftUnitToSI(FollowerKind kind);
+// The family's values as the functions above take them: for an arm, whose lift is its swing
+// in degrees, the torque about the pivot (N m) stands for the force and the swing for the lift
+// (so ContactForce gives J psi'' + c psi' + k psi + T0 + T_ext, PreloadNeededAt a torque, the
+// natural frequency sqrt(k/J) / 2 pi); a translating follower's values unchanged.
+FollowerDynamics GeneralizedDynamics(const FollowerDynamics& d, FollowerKind kind);
+// The contact force in N at one state of the motion: a translating follower's ContactForce;
+// an arm's torque over the lever of the contact normal about the pivot (ArmState::lever).
+// +-InfiniteMark where the acceleration is infinite.
+double ContactForceAt(const CLobrix& cam, const FollowerDynamics& d, const Motion& m, double omega);

@@ -128,7 +128,9 @@ double Cross(V2 a, V2 b) {
     return a.x * b.y - a.y * b.x;
 }
 V2 Unit(V2 a) {
-    const double n = std::hypot(a.x, a.y);
+    // Not std::hypot: the design check calls this for every sample, and no length here
+    // comes near overflowing its square.
+    const double n = std::sqrt(a.x * a.x + a.y * a.y);
     return {a.x / n, a.y / n};
 }
 
@@ -136,9 +138,10 @@ struct Swing {
     double psi, rate, acc; // rad, rad per rad, rad per rad squared (acc may be a marker)
 };
 
-Swing SwingOf(const CLobrix& cam, const Motion& m) {
+// rest: psi0 in radians.
+Swing SwingOf(double rest, const Motion& m) {
     const double acc = IsInfinite(m.a) ? m.a : m.a * DegToRad;
-    return {RestAngleDeg(cam) * DegToRad + m.y * DegToRad, m.v * DegToRad, acc};
+    return {rest + m.y * DegToRad, m.v * DegToRad, acc};
 }
 
 double Side(const CLobrix& cam) {
@@ -155,15 +158,16 @@ ArmPoint RollerCentre(const CLobrix& cam, double psi) {
     return {{s * (a - L * c), L * n}, {s * L * n, L * c}, {s * L * c, -L * n}};
 }
 
-// The first and second derivatives by theta, in the turning frame, of the roller centre.
+// The first and second derivatives by theta, in the turning frame, of the roller centre,
+// and its derivative by psi.
 struct PitchMotion {
-    V2 p, T, A;
+    V2 p, T, A, dp;
 };
 PitchMotion RollerPath(const CLobrix& cam, const Swing& w) {
     const ArmPoint r = RollerCentre(cam, w.psi);
     const V2 d1 = w.rate * r.dp;
     const V2 d2 = (w.rate * w.rate) * r.ddp + w.acc * r.dp;
-    return {r.p, Quarter(r.p) + d1, (-1.0 * r.p) + 2.0 * Quarter(d1) + d2};
+    return {r.p, Quarter(r.p) + d1, (-1.0 * r.p) + 2.0 * Quarter(d1) + d2, r.dp};
 }
 
 // The flat face's line n . X = d, n = (s sin psi, cos psi), d = a sin psi - e; the cam frame
@@ -185,6 +189,77 @@ double PressureOf(const ArmState& st) {
     return std::atan2(Cross(st.normal, st.motion), Dot(st.normal, st.motion)) * RadToDeg;
 }
 
+// The swing with the curve its face traces, each computed once for every value asked of it.
+struct Solved {
+    Swing w;
+    bool flat;
+    PitchMotion pm; // a roller's
+    FaceLine f;     // a flat face's
+};
+
+Solved Solve(const CLobrix& cam, double rest, const Motion& m) {
+    Solved v{};
+    v.w = SwingOf(rest, m);
+    v.flat = IsFlatFace(cam.Follower);
+    if (v.flat)
+        v.f = FaceOf(cam, v.w);
+    else
+        v.pm = RollerPath(cam, v.w);
+    return v;
+}
+
+ArmState StateOf(const CLobrix& cam, const Solved& v) {
+    const double s = Side(cam);
+    ArmState st{};
+    st.psi = v.w.psi;
+    st.psiRate = v.w.rate;
+    st.pivot = {s * cam.Arm.PivotDistance, 0.0};
+    if (v.flat) {
+        const FaceLine& f = v.f;
+        const V2 t = Quarter(f.n);
+        const double along = f.dd / f.turn; // the envelope's contact, along the face
+        st.contact = f.d * f.n + along * t;
+        st.centre = (f.d - Dot(f.n, st.pivot)) * f.n + st.pivot;
+        st.normal = f.n;
+        // The arm's direction from the pivot toward the cam: s J n.
+        st.faceDistance = Dot(st.contact - st.pivot, s * t);
+    } else {
+        st.centre = v.pm.p;
+        st.normal = Unit(-1.0 * Quarter(v.pm.T));
+        st.contact = v.pm.p - cam.Rr * st.normal;
+        st.faceDistance = 0.0;
+    }
+    // Turning about the pivot as psi grows (clockwise for s = +1): d X / d psi = -s J (X - B).
+    const V2 ref = v.flat ? st.contact : st.centre;
+    const V2 dX = -s * Quarter(ref - st.pivot);
+    st.motion = Unit(dX);
+    st.lever = Dot(st.normal, dX);
+    return st;
+}
+
+double PitchRadiusOf(const Solved& v) {
+    if (v.flat) return std::numeric_limits<double>::quiet_NaN();
+    if (IsInfinite(v.w.acc)) return std::copysign(0.0, -v.w.acc);
+    const double t2 = Dot(v.pm.T, v.pm.T);
+    const double r = t2 * std::sqrt(t2) / Cross(v.pm.T, v.pm.A);
+    return std::clamp(r, -InfiniteMark, InfiniteMark);
+}
+
+double ContourRadiusOf(const CLobrix& cam, const Solved& v) {
+    if (!v.flat) return PitchRadiusOf(v) - cam.Rr;
+    if (IsInfinite(v.w.acc)) return InfiniteMarker(v.w.acc);
+    const FaceLine& f = v.f;
+    // r = d + d^2 d / d beta^2 with beta the normal's polar angle in the cam frame.
+    const double dbb = (f.ddd * f.turn - f.dd * f.dturn) / (f.turn * f.turn * f.turn);
+    return std::clamp(f.d + dbb, -InfiniteMark, InfiniteMark);
+}
+
+double ReferenceAngle(const CLobrix& cam, double rest) {
+    const ArmState st = StateOf(cam, Solve(cam, rest, cam.MotionAt(0.0)));
+    const V2 ref = IsFlatFace(cam.Follower) ? st.contact : st.centre;
+    return std::atan2(ref.y, ref.x);
+}
+
 } // namespace
 
 double RestArmAngle(const CLobrix& cam) {
@@ -192,65 +267,42 @@ double RestArmAngle(const CLobrix& cam) {
 }
 
 ArmState ArmStateFor(const CLobrix& cam, const Motion& m) {
-    const Swing w = SwingOf(cam, m);
-    const double s = Side(cam);
-    ArmState st{};
-    st.psi = w.psi;
-    st.psiRate = w.rate;
-    st.pivot = {s * cam.Arm.PivotDistance, 0.0};
-    if (IsFlatFace(cam.Follower)) {
-        const FaceLine f = FaceOf(cam, w);
-        const V2 t = Quarter(f.n);
-        const double along = f.dd / f.turn; // the envelope's contact, along the face
-        st.contact = f.d * f.n + along * t;
-        st.centre = (f.d - Dot(f.n, st.pivot)) * f.n + st.pivot;
-        st.normal = f.n;
-        // The arm's direction from the pivot toward the cam: -s J n.
-        const V2 toward = -s * t;
-        st.faceDistance = Dot(st.contact - st.pivot, toward);
-    } else {
-        const PitchMotion pm = RollerPath(cam, w);
-        st.centre = pm.p;
-        st.normal = Unit(-1.0 * Quarter(pm.T));
-        st.contact = pm.p - cam.Rr * st.normal;
-        st.faceDistance = 0.0;
-    }
-    // Turning about the pivot as psi grows (clockwise for s = +1): d X / d psi = -s J (X - B).
-    const V2 ref = IsFlatFace(cam.Follower) ? st.contact : st.centre;
-    const V2 dX = -s * Quarter(ref - st.pivot);
-    st.motion = Unit(dX);
-    st.lever = Dot(st.normal, dX);
-    return st;
+    return StateOf(cam, Solve(cam, cam.Profile.ArmRest, m));
 }
 
 double ArmPitchRadius(const CLobrix& cam, const Motion& m) {
-    if (IsFlatFace(cam.Follower)) return std::numeric_limits<double>::quiet_NaN();
-    const Swing w = SwingOf(cam, m);
-    if (IsInfinite(w.acc)) return std::copysign(0.0, -w.acc);
-    const PitchMotion pm = RollerPath(cam, w);
-    const double t2 = Dot(pm.T, pm.T);
-    const double r = t2 * std::sqrt(t2) / Cross(pm.T, pm.A);
-    return std::clamp(r, -InfiniteMark, InfiniteMark);
+    return PitchRadiusOf(Solve(cam, cam.Profile.ArmRest, m));
 }
 
 double ArmContourRadius(const CLobrix& cam, const Motion& m) {
-    if (!IsFlatFace(cam.Follower)) return ArmPitchRadius(cam, m) - cam.Rr;
-    const Swing w = SwingOf(cam, m);
-    if (IsInfinite(w.acc)) return InfiniteMarker(w.acc);
-    const FaceLine f = FaceOf(cam, w);
-    // r = d + d^2 d / d beta^2 with beta the normal's polar angle in the cam frame.
-    const double dbb = (f.ddd * f.turn - f.dd * f.dturn) / (f.turn * f.turn * f.turn);
-    return std::clamp(f.d + dbb, -InfiniteMark, InfiniteMark);
+    return ContourRadiusOf(cam, Solve(cam, cam.Profile.ArmRest, m));
 }
 
 double ArmPressureAngle(const CLobrix& cam, const Motion& m) {
     return PressureOf(ArmStateFor(cam, m));
 }
 
-double ArmReferenceAngle(const CLobrix& cam) {
-    const ArmState st = ArmStateFor(cam, cam.MotionAt(0.0));
-    const V2 ref = IsFlatFace(cam.Follower) ? st.contact : st.centre;
-    return std::atan2(ref.y, ref.x);
+ArmGeometry ArmGeometryFor(const CLobrix& cam, const Motion& m) {
+    const Solved v = Solve(cam, cam.Profile.ArmRest, m);
+    if (v.flat) {
+        const ArmState st = StateOf(cam, v);
+        return {PressureOf(st), PitchRadiusOf(v), ContourRadiusOf(cam, v), st.faceDistance};
+    }
+    // A roller, as StateOf and PressureOf have it but lean, for the check's every sample: the
+    // roller centre moves along dP/dpsi as the swing grows, and the normal is -J T / |T|.
+    const V2 normal = -1.0 * Quarter(v.pm.T);
+    const V2 motion = v.pm.dp;
+    const double along = Dot(normal, motion), across = Cross(normal, motion);
+    const double pressure =
+        (along > 0 ? std::atan(across / along) : std::atan2(across, along)) * RadToDeg;
+    const double pitch = PitchRadiusOf(v);
+    return {pressure, pitch, pitch - cam.Rr, 0.0};
+}
+
+void ArmReference(const CLobrix& cam, CamProfile& out) {
+    out.ArmRest = RestArmAngle(cam);
+    out.Alpha0 = ReferenceAngle(cam, out.ArmRest);
+    out.Y0 = IsFlatFace(cam.Follower) ? cam.Rg : cam.Rg + cam.Rr;
 }
 
 ArmVector GroundToCam(double alpha0, Rotation direction, double thetaDeg, ArmVector g) {
@@ -259,9 +311,10 @@ ArmVector GroundToCam(double alpha0, Rotation direction, double thetaDeg, ArmVec
     return {g.x * cs - g.y * sn, Sign(direction) * (g.x * sn + g.y * cs)};
 }
 
-ContourPoint ArmPointAbout(const CLobrix& cam, double alpha0, double angle, const Motion& m) {
-    const ArmState st = ArmStateFor(cam, m);
-    const V2 q = GroundToCam(alpha0, cam.Direction, angle, st.contact);
+ContourPoint ArmPointAbout(const CLobrix& cam, const CamProfile& reference, double angle,
+                           const Motion& m) {
+    const ArmState st = StateOf(cam, Solve(cam, reference.ArmRest, m));
+    const V2 q = GroundToCam(reference.Alpha0, cam.Direction, angle, st.contact);
     const V2 ref = IsFlatFace(cam.Follower) ? st.contact : st.centre;
     const double acc = IsInfinite(m.a) ? m.a : m.a * DegToRad;
     return {{angle, m.y, m.v * DegToRad, acc, q.x, q.y, PressureOf(st)}, std::hypot(ref.x, ref.y)};

@@ -63,8 +63,9 @@ struct ArmState {
     double faceDistance;
 };
 
-// psi0: the arm angle at zero swing, rad (the arm must pass RefuseFollower).
+// psi0: the arm angle at zero swing, rad (the arm must pass RefuseFollower), from the design.
 double RestArmAngle(const CLobrix& cam);
+// The functions below read psi0 and Alpha0 from the last Compute (Profile.ArmRest, Alpha0).
 ArmState ArmStateFor(const CLobrix& cam, const Motion& m);
 // Signed radii of curvature (positive convex), mm, for an oscillating follower: the pitch
 // curve's (roller; NaN for a flat face) and the contour's (roller: pitch - Rr; flat face:
@@ -76,18 +77,25 @@ double ArmContourRadius(const CLobrix& cam, const Motion& m);
 // positive clockwise as a clockwise cam's picture shows it (the translating follower's sense,
 // where tan phi = (v + c) / F).
 double ArmPressureAngle(const CLobrix& cam, const Motion& m);
-// The polar angle, rad, of the follower's reference point (roller centre, or a flat face's
-// contact point) at the cam angle 0, in the ground frame: the listing's frame turns it onto
-// +x.
-double ArmReferenceAngle(const CLobrix& cam);
+// The design check's values at one state, computed once: ArmPressureAngle, ArmPitchRadius,
+// ArmContourRadius and ArmState::faceDistance.
+struct ArmGeometry {
+    double pressure, pitchRadius, contourRadius, faceDistance;
+};
+ArmGeometry ArmGeometryFor(const CLobrix& cam, const Motion& m);
+// Compute's reference position of an arm: ArmRest (psi0), Alpha0 (the polar angle, in the
+// ground frame, of the roller centre or a flat face's contact point at the cam angle 0,
+// which the listing's frame turns onto +x) and Y0 (the reference point's radius at rest).
+void ArmReference(const CLobrix& cam, CamProfile& out);
 // A point of the ground frame above in the cam frame of the listing at the cam angle theta:
 // turned by theta - alpha0, its y mirrored for a counter-clockwise cam.
 ArmVector GroundToCam(double alpha0, Rotation direction, double thetaDeg, ArmVector g);
-// The profile row of an oscillating follower at `angle` (degrees) for the reference angle
-// `alpha0` (Profile.Alpha0 once computed): Lift the swing in degrees, Vel per degree, X and Y
+// The profile row of an oscillating follower at `angle` (degrees) about the reference
+// position `reference` (ArmReference's): Lift the swing in degrees, Vel per degree, X and Y
 // the contact point in the listing's frame, Pressure ArmPressureAngle; R the cam centre to the
 // roller centre (a flat face: to the contact point).
-ContourPoint ArmPointAbout(const CLobrix& cam, double alpha0, double angle, const Motion& m);
+ContourPoint ArmPointAbout(const CLobrix& cam, const CamProfile& reference, double angle,
+                           const Motion& m);
 // A point of the ground frame above as the picture shows it (y up, cam centre at the origin):
 // mirrored in x for a counter-clockwise cam, as the cam itself is drawn.
 inline ArmVector InPicture(const CLobrix& cam, ArmVector g) {

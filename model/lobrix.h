@@ -139,6 +139,8 @@ struct CamProfile {
     double Y0 = 100.0;
     // Radians: the direction of that point from the centre at theta 0.
     double Alpha0 = std::numbers::pi / 2;
+    // Radians: an oscillating follower's arm angle at zero swing (psi0).
+    double ArmRest = 0.0;
     double MaxRadius = 100.0; // mm, the rows' largest radius (to the roller centre), Rg at least
     double MaxLift = 0.0;     // mm, the table's largest lift
     std::vector<ProfilePoint> ProfileTable;

@@ -15,7 +15,7 @@ ContourPoint CLobrix::MakeProfilePoint(double angle, double y, double v, double 
 
 ContourPoint CLobrix::PointAbout(const CamProfile& reference, double angle, double y, double v,
                                  double a) const {
-    if (IsOscillating(Follower)) return ArmPointAbout(*this, reference.Alpha0, angle, {y, v, a});
+    if (IsOscillating(Follower)) return ArmPointAbout(*this, reference, angle, {y, v, a});
     const double x = Sign(Direction) * c; // the offset mirrors with the direction of rotation
     const double F = y + reference.Y0;
     const double thetaR = angle * DegToRad;
@@ -73,8 +73,7 @@ CamProfile CLobrix::ComputeProfile() const {
     out.MaxRadius = Rg;
     out.MaxLift = 0.0;
     if (IsOscillating(Follower)) {
-        out.Y0 = IsFlatFace(Follower) ? Rg : Rg + Rr;
-        out.Alpha0 = ArmReferenceAngle(*this);
+        ArmReference(*this, out);
     } else if (IsRoller(Follower)) {
         out.Y0 = std::sqrt((Rr + Rg) * (Rr + Rg) - c * c);
         out.Alpha0 = std::atan2(out.Y0, Sign(Direction) * c);

@@ -111,6 +111,9 @@ struct FindingText {
     std::string operator()(const finding::DynamicsBlock&) const {
         return Tr("Check", "ファイルの [Dynamics] が壊れています: 動力学は未設定");
     }
+    std::string operator()(const finding::FollowerBlock&) const {
+        return Tr("Check", "ファイルの [Follower] が使えません: 直動従節として開きました");
+    }
     std::string operator()(const finding::Undercut&) const { return {}; }
     std::string operator()(const finding::PressureAngle&) const { return {}; }
     std::string operator()(const finding::Jump&) const { return {}; }
@@ -133,6 +136,7 @@ struct FindingStatus {
     std::string operator()(const finding::Jump&) const { return {}; }
     std::string operator()(const finding::DynamicsBlock&) const { return {}; }
     std::string operator()(const finding::NoTable&) const { return {}; }
+    std::string operator()(const finding::FollowerBlock&) const { return {}; }
 };
 
 std::string JointAngles(const CheckReport& r, bool velocity) {

@@ -40,6 +40,10 @@
         <translation>The [Dynamics] section of the file is damaged: dynamics not set</translation>
     </message>
     <message>
+        <source>ファイルの [Follower] が使えません: 直動従節として開きました</source>
+        <translation>The [Follower] section of the file cannot be used: opened as a translating follower</translation>
+    </message>
+    <message>
         <source>圧力角 0° (平面従動節)</source>
         <translation>Pressure angle 0° (flat-faced follower)</translation>
     </message>

@@ -30,10 +30,13 @@ const std::string kHeader = "theta_deg,lift_mm,velocity_mm_per_deg,acceleration_
                             "x_mm,y_mm,pressure_deg,jerk_mm_per_deg3,pitch_radius_mm,"
                             "contour_radius_mm";
 
+// The translating followers' examples (the arms' are cli_oscillating_test's).
 std::vector<std::string> ExampleNames() {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(kExamples))
-        if (e.path().extension() == ".txt") names.push_back(e.path().filename().string());
+        if (e.path().extension() == ".txt" &&
+            !e.path().filename().string().starts_with("oscillating-"))
+            names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

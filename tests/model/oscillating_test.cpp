@@ -6,6 +6,8 @@
 // cam back by its angle, and the listing's frame puts the reference point at 0 degrees on +x.
 #include "computed_cam.h"
 #include "model/analysis.h"
+#include "model/check.h"
+#include "model/dynamics.h"
 #include "model/follower.h"
 #include "model/lobrix.h"
 
@@ -312,6 +314,119 @@ TEST(ArmDwellTest, LawOfCosines) {
         }
     }
 }
+
+// The design check's extremes are those of the geometry at any angle: a sweep of 0.01
+// degrees finds none beyond them, and none far inside.
+TEST_P(ArmGeometryTest, CheckExtremesAreTheGeometrys) {
+    const CheckReport r = RunCheck(cam, 30.0);
+    ASSERT_TRUE(r.pressureMax && r.pressureMin && r.contourRadiusMin);
+    double high = -HUGE_VAL, low = HUGE_VAL, contour = HUGE_VAL;
+    for (double t = 0; t < 360; t += 0.01) {
+        high = std::max(high, PressureAngleAt(cam, t));
+        low = std::min(low, PressureAngleAt(cam, t));
+        if (pic.flat() || PitchRadiusAt(cam, t) > 0)
+            contour = std::min(contour, ContourRadiusAt(cam, t));
+    }
+    EXPECT_NEAR(r.pressureMax->value, high, 1e-6);
+    EXPECT_NEAR(r.pressureMin->value, low, 1e-6);
+    EXPECT_NEAR(r.contourRadiusMin->value, contour, 1e-6);
+    EXPECT_TRUE(r.undercut.empty());
+}
+
+// ---- The arm's dynamics ----
+// The torque the arm needs, J psi'' w^2 + c psi' w + k psi + T0 + T_ext, with psi' and psi''
+// from central differences of the swing, over the lever of the contact normal about the pivot,
+// the normal taken from the contour's tangent: the contact force. Its moment about the cam
+// centre is the camshaft torque.
+class ArmDynamicsTest : public ArmGeometryTest {
+  protected:
+    FollowerDynamics d = [] {
+        FollowerDynamics v;
+        v.Inertia = 0.02;
+        v.Spring = 2.0;
+        v.Preload = 3.0;
+        v.Damping = 0.05;
+        v.Load = 0.5;
+        return v;
+    }();
+    double omega = 0.0;
+    void SetUp() override {
+        cam.Speed = 720; // 120 rpm
+        omega = cam.Speed * Deg;
+        cam.Dynamics = d;
+    }
+    // Contact normal and point in the picture at the cam angle t.
+    void Contact(double t, P2& point, P2& normal) const {
+        const double h = 1e-4;
+        const P2 tangent = pic.ToPicture(cam, Contour(t + h), t, alpha) -
+                           pic.ToPicture(cam, Contour(t - h), t, alpha);
+        point = pic.ToPicture(cam, Contour(t), t, alpha);
+        normal = Scaled(P2{-tangent.y, tangent.x}, 1 / Norm(tangent));
+        if (Dot(normal, point) < 0) normal = Scaled(normal, -1);
+    }
+    double Force(double t) const {
+        const double h = 1e-3; // degrees
+        const double psi = Psi(t) - pic.psi0();
+        const double rate = (Psi(t + h) - Psi(t - h)) / (2 * h * Deg);
+        const double acc = (Psi(t + h) - 2 * Psi(t) + Psi(t - h)) / (h * h * Deg * Deg);
+        const double c = 2 * d.Damping * std::sqrt(d.Spring * d.Inertia);
+        const double torque = d.Inertia * acc * omega * omega + c * rate * omega + d.Spring * psi +
+                              d.Preload + d.Load;
+        P2 point, normal;
+        Contact(t, point, normal);
+        // The lever: the normal line's distance from the pivot, in metres.
+        const double lever = std::fabs(Cross(normal, pic.pivot() - point)) * 1e-3;
+        return torque / lever;
+    }
+};
+
+TEST_P(ArmDynamicsTest, ContactForceIsTheArmsTorqueOverItsLever) {
+    for (double t : kAngles) {
+        const double expected = Force(t);
+        EXPECT_NEAR(ContactForceAt(cam, d, cam.MotionAt(t), omega), expected,
+                    1e-5 * std::fabs(expected))
+            << t;
+    }
+}
+
+TEST_P(ArmDynamicsTest, ReportTakesTheArmsValues) {
+    const DynamicsReport r = RunDynamics(cam, d);
+    EXPECT_NEAR(r.naturalFrequency, std::sqrt(d.Spring / d.Inertia) / (2 * Pi), 1e-12);
+    // The smallest force of a sample of the turn is not below the report's.
+    double least = HUGE_VAL;
+    for (double t = 0.5; t < 360; t += 1)
+        least = std::min(least, Force(t));
+    EXPECT_LE(r.minContactForce.value, least + 1e-6 * std::fabs(least));
+    EXPECT_NEAR(r.minContactForce.value, Force(r.minContactForce.at),
+                1e-5 * std::fabs(r.minContactForce.value));
+    // The camshaft torque: the contact force's moment about the cam centre.
+    P2 point, normal;
+    Contact(r.maxTorque.at, point, normal);
+    const double moment = Force(r.maxTorque.at) * std::fabs(Cross(point, normal)) * 1e-3;
+    EXPECT_NEAR(std::fabs(r.maxTorque.value), moment, 1e-5 * moment);
+}
+
+// Without spring, load or damping the preload needed is 1.5 times the largest pull of the
+// inertia, J w^2 max(-psi''); two thirds of it is just enough to hold the arm on at the cam's
+// speed.
+TEST_P(ArmDynamicsTest, PreloadNeededHoldsTheArmOn) {
+    FollowerDynamics bare;
+    bare.Inertia = d.Inertia;
+    const DynamicsReport r = RunDynamics(cam, bare);
+    double pull = 0;
+    const double h = 1e-3;
+    for (double t = 0.005; t < 360; t += 0.01)
+        pull = std::max(pull, -(Psi(t + h) - 2 * Psi(t) + Psi(t - h)) / (h * h * Deg * Deg));
+    const double needed = 1.5 * bare.Inertia * omega * omega * pull;
+    EXPECT_NEAR(r.preloadNeeded, needed, 1e-4 * needed);
+    bare.Preload = r.preloadNeeded / 1.5;
+    const DynamicsReport held = RunDynamics(cam, bare);
+    ASSERT_TRUE(held.jumpSpeedRpm);
+    EXPECT_NEAR(*held.jumpSpeedRpm, cam.Speed / 6, 1e-6 * cam.Speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rollers, ArmDynamicsTest, testing::ValuesIn(Rollers), CaseName);
+INSTANTIATE_TEST_SUITE_P(Flats, ArmDynamicsTest, testing::ValuesIn(Flats), CaseName);
 
 // A knife edge's contour is its pitch curve.
 TEST(ArmKnifeTest, ContourIsThePitchCurve) {
