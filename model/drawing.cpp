@@ -120,13 +120,13 @@ void CLobrix::DrawCentreMarkAt(Surface& dc, int x, int y) const {
 
 void CLobrix::DrawLiftStrip(Surface& dc) const {
     // Angle Theta of the strip stands above the follower's line of motion; the strip's
-    // base is the stem's upper end at zero lift. An arm's strip stands above its roller (face
-    // foot) at zero swing and clear of the cam, the swing's degrees drawn as the lift's mm are.
+    // base is the stem's upper end at zero lift. An arm's strip stands above the cam centre,
+    // clear of the cam and the roller at rest, the swing's degrees drawn as the lift's mm are
+    // (its angle Theta over the centre, as a centred translating follower's).
     double baseX = c, baseY = Profile.Y0;
     if (IsOscillating(Follower)) {
-        const ArmPicture rest = ArmPictureFor(*this, {0.0, 0.0, 0.0});
-        baseX = rest.centre.x;
-        baseY = ArmStripBase(*this, rest);
+        baseX = 0.0;
+        baseY = ArmStripBase(*this, ArmPictureFor(*this, {0.0, 0.0, 0.0}));
     }
     const int x0 = AddPx(Display.CentreX,
                          RoundInt(baseX * Display.CamScale - Display.Theta * Display.CurveScale));

@@ -32,7 +32,7 @@ ProfileReach ReachOf(const CLobrix& cam) {
 }
 
 // An arm: its pivot's circle, the arm, roller and face at no swing and at the largest, and the
-// strip above the roller at rest.
+// strip above the cam centre.
 CLobrix::Extent ArmExtent(const CLobrix& cam, const ProfileReach& reach, double s, bool strip,
                           CLobrix::Extent e) {
     const double roller = IsRoller(cam.Follower) ? std::max(cam.Rr, 0.0) * s : 0.0;
@@ -51,7 +51,7 @@ CLobrix::Extent ArmExtent(const CLobrix& cam, const ProfileReach& reach, double 
     const double base = -ArmStripBase(cam, rest) * s - cam.LinkLen;
     e.top = std::min(e.top, base - reach.maxLift * s);
     if (!strip) return e;
-    const double stripLeft = rest.centre.x * s - cam.Display.Theta * cam.Display.CurveScale;
+    const double stripLeft = -cam.Display.Theta * cam.Display.CurveScale;
     e.left = std::min(e.left, stripLeft);
     e.right = std::max(e.right, stripLeft + 360.0 * cam.Display.CurveScale);
     return e;
