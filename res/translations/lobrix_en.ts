@@ -219,6 +219,22 @@
         <source>区間ごとの最大値 (毎秒の値は %1 rpm で)</source>
         <translation>Peaks per interval (per-second values at %1 rpm)</translation>
     </message>
+    <message>
+        <source>揺動角 (°)</source>
+        <translation>Swing (°)</translation>
+    </message>
+    <message>
+        <source>速度の跳び (deg/deg)</source>
+        <translation>Velocity jump (deg/deg)</translation>
+    </message>
+    <message>
+        <source>加速度の跳び (deg/deg²)</source>
+        <translation>Acceleration jump (deg/deg²)</translation>
+    </message>
+    <message>
+        <source>揺動角の跳び (°)</source>
+        <translation>Swing jump (°)</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
