@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace res {
 namespace {
 
@@ -274,64 +276,54 @@ DialogTemplate Export() {
             }};
 }
 
-// The follower's dynamics: the switch, then each value with its symbol and unit.
-DialogTemplate Dynamics() {
-    return {QT_TRANSLATE_NOOP("Dialog", "動力学設定"),
-            180,
-            134,
-            kPGothic,
-            9,
-            {
-                Check(IDC_DYNAMICS_ON, QT_TRANSLATE_NOOP("Dialog", "従節の動力学を計算する"), 10, 8,
-                      160, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "質量 m"), 15, 26, 60, 10),
-                Edit(IDC_DYNAMICS_MASS, 80, 24, 50, 12),
-                Label("kg", 135, 26, 35, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "ばね定数 k"), 15, 42, 60, 10),
-                Edit(IDC_DYNAMICS_SPRING, 80, 40, 50, 12),
-                Label("N/mm", 135, 42, 35, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "初期荷重 F0"), 15, 58, 60, 10),
-                Edit(IDC_DYNAMICS_PRELOAD, 80, 56, 50, 12),
-                Label("N", 135, 58, 35, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "減衰比 ζ"), 15, 74, 60, 10),
-                Edit(IDC_DYNAMICS_DAMPING, 80, 72, 50, 12),
-                Label("(0 ≦ ζ < 1)", 135, 74, 40, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "外力 Fext"), 15, 90, 60, 10),
-                Edit(IDC_DYNAMICS_LOAD, 80, 88, 50, 12),
-                Label("N", 135, 90, 35, 10),
-                Button(IDOK, "OK", 30, 112, 50, 14, st::Default),
-                Button(IDCANCEL, kCancel, 100, 112, 50, 14),
-            }};
+// The follower's dynamics: the switch, then each value with its symbol and unit. The columns
+// of label, edit and unit start at 15, labelWidth + 20 and labelWidth + 75 units.
+struct DynamicsRow {
+    int id;
+    const char* label;
+    const char* unit;
+};
+DialogTemplate DynamicsOf(const char* caption, int width, int height, int labelWidth, int unitWidth,
+                          int okX, const DynamicsRow (&rows)[5]) {
+    DialogTemplate t{caption,
+                     width,
+                     height,
+                     kPGothic,
+                     9,
+                     {Check(IDC_DYNAMICS_ON, QT_TRANSLATE_NOOP("Dialog", "従節の動力学を計算する"),
+                            10, 8, 160, 10)}};
+    for (int i = 0; i < 5; ++i) {
+        const int y = 26 + 16 * i;
+        // The damping ratio's range needs 40 units.
+        const int unitCx = rows[i].id == IDC_DYNAMICS_DAMPING ? std::max(unitWidth, 40) : unitWidth;
+        t.controls.push_back(Label(rows[i].label, 15, y, labelWidth, 10));
+        t.controls.push_back(Edit(rows[i].id, labelWidth + 20, y - 2, 50, 12));
+        t.controls.push_back(Label(rows[i].unit, labelWidth + 75, y, unitCx, 10));
+    }
+    t.controls.push_back(Button(IDOK, "OK", okX, 112, 50, 14, st::Default));
+    t.controls.push_back(Button(IDCANCEL, kCancel, okX + 70, 112, 50, 14));
+    return t;
 }
 
-// The arm's dynamics about its pivot, in the translating dialog's places.
+DialogTemplate Dynamics() {
+    return DynamicsOf(
+        QT_TRANSLATE_NOOP("Dialog", "動力学設定"), 180, 134, 60, 35, 30,
+        {{IDC_DYNAMICS_MASS, QT_TRANSLATE_NOOP("Dialog", "質量 m"), "kg"},
+         {IDC_DYNAMICS_SPRING, QT_TRANSLATE_NOOP("Dialog", "ばね定数 k"), "N/mm"},
+         {IDC_DYNAMICS_PRELOAD, QT_TRANSLATE_NOOP("Dialog", "初期荷重 F0"), "N"},
+         {IDC_DYNAMICS_DAMPING, QT_TRANSLATE_NOOP("Dialog", "減衰比 ζ"), "(0 ≦ ζ < 1)"},
+         {IDC_DYNAMICS_LOAD, QT_TRANSLATE_NOOP("Dialog", "外力 Fext"), "N"}});
+}
+
+// The arm's dynamics about its pivot, in the translating dialog's rows.
 DialogTemplate DynamicsArm() {
-    return {QT_TRANSLATE_NOOP("Dialog", "揺動従節の動力学"),
-            200,
-            135,
-            kPGothic,
-            9,
-            {
-                Check(IDC_DYNAMICS_ON, QT_TRANSLATE_NOOP("Dialog", "従節の動力学を計算する"), 10, 8,
-                      160, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "慣性モーメント J"), 15, 26, 75, 10),
-                Edit(IDC_DYNAMICS_INERTIA, 95, 24, 50, 12),
-                Label("kg·m²", 150, 26, 45, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "ねじりばね定数 k"), 15, 42, 75, 10),
-                Edit(IDC_DYNAMICS_SPRING, 95, 40, 50, 12),
-                Label("N·m/rad", 150, 42, 45, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "初期トルク T0"), 15, 58, 75, 10),
-                Edit(IDC_DYNAMICS_PRELOAD, 95, 56, 50, 12),
-                Label("N·m", 150, 58, 45, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "減衰比 ζ"), 15, 74, 75, 10),
-                Edit(IDC_DYNAMICS_DAMPING, 95, 72, 50, 12),
-                Label("(0 ≦ ζ < 1)", 150, 74, 45, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "負荷トルク T_ext"), 15, 90, 75, 10),
-                Edit(IDC_DYNAMICS_LOAD, 95, 88, 50, 12),
-                Label("N·m", 150, 90, 45, 10),
-                Button(IDOK, "OK", 40, 112, 50, 14, st::Default),
-                Button(IDCANCEL, kCancel, 110, 112, 50, 14),
-            }};
+    return DynamicsOf(
+        QT_TRANSLATE_NOOP("Dialog", "揺動従節の動力学"), 200, 135, 75, 45, 40,
+        {{IDC_DYNAMICS_INERTIA, QT_TRANSLATE_NOOP("Dialog", "慣性モーメント J"), "kg·m²"},
+         {IDC_DYNAMICS_SPRING, QT_TRANSLATE_NOOP("Dialog", "ねじりばね定数 k"), "N·m/rad"},
+         {IDC_DYNAMICS_PRELOAD, QT_TRANSLATE_NOOP("Dialog", "初期トルク T0"), "N·m"},
+         {IDC_DYNAMICS_DAMPING, QT_TRANSLATE_NOOP("Dialog", "減衰比 ζ"), "(0 ≦ ζ < 1)"},
+         {IDC_DYNAMICS_LOAD, QT_TRANSLATE_NOOP("Dialog", "負荷トルク T_ext"), "N·m"}});
 }
 
 } // namespace

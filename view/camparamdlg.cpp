@@ -28,6 +28,33 @@ constexpr const char* kPivotSideTip =
 CCamParamDlg::CCamParamDlg(QWidget* owner)
     : platform::Dialog(res::DialogTemplateFor(IDD_CAMPARAM), owner) {}
 
+void CCamParamDlg::Load(const CLobrix& m) {
+    Follower = IsFlatFace(m.Follower) ? 1 : 0;
+    Rg = m.Rg;
+    Rr = m.Rr;
+    c = m.c;
+    Direction = m.Direction == Rotation::CounterClockwise ? 1 : 0;
+    Family = IsOscillating(m.Follower) ? 1 : 0;
+    Arm = m.Arm;
+    Table = &m.LiftTable;
+}
+
+void CCamParamDlg::ApplyTo(CLobrix& m) const {
+    const FollowerFamily family = FamilyOf(m.Follower);
+    m.Follower = KindOf(Family > 0 ? FollowerFamily::Oscillating : FollowerFamily::Translating,
+                        Follower > 0);
+    m.Arm = Arm;
+    m.FollowerDamaged = false; // the follower given here replaces a damaged block
+    // Dynamics are in the units of their family (kg or kg m^2, N/mm or N m/rad): another
+    // family's values mean nothing.
+    if (FamilyOf(m.Follower) != family) m.Dynamics.reset();
+    m.Rg = Rg;
+    // A flat face keeps the greyed radius it was given, as a size only.
+    m.Rr = std::fabs(Rr);
+    m.c = c;
+    m.Direction = Direction <= 0 ? Rotation::Clockwise : Rotation::CounterClockwise;
+}
+
 void CCamParamDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Real(IDC_CAM_BASE_RADIUS, Rg);
     dx.Real(IDC_CAM_ROLLER_RADIUS, Rr);

@@ -30,6 +30,11 @@ class CCamParamDlg : public platform::Dialog {
     FollowerArm Arm;
     const std::vector<LiftPoint>* Table = nullptr;
 
+    // The fields from the design (its table for the arm's refusal, which must outlive the
+    // dialog), and the design from the fields once OK took them.
+    void Load(const CLobrix& m);
+    void ApplyTo(CLobrix& m) const;
+
   protected:
     void DoDataExchange(platform::DataExchange& dx) override;
     bool OnInitDialog() override;

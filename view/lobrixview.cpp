@@ -335,28 +335,9 @@ bool CLobrixView::AskCamParameters() {
     if (m == nullptr) return false;
     CCamParamDlg dlg(DialogOwner());
     Stop();
-    dlg.Follower = IsFlatFace(m->Follower) ? 1 : 0;
-    dlg.Rg = m->Rg;
-    dlg.Rr = m->Rr;
-    dlg.c = m->c;
-    dlg.Direction = m->Direction == Rotation::CounterClockwise ? 1 : 0;
-    dlg.Family = IsOscillating(m->Follower) ? 1 : 0;
-    dlg.Arm = m->Arm;
-    dlg.Table = &m->LiftTable;
+    dlg.Load(*m);
     if (dlg.DoModal() != platform::kIdOk) return false;
-    const FollowerFamily family = FamilyOf(m->Follower);
-    m->Follower = KindOf(dlg.Family > 0 ? FollowerFamily::Oscillating : FollowerFamily::Translating,
-                         dlg.Follower > 0);
-    m->Arm = dlg.Arm;
-    m->FollowerDamaged = false; // the follower given here replaces a damaged block
-    // Dynamics are in the units of their family (kg or kg m^2, N/mm or N m/rad): another
-    // family's values mean nothing.
-    if (FamilyOf(m->Follower) != family) m->Dynamics.reset();
-    m->Rg = dlg.Rg;
-    // A flat face keeps the greyed radius it was given, as a size only.
-    m->Rr = std::fabs(dlg.Rr);
-    m->c = dlg.c;
-    m->Direction = dlg.Direction <= 0 ? Rotation::Clockwise : Rotation::CounterClockwise;
+    dlg.ApplyTo(*m);
     m->SetAngle(0.0);
     return true;
 }

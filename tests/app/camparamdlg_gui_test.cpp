@@ -202,6 +202,16 @@ TEST_F(CamParam, LettersAreRefusedOnOkAndOnAFollowerClick) {
 
 // ---- the values refused ---------------------------------------------------------------
 
+// OK: whether the dialog stays, the focus and the widget of `fieldId` (0: none); then Cancel
+// if it stayed.
+void OkThenCancel(QWidget* dlg, int fieldId, bool& open, QWidget*& focus, QWidget*& field) {
+    Click(Button(dlg, IDOK));
+    open = testsupport::StillOpen(dlg);
+    focus = dlg->focusWidget();
+    if (fieldId != 0) field = Edit(dlg, fieldId);
+    if (open) Click(Button(dlg, IDCANCEL));
+}
+
 struct RefusalCase {
     const char* name;
     const char* rg;
@@ -253,11 +263,7 @@ TEST_P(CamParamRefusal, NamesTheFieldAndItsRange) {
         TypeInto(Edit(dlg, IDC_CAM_OFFSET), c.c);
         if (c.flat) Click(Button(dlg, IDC_CAM_FLAT_FACED));
         app.shown.clear();
-        Click(Button(dlg, IDOK));
-        open = testsupport::StillOpen(dlg);
-        focus = dlg->focusWidget();
-        if (c.field != 0) field = Edit(dlg, c.field);
-        if (open) Click(Button(dlg, IDCANCEL));
+        OkThenCancel(dlg, c.field, open, focus, field);
     });
     if (c.field == 0) {
         EXPECT_FALSE(open);
@@ -412,11 +418,7 @@ TEST_P(CamParamArm, TakenOrRefusedNamingTheValue) {
         if (c.flat) TypeInto(Edit(dlg, IDC_CAM_FACE_OFFSET), c.e);
         Click(Button(dlg, IDC_CAM_SIDE_AWAY));
         app.shown.clear();
-        Click(Button(dlg, IDOK));
-        open = testsupport::StillOpen(dlg);
-        focus = dlg->focusWidget();
-        if (c.field != 0) field = Edit(dlg, c.field);
-        if (open) Click(Button(dlg, IDCANCEL));
+        OkThenCancel(dlg, c.field, open, focus, field);
     });
     EXPECT_TRUE(offsetGreyed);
     EXPECT_EQ(armUsed, !c.flat);

@@ -67,15 +67,7 @@ cli_check() {
 }
 check "lobrix-cli checks the saved arm's swing" cli_check
 
-press "$W" alt+f e
-check "the export options come up" wait_for 10 has_window "^エクスポートの設定$"
-press "$(window_named "^エクスポートの設定$")" Return
-check "then the save dialog" wait_for 10 has_window "^エクスポート$"
-D=$(window_named "^エクスポート$")
-press "$D" ctrl+a
-type_in "$D" "$E2E_TMP/cams/plate.dxf"
-press "$D" Return
-check "the DXF is written" wait_for 10 test -s "$E2E_TMP/cams/plate.dxf"
+export_dxf "$W" "$E2E_TMP/cams/plate.dxf"
 pivot_in_dxf() {
     "$PY" - "$E2E_TMP/cams/plate.dxf" <<'PYEOF'
 import math, sys
