@@ -1,6 +1,7 @@
 // Corner, lift-step and flat-face mends of a sampled contour: each replaces the stretch the
 // sampler bridged with the outline the follower really leaves there.
 #include "export/contourmends.h"
+#include "model/follower.h"
 
 #include "model/turn_start.h"
 
@@ -381,14 +382,30 @@ void MendStep(Polyline& p, const LiftStep& step, double d, Rotation rotation, do
     RestartAtTurn(p);
 }
 
+CurvePoint FaceNormalAt(const CLobrix& cam, double thetaDeg, const Motion& m) {
+    if (IsOscillating(cam.Follower)) {
+        const ArmVector n =
+            GroundToCam(cam.Profile.Alpha0, cam.Direction, thetaDeg, ArmStateFor(cam, m).normal);
+        return {n.x, n.y};
+    }
+    const double t = thetaDeg * DegToRad;
+    return {std::cos(t), Sign(cam.Direction) * std::sin(t)};
+}
+
+double FaceDistanceAt(const CLobrix& cam, const Motion& m) {
+    if (!IsOscillating(cam.Follower)) return m.y + cam.Profile.Y0;
+    const ArmState st = ArmStateFor(cam, m);
+    return st.normal.x * st.contact.x + st.normal.y * st.contact.y;
+}
+
 std::vector<FaceStep> FaceSteps(const CLobrix& cam) {
     std::vector<FaceStep> steps;
     if (IsRoller(cam.Follower)) return steps;
     const ContourNormal normal(cam);
     for (const Joint& j : Joints(cam))
         if (std::fabs(j.right.y - j.left.y) > kStepLift)
-            steps.push_back({j.theta, normal.At(j.theta, j.left), j.left.y + cam.Profile.Y0,
-                             j.right.y + cam.Profile.Y0});
+            steps.push_back({j.theta, normal.At(j.theta, j.left), FaceDistanceAt(cam, j.left),
+                             FaceDistanceAt(cam, j.right)});
     return steps;
 }
 
@@ -429,9 +446,10 @@ Polyline FaceIntersection(const CLobrix& cam, const Polyline& sampled) {
                     {0.0, reach, reach},
                     {0.0, -reach, reach}}; // counter-clockwise
     auto clip = [&](double thetaDeg) {
-        const double t = thetaDeg * DegToRad;
-        const double ux = std::cos(t), uy = Sign(cam.Direction) * std::sin(t);
-        const double F = cam.MotionAt(thetaDeg).y + cam.Profile.Y0;
+        const Motion m = cam.MotionAt(thetaDeg);
+        const CurvePoint u = FaceNormalAt(cam, thetaDeg, m);
+        const double ux = u.x, uy = u.y;
+        const double F = FaceDistanceAt(cam, m);
         auto beyond = [&](const Vertex& v) { return v.x * ux + v.y * uy - F; };
         Polyline kept;
         for (std::size_t i = 0; i < region.size(); ++i) {

@@ -13,24 +13,29 @@
 
 namespace cam_export {
 
+// A flat face's outward unit normal in the cam frame: the line of motion turned by theta, or
+// the normal of the face on an arm.
+CurvePoint FaceNormalAt(const CLobrix& cam, double thetaDeg, const Motion& m);
+// The face's distance from the cam centre along that normal, mm.
+double FaceDistanceAt(const CLobrix& cam, const Motion& m);
+
 // The outward unit normal of the contour. Roller and knife edge: the pitch curve's, found
 // exactly as the step from the pitch point to the contact point of a roller of radius 1 on
 // the same pitch curve. Flat face: the face's, the line of motion turned into the cam frame.
 class ContourNormal {
   public:
     explicit ContourNormal(const CLobrix& cam) : cam_(cam) {
-        unitRoller_.Follower = FollowerKind::RollerOrKnife;
+        unitRoller_.Follower = KindOf(FamilyOf(cam.Follower), false);
         unitRoller_.Direction = cam.Direction;
         unitRoller_.c = cam.c;
+        unitRoller_.Arm = cam.Arm;
         unitRoller_.Profile.Y0 = cam.Profile.Y0;
         unitRoller_.Profile.Alpha0 = cam.Profile.Alpha0;
+        unitRoller_.Profile.ArmRest = cam.Profile.ArmRest; // the same pitch curve
         unitRoller_.Rr = 1.0;
     }
     CurvePoint At(double thetaDeg, const Motion& m) const {
-        if (IsFlatFace(cam_.Follower)) {
-            const double t = thetaDeg * DegToRad;
-            return {std::cos(t), Sign(cam_.Direction) * std::sin(t)};
-        }
+        if (IsFlatFace(cam_.Follower)) return FaceNormalAt(cam_, thetaDeg, m);
         const CurvePoint centre = PitchPointFor(cam_, thetaDeg, m);
         const CurvePoint unit = ContourPointFor(unitRoller_, thetaDeg, m);
         return {centre.x - unit.x, centre.y - unit.y};

@@ -67,7 +67,7 @@ TEST(CliWav, BytesEqualTheDocumentsWavExport) {
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 28); // seven examples, four settings each
+    EXPECT_EQ(compared, 36); // nine examples (two of them arms), four settings each
     EXPECT_TRUE(app.shown.empty());
 }
 

@@ -8,36 +8,16 @@
 #include "doc/camfile.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
+#include "support/cam_bytes.h"
 #include "support/temp_dir.h"
 
 using enum MotionLaw;
 using enum FollowerKind;
 
-using platform::Archive;
-using testsupport::ReadFile;
-using testsupport::TempDir;
-using testsupport::WriteFile;
+using testsupport::ReadFromBytes;
+using testsupport::WriteToBytes;
 
 namespace {
-
-std::string WriteToBytes(const CLobrix& m) {
-    TempDir dir;
-    {
-        Archive ar(dir / "cam.txt", Archive::Mode::Store);
-        EXPECT_TRUE(ar.IsOpen());
-        m.WriteText(ar);
-        EXPECT_TRUE(ar.Close());
-    }
-    return ReadFile(dir / "cam.txt");
-}
-
-bool ReadFromBytes(CLobrix& m, const std::string& bytes, CamTextProblem* problem = nullptr) {
-    TempDir dir;
-    EXPECT_TRUE(WriteFile(dir / "cam.txt", bytes));
-    Archive ar(dir / "cam.txt", Archive::Mode::Load);
-    EXPECT_TRUE(ar.IsOpen());
-    return ReadCamText(m, ar, problem);
-}
 
 // A packaging machine's arm: Rg 40, Rr 10, a 90, L 70, a 20 degree swing.
 CLobrix ArmCam() {

@@ -11,6 +11,7 @@
 #include "model/check.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
+#include "support/cam_bytes.h"
 #include "support/comma_locale.h"
 #include "support/same_design.h"
 #include "support/temp_dir.h"
@@ -21,29 +22,12 @@ using enum Rotation;
 
 using platform::Archive;
 using testsupport::ReadFile;
+using testsupport::ReadFromBytes;
 using testsupport::TempDir;
 using testsupport::WriteFile;
+using testsupport::WriteToBytes;
 
 namespace {
-
-std::string WriteToBytes(const CLobrix& m) {
-    TempDir dir;
-    {
-        Archive ar(dir / "cam.txt", Archive::Mode::Store);
-        EXPECT_TRUE(ar.IsOpen());
-        m.WriteText(ar);
-        EXPECT_TRUE(ar.Close());
-    }
-    return ReadFile(dir / "cam.txt");
-}
-
-bool ReadFromBytes(CLobrix& m, const std::string& bytes) {
-    TempDir dir;
-    EXPECT_TRUE(WriteFile(dir / "cam.txt", bytes));
-    Archive ar(dir / "cam.txt", Archive::Mode::Load);
-    EXPECT_TRUE(ar.IsOpen());
-    return m.ReadText(ar);
-}
 
 CLobrix ExampleCam() {
     CLobrix m;

@@ -34,10 +34,17 @@ def fail(case, text):
     failures.append(f"{case}: {text}")
 
 
-def variant(text, ccw=None, side=None, rr=None):
-    """The example's text with the direction flag, the pivot side or the roller radius
-    replaced."""
+def variant(text, ccw=None, side=None, rr=None, law=None):
+    """The example's text with the direction flag, the pivot side, the roller radius or every
+    table row's law replaced."""
     lines = text.split("\r\n")
+    if law is not None:
+        count = int(lines[2].split("\n")[0])
+        head = lines[2].split("\n")
+        rows = [head[1]] + lines[3:2 + count]
+        rows = [" ".join(r.split(" ")[:2] + [str(law)]) for r in rows]
+        lines[2] = head[0] + "\n" + rows[0]
+        lines[3:2 + count] = rows[1:]
     fields = lines[1].split(" ")
     if ccw is not None:
         fields[-1] = "1" if ccw else "0"
@@ -74,7 +81,7 @@ def cross(p, q):
     return p[0] * q[1] - p[1] * q[0]
 
 
-def check(cli, case, text, workdir):
+def check(cli, case, text, workdir, smooth=True):
     arm = arm_of(text)
     path = os.path.join(workdir, case + ".txt")
     with open(path, "w", newline="") as f:
@@ -142,7 +149,9 @@ def check(cli, case, text, workdir):
             worst_gap = max(worst_gap, dist - Rr)
     if worst_cut > TOL:
         fail(case, f"the follower cuts {worst_cut:.6f} mm into the contour")
-    if worst_gap > TOL:
+    # Where the velocity steps the contour runs round the corner and the follower touches it
+    # at the corner's angle only: no gap is asked for there.
+    if smooth and worst_gap > TOL:
         fail(case, f"the follower leaves a gap of {worst_gap:.6f} mm")
 
 
@@ -167,6 +176,12 @@ def main():
     with tempfile.TemporaryDirectory() as workdir:
         for case, text in cases:
             check(cli, case, text, workdir)
+        # Constant velocities: corners where the velocity steps.
+        corners = [("roller_corners_cw", variant(roller, law=0)),
+                   ("roller_corners_away_ccw", variant(roller, ccw=True, side=-1, law=0))]
+        for case, text in corners:
+            check(cli, case, text, workdir, smooth=False)
+        cases += corners
     for f in failures:
         print("FAIL", f)
     print(f"{len(cases)} arms checked, {len(failures)} failures")
