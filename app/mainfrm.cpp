@@ -216,17 +216,28 @@ void CMainFrame::OnCurveKind(int id) {
     if (figWnd_ != nullptr) figWnd_->ToggleCurve(CFigWnd::CurveOfCommand(id));
 }
 
-void CMainFrame::SetStatusValues(double theta, double lift, double pressure) {
+namespace {
+// An oscillating follower's lift pane: its swing in degrees.
+constexpr std::string_view kSwingPane = " φ=%5.1lf°";
+} // namespace
+
+void CMainFrame::SetStatusValues(double theta, double lift, double pressure, bool swing) {
     const std::array<double, 3> values = {theta, lift, pressure};
-    for (std::size_t i = 0; i < values.size(); ++i)
-        statusBar_.SetPaneText(static_cast<int>(i) + 1, PaneText(paneFormats_[i], values[i]));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string_view format = swing && i == 1 ? kSwingPane : paneFormats_[i];
+        statusBar_.SetPaneText(static_cast<int>(i) + 1, PaneText(format, values[i]));
+    }
 }
 
 std::string CMainFrame::PaneText(std::string_view format, double value) {
     // The pane strings (" θ=%5.1lf" ...) are a label and one "%5.1lf".
-    std::string text(format.substr(0, format.find('%')));
+    const std::size_t at = format.find('%');
+    std::string text(format.substr(0, at));
+    // What follows the number (a unit) stays after it.
+    const std::size_t end = format.find("lf", at);
+    const std::string_view unit = end == std::string_view::npos ? "" : format.substr(end + 2);
     // A design with no contour has no pressure angle: a dash, right-aligned like a number.
-    if (std::isnan(value)) return text + "    —";
+    if (std::isnan(value)) return text + "    —" + std::string(unit);
     cnum::AppendFixedWidth(text, value, 5, 1);
-    return text;
+    return text + std::string(unit);
 }

@@ -38,7 +38,7 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
     void ReopenWindows();
 
     // Panes 1 to 3: their format strings (" θ=%5.1lf" ...) filled with the values.
-    void SetStatusValues(double theta, double lift, double pressure) override;
+    void SetStatusValues(double theta, double lift, double pressure, bool swing = false) override;
 
     // The cam curve diagram window, created hidden with the frame. Its window is
     // destroyed with the frame's; the object lives as long as the frame, so the pointer

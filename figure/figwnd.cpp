@@ -5,6 +5,7 @@
 
 #include "base/cnumbers.h"
 #include "doc/lobrixdoc.h"
+#include "figure/liftunits.h"
 #include "model/analysis.h"
 #include "model/check.h"
 #include "model/dynamics.h"
@@ -267,22 +268,24 @@ std::vector<std::string> CFigWnd::PeakLines() const {
     if (document_ == nullptr || document_->Lobrix.Profile.ProfileTable.empty()) return lines;
     const CheckReport& check = document_->DesignCheck;
     const std::array<Peak, 4> checked = CheckedPeaks(check);
+    const ShownLiftUnits units = ShownUnitsOf(document_->Lobrix.Follower);
+    const auto unit = [](const char* u) { return std::string(" ") + u; };
     for (int i = 0; i < Curves; ++i) {
         if (shown_[i] == 0) continue;
         Peak peak = i <= Jerk ? checked[static_cast<std::size_t>(i)] : FinitePeak(series_[i]);
         std::string line = std::string(letters_[i]) + " ";
         switch (i) {
         case 0:
-            line += cnum::Fixed(peak.value, 3) + " mm";
+            line += cnum::Fixed(peak.value, 3) + unit(units.lift);
             break;
         case 1:
-            line += cnum::General(peak.value, 4) + " mm/°";
+            line += cnum::General(peak.value, 4) + unit(units.velocity);
             break;
         case 2:
-            line += cnum::General(peak.value, 4) + " mm/°²";
+            line += cnum::General(peak.value, 4) + unit(units.acceleration);
             break;
         case Jerk:
-            line += cnum::General(peak.value, 4) + " mm/°³";
+            line += cnum::General(peak.value, 4) + unit(units.jerk);
             break;
         case ContactForce:
             if (series_[ContactForce].empty()) {

@@ -1,8 +1,10 @@
 // Drawing of the mechanism (cam at Display.Theta, centre mark, sliding lift strip, follower and
 // stem) and the curve plotter shared with the diagram window. Window pixels, y down.
+#include "model/armpicture.h"
 #include "model/lobrix.h"
 #include "platform/surface.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -39,7 +41,29 @@ ColorRef SlotColour(int value) {
     return static_cast<ColorRef>(value) & 0xFFFFFF;
 }
 
+// The pivot's circle, pixels at any cam scale.
+constexpr int kPivotRadius = 4;
+
 } // namespace
+
+double ArmStripBase(const CLobrix& cam, const ArmPicture& rest) {
+    return std::max(rest.centre.y + (IsRoller(cam.Follower) ? std::max(cam.Rr, 0.0) : 0.0),
+                    cam.Profile.MaxRadius);
+}
+
+ArmPicture ArmPictureFor(const CLobrix& cam, const Motion& m) {
+    const ArmState st = ArmStateFor(cam, m);
+    ArmPicture p{InPicture(cam, st.pivot), InPicture(cam, st.centre), InPicture(cam, st.centre)};
+    if (IsFlatFace(cam.Follower)) {
+        // Along the face (square to its normal), the way that leads past the cam centre, far
+        // enough to cross the whole cam.
+        ArmVector along{-st.normal.y, st.normal.x};
+        if (along.x * -st.pivot.x + along.y * -st.pivot.y < 0) along = {-along.x, -along.y};
+        const double reach = std::hypot(st.pivot.x, st.pivot.y) + cam.Profile.MaxRadius;
+        p.faceEnd = InPicture(cam, {st.centre.x + reach * along.x, st.centre.y + reach * along.y});
+    }
+    return p;
+}
 
 void CLobrix::Draw(Surface& dc) const {
     // Later figures cover earlier ones; the centre mark inverts only the cam beneath it.
@@ -96,10 +120,17 @@ void CLobrix::DrawCentreMarkAt(Surface& dc, int x, int y) const {
 
 void CLobrix::DrawLiftStrip(Surface& dc) const {
     // Angle Theta of the strip stands above the follower's line of motion; the strip's
-    // base is the stem's upper end at zero lift.
-    const int x0 =
-        AddPx(Display.CentreX, RoundInt(c * Display.CamScale - Display.Theta * Display.CurveScale));
-    const int yb = SubPx(Display.CentreY, RoundInt(Profile.Y0 * Display.CamScale + LinkLen));
+    // base is the stem's upper end at zero lift. An arm's strip stands above the cam centre,
+    // clear of the cam and the roller at rest, the swing's degrees drawn as the lift's mm are
+    // (its angle Theta over the centre, as a centred translating follower's).
+    double baseX = c, baseY = Profile.Y0;
+    if (IsOscillating(Follower)) {
+        baseX = 0.0;
+        baseY = ArmStripBase(*this, ArmPictureFor(*this, {0.0, 0.0, 0.0}));
+    }
+    const int x0 = AddPx(Display.CentreX,
+                         RoundInt(baseX * Display.CamScale - Display.Theta * Display.CurveScale));
+    const int yb = SubPx(Display.CentreY, RoundInt(baseY * Display.CamScale + LinkLen));
     DrawCurve(dc, 0, 0, x0, yb, Display.CurveScale, Display.CamScale, Display.Fill[0] != 0, true);
 }
 
@@ -178,7 +209,41 @@ void CLobrix::PlotRows(Surface& dc, Value value, ColorRef colour, int x0, int y0
         dc.Polyline(points.data(), static_cast<int>(points.size()));
 }
 
+void CLobrix::DrawArm(Surface& dc) const {
+    const double s = Display.CamScale;
+    const ArmPicture p = ArmPictureFor(*this, MotionAt(Display.Theta));
+    const auto px = [&](ArmVector v) {
+        return Point{AddPx(Display.CentreX, RoundInt(v.x * s)),
+                     SubPx(Display.CentreY, RoundInt(v.y * s))};
+    };
+    const Point pivot = px(p.pivot), centre = px(p.centre);
+    SurfaceStateGuard guard(dc);
+    // The arm is the stem's colour and width (slot 3), the roller, face and pivot slot 2's.
+    dc.SelectPen(Pen::Solid(Display.Fill[3], SlotColour(Color[3])));
+    dc.MoveTo(pivot.x, pivot.y);
+    dc.LineTo(centre.x, centre.y);
+    const ColorRef colour = SlotColour(Color[2]);
+    dc.SelectPen(Pen::Solid(1, colour));
+    dc.SelectBrush(Display.Fill[2] != 0 ? Brush::Solid(colour) : Brush::None());
+    if (IsFlatFace(Follower)) {
+        const Point end = px(p.faceEnd);
+        dc.MoveTo(centre.x, centre.y);
+        dc.LineTo(end.x, end.y);
+    } else if (Rr > 0) {
+        const int r = RoundInt(Rr * s);
+        dc.Ellipse(SubPx(centre.x, r), SubPx(centre.y, r), AddPx(AddPx(centre.x, r), 1),
+                   AddPx(AddPx(centre.y, r), 1));
+    }
+    dc.SelectBrush(Brush::None());
+    dc.Ellipse(SubPx(pivot.x, kPivotRadius), SubPx(pivot.y, kPivotRadius),
+               AddPx(pivot.x, kPivotRadius + 1), AddPx(pivot.y, kPivotRadius + 1));
+}
+
 void CLobrix::DrawFollower(Surface& dc) const {
+    if (IsOscillating(Follower)) {
+        DrawArm(dc);
+        return;
+    }
     const double s = Display.CamScale;
     const double lift = MotionAt(Display.Theta).y;
     const int xf = AddPx(Display.CentreX, RoundInt(c * s));

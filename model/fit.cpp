@@ -1,5 +1,6 @@
 // Fitting the drawing to the window: its extent as a function of the cam scale, the
 // largest scale that fits, and the centre that puts it in the middle.
+#include "model/armpicture.h"
 #include "model/lobrix.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@ namespace {
 
 // The centre mark's cross reaches 10 pixels left and up, 11 right and down.
 constexpr double kMarkArm = 11.0;
+// The pivot's circle reaches 4 pixels and one more right and down.
+constexpr double kPivotArm = 5.0;
 // Scales between which the fit is sought.
 constexpr double kSmallestScale = 1e-3;
 constexpr double kLargestScale = 1e4;
@@ -28,12 +31,39 @@ ProfileReach ReachOf(const CLobrix& cam) {
     return reach;
 }
 
+// An arm: its pivot's circle, the arm, roller and face at no swing and at the largest, and the
+// strip above the cam centre.
+CLobrix::Extent ArmExtent(const CLobrix& cam, const ProfileReach& reach, double s, bool strip,
+                          CLobrix::Extent e) {
+    const double roller = IsRoller(cam.Follower) ? std::max(cam.Rr, 0.0) * s : 0.0;
+    const auto take = [&](ArmVector v, double r) {
+        e.left = std::min(e.left, v.x * s - r);
+        e.right = std::max(e.right, v.x * s + r);
+        e.top = std::min(e.top, -v.y * s - r);
+        e.bottom = std::max(e.bottom, -v.y * s + r);
+    };
+    const ArmPicture rest = ArmPictureFor(cam, {0.0, 0.0, 0.0});
+    for (const ArmPicture& p : {rest, ArmPictureFor(cam, {reach.maxLift, 0.0, 0.0})}) {
+        take(p.pivot, kPivotArm);
+        take(p.centre, roller);
+        take(p.faceEnd, 0.0);
+    }
+    const double base = -ArmStripBase(cam, rest) * s - cam.LinkLen;
+    e.top = std::min(e.top, base - reach.maxLift * s);
+    if (!strip) return e;
+    const double stripLeft = -cam.Display.Theta * cam.Display.CurveScale;
+    e.left = std::min(e.left, stripLeft);
+    e.right = std::max(e.right, stripLeft + 360.0 * cam.Display.CurveScale);
+    return e;
+}
+
 CLobrix::Extent ExtentAt(const CLobrix& cam, const ProfileReach& reach, double s, bool strip) {
     // The cam turns about the centre: a disc of its contour's largest radius, and the
     // base circle and cross of the centre mark.
     const double disc = std::max({reach.camRadius, cam.Rg, 0.0}) * s;
     CLobrix::Extent e{-std::max(disc, kMarkArm), -std::max(disc, kMarkArm),
                       std::max(disc, kMarkArm), std::max(disc, kMarkArm)};
+    if (IsOscillating(cam.Follower)) return ArmExtent(cam, reach, s, strip, e);
     // The follower's foot (roller or flat face) on its line x = c.
     const bool roller = IsRoller(cam.Follower);
     const double foot = (roller ? std::max(cam.Rr, 0.0) : cam.Profile.MaxRadius) * s;

@@ -256,6 +256,8 @@ class CLobrix {
                    double yScale, bool fill, bool close, SpikeEnds spikes = {}) const;
     // At the lift of Display.Theta.
     void DrawFollower(platform::Surface& dc) const;
+    // An oscillating follower at the swing of Display.Theta: pivot, arm, roller or face.
+    void DrawArm(platform::Surface& dc) const;
     // A curve of one value per profile row (jerk, pressure angle), drawn as DrawCurve draws a
     // column, open, in the given colour; nothing when the counts differ.
     void DrawValues(platform::Surface& dc, const std::vector<double>& values, std::uint32_t colour,

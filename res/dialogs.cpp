@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace res {
 namespace {
 
@@ -80,9 +82,11 @@ DialogTemplate Help() {
         }};
 }
 
+// The translating follower's fields on the left as they always stood; the family and an
+// oscillating follower's arm on the right.
 DialogTemplate CamParam() {
     return {QT_TRANSLATE_NOOP("Dialog", "ｶﾑのﾊﾟﾗﾒｰﾀ設定"),
-            129,
+            280,
             119,
             kPGothic,
             9,
@@ -104,6 +108,25 @@ DialogTemplate CamParam() {
                 Label(QT_TRANSLATE_NOOP("Dialog", "回転方向"), 20, 77, 40, 10),
                 Radio(IDC_CAM_CW, "CW", 60, 77, 30, 10, st::Group),
                 Radio(IDC_CAM_CCW, "CCW", 90, 77, 30, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "従節"), 133, 12, 30, 10),
+                Radio(IDC_CAM_TRANSLATING, QT_TRANSLATE_NOOP("Dialog", "直動"), 165, 12, 52, 10,
+                      st::Group),
+                Radio(IDC_CAM_OSCILLATING, QT_TRANSLATE_NOOP("Dialog", "揺動"), 219, 12, 52, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "揺動中心距離"), 135, 33, 55, 10),
+                Label("a", 190, 33, 10, 10),
+                Edit(IDC_CAM_PIVOT_DISTANCE, 200, 31, 35, 12),
+                Label("mm", 238, 33, 20, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "腕の長さ"), 135, 47, 55, 10),
+                Label("L", 190, 47, 10, 10),
+                Edit(IDC_CAM_ARM_LENGTH, 200, 45, 35, 12),
+                Label("mm", 238, 47, 20, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "面のオフセット"), 135, 61, 55, 10),
+                Label("e", 190, 61, 10, 10),
+                Edit(IDC_CAM_FACE_OFFSET, 200, 59, 35, 12),
+                Label("mm", 238, 61, 20, 10),
+                Label(QT_TRANSLATE_NOOP("Dialog", "揺動中心の側"), 135, 77, 55, 10),
+                Radio(IDC_CAM_SIDE_TOWARD, "+1", 195, 77, 30, 10, st::Group),
+                Radio(IDC_CAM_SIDE_AWAY, "−1", 225, 77, 30, 10),
             }};
 }
 
@@ -274,34 +297,54 @@ DialogTemplate Export() {
         }};
 }
 
-// The follower's dynamics: the switch, then each value with its symbol and unit.
+// The follower's dynamics: the switch, then each value with its symbol and unit. The columns
+// of label, edit and unit start at 15, labelWidth + 20 and labelWidth + 75 units.
+struct DynamicsRow {
+    int id;
+    const char* label;
+    const char* unit;
+};
+DialogTemplate DynamicsOf(const char* caption, int width, int height, int labelWidth, int unitWidth,
+                          int okX, const DynamicsRow (&rows)[5]) {
+    DialogTemplate t{caption,
+                     width,
+                     height,
+                     kPGothic,
+                     9,
+                     {Check(IDC_DYNAMICS_ON, QT_TRANSLATE_NOOP("Dialog", "従節の動力学を計算する"),
+                            10, 8, 160, 10)}};
+    for (int i = 0; i < 5; ++i) {
+        const int y = 26 + 16 * i;
+        // The damping ratio's range needs 40 units.
+        const int unitCx = rows[i].id == IDC_DYNAMICS_DAMPING ? std::max(unitWidth, 40) : unitWidth;
+        t.controls.push_back(Label(rows[i].label, 15, y, labelWidth, 10));
+        t.controls.push_back(Edit(rows[i].id, labelWidth + 20, y - 2, 50, 12));
+        t.controls.push_back(Label(rows[i].unit, labelWidth + 75, y, unitCx, 10));
+    }
+    t.controls.push_back(Button(IDOK, "OK", okX, 112, 50, 14, st::Default));
+    t.controls.push_back(Button(IDCANCEL, kCancel, okX + 70, 112, 50, 14));
+    return t;
+}
+
 DialogTemplate Dynamics() {
-    return {QT_TRANSLATE_NOOP("Dialog", "動力学設定"),
-            180,
-            134,
-            kPGothic,
-            9,
-            {
-                Check(IDC_DYNAMICS_ON, QT_TRANSLATE_NOOP("Dialog", "従節の動力学を計算する"), 10, 8,
-                      160, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "質量 m"), 15, 26, 60, 10),
-                Edit(IDC_DYNAMICS_MASS, 80, 24, 50, 12),
-                Label("kg", 135, 26, 35, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "ばね定数 k"), 15, 42, 60, 10),
-                Edit(IDC_DYNAMICS_SPRING, 80, 40, 50, 12),
-                Label("N/mm", 135, 42, 35, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "初期荷重 F0"), 15, 58, 60, 10),
-                Edit(IDC_DYNAMICS_PRELOAD, 80, 56, 50, 12),
-                Label("N", 135, 58, 35, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "減衰比 ζ"), 15, 74, 60, 10),
-                Edit(IDC_DYNAMICS_DAMPING, 80, 72, 50, 12),
-                Label("(0 ≦ ζ < 1)", 135, 74, 40, 10),
-                Label(QT_TRANSLATE_NOOP("Dialog", "外力 Fext"), 15, 90, 60, 10),
-                Edit(IDC_DYNAMICS_LOAD, 80, 88, 50, 12),
-                Label("N", 135, 90, 35, 10),
-                Button(IDOK, "OK", 30, 112, 50, 14, st::Default),
-                Button(IDCANCEL, kCancel, 100, 112, 50, 14),
-            }};
+    return DynamicsOf(
+        QT_TRANSLATE_NOOP("Dialog", "動力学設定"), 180, 134, 60, 35, 30,
+        {{IDC_DYNAMICS_MASS, QT_TRANSLATE_NOOP("Dialog", "質量 m"), "kg"},
+         {IDC_DYNAMICS_SPRING, QT_TRANSLATE_NOOP("Dialog", "ばね定数 k"), "N/mm"},
+         {IDC_DYNAMICS_PRELOAD, QT_TRANSLATE_NOOP("Dialog", "初期荷重 F0"), "N"},
+         {IDC_DYNAMICS_DAMPING, QT_TRANSLATE_NOOP("Dialog", "減衰比 ζ"), "(0 ≦ ζ < 1)"},
+         {IDC_DYNAMICS_LOAD, QT_TRANSLATE_NOOP("Dialog", "外力 Fext"), "N"}});
+}
+
+// The arm's dynamics about its pivot, in the translating dialog's rows.
+DialogTemplate DynamicsArm() {
+    return DynamicsOf(
+        QT_TRANSLATE_NOOP("Dialog", "揺動従節の動力学"), 200, 135, 75, 45, 40,
+        {{IDC_DYNAMICS_INERTIA, QT_TRANSLATE_NOOP("Dialog", "慣性モーメント J"), "kg·m²"},
+         {IDC_DYNAMICS_SPRING, QT_TRANSLATE_NOOP("Dialog", "ねじりばね定数 k"), "N·m/rad"},
+         {IDC_DYNAMICS_PRELOAD, QT_TRANSLATE_NOOP("Dialog", "初期トルク T0"), "N·m"},
+         {IDC_DYNAMICS_DAMPING, QT_TRANSLATE_NOOP("Dialog", "減衰比 ζ"), "(0 ≦ ζ < 1)"},
+         {IDC_DYNAMICS_LOAD, QT_TRANSLATE_NOOP("Dialog", "負荷トルク T_ext"), "N·m"}});
 }
 
 } // namespace
@@ -310,7 +353,7 @@ const platform::DialogTemplate* LoadDialogTemplate(int id) {
     static const DialogTemplate about = About(), help = Help(), camParam = CamParam(),
                                 liftCurve = LiftCurve(), display = Display(), color = Color(),
                                 angle = Angle(), sound = Sound(), exportOptions = Export(),
-                                dynamics = Dynamics();
+                                dynamics = Dynamics(), dynamicsArm = DynamicsArm();
     switch (id) {
     case IDD_ABOUTBOX:
         return &about;
@@ -332,6 +375,8 @@ const platform::DialogTemplate* LoadDialogTemplate(int id) {
         return &exportOptions;
     case IDD_DYNAMICS:
         return &dynamics;
+    case IDD_DYNAMICS_ARM:
+        return &dynamicsArm;
     default:
         return nullptr;
     }

@@ -17,6 +17,7 @@
 #define IDD_SOUND 138
 #define IDD_EXPORT 139
 #define IDD_DYNAMICS 140
+#define IDD_DYNAMICS_ARM 141 // the same for an oscillating follower's arm
 
 // Commands of the program.
 #define ID_CAM_NEW 32771
@@ -96,6 +97,14 @@
 #define IDC_CAM_FLAT_FACED 1013
 #define IDC_CAM_CW 1014
 #define IDC_CAM_CCW 1015
+// The follower's family, and an oscillating follower's arm (mm) and pivot side (+1, -1).
+#define IDC_CAM_TRANSLATING 1016
+#define IDC_CAM_OSCILLATING 1017
+#define IDC_CAM_PIVOT_DISTANCE 1003 // a
+#define IDC_CAM_ARM_LENGTH 1004     // L
+#define IDC_CAM_FACE_OFFSET 1005    // e
+#define IDC_CAM_SIDE_TOWARD 1018
+#define IDC_CAM_SIDE_AWAY 1019
 
 // Displacement table (IDD_LIFTCURVE).
 #define IDC_LIFT_ANGLE 1000
@@ -126,6 +135,7 @@
 #define IDC_DYNAMICS_DAMPING 1003
 #define IDC_DYNAMICS_LOAD 1004
 #define IDC_DYNAMICS_ON 1008
+#define IDC_DYNAMICS_INERTIA 1005 // the arm's J in place of the mass (IDD_DYNAMICS_ARM)
 
 // Angle (IDD_ANGLE).
 #define IDC_ANGLE_THETA 1000

@@ -5,6 +5,7 @@
 #include "base/cnumbers.h"
 #include "base/units.h"
 #include "doc/lobrixdoc.h"
+#include "figure/liftunits.h"
 #include "model/lobrix.h"
 #include "platform/translation.h"
 #include "view/liftcurvedlg.h"
@@ -212,8 +213,8 @@ QString TableText(const QTableWidget& table) {
 }
 
 // Headers "name (unit)" in two lines, so that a header is no wider than its numbers.
-QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
-    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+// Each header's unit "(...)" on a line of its own.
+void SetHeaders(QTableWidget* table, const QStringList& headers) {
     QStringList twoLines;
     for (const QString& h : headers) {
         QString text = h;
@@ -222,6 +223,11 @@ QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
         twoLines << text;
     }
     table->setHorizontalHeaderLabels(twoLines);
+}
+
+QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    SetHeaders(table, headers);
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -236,6 +242,34 @@ QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
     table->addAction(copy);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
     return table;
+}
+
+// The tables' headers in the units of the design's follower (an arm's swing in degrees).
+QStringList SegmentHeaders(FollowerKind kind) {
+    const ShownLiftUnits u = ShownUnitsOf(kind);
+    const auto in = [](const char* name, const char* unit) {
+        return Q(std::string(name) + " (" + unit + ")");
+    };
+    const bool arm = IsOscillating(kind);
+    return {Q(Tr("Check", "区間")),
+            Q(Tr("Check", "曲線")),
+            Q(arm ? Tr("Check", "揺動角 (°)") : Tr("Check", "リフト (mm)")),
+            in("|v|", u.velocity),
+            in("|a|", u.acceleration),
+            in("|j|", u.jerk),
+            in("|v|", u.velocityPerSec),
+            in("|a|", u.accelerationPerSec),
+            in("|j|", u.jerkPerSec)};
+}
+
+QStringList JointHeaders(FollowerKind kind) {
+    if (IsOscillating(kind))
+        return {Q(Tr("Check", "角度")), Q(Tr("Check", "速度の跳び (deg/deg)")),
+                Q(Tr("Check", "加速度の跳び (deg/deg²)")), Q(Tr("Check", "揺動角の跳び (°)")),
+                Q(Tr("Check", "連続性"))};
+    return {Q(Tr("Check", "角度")), Q(Tr("Check", "速度の跳び (mm/°)")),
+            Q(Tr("Check", "加速度の跳び (mm/°²)")), Q(Tr("Check", "リフトの跳び (mm)")),
+            Q(Tr("Check", "連続性"))};
 }
 
 } // namespace
@@ -402,19 +436,13 @@ CCheckWnd::CCheckWnd(QWidget* owner) {
 
     segmentsHeading_ = new QLabel(Q(Tr("Check", "区間ごとの最大値")), window_);
     layout->addWidget(segmentsHeading_);
-    segments_ = MakeTable({Q(Tr("Check", "区間")), Q(Tr("Check", "曲線")),
-                           Q(Tr("Check", "リフト (mm)")), Q("|v| (mm/°)"), Q("|a| (mm/°²)"),
-                           Q("|j| (mm/°³)"), Q("|v| (mm/s)"), Q("|a| (mm/s²)"), Q("|j| (mm/s³)")},
-                          window_);
+    segments_ = MakeTable(SegmentHeaders(FollowerKind::RollerOrKnife), window_);
     segments_->setObjectName("segments");
     layout->addWidget(segments_, 3);
 
     layout->addWidget(
         new QLabel(Q(Tr("Check", "表の点ごとの跳び (右側の値 − 左側の値)")), window_));
-    joints_ = MakeTable({Q(Tr("Check", "角度")), Q(Tr("Check", "速度の跳び (mm/°)")),
-                         Q(Tr("Check", "加速度の跳び (mm/°²)")),
-                         Q(Tr("Check", "リフトの跳び (mm)")), Q(Tr("Check", "連続性"))},
-                        window_);
+    joints_ = MakeTable(JointHeaders(FollowerKind::RollerOrKnife), window_);
     joints_->setObjectName("joints");
     layout->addWidget(joints_, 2);
 }
@@ -508,6 +536,8 @@ void CCheckWnd::Refresh() {
         summary_->addWidget(label);
     }
 
+    SetHeaders(segments_, SegmentHeaders(cam.Follower));
+    SetHeaders(joints_, JointHeaders(cam.Follower));
     segments_->setRowCount(static_cast<int>(r.segments.size()));
     for (int i = 0; i < static_cast<int>(r.segments.size()); ++i) {
         const SegmentCheck& s = r.segments[static_cast<std::size_t>(i)];

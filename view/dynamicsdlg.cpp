@@ -14,17 +14,28 @@ constexpr double kLargest = 1e9; // far above any follower; keeps the values fin
 
 } // namespace
 
-CDynamicsDlg::CDynamicsDlg(QWidget* owner)
-    : platform::Dialog(res::DialogTemplateFor(IDD_DYNAMICS), owner) {}
+CDynamicsDlg::CDynamicsDlg(QWidget* owner, FollowerFamily family)
+    : platform::Dialog(res::DialogTemplateFor(
+                           family == FollowerFamily::Oscillating ? IDD_DYNAMICS_ARM : IDD_DYNAMICS),
+                       owner),
+      family_(family) {}
 
 void CDynamicsDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Check(IDC_DYNAMICS_ON, On);
     // Switched off, the fields keep what they show and nothing is checked.
     if (dx.IsSaving() && On == 0) return;
-    dx.Real(IDC_DYNAMICS_MASS, Values.Mass, 0.0, kLargest);
-    if (dx.IsSaving() && !dx.Failed() && !(Values.Mass > 0))
-        dx.Fail(IDC_DYNAMICS_MASS,
-                platform::Tr("Message", "質量は 0 kg より大きい値を入力してください。"));
+    if (family_ == FollowerFamily::Oscillating) {
+        dx.Real(IDC_DYNAMICS_INERTIA, Values.Inertia, 0.0, kLargest);
+        if (dx.IsSaving() && !dx.Failed() && !(Values.Inertia > 0))
+            dx.Fail(IDC_DYNAMICS_INERTIA,
+                    platform::Tr("Message",
+                                 "慣性モーメントは 0 kg·m² より大きい値を入力してください。"));
+    } else {
+        dx.Real(IDC_DYNAMICS_MASS, Values.Mass, 0.0, kLargest);
+        if (dx.IsSaving() && !dx.Failed() && !(Values.Mass > 0))
+            dx.Fail(IDC_DYNAMICS_MASS,
+                    platform::Tr("Message", "質量は 0 kg より大きい値を入力してください。"));
+    }
     dx.Real(IDC_DYNAMICS_SPRING, Values.Spring, 0.0, kLargest);
     dx.Real(IDC_DYNAMICS_PRELOAD, Values.Preload, 0.0, kLargest);
     dx.Real(IDC_DYNAMICS_DAMPING, Values.Damping, 0.0, 1.0);
@@ -47,7 +58,8 @@ void CDynamicsDlg::OnCommand(int id, platform::Notify code) {
 }
 
 void CDynamicsDlg::EnableValueFields() {
-    for (int id : {IDC_DYNAMICS_MASS, IDC_DYNAMICS_SPRING, IDC_DYNAMICS_PRELOAD,
-                   IDC_DYNAMICS_DAMPING, IDC_DYNAMICS_LOAD})
+    for (int id :
+         {family_ == FollowerFamily::Oscillating ? IDC_DYNAMICS_INERTIA : IDC_DYNAMICS_MASS,
+          IDC_DYNAMICS_SPRING, IDC_DYNAMICS_PRELOAD, IDC_DYNAMICS_DAMPING, IDC_DYNAMICS_LOAD})
         EnableDlgItem(id, On != 0);
 }

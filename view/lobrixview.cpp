@@ -400,7 +400,8 @@ void CLobrixView::OnDraw(platform::Surface& dc) {
     if (const CLobrixDoc* doc = GetDocument()) stressOverlay_.Draw(*mem, *doc);
     dc.BitBlt(0, 0, w, h, *mem, 0, 0);
     const AngleState s = m->StateAt(m->Display.Theta);
-    if (CLobrixViewHost* host = Host()) host->SetStatusValues(m->Display.Theta, s.Lift, s.Pressure);
+    if (CLobrixViewHost* host = Host())
+        host->SetStatusValues(m->Display.Theta, s.Lift, s.Pressure, IsOscillating(m->Follower));
 }
 
 // ---- mouse ------------------------------------------------------------------------

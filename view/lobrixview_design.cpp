@@ -48,18 +48,9 @@ bool CLobrixView::AskCamParameters() {
     if (m == nullptr) return false;
     CCamParamDlg dlg(DialogOwner());
     Stop();
-    dlg.Follower = IsFlatFace(m->Follower) ? 1 : 0;
-    dlg.Rg = m->Rg;
-    dlg.Rr = m->Rr;
-    dlg.c = m->c;
-    dlg.Direction = m->Direction == Rotation::CounterClockwise ? 1 : 0;
+    dlg.Load(*m);
     if (dlg.DoModal() != platform::kIdOk) return false;
-    m->Follower = KindOf(FamilyOf(m->Follower), dlg.Follower > 0);
-    m->Rg = dlg.Rg;
-    // A flat face keeps the greyed radius it was given, as a size only.
-    m->Rr = std::fabs(dlg.Rr);
-    m->c = dlg.c;
-    m->Direction = dlg.Direction <= 0 ? Rotation::Clockwise : Rotation::CounterClockwise;
+    dlg.ApplyTo(*m);
     m->SetAngle(0.0);
     return true;
 }
@@ -112,10 +103,13 @@ void CLobrixView::OnLiftCurve() {
 void CLobrixView::OnDynamicsSettings() {
     CLobrix* m = Model();
     if (m == nullptr) return;
-    CDynamicsDlg dlg(DialogOwner());
+    const bool arm = IsOscillating(m->Follower);
+    CDynamicsDlg dlg(DialogOwner(), FamilyOf(m->Follower));
     dlg.On = m->Dynamics ? 1 : 0;
-    // Switched on for the first time: a light follower on a soft spring to start from.
-    dlg.Values = m->Dynamics.value_or(FollowerDynamics{0.5, 10.0, 50.0, 0.0, 0.0});
+    // Switched on for the first time: a light follower on a soft spring to start from (an
+    // arm: J 0.01 kg m^2, k 5 N m/rad, T0 2 N m).
+    dlg.Values = m->Dynamics.value_or(arm ? FollowerDynamics{0.0, 5.0, 2.0, 0.0, 0.0, 0.01}
+                                          : FollowerDynamics{0.5, 10.0, 50.0, 0.0, 0.0});
     if (dlg.DoModal() != platform::kIdOk) return;
     const StoredDesign before = StoredDesign::Of(*m);
     if (dlg.On != 0)

@@ -231,6 +231,22 @@
         <source>連続性</source>
         <translation>Continuity</translation>
     </message>
+    <message>
+        <source>揺動角 (°)</source>
+        <translation>Swing (°)</translation>
+    </message>
+    <message>
+        <source>速度の跳び (deg/deg)</source>
+        <translation>Velocity jump (deg/deg)</translation>
+    </message>
+    <message>
+        <source>加速度の跳び (deg/deg²)</source>
+        <translation>Acceleration jump (deg/deg²)</translation>
+    </message>
+    <message>
+        <source>揺動角の跳び (°)</source>
+        <translation>Swing jump (°)</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -590,6 +606,60 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     <message>
         <source>STL メッシュ (*.stl)</source>
         <translation>STL mesh (*.stl)</translation>
+    </message>
+    <message>
+        <source>従節</source>
+        <translation>Follower</translation>
+    </message>
+    <message>
+        <source>直動</source>
+        <translation>Translating</translation>
+    </message>
+    <message>
+        <source>揺動</source>
+        <translation>Oscillating</translation>
+    </message>
+    <message>
+        <source>揺動中心距離</source>
+        <translation>Pivot distance</translation>
+    </message>
+    <message>
+        <source>腕の長さ</source>
+        <translation>Arm length</translation>
+    </message>
+    <message>
+        <source>面のオフセット</source>
+        <translation>Face offset</translation>
+    </message>
+    <message>
+        <source>揺動中心の側</source>
+        <translation>Pivot side</translation>
+    </message>
+    <message>
+        <source>+1: 従節の下のカム面が揺動中心へ向かって動きます。
+−1: 揺動中心から遠ざかる向きに動きます。</source>
+        <translation>+1: the cam&apos;s surface under the follower moves toward the pivot.
+−1: it moves away from the pivot.</translation>
+    </message>
+    <message>
+        <source>揺動従節の動力学</source>
+        <translation>Oscillating follower dynamics</translation>
+    </message>
+    <message>
+        <source>慣性モーメント J</source>
+        <translation>Moment of inertia J</translation>
+    </message>
+    <message>
+        <source>ねじりばね定数 k</source>
+        <translation>Torsion spring k</translation>
+    </message>
+    <message>
+        <source>初期トルク T0</source>
+        <translation>Preload torque T0</translation>
+    </message>
+    <message>
+        <source>負荷トルク T_ext</source>
+        <translation>Load torque T_ext</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1330,34 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     <message>
         <source>ハブには直径と長さの両方を入れてください (なしは 0 と 0)。</source>
         <translation>Give the hub both a diameter and a length (0 and 0 for none).</translation>
+    </message>
+    <message>
+        <source>揺動中心距離 a は 0 mm より大きい値を入力してください。</source>
+        <translation>Please enter a pivot distance a greater than 0 mm.</translation>
+    </message>
+    <message>
+        <source>腕の長さ L は 0 mm より大きい値を入力してください。</source>
+        <translation>Please enter an arm length L greater than 0 mm.</translation>
+    </message>
+    <message>
+        <source>面のオフセット e は有限の値を入力してください。</source>
+        <translation>Please enter a finite face offset e.</translation>
+    </message>
+    <message>
+        <source>Rg + e = %1 mm は 0 mm より大きく揺動中心距離 a = %2 mm より小さくしてください (面が基礎円に接しません)。</source>
+        <translation>Rg + e = %1 mm must be greater than 0 mm and less than the pivot distance a = %2 mm (the face cannot touch the base circle).</translation>
+    </message>
+    <message>
+        <source>Rg + Rr = %1 mm は |a − L| = %2 mm より大きく a + L = %3 mm より小さくしてください (腕が基礎円に届きません)。</source>
+        <translation>Rg + Rr = %1 mm must be greater than |a − L| = %2 mm and less than a + L = %3 mm (the arm cannot reach the base circle).</translation>
+    </message>
+    <message>
+        <source>揺動角 %1° で腕の角度が %2° になり、0° から %3° の範囲を外れます。</source>
+        <translation>The swing %1° turns the arm to %2°, outside 0° to %3°.</translation>
+    </message>
+    <message>
+        <source>慣性モーメントは 0 kg·m² より大きい値を入力してください。</source>
+        <translation>Please enter a moment of inertia greater than 0 kg·m².</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,16 @@ TEST_F(CamParam, LettersAreRefusedOnOkAndOnAFollowerClick) {
 
 // ---- the values refused ---------------------------------------------------------------
 
+// OK: whether the dialog stays, the focus and the widget of `fieldId` (0: none); then Cancel
+// if it stayed.
+void OkThenCancel(QWidget* dlg, int fieldId, bool& open, QWidget*& focus, QWidget*& field) {
+    Click(Button(dlg, IDOK));
+    open = testsupport::StillOpen(dlg);
+    focus = dlg->focusWidget();
+    if (fieldId != 0) field = Edit(dlg, fieldId);
+    if (open) Click(Button(dlg, IDCANCEL));
+}
+
 struct RefusalCase {
     const char* name;
     const char* rg;
@@ -253,11 +263,7 @@ TEST_P(CamParamRefusal, NamesTheFieldAndItsRange) {
         TypeInto(Edit(dlg, IDC_CAM_OFFSET), c.c);
         if (c.flat) Click(Button(dlg, IDC_CAM_FLAT_FACED));
         app.shown.clear();
-        Click(Button(dlg, IDOK));
-        open = testsupport::StillOpen(dlg);
-        focus = dlg->focusWidget();
-        if (c.field != 0) field = Edit(dlg, c.field);
-        if (open) Click(Button(dlg, IDCANCEL));
+        OkThenCancel(dlg, c.field, open, focus, field);
     });
     if (c.field == 0) {
         EXPECT_FALSE(open);
@@ -354,5 +360,128 @@ TEST_F(CamParam, CamParametersCancelledChangeNothing) {
     EXPECT_EQ(Model().Display.Theta, 77.0);
     EXPECT_FALSE(app.doc->IsModified());
 }
+
+// ---- an oscillating follower ----------------------------------------------------------
+
+namespace oscillating {
+
+struct ArmEntry {
+    const char* name;
+    bool flat;
+    const char *rg, *rr, *a, *l, *e;
+    double swing;        // the table's largest swing, degrees
+    int field;           // that keeps the focus; 0: accepted
+    const char* message; // naming the value
+};
+
+// Rg 40, Rr 10 on an arm a 90, L 70 reaches: 50 lies in (20, 160). Rg + e against a 90 for
+// the face, psi0 = asin((Rg + e) / a).
+const ArmEntry kArms[] = {
+    {"Roller", false, "40", "10", "90", "70", "0", 10, 0, ""},
+    {"FlatFace", true, "40", "10", "90", "70", "5", 10, 0, ""},
+    {"NoPivotDistance", false, "40", "10", "0", "70", "0", 10, IDC_CAM_PIVOT_DISTANCE,
+     "揺動中心距離 a は 0 mm より大きい値を入力してください。"},
+    {"NoArm", false, "40", "10", "90", "-3", "0", 10, IDC_CAM_ARM_LENGTH,
+     "腕の長さ L は 0 mm より大きい値を入力してください。"},
+    {"ArmTooShort", false, "40", "10", "90", "30", "0", 10, IDC_CAM_ARM_LENGTH,
+     "Rg + Rr = 50 mm は |a − L| = 60 mm より大きく a + L = 120 mm より小さくしてください "
+     "(腕が基礎円に届きません)。"},
+    {"FaceBeyondThePivot", true, "40", "10", "90", "70", "50", 10, IDC_CAM_FACE_OFFSET,
+     "Rg + e = 90 mm は 0 mm より大きく揺動中心距離 a = 90 mm より小さくしてください "
+     "(面が基礎円に接しません)。"},
+    // psi0 = asin(45 / 90) = 30 degrees; a swing of 70 takes the face to 100.
+    {"FaceSwungPastSquare", true, "40", "10", "90", "70", "5", 70, IDC_CAM_FACE_OFFSET,
+     "揺動角 70° で腕の角度が 100° になり、0° から 90° の範囲を外れます。"},
+};
+
+class CamParamArm : public testsupport::FourRowCamTest,
+                    public ::testing::WithParamInterface<ArmEntry> {};
+
+TEST_P(CamParamArm, TakenOrRefusedNamingTheValue) {
+    const ArmEntry& c = GetParam();
+    Model().LiftTable[0].Lift = Model().LiftTable[1].Lift = c.swing;
+    Model().CloseTurn();
+    const StoredDesign before = StoredDesign::Of(Model());
+    bool open = false, offsetGreyed = false, armUsed = false, faceUsed = false;
+    QWidget *focus = nullptr, *field = nullptr;
+    app.RunDialog(ID_CAM_PARAMETERS, [&](QWidget* dlg) {
+        EXPECT_FALSE(Edit(dlg, IDC_CAM_PIVOT_DISTANCE)->isEnabled());
+        Click(Button(dlg, IDC_CAM_OSCILLATING));
+        if (c.flat) Click(Button(dlg, IDC_CAM_FLAT_FACED));
+        offsetGreyed = !Edit(dlg, IDC_CAM_OFFSET)->isEnabled();
+        armUsed = Edit(dlg, IDC_CAM_ARM_LENGTH)->isEnabled();
+        faceUsed = Edit(dlg, IDC_CAM_FACE_OFFSET)->isEnabled();
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), c.rg);
+        if (!c.flat) TypeInto(Edit(dlg, IDC_CAM_ROLLER_RADIUS), c.rr);
+        TypeInto(Edit(dlg, IDC_CAM_PIVOT_DISTANCE), c.a);
+        if (!c.flat) TypeInto(Edit(dlg, IDC_CAM_ARM_LENGTH), c.l);
+        if (c.flat) TypeInto(Edit(dlg, IDC_CAM_FACE_OFFSET), c.e);
+        Click(Button(dlg, IDC_CAM_SIDE_AWAY));
+        app.shown.clear();
+        OkThenCancel(dlg, c.field, open, focus, field);
+    });
+    EXPECT_TRUE(offsetGreyed);
+    EXPECT_EQ(armUsed, !c.flat);
+    EXPECT_EQ(faceUsed, c.flat);
+    if (c.field != 0) {
+        EXPECT_TRUE(open);
+        EXPECT_EQ(app.shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(focus, field);
+        EXPECT_TRUE(StoredDesign::Of(Model()) == before);
+        EXPECT_FALSE(app.doc->IsModified());
+        return;
+    }
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(app.shown.empty());
+    EXPECT_EQ(Model().Follower, c.flat ? OscillatingFlat : OscillatingRoller);
+    EXPECT_EQ(Model().Rg, std::stod(c.rg));
+    EXPECT_EQ(Model().Arm.PivotDistance, std::stod(c.a));
+    EXPECT_EQ(c.flat ? Model().Arm.FaceOffset : Model().Arm.ArmLength,
+              std::stod(c.flat ? c.e : c.l));
+    EXPECT_EQ(Model().Arm.PivotSide, -1);
+    EXPECT_FALSE(Model().Profile.ProfileTable.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, CamParamArm, ::testing::ValuesIn(kArms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In place on a design with a file: it keeps its name, and the whole change (family, arm,
+// radii) is one step that one undo takes back.
+TEST_F(CamParam, AnArmEnteredInPlaceKeepsTheNameAndUndoesInOneStep) {
+    const std::string cam = app.dir / "cam.txt";
+    ASSERT_TRUE(testsupport::WriteFile(cam, testsupport::ReadFile(std::string(LOBRIX_SOURCE_DIR) +
+                                                                  "/examples/cycloid-roller.txt")));
+    ASSERT_NE(app.app->OpenDocumentFile(cam), nullptr);
+    const StoredDesign opened = StoredDesign::Of(Model());
+    Run(ID_CAM_PARAMETERS, [&](QWidget* dlg) {
+        Click(Button(dlg, IDC_CAM_OSCILLATING));
+        TypeInto(Edit(dlg, IDC_CAM_BASE_RADIUS), "40");
+        TypeInto(Edit(dlg, IDC_CAM_ROLLER_RADIUS), "10");
+        TypeInto(Edit(dlg, IDC_CAM_PIVOT_DISTANCE), "90");
+        TypeInto(Edit(dlg, IDC_CAM_ARM_LENGTH), "70");
+        Click(Button(dlg, IDOK));
+    });
+    EXPECT_EQ(Model().Follower, OscillatingRoller);
+    EXPECT_EQ(Model().Arm.PivotSide, 1);
+    EXPECT_EQ(app.doc->GetPathName(), cam);
+    EXPECT_EQ(app.frame->GetWindowText(), "cam.txt* - Lobrix");
+    // Opened again, the dialog shows the arm.
+    bool oscillating = false, toward = false;
+    std::string a;
+    Run(ID_CAM_PARAMETERS, [&](QWidget* dlg) {
+        oscillating = Button(dlg, IDC_CAM_OSCILLATING)->isChecked();
+        toward = Button(dlg, IDC_CAM_SIDE_TOWARD)->isChecked();
+        a = testsupport::TextOf(Edit(dlg, IDC_CAM_PIVOT_DISTANCE));
+        Click(Button(dlg, IDCANCEL));
+    });
+    EXPECT_TRUE(oscillating);
+    EXPECT_TRUE(toward);
+    EXPECT_EQ(a, "90");
+    EXPECT_TRUE(app.frame->RouteCommand(ID_EDIT_UNDO));
+    EXPECT_TRUE(StoredDesign::Of(Model()) == opened);
+    EXPECT_EQ(app.frame->GetWindowText(), "cam.txt - Lobrix");
+}
+
+} // namespace oscillating
 
 } // namespace

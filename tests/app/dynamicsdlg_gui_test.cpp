@@ -203,4 +203,45 @@ TEST_F(Dynamics, DesignCheckLinesShowTheJumpOrADamagedBlock) {
     EXPECT_FALSE(HasLine(lines, "固有振動数", false));
 }
 
+// An oscillating design: the arm's fields (J about the pivot, torques), its inertia stored in
+// place of a mass and refused at 0 kg m^2 naming its unit.
+TEST_F(Dynamics, AnArmShowsItsOwnFields) {
+    Model().Rg = 40;
+    Model().Rr = 10;
+    Model().Follower = FollowerKind::OscillatingRoller;
+    Model().Arm = {90.0, 70.0, 0.0, 1};
+    app.doc->Recalculate(false);
+    const auto edit = [](QWidget* dlg, int id) {
+        return testsupport::DlgEdit(dlg, IDD_DYNAMICS_ARM, id);
+    };
+    std::string caption;
+    std::vector<std::string> refused;
+    Run([&](QWidget* dlg) {
+        caption = dlg->windowTitle().toStdString();
+        EXPECT_EQ(dlg->findChildren<QLineEdit*>().size(), 5u);
+        testsupport::Click(testsupport::DlgButton(dlg, IDD_DYNAMICS_ARM, IDC_DYNAMICS_ON));
+        TypeInto(edit(dlg, IDC_DYNAMICS_INERTIA), "0");
+        app.shown.clear();
+        Click(testsupport::DlgButton(dlg, IDD_DYNAMICS_ARM, IDOK));
+        refused = app.shown;
+        for (auto [id, text] : {std::pair{IDC_DYNAMICS_INERTIA, "0.02"},
+                                {IDC_DYNAMICS_SPRING, "4.5"},
+                                {IDC_DYNAMICS_PRELOAD, "1.5"},
+                                {IDC_DYNAMICS_DAMPING, "0.1"},
+                                {IDC_DYNAMICS_LOAD, "0.25"}})
+            TypeInto(edit(dlg, id), text);
+        Click(testsupport::DlgButton(dlg, IDD_DYNAMICS_ARM, IDOK));
+    });
+    EXPECT_EQ(caption, "揺動従節の動力学");
+    EXPECT_EQ(refused, std::vector<std::string>{
+                           "慣性モーメントは 0 kg·m² より大きい値を入力してください。"});
+    ASSERT_TRUE(Model().Dynamics);
+    EXPECT_EQ(Model().Dynamics->Inertia, 0.02);
+    EXPECT_EQ(Model().Dynamics->Mass, 0.0);
+    EXPECT_EQ(Model().Dynamics->Spring, 4.5);
+    EXPECT_EQ(Model().Dynamics->Preload, 1.5);
+    EXPECT_EQ(Model().Dynamics->Damping, 0.1);
+    EXPECT_EQ(Model().Dynamics->Load, 0.25);
+}
+
 } // namespace

@@ -224,6 +224,17 @@ TEST_F(MainFrame, SetStatusValuesFillsTheThreePanes) {
     EXPECT_EQ(bar.GetPaneText(3), " ψ=1000.0");
 }
 
+// An oscillating follower's lift is its swing: φ in degrees, with the unit.
+TEST_F(MainFrame, AnArmsSwingShowsInDegrees) {
+    app.frame->SetStatusValues(45.0, 5.0, -12.25, true);
+    platform::StatusBar& bar = app.frame->GetStatusBar();
+    EXPECT_EQ(bar.GetPaneText(1), " θ= 45.0");
+    EXPECT_EQ(bar.GetPaneText(2), " φ=  5.0°");
+    EXPECT_EQ(bar.GetPaneText(3), " ψ=-12.2");
+    app.frame->SetStatusValues(45.0, 5.0, -12.25, false);
+    EXPECT_EQ(bar.GetPaneText(2), " y =  5.0");
+}
+
 TEST_F(MainFrame, HidingAndShowingTheStatusBarKeepsTheValues) {
     app.frame->SetStatusValues(12.3, 4.5, 6.7);
     ASSERT_TRUE(app.frame->RouteCommand(ID_VIEW_STATUS_BAR));

@@ -71,11 +71,11 @@ check "the displacement strip rises" test "$(strip_black)" -gt $((FLAT_STRIP + 3
 echo "red pixels $RED_100, strip black $FLAT_STRIP -> $(strip_black)"
 check "no message about the table" no_window "^Lobrix$"
 
-# The cam parameter dialog: Rg (edit at 80, 10, 25 x 12 of 129 x 119 units) becomes 60.
+# The cam parameter dialog: Rg (edit at 80, 10, 25 x 12 of 280 x 119 units) becomes 60.
 press "$W" alt+f n
 check "the cam parameter dialog comes up" wait_for 10 has_window "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$"
 P=$(window_named "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$")
-set_field "$P" 80 10 25 12 129 119 60
+set_field "$P" 80 10 25 12 280 119 60
 press "$P" Return
 check "OK closes it" wait_for 10 no_window "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$"
 smaller_cam() {

@@ -21,11 +21,11 @@ RED_100=$(red)
 
 # 編集: 元に戻す and やり直し are greyed, so the keys start on 変位曲線設定; カム設定 is
 # three below it (after 動力学設定 and 接触応力設定). Its Rg box is at (80, 10), 25 x 12 of
-# 129 x 119 units.
+# 280 x 119 units.
 press "$W" alt+e Down Down Down Return
 check "カム設定 brings up the cam parameter dialog" wait_for 10 has_window "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$"
 P=$(window_named "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$")
-set_field "$P" 80 10 25 12 129 119 60
+set_field "$P" 80 10 25 12 280 119 60
 press "$P" Return
 check "OK closes it" wait_for 10 no_window "^ｶﾑのﾊﾟﾗﾒｰﾀ設定$"
 check "the design keeps its name, marked unsaved" wait_for 10 has_window "^cam.txt\* - Lobrix$"

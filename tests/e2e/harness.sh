@@ -132,6 +132,21 @@ editor_ok() {
     check "OK closes the editor" wait_for 10 no_window "^変位曲線設定$"
 }
 
+# export_dxf WINDOW PATH: ﾌｧｲﾙ → エクスポート…, the options taken with Enter, PATH typed into
+# the save dialog; checks that both come up and that the file is written.
+export_dxf() {
+    press "$1" alt+f e
+    check "the export options come up" wait_for 10 has_window "^エクスポートの設定$"
+    press "$(window_named "^エクスポートの設定$")" Return
+    check "then the save dialog" wait_for 10 has_window "^エクスポート$"
+    local d
+    d=$(window_named "^エクスポート$")
+    press "$d" ctrl+a
+    type_in "$d" "$2"
+    press "$d" Return
+    check "the export is written" wait_for 10 test -s "$2"
+}
+
 # wait_for SECONDS command...: retries the command until it succeeds or time is up.
 wait_for() {
     local limit=$1; shift

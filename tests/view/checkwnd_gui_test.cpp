@@ -266,6 +266,47 @@ TEST_F(CheckWindow, DiagramCurvesFromBothMenus) {
     EXPECT_EQ(peaks[4], "ψ " + cnum::Fixed(pressure, 1) + "° (上限 ±30°)");
 }
 
+// An oscillating design's swing in degrees: the tables' headers and the diagram's peaks, the
+// cycloid's largest velocity 2 h / beta = 2 * 20 / 120 deg/deg; back on a translating
+// follower, mm again.
+TEST_F(CheckWindow, AnArmsSwingInItsUnits) {
+    CLobrix& m = app.doc->Lobrix;
+    m.Rg = 40;
+    m.Rr = 10;
+    m.Follower = FollowerKind::OscillatingRoller;
+    m.Arm = {90.0, 70.0, 0.0, 1};
+    m.LiftTable = {{120, 20, Cycloid}, {180, 20, Cycloid}, {300, 0, Cycloid}, {360, 0, Cycloid}};
+    app.doc->Recalculate(false);
+    app.Settle();
+    app.frame->RouteCommand(ID_CHECK_WINDOW);
+    const auto headers = [&](const char* name) {
+        std::vector<std::string> out;
+        const auto* table = Window()->findChild<QTableWidget*>(name);
+        for (int c = 0; table != nullptr && c < table->columnCount(); ++c)
+            out.push_back(table->horizontalHeaderItem(c)->text().replace('\n', ' ').toStdString());
+        return out;
+    };
+    EXPECT_EQ(headers("segments"),
+              (std::vector<std::string>{"区間", "曲線", "揺動角 (°)", "|v| (deg/deg)",
+                                        "|a| (deg/deg²)", "|j| (deg/deg³)", "|v| (deg/s)",
+                                        "|a| (deg/s²)", "|j| (deg/s³)"}));
+    EXPECT_EQ(headers("joints"),
+              (std::vector<std::string>{"角度", "速度の跳び (deg/deg)", "加速度の跳び (deg/deg²)",
+                                        "揺動角の跳び (°)", "連続性"}));
+    app.frame->RouteCommand(ID_FIGURE_JERK);
+    const std::vector<std::string> peaks = app.frame->GetFigWnd()->PeakLines();
+    ASSERT_GE(peaks.size(), 2u);
+    EXPECT_EQ(peaks[0], "y 20.000 °");
+    EXPECT_EQ(peaks[1], "v " + cnum::General(2 * 20 / 120.0, 4) + " deg/deg");
+
+    m.Follower = FollowerKind::RollerOrKnife;
+    app.doc->Recalculate(false);
+    app.Settle();
+    EXPECT_EQ(headers("segments")[2], "リフト (mm)");
+    EXPECT_EQ(headers("joints")[3], "リフトの跳び (mm)");
+    EXPECT_EQ(app.frame->GetFigWnd()->PeakLines()[0], "y 20.000 mm");
+}
+
 // The report in English: the window made once English is installed (as at start-up), its
 // summary, tables and heading, the status message and the diagram's peaks say nothing in
 // Japanese, first for the undercut cam, then for one with every other finding too.

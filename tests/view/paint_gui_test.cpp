@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using testsupport::kRed;
@@ -181,6 +182,47 @@ TEST_F(ViewPaint, PaintPutsAngleLiftAndPressureIntoTheStatusBar) {
     app.Settle();
     EXPECT_EQ(bar.GetPaneText(1), " θ= 90.0");
     EXPECT_EQ(bar.GetPaneText(2), " y = 10.0");
+}
+
+// An oscillating roller on the screen: the pivot level with the cam centre at a, the roller
+// at L from it, the arm turned up from the pivot's line to the centre by the triangle's psi0
+// (law of cosines) plus the swing: at 90 degrees half the cycloid's 20, and the status bar
+// says so in degrees.
+TEST_F(ViewPaint, AnArmSwingsWithTheCam) {
+    CLobrix& m = Model();
+    m.Rg = 40;
+    m.Rr = 10;
+    m.Follower = FollowerKind::OscillatingRoller;
+    m.Arm = {90.0, 70.0, 0.0, 1};
+    app.doc->Recalculate(false);
+    const double psi0 = std::acos((90.0 * 90 + 70 * 70 - 50 * 50) / (2 * 90.0 * 70));
+    const double deg = 3.141592653589793 / 180;
+    const auto near = [&](double x, double y, platform::ColorRef c) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (PixelAt(static_cast<int>(std::lround(x)) + dx,
+                            static_cast<int>(std::lround(y)) + dy) == c)
+                    return true;
+        return false;
+    };
+    constexpr platform::ColorRef kGreen = 0x008000, kArmBlue = platform::RGB(0, 0, 255);
+    for (double theta : {0.0, 90.0}) {
+        SCOPED_TRACE(theta);
+        m.SetAngle(theta);
+        app.view->InvalidateRect(true);
+        app.Settle();
+        const double s = m.Display.CamScale;
+        const double cx = m.Display.CentreX, cy = m.Display.CentreY;
+        const double psi = psi0 + (theta == 0 ? 0 : 10) * deg;
+        const double px = cx + 90 * s, rx = px - 70 * s * std::cos(psi),
+                     ry = cy - 70 * s * std::sin(psi);
+        EXPECT_TRUE(near(px + 4, cy, kGreen)) << "the pivot's circle";
+        EXPECT_TRUE(near(px - 4, cy, kGreen)) << "the pivot's circle";
+        EXPECT_TRUE(near(rx + 10 * s, ry, kGreen)) << "the roller's right";
+        EXPECT_TRUE(near(rx, ry - 10 * s, kGreen)) << "the roller's top";
+        EXPECT_TRUE(near((px + rx) / 2, (cy + ry) / 2, kArmBlue)) << "the arm";
+    }
+    EXPECT_EQ(app.frame->GetStatusBar().GetPaneText(2), " φ= 10.0°");
 }
 
 } // namespace
