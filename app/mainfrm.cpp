@@ -11,6 +11,8 @@
 #include "res/commands.h"
 #include "res/resource.h"
 #include "view/checkwnd.h"
+#include "view/lobrixview.h"
+#include "view/plotswnd.h"
 
 #include <QToolBar>
 #include <QWidget>
@@ -25,6 +27,11 @@ CMainFrame::CMainFrame() {
         ID_CHECK_WINDOW, [this] { OnCheckWindow(); },
         [this](platform::CmdUI& ui) {
             ui.SetCheck(checkWnd_ != nullptr && checkWnd_->IsVisible() ? 1 : 0);
+        });
+    AddCommand(
+        ID_PLOTS_WINDOW, [this] { OnPlotsWindow(); },
+        [this](platform::CmdUI& ui) {
+            ui.SetCheck(plotsWnd_ != nullptr && plotsWnd_->IsVisible() ? 1 : 0);
         });
     AddCommand(
         ID_FIGURE_WINDOW, [this] { OnFigureWindow(); },
@@ -131,6 +138,12 @@ void CMainFrame::ReopenWindows() {
             reopened = true;
         }
     }
+    if (LoadWindowPlace(*profile, kPlotsPlace).open) {
+        if (CPlotsWnd* plots = GetPlotsWnd()) {
+            plots->Show();
+            reopened = true;
+        }
+    }
     // The main window keeps the focus; the others stay above it.
     if (reopened && GetWidget() != nullptr) GetWidget()->activateWindow();
 }
@@ -144,11 +157,14 @@ void CMainFrame::SaveWindowPlaces() {
         SaveWindowPlace(*profile, kDiagramPlace, *figWnd_->GetWidget(), figWnd_->IsWindowVisible());
     if (checkWnd_ != nullptr && checkWnd_->GetWidget() != nullptr)
         SaveWindowPlace(*profile, kCheckPlace, *checkWnd_->GetWidget(), checkWnd_->IsVisible());
+    if (plotsWnd_ != nullptr && plotsWnd_->GetWidget() != nullptr)
+        SaveWindowPlace(*profile, kPlotsPlace, *plotsWnd_->GetWidget(), plotsWnd_->IsVisible());
 }
 
 void CMainFrame::OnDestroy() {
     SaveWindowPlaces();
     checkWnd_.reset();
+    plotsWnd_.reset();
     if (figWnd_ != nullptr) figWnd_->DestroyWindow();
     platform::FrameWindow::OnDestroy();
 }
@@ -196,8 +212,42 @@ void CMainFrame::OnCheckWindow() {
         check->Show();
 }
 
+// Beside the main window, as tall as the screen leaves room for (within 480 and 760).
+CPlotsWnd* CMainFrame::GetPlotsWnd() {
+    if (plotsWnd_ != nullptr || GetWidget() == nullptr) return plotsWnd_.get();
+    plotsWnd_ = std::make_unique<CPlotsWnd>(GetWidget(), AppProfile());
+    plotsWnd_->SetAngleChosen([this](double t) { TurnCamTo(t); });
+    plotsWnd_->SetDocument(dynamic_cast<CLobrixDoc*>(GetActiveDocument()));
+    if (QWidget* w = plotsWnd_->GetWidget()) {
+        const platform::Rect main = GetWindowRect();
+        const int screenW = platform::GetSystemMetrics(platform::Metric::CXScreen);
+        const int screenH = platform::GetSystemMetrics(platform::Metric::CYScreen);
+        const int width = 780, height = std::clamp(screenH - main.top - 40, 480, 760);
+        const int x = std::max(0, std::min(main.left + 40, screenW - width));
+        const int y = std::max(0, std::min(main.top + 40, screenH - height));
+        w->setGeometry(x, y, width, height);
+        if (platform::Profile* profile = AppProfile())
+            RestoreWindowPlace(LoadWindowPlace(*profile, kPlotsPlace), *w);
+    }
+    return plotsWnd_.get();
+}
+
+void CMainFrame::OnPlotsWindow() {
+    CPlotsWnd* plots = GetPlotsWnd();
+    if (plots == nullptr) return;
+    if (plots->IsVisible())
+        plots->Hide();
+    else
+        plots->Show();
+}
+
+void CMainFrame::TurnCamTo(double thetaDeg) {
+    if (auto* view = dynamic_cast<CLobrixView*>(GetActiveView())) view->TurnTo(thetaDeg);
+}
+
 void CMainFrame::ShowDesignCheck(CLobrixDoc* doc) {
     if (checkWnd_ != nullptr) checkWnd_->SetDocument(doc);
+    if (plotsWnd_ != nullptr) plotsWnd_->SetDocument(doc);
     SetIdleText(doc != nullptr ? CheckStatusText(doc->DesignCheck) : std::string());
 }
 
@@ -206,6 +256,7 @@ void CMainFrame::OnPressureLimitChanged() {
     auto* doc = dynamic_cast<CLobrixDoc*>(GetActiveDocument());
     if (doc == nullptr) return;
     SetIdleText(CheckStatusText(doc->DesignCheck));
+    if (plotsWnd_ != nullptr) plotsWnd_->SetDocument(doc);
     if (figWnd_ != nullptr) {
         figWnd_->UpdateScales();
         figWnd_->InvalidateRect(true);
@@ -220,6 +271,7 @@ void CMainFrame::SetStatusValues(double theta, double lift, double pressure) {
     const std::array<double, 3> values = {theta, lift, pressure};
     for (std::size_t i = 0; i < values.size(); ++i)
         statusBar_.SetPaneText(static_cast<int>(i) + 1, PaneText(paneFormats_[i], values[i]));
+    if (plotsWnd_ != nullptr) plotsWnd_->SetCursorAngle(theta);
 }
 
 std::string CMainFrame::PaneText(std::string_view format, double value) {

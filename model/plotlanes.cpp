@@ -60,79 +60,77 @@ std::string LiftUnit(const CLobrix&) {
 const std::vector<PlotLaneDef>& PlotLanes() {
     static const std::vector<PlotLaneDef> lanes = {
         {"Lift",
-         LOBRIX_TRANSLATE_NOOP("Plots", "変位"),
+         plot_text::Lift,
          [](const CLobrix& cam) { return LiftUnit(cam); },
-         {{LOBRIX_TRANSLATE_NOOP("Plots", "変位"),
-           [](const PlotContext&, const MotionJerk& m) { return m.y; }}},
+         {{plot_text::Lift, [](const PlotContext&, const MotionJerk& m) { return m.y; }}},
          NoLines,
          Always,
          NoClip},
         {"Velocity",
-         LOBRIX_TRANSLATE_NOOP("Plots", "速度"),
+         plot_text::Velocity,
          [](const CLobrix& cam) { return Derived(cam, "/°"); },
-         {{LOBRIX_TRANSLATE_NOOP("Plots", "速度"),
+         {{plot_text::Velocity,
            [](const PlotContext&, const MotionJerk& m) { return PerDegree(m.v, 1); }}},
          NoLines,
          Always,
          NoClip},
         {"Acceleration",
-         LOBRIX_TRANSLATE_NOOP("Plots", "加速度"),
+         plot_text::Acceleration,
          [](const CLobrix& cam) { return Derived(cam, "/°²"); },
-         {{LOBRIX_TRANSLATE_NOOP("Plots", "加速度"),
+         {{plot_text::Acceleration,
            [](const PlotContext&, const MotionJerk& m) { return PerDegree(m.a, 2); }}},
          NoLines,
          Always,
          NoClip},
         {"Jerk",
-         LOBRIX_TRANSLATE_NOOP("Plots", "躍度"),
+         plot_text::Jerk,
          [](const CLobrix& cam) { return Derived(cam, "/°³"); },
-         {{LOBRIX_TRANSLATE_NOOP("Plots", "躍度"),
+         {{plot_text::Jerk,
            [](const PlotContext&, const MotionJerk& m) { return JerkPerDeg3(m); }}},
          NoLines,
          Always,
          NoClip},
         {"Pressure",
-         LOBRIX_TRANSLATE_NOOP("Plots", "圧力角"),
+         plot_text::Pressure,
          [](const CLobrix&) { return std::string("°"); },
-         {{LOBRIX_TRANSLATE_NOOP("Plots", "圧力角"),
+         {{plot_text::Pressure,
            [](const PlotContext& ctx, const MotionJerk& m) {
                return PressureAngleFor(*ctx.cam, MotionOf(m));
            }}},
          [](const PlotContext& ctx) {
-             return std::vector<PlotLine>{
-                 {LOBRIX_TRANSLATE_NOOP("Plots", "上限 +%1"), ctx.pressureLimit},
-                 {LOBRIX_TRANSLATE_NOOP("Plots", "上限 −%1"), -ctx.pressureLimit}};
+             return std::vector<PlotLine>{{plot_text::UpperLimit, ctx.pressureLimit, true},
+                                          {plot_text::LowerLimit, -ctx.pressureLimit, true}};
          },
          Always,
          NoClip},
         {"Radius",
-         LOBRIX_TRANSLATE_NOOP("Plots", "曲率半径"),
+         plot_text::Radius,
          [](const CLobrix&) { return std::string("mm"); },
-         {{LOBRIX_TRANSLATE_NOOP("Plots", "ピッチ曲線"),
+         {{plot_text::Pitch,
            [](const PlotContext& ctx, const MotionJerk& m) {
                return PitchRadiusFor(*ctx.cam, MotionOf(m));
            }},
-          {LOBRIX_TRANSLATE_NOOP("Plots", "輪郭"),
+          {plot_text::Contour,
            [](const PlotContext& ctx, const MotionJerk& m) {
                return ContourRadiusFor(*ctx.cam, MotionOf(m));
            }}},
          [](const PlotContext& ctx) {
              if (!HasRoller(*ctx.cam)) return std::vector<PlotLine>{};
              return std::vector<PlotLine>{
-                 {LOBRIX_TRANSLATE_NOOP("Plots", "Rr %1"), ctx.cam->Rr},
-                 {LOBRIX_TRANSLATE_NOOP("Plots", "2 × Rr %1"), kRadiusRollerFactor * ctx.cam->Rr}};
+                 {plot_text::RollerLine, ctx.cam->Rr},
+                 {plot_text::RollerFactorLine, kRadiusRollerFactor * ctx.cam->Rr}};
          },
          Always,
          RadiusClip},
         {"ContactForce",
-         LOBRIX_TRANSLATE_NOOP("Plots", "接触力"),
+         plot_text::ContactForce,
          [](const CLobrix&) { return std::string("N"); },
-         {{LOBRIX_TRANSLATE_NOOP("Plots", "接触力"),
+         {{plot_text::ContactForce,
            [](const PlotContext& ctx, const MotionJerk& m) {
                return ContactForce(*ctx.cam->Dynamics, MotionOf(m), Omega(*ctx.cam));
            }}},
          [](const PlotContext&) {
-             return std::vector<PlotLine>{{LOBRIX_TRANSLATE_NOOP("Plots", "0 N"), 0.0}};
+             return std::vector<PlotLine>{{plot_text::ZeroLine, 0.0}};
          },
          HasDynamics,
          NoClip},
@@ -175,8 +173,18 @@ PlotCurve SampleCurve(const PlotLaneDef& lane, const PlotCurveDef& curve, const 
 
     const std::vector<TurnPiece> pieces = TurnPieces(cam.LiftTable);
     for (const TurnPiece& p : pieces) {
-        // The joint at the piece's start, as MotionAt joins it.
-        mark(p.from, CurveValueAt(curve, ctx, p.from));
+        // The joint at the piece's start, as MotionAt joins it: a mark where it is infinite;
+        // between the two one-sided limits its own value where it lies outside them (the
+        // corner of a pitch curve has no radius), else the left limit again, so that every
+        // curve has a point there and all share one list of angles.
+        const double joint = CurveValueAt(curve, ctx, p.from);
+        mark(p.from, joint);
+        if (&p != &pieces.front()) {
+            const double left = out.points.back().v;
+            const double right = curve.value(ctx, InsidePiece(p, p.from));
+            const bool outside = joint < std::min(left, right) || joint > std::max(left, right);
+            out.points.push_back({p.from, IsInfinite(joint) ? Nan : outside ? hold(joint) : left});
+        }
         // A constant acceleration turns over in its middle: an infinite jerk there, and the
         // two halves end on their own sides of the step.
         const double mid = 0.5 * (p.from + p.to);

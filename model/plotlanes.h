@@ -13,6 +13,24 @@
 #include <string>
 #include <vector>
 
+// The lanes' texts, for Tr("Plots", text); here, where lupdate reads them.
+namespace plot_text {
+inline constexpr const char* ZeroLine = LOBRIX_TRANSLATE_NOOP("Plots", "0 N");
+inline constexpr const char* RollerFactorLine = LOBRIX_TRANSLATE_NOOP("Plots", "2 × Rr %1");
+inline constexpr const char* RollerLine = LOBRIX_TRANSLATE_NOOP("Plots", "Rr %1");
+inline constexpr const char* Pitch = LOBRIX_TRANSLATE_NOOP("Plots", "ピッチ曲線");
+inline constexpr const char* UpperLimit = LOBRIX_TRANSLATE_NOOP("Plots", "上限 +%1");
+inline constexpr const char* LowerLimit = LOBRIX_TRANSLATE_NOOP("Plots", "上限 −%1");
+inline constexpr const char* Acceleration = LOBRIX_TRANSLATE_NOOP("Plots", "加速度");
+inline constexpr const char* Pressure = LOBRIX_TRANSLATE_NOOP("Plots", "圧力角");
+inline constexpr const char* Lift = LOBRIX_TRANSLATE_NOOP("Plots", "変位");
+inline constexpr const char* ContactForce = LOBRIX_TRANSLATE_NOOP("Plots", "接触力");
+inline constexpr const char* Radius = LOBRIX_TRANSLATE_NOOP("Plots", "曲率半径");
+inline constexpr const char* Jerk = LOBRIX_TRANSLATE_NOOP("Plots", "躍度");
+inline constexpr const char* Contour = LOBRIX_TRANSLATE_NOOP("Plots", "輪郭");
+inline constexpr const char* Velocity = LOBRIX_TRANSLATE_NOOP("Plots", "速度");
+} // namespace plot_text
+
 // What a lane's values are computed from besides the motion.
 struct PlotContext {
     const CLobrix* cam = nullptr;
@@ -26,8 +44,9 @@ struct PlotCurveDef {
 
 // A horizontal line of a lane: a limit or a reference.
 struct PlotLine {
-    const char* name; // for Tr("Plots", name), with %1 for the value where it has one
-    double value;     // in the lane's unit
+    const char* name;   // for Tr("Plots", name), with %1 for the value where it has one
+    double value;       // in the lane's unit
+    bool limit = false; // a limit the design must keep, not a reference
 };
 
 struct PlotLaneDef {
@@ -57,7 +76,9 @@ struct PlotMark {
     double sign;
 };
 struct PlotCurve {
-    std::vector<PlotPoint> points; // ascending in t; a step is two points at one angle
+    // Ascending in t; at a joint the left limit, the joint and the right limit (a step), on
+    // the same angles for every curve of the turn.
+    std::vector<PlotPoint> points;
     std::vector<PlotMark> infinite;
 };
 

@@ -102,6 +102,8 @@ constexpr CommandInfo kCommands[] = {
      QT_TRANSLATE_NOOP("Strings", "ｶﾑ曲線図の表示または非表示\nｶﾑ曲線図の表示/非表示")},
     {ID_CHECK_WINDOW, QT_TRANSLATE_NOOP("Menu", "設計チェック(&K)"),
      QT_TRANSLATE_NOOP("Strings", "設計チェックの表示または非表示\n設計チェック")},
+    {ID_PLOTS_WINDOW, QT_TRANSLATE_NOOP("Menu", "グラフ(&G)"),
+     QT_TRANSLATE_NOOP("Strings", "グラフの表示または非表示\nグラフ")},
     {ID_VIEW_FIT,
      QT_TRANSLATE_NOOP("Menu", "全体表示"),
      QT_TRANSLATE_NOOP("Strings", "ｶﾑ、従節、変位曲線をｳｨﾝﾄﾞｳに合わせて表示\n全体表示"),

@@ -51,6 +51,8 @@
 #define ID_EDIT_UNDO 32810
 #define ID_EDIT_REDO 32811
 #define ID_CAM_PARAMETERS 32812
+// The plots window.
+#define ID_PLOTS_WINDOW 32820
 
 // Standard commands.
 #define ID_FILE_OPEN 57601

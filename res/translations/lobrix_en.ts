@@ -783,6 +783,10 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <source>やり直し: %1</source>
         <translation>&amp;Redo: %1</translation>
     </message>
+    <message>
+        <source>グラフ(&amp;G)</source>
+        <translation>P&amp;lots</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1096,6 +1100,85 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     </message>
 </context>
 <context>
+    <name>Plots</name>
+    <message>
+        <source>θ [°]</source>
+        <translation>θ [°]</translation>
+    </message>
+    <message>
+        <source>無限大</source>
+        <translation>Infinite</translation>
+    </message>
+    <message>
+        <source>全体表示</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>画像として保存...</source>
+        <translation>Save as image...</translation>
+    </message>
+    <message>
+        <source>0 N</source>
+        <translation>0 N</translation>
+    </message>
+    <message>
+        <source>2 × Rr %1</source>
+        <translation>2 × Rr %1</translation>
+    </message>
+    <message>
+        <source>Rr %1</source>
+        <translation>Rr %1</translation>
+    </message>
+    <message>
+        <source>ピッチ曲線</source>
+        <translation>pitch curve</translation>
+    </message>
+    <message>
+        <source>上限 +%1</source>
+        <translation>limit +%1</translation>
+    </message>
+    <message>
+        <source>上限 −%1</source>
+        <translation>limit −%1</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>圧力角</source>
+        <translation>Pressure angle</translation>
+    </message>
+    <message>
+        <source>変位</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>接触力</source>
+        <translation>Contact force</translation>
+    </message>
+    <message>
+        <source>曲率半径</source>
+        <translation>Radius of curvature</translation>
+    </message>
+    <message>
+        <source>躍度</source>
+        <translation>Jerk</translation>
+    </message>
+    <message>
+        <source>輪郭</source>
+        <translation>contour</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Velocity</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>Lobrix
@@ -1329,6 +1412,12 @@ Redo</translation>
         <translation>Change the cam&apos;s base radius, follower, offset and direction
 Cam parameters</translation>
     </message>
+    <message>
+        <source>グラフの表示または非表示
+グラフ</source>
+        <translation>Show or hide the plots
+Plots</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -1339,6 +1428,10 @@ Cam parameters</translation>
     <message>
         <source>Lobrix - 設計チェック</source>
         <translation>Lobrix - Design check</translation>
+    </message>
+    <message>
+        <source>Lobrix - グラフ</source>
+        <translation>Lobrix - Plots</translation>
     </message>
 </context>
 </TS>

@@ -63,10 +63,12 @@ TEST(PlotLanesTest, AJointShowsBothOneSidedLimitsAndAnInfiniteValueAsAMark) {
     const PlotCurve v = SampleCurve(Lane("Velocity"), Lane("Velocity").curves[0], ctx);
     // At 120° the constant velocity of 18 mm over 90° stops dead: 0.2 mm/° on the left, 0 on
     // the right, two points at one angle.
+    // The joint itself repeats the left limit.
     const std::vector<double> at120 = ValuesAt(v, 120);
-    ASSERT_EQ(at120.size(), 2u);
+    ASSERT_EQ(at120.size(), 3u);
     EXPECT_NEAR(at120[0], 0.2, 1e-12);
-    EXPECT_NEAR(at120[1], 0.0, 1e-12);
+    EXPECT_NEAR(at120[1], 0.2, 1e-12);
+    EXPECT_NEAR(at120[2], 0.0, 1e-12);
     EXPECT_TRUE(v.infinite.empty());
     EXPECT_TRUE(std::is_sorted(v.points.begin(), v.points.end(),
                                [](const PlotPoint& l, const PlotPoint& r) { return l.t < r.t; }));
