@@ -71,6 +71,25 @@ Range ValueRange(const LaneChart& lc, const std::vector<PlotLine>& lines,
     return {lo - pad, hi + pad};
 }
 
+// A lane is short: two to four ticks at a round step (1, 2, 2.5 or 5 times a power of ten)
+// that the range's ends are rounded out to.
+void SetValueRange(QValueAxis& axis, Range r) {
+    const double rough = (r.max - r.min) / 2;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * power;
+    for (double m : {1.0, 2.0, 2.5, 5.0})
+        if (m * power >= rough) {
+            step = m * power;
+            break;
+        }
+    const double lo = std::floor(r.min / step) * step, hi = std::ceil(r.max / step) * step;
+    axis.setRange(lo, hi);
+    axis.setTickCount(static_cast<int>(std::lround((hi - lo) / step)) + 1);
+    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)) +
+                                         (step / power == 2.5 ? 1 : 0));
+    axis.setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+}
+
 // A round step that gives at most about a dozen ticks over `span` degrees.
 double AngleStep(double span) {
     for (double s : {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0, 15.0, 30.0, 45.0, 90.0})
@@ -94,7 +113,7 @@ std::string ValueText(double value, const std::string& unit) {
     if (std::isnan(value)) return "—";
     if (IsInfinite(value)) return value > 0 ? "∞" : "−∞";
     const double size = std::fabs(value);
-    const int digits = size >= 1000 ? 1 : size >= 1 ? 3 : 5;
+    const int digits = size >= 1000 ? 1 : size >= 0.01 || size == 0 ? 3 : 6;
     return cnum::Fixed(cnum::UnsignedZero(value), digits) + " " + unit;
 }
 
@@ -105,7 +124,7 @@ LaneChart BuildLaneChart(const PlotLaneDef& lane, const PlotContext& ctx) {
     lc.chart = chart;
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->legend()->setAlignment(Qt::AlignTop);
+    chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setFont(platform::UiFont(8));
     chart->legend()->setShowToolTips(false);
 
@@ -116,7 +135,9 @@ LaneChart BuildLaneChart(const PlotLaneDef& lane, const PlotContext& ctx) {
         a->setLabelsFont(axisFont);
         a->setTitleFont(axisFont);
     }
-    lc.y->setTitleText(QString::fromStdString(LaneAxisTitle(lane, *ctx.cam)));
+    // The lane's name is its legend's first entry; the axis carries the unit.
+    lc.y->setTitleText(QString::fromStdString("[" + lane.unit(*ctx.cam) + "]"));
+    lc.y->setTickCount(3);
     lc.x->setTitleText(QString::fromStdString(platform::Tr("Plots", "θ [°]")));
     chart->addAxis(lc.x, Qt::AlignBottom);
     chart->addAxis(lc.y, Qt::AlignLeft);
@@ -125,8 +146,7 @@ LaneChart BuildLaneChart(const PlotLaneDef& lane, const PlotContext& ctx) {
         lc.curves.push_back(SampleCurve(lane, def, ctx));
     const std::vector<PlotLine> lines = lane.lines(ctx);
     const Range r = ValueRange(lc, lines, lane.clip(ctx));
-    lc.y->setRange(r.min, r.max);
-    lc.y->applyNiceNumbers();
+    SetValueRange(*lc.y, r);
     const double top = lc.y->max(), bottom = lc.y->min();
 
     bool anyInfinite = false;
@@ -206,4 +226,5 @@ void SetCursorAngle(LaneChart& lc, double thetaDeg) {
 
 void ShowAngleTitle(LaneChart& lc, bool shown) {
     lc.x->setTitleVisible(shown);
+    lc.x->setLabelsVisible(shown);
 }

@@ -33,5 +33,5 @@ LaneChart BuildLaneChart(const PlotLaneDef& lane, const PlotContext& ctx);
 // The angle axis from `from` to `to` degrees, with ticks at a round step.
 void SetAngleRange(LaneChart& lane, double from, double to);
 void SetCursorAngle(LaneChart& lane, double thetaDeg);
-// Only the lowest lane names the angle axis.
+// Only the lowest lane labels and names the angle axis.
 void ShowAngleTitle(LaneChart& lane, bool shown);

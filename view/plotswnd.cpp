@@ -136,14 +136,14 @@ CPlotsWnd::CPlotsWnd(QWidget* owner, platform::Profile* profile)
         lane->view = new LaneView;
         lane->view->setObjectName(Q(std::string("lane_") + def.key));
         lane->view->setRenderHint(QPainter::Antialiasing);
-        lane->view->setMinimumHeight(90);
+        lane->view->setMinimumHeight(80);
         lane->view->choose = [this](double t) { ChooseAngle(t); };
         lane->view->pan = [this](double d) { PanBy(d); };
         lane->view->zoom = [this](double at, double f) { ZoomAt(at, f); };
         row->addWidget(lane->view, 1);
         lane->readout = new QLabel(lane->row);
         lane->readout->setObjectName(Q(std::string("readout_") + def.key));
-        lane->readout->setMinimumWidth(170);
+        lane->readout->setMinimumWidth(150);
         lane->readout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         row->addWidget(lane->readout);
         lanesLayout->addWidget(lane->row, 1);
