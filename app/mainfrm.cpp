@@ -7,7 +7,10 @@
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/qtapp.h"
+#include "platform/qtstddialogs.h"
 #include "platform/resources.h"
+#include "platform/translation.h"
+#include "report/designreport.h"
 #include "res/commands.h"
 #include "res/resource.h"
 #include "view/checkwnd.h"
@@ -33,6 +36,8 @@ CMainFrame::CMainFrame() {
         [this](platform::CmdUI& ui) {
             ui.SetCheck(plotsWnd_ != nullptr && plotsWnd_->IsVisible() ? 1 : 0);
         });
+    AddCommand(ID_FILE_REPORT, [this] { OnFileReport(); });
+    AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     AddCommand(
         ID_FIGURE_WINDOW, [this] { OnFigureWindow(); },
         [this](platform::CmdUI& ui) {
@@ -239,6 +244,37 @@ void CMainFrame::OnPlotsWindow() {
         plots->Hide();
     else
         plots->Show();
+}
+
+namespace {
+
+ReportSource ReportOf(const CLobrixDoc& doc) {
+    const std::string& path = doc.GetPathName();
+    return {&doc.Lobrix, &doc.DesignCheck, path.substr(path.find_last_of('/') + 1), ReportDate()};
+}
+
+} // namespace
+
+void CMainFrame::OnFileReport() {
+    auto* doc = dynamic_cast<CLobrixDoc*>(GetActiveDocument());
+    if (doc == nullptr) return;
+    const std::string& path = doc->GetPathName();
+    const std::string stem = path.substr(path.find_last_of('/') + 1);
+    const std::optional<std::string> pdf = platform::GetSaveFileName(
+        platform::Tr("Dialog", "設計書"), {{platform::Tr("Dialog", "PDF ﾌｧｲﾙ (*.pdf)"), ".pdf"}},
+        stem.empty() ? std::string() : stem.substr(0, stem.find_last_of('.')) + ".pdf",
+        platform::FolderKind::Exports, GetWidget());
+    if (!pdf) return;
+    if (!WriteDesignReportPdf(*pdf, ReportOf(*doc)))
+        platform::MessageBox(
+            platform::Tr("Message", "設計書を書き込めません。元のファイルは変更されていません。") +
+                "\n" + *pdf,
+            GetWidget());
+}
+
+void CMainFrame::OnFilePrint() {
+    if (auto* doc = dynamic_cast<CLobrixDoc*>(GetActiveDocument()))
+        PrintDesignReport(ReportOf(*doc), GetWidget());
 }
 
 void CMainFrame::TurnCamTo(double thetaDeg) {

@@ -74,6 +74,8 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
     void OnFigureWindow();
     void OnCheckWindow();
     void OnPlotsWindow();
+    void OnFileReport();
+    void OnFilePrint();
     void TurnCamTo(double thetaDeg);
     void OnCurveKind(int id);
     void OnPressureLimitChanged();

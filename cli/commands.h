@@ -21,5 +21,6 @@ Command AddTableCommand(CLI::App& app);
 Command AddWavCommand(CLI::App& app);
 Command AddCheckCommand(CLI::App& app);
 Command AddExportCommand(CLI::App& app);
+Command AddReportCommand(CLI::App& app);
 
 } // namespace cli

@@ -18,7 +18,7 @@ namespace {
 using AddCommand = cli::Command (*)(CLI::App&);
 constexpr AddCommand kCommands[] = {
     cli::AddInfoCommand,  cli::AddTableCommand,  cli::AddWavCommand,
-    cli::AddCheckCommand, cli::AddExportCommand,
+    cli::AddCheckCommand, cli::AddExportCommand, cli::AddReportCommand,
 };
 
 int Run(int argc, char** argv) {

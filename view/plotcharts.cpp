@@ -112,8 +112,10 @@ std::string CurveColumnTitle(const PlotLaneDef& lane, std::size_t curve, const C
 std::string ValueText(double value, const std::string& unit) {
     if (std::isnan(value)) return "—";
     if (IsInfinite(value)) return value > 0 ? "∞" : "−∞";
+    // Five significant digits, at least one decimal and at most six.
     const double size = std::fabs(value);
-    const int digits = size >= 1000 ? 1 : size >= 0.01 || size == 0 ? 3 : 6;
+    const int digits =
+        size == 0 ? 3 : std::clamp(4 - static_cast<int>(std::floor(std::log10(size))), 1, 6);
     return cnum::Fixed(cnum::UnsignedZero(value), digits) + " " + unit;
 }
 
