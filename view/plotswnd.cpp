@@ -136,7 +136,10 @@ CPlotsWnd::CPlotsWnd(QWidget* owner, platform::Profile* profile)
         lane->view = new LaneView;
         lane->view->setObjectName(Q(std::string("lane_") + def.key));
         lane->view->setRenderHint(QPainter::Antialiasing);
-        lane->view->setMinimumHeight(80);
+        // A lane is as tall as the window leaves it, down to 70 pixels (the chart's own hint
+        // would keep the window taller than most screens).
+        lane->row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        lane->row->setMinimumHeight(70);
         lane->view->choose = [this](double t) { ChooseAngle(t); };
         lane->view->pan = [this](double d) { PanBy(d); };
         lane->view->zoom = [this](double at, double f) { ZoomAt(at, f); };
