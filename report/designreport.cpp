@@ -307,6 +307,7 @@ void PlotsPage(Pages& pg, const ReportSource& src) {
     for (std::size_t i = 0; i < lanes.size(); ++i) {
         LaneChart lc = BuildLaneChart(*lanes[i], ctx);
         ShowAngleTitle(lc, i + 1 == lanes.size());
+        PlaceLanePlot(lc, chartSize, i + 1 == lanes.size());
         QGraphicsScene scene;
         scene.addItem(lc.chart); // the scene owns the chart now
         lc.chart->setGeometry(QRectF(QPointF(0, 0), chartSize));

@@ -5,6 +5,7 @@
 #include "platform/translation.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -116,7 +117,9 @@ std::string ValueText(double value, const std::string& unit) {
     const double size = std::fabs(value);
     const int digits =
         size == 0 ? 3 : std::clamp(4 - static_cast<int>(std::floor(std::log10(size))), 1, 6);
-    return cnum::Fixed(cnum::UnsignedZero(value), digits) + " " + unit;
+    // Degrees follow the number directly (30.000°), other units after a space.
+    const bool degrees = unit.starts_with("°");
+    return cnum::Fixed(cnum::UnsignedZero(value), digits) + (degrees ? "" : " ") + unit;
 }
 
 LaneChart BuildLaneChart(const PlotLaneDef& lane, const PlotContext& ctx) {
@@ -125,6 +128,9 @@ LaneChart BuildLaneChart(const PlotLaneDef& lane, const PlotContext& ctx) {
     auto* chart = new QChart;
     lc.chart = chart;
     chart->setBackgroundRoundness(0);
+    // With its plot placed by hand (PlaceLanePlot) a chart keeps its background at the size
+    // it first had: the view paints the white instead.
+    chart->setBackgroundVisible(false);
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setFont(platform::UiFont(8));
@@ -196,6 +202,8 @@ LaneChart BuildLaneChart(const PlotLaneDef& lane, const PlotContext& ctx) {
         chart->addSeries(marks);
         Attach(chart, marks, lc.x, lc.y);
     }
+    // A lane holds about three legend entries.
+    const bool linesInLegend = lane.curves.size() + lines.size() <= 3;
     for (const PlotLine& l : lines) {
         const bool limit = l.limit;
         QPen pen(limit ? QColor(0xc00000) : QColor(0x606060), 1.0,
@@ -204,8 +212,9 @@ LaneChart BuildLaneChart(const PlotLaneDef& lane, const PlotContext& ctx) {
             platform::Tr("Plots", l.name), {ValueText(std::fabs(l.value), lane.unit(*ctx.cam))});
         Attach(chart,
                AddLine(chart, {{0.0, l.value}, {360.0, l.value}}, pen, QString::fromStdString(text),
-                       true),
+                       linesInLegend),
                lc.x, lc.y);
+        if (!linesInLegend) lc.linesBeside.push_back(text);
     }
     lc.cursor = AddLine(chart, {}, QPen(Qt::black, 1.5), {}, false);
     Attach(chart, lc.cursor, lc.x, lc.y);
@@ -224,6 +233,21 @@ void SetAngleRange(LaneChart& lc, double from, double to) {
 
 void SetCursorAngle(LaneChart& lc, double thetaDeg) {
     lc.cursor->replace(QList<QPointF>{{thetaDeg, lc.y->min()}, {thetaDeg, lc.y->max()}});
+}
+
+void PlaceLanePlot(LaneChart& lc, QSizeF size, bool lowest) {
+    constexpr double left = 64, right = 150, top = 8; // pixels: y labels, legend
+    const double bottom = lowest ? 44 : 10;
+    const double w = std::max(10.0, size.width() - left - right);
+    const double h = std::max(10.0, size.height() - top - bottom);
+    lc.chart->setPlotArea(QRectF(left, top, w, h));
+    lc.chart->layout()->invalidate();
+    // The legend, detached from the chart's own layout, in the room right of the plot.
+    QLegend* legend = lc.chart->legend();
+    if (legend->isAttachedToChart()) legend->detachFromChart();
+    legend->setBackgroundVisible(false);
+    legend->setGeometry(QRectF(left + w + 6, top, right - 8, std::max(h, 60.0)));
+    legend->update();
 }
 
 void ShowAngleTitle(LaneChart& lc, bool shown) {

@@ -6,6 +6,7 @@
 #include "model/plotlanes.h"
 
 #include <QColor>
+#include <QSizeF>
 
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct LaneChart {
     QValueAxis* y = nullptr;
     QLineSeries* cursor = nullptr;
     std::vector<PlotCurve> curves; // as sampled, one per lane->curves
+    // The reference lines a short lane's legend has no room for, as their legend would name
+    // them; shown beside the lane instead.
+    std::vector<std::string> linesBeside;
 };
 
 // The lane's texts as shown: its title and unit ("変位 [mm]"), and one curve's column title.
@@ -33,5 +37,8 @@ LaneChart BuildLaneChart(const PlotLaneDef& lane, const PlotContext& ctx);
 // The angle axis from `from` to `to` degrees, with ticks at a round step.
 void SetAngleRange(LaneChart& lane, double from, double to);
 void SetCursorAngle(LaneChart& lane, double thetaDeg);
+// The plot at the same place in every lane of a chart `size` pixels large, so that one angle is
+// one column through all of them; the lowest lane leaves room below for the angle axis.
+void PlaceLanePlot(LaneChart& lane, QSizeF size, bool lowest);
 // Only the lowest lane labels and names the angle axis.
 void ShowAngleTitle(LaneChart& lane, bool shown);

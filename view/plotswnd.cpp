@@ -21,6 +21,7 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -49,6 +50,7 @@ class LaneView final : public QChartView {
     std::function<void(double)> choose;
     std::function<void(double)> pan; // degrees
     std::function<void(double, double)> zoom;
+    std::function<void(QSize)> resized;
 
     double AngleAt(QPointF pos) const {
         return chart()->mapToValue(chart()->mapFromScene(mapToScene(pos.toPoint()))).x();
@@ -60,6 +62,11 @@ class LaneView final : public QChartView {
     }
 
   protected:
+    // The plot's place first: the chart's resize then lays its axes out round it.
+    void resizeEvent(QResizeEvent* e) override {
+        if (resized) resized(e->size());
+        QChartView::resizeEvent(e);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         panning_ = e->button() == Qt::RightButton || e->button() == Qt::MiddleButton ||
                    (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ShiftModifier));
@@ -102,6 +109,7 @@ struct CPlotsWnd::Lane {
     QWidget* row = nullptr;
     QAction* toggle = nullptr;
     bool available = false;
+    bool lowest = false;
 };
 
 CPlotsWnd::CPlotsWnd(QWidget* owner, platform::Profile* profile)
@@ -136,13 +144,16 @@ CPlotsWnd::CPlotsWnd(QWidget* owner, platform::Profile* profile)
         lane->view = new LaneView;
         lane->view->setObjectName(Q(std::string("lane_") + def.key));
         lane->view->setRenderHint(QPainter::Antialiasing);
+        lane->view->setBackgroundBrush(Qt::white);
         // A lane is as tall as the window leaves it, down to 70 pixels (the chart's own hint
         // would keep the window taller than most screens).
         lane->row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-        lane->row->setMinimumHeight(70);
         lane->view->choose = [this](double t) { ChooseAngle(t); };
         lane->view->pan = [this](double d) { PanBy(d); };
         lane->view->zoom = [this](double at, double f) { ZoomAt(at, f); };
+        lane->view->resized = [l = lane.get()](QSize size) {
+            if (l->chart.chart != nullptr) PlaceLanePlot(l->chart, size, l->lowest);
+        };
         row->addWidget(lane->view, 1);
         lane->readout = new QLabel(lane->row);
         lane->readout->setObjectName(Q(std::string("readout_") + def.key));
@@ -210,8 +221,16 @@ void CPlotsWnd::Rebuild() {
         }
         delete old;
     }
-    for (auto& lane : lanes_)
+    // The lowest lane carries the angle axis's labels and title as well.
+    for (auto& lane : lanes_) {
+        lane->lowest = lane.get() == lowest;
+        if (lane->chart.chart != nullptr)
+            PlaceLanePlot(lane->chart, lane->view->size(), lane->lowest);
+        lane->row->setMinimumHeight(lane.get() == lowest ? 110 : 70);
+        static_cast<QVBoxLayout*>(lanesArea_->layout())
+            ->setStretchFactor(lane->row, lane.get() == lowest ? 14 : 10);
         if (lane->chart.chart != nullptr) ShowAngleTitle(lane->chart, lane.get() == lowest);
+    }
     ApplyRange();
     SetCursorAngle(cam != nullptr ? cam->Display.Theta : 0.0);
 }
@@ -244,6 +263,8 @@ void CPlotsWnd::UpdateReadout() {
             text +=
                 T(c.name) + " " + ValueText(CurveValueAt(c, ctx, cursor_), lane->def->unit(cam));
         }
+        for (const std::string& line : lane->chart.linesBeside)
+            text += "\n" + line;
         lane->readout->setText(Q(text));
     }
 }

@@ -19,6 +19,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QTest>
 #include <QValueAxis>
 #include <QWheelEvent>
@@ -126,12 +128,16 @@ TEST_F(PlotsWindow, OpensFromBothViewMenusWithALanePerCurveAndItsUnit) {
         EXPECT_EQ(x->max(), 360.0);
         EXPECT_TRUE(view->chart()->legend()->isVisible());
     }
-    // The pressure lane's legend names both limits; the radius lane's Rr and 2 Rr.
+    // The pressure lane's legend names both limits; the radius lane, short of room, names Rr
+    // and 2 Rr beside itself.
     QStringList names;
-    for (auto* s : Lane("Radius")->chart()->series())
-        names << s->name();
-    EXPECT_TRUE(names.contains("Rr 12.000 mm")) << names.join("|").toStdString();
-    EXPECT_TRUE(names.contains("2 × Rr 24.000 mm")) << names.join("|").toStdString();
+    for (QLegendMarker* m : Lane("Pressure")->chart()->legend()->markers())
+        if (m->isVisible()) names << m->label();
+    EXPECT_TRUE(names.contains("上限 +30.000°")) << names.join("|").toStdString();
+    EXPECT_TRUE(names.contains("上限 −30.000°")) << names.join("|").toStdString();
+    const std::string beside = Readout("Radius")->text().toStdString();
+    EXPECT_NE(beside.find("Rr 12.000 mm"), std::string::npos) << beside;
+    EXPECT_NE(beside.find("2 × Rr 24.000 mm"), std::string::npos) << beside;
 
     // Without dynamics there is no contact force to plot.
     app.doc->Lobrix.Dynamics.reset();
