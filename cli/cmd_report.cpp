@@ -118,7 +118,12 @@ Command AddReportCommand(CLI::App& app) {
     AddInputOptions(*sub, o->in);
     sub->add_option("-o,--output", o->output, "The PDF file to write")
         ->required()
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return text == "-" ? "the report is a PDF file: name one, not -" : "";
+            },
+            std::string()));
     sub->add_option("--lang", o->lang, "Language of the report: ja or en (default: ja)")
         ->type_name("LANG")
         ->check(CLI::IsMember({"ja", "en"}));

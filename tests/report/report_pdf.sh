@@ -75,10 +75,12 @@ set +e
 "$cli" report "$work/none.txt" -o "$work/bad1.pdf" 2>"$work/err1"; s1=$?
 "$cli" report "$design" -o "$work/no/such/folder/bad2.pdf" 2>"$work/err2"; s2=$?
 "$cli" report "$design" -o "$work/bad3.pdf" --lang fr 2>"$work/err3"; s3=$?
+"$cli" report "$design" -o - >"$work/bad4.pdf" 2>"$work/err4"; s4=$?
 set -e
 test "$s1" = 1 && grep -q "no such file" "$work/err1" || fail "missing input: $s1 $(cat "$work/err1")"
 test "$s2" = 1 && grep -q "cannot write" "$work/err2" || fail "bad output: $s2 $(cat "$work/err2")"
 test "$s3" = 2 || fail "--lang fr: $s3"
+test "$s4" = 2 && test ! -s "$work/bad4.pdf" || fail "-o -: $s4"
 test ! -e "$work/bad1.pdf" && test ! -e "$work/bad3.pdf" || fail "a refused report left a file"
 leftover=$(find "$work" -name "lobrix-report-*")
 test -z "$leftover" || fail "a temporary design was left behind: $leftover"
