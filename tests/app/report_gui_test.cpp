@@ -99,3 +99,22 @@ TEST_F(Report, PrintSendsTheSameReportThroughThePrintDialog) {
 }
 
 } // namespace
+
+namespace {
+
+// A new design with no table yet: every page is still there, the file named as untitled.
+TEST(ReportOfANewDesign, HasEveryPageAndNoFileName) {
+    testsupport::RunningApp app;
+    ASSERT_TRUE(app.Ok());
+    app.doc->Lobrix.LiftTable.clear();
+    app.doc->Recalculate(false);
+    testsupport::TempDir dir;
+    const std::string pdf = dir.path() + "/new.pdf";
+    platform::ScopedSaveFileHandler save(
+        [&](const platform::FileDialogRequest&) { return std::optional<std::string>(pdf); });
+    app.frame->RouteCommand(ID_FILE_REPORT);
+    EXPECT_EQ(Pages(pdf), "4");
+    EXPECT_NE(Output("pdftotext '" + pdf + "' -").find("(無題)"), std::string::npos);
+}
+
+} // namespace
