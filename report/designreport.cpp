@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -317,24 +318,56 @@ void PlotsPage(Pages& pg, const ReportSource& src) {
     }
 }
 
+std::string Peak(double v) {
+    if (IsInfinite(v)) return "∞";
+    return cnum::General(v, 4);
+}
+
+// The check's pages, line by line: its summary, then the peaks of each interval.
+std::vector<std::function<void(Pages&)>> CheckLines(const ReportSource& src) {
+    std::vector<std::function<void(Pages&)>> items;
+    for (const CheckLine& l : CheckSummary(*src.check, *src.cam))
+        items.push_back([l](Pages& pg) {
+            pg.Text((l.problem ? "✗ " : "✓ ") + l.text,
+                    l.problem ? QColor(0xc00000) : QColor(0x006000));
+        });
+    if (src.check->segments.empty()) return items;
+    const std::vector<double> cols = {20, 300, 500, 820, 1120, 1460};
+    items.push_back([](Pages& pg) { pg.y += kLine / 2; });
+    items.push_back([cols](Pages& pg) {
+        pg.Row({Tr("Report", "区間 [°]"), Tr("Report", "曲線"), Tr("Report", "変位 [mm]"),
+                Tr("Report", "最大速度 [mm/°]"), Tr("Report", "最大加速度 [mm/°²]"),
+                Tr("Report", "最大躍度 [mm/°³]")},
+               cols, true);
+    });
+    for (const SegmentCheck& seg : src.check->segments)
+        items.push_back([seg, cols](Pages& pg) {
+            const std::string law = IsDwell(seg.liftTo, seg.liftFrom)
+                                        ? CLiftCurveDlg::DwellName()
+                                        : CLiftCurveDlg::CurveName(seg.law);
+            pg.Row({cnum::Fixed(seg.from, 2) + "–" + cnum::Fixed(seg.to, 2), law,
+                    cnum::Fixed(seg.liftFrom, 3) + " → " + cnum::Fixed(seg.liftTo, 3),
+                    Peak(seg.peakVelocity), Peak(seg.peakAcceleration), Peak(seg.peakJerk)},
+                   cols);
+        });
+    return items;
+}
+
 bool CheckPages(Pages& pg, const ReportSource& src, int pages) {
-    const std::vector<CheckLine> lines = CheckSummary(*src.check, *src.cam);
+    const auto items = CheckLines(src);
     std::size_t next = 0;
     for (int page = 0; page < pages; ++page) {
         if (!pg.Next()) return false;
         pg.Heading(Tr("Report", "設計チェック"));
-        for (std::size_t n = 0; next < lines.size() && n < kLinesPerCheckPage; ++n, ++next) {
-            const CheckLine& l = lines[next];
-            pg.Text((l.problem ? "✗ " : "✓ ") + l.text,
-                    l.problem ? QColor(0xc00000) : QColor(0x006000));
-        }
+        for (std::size_t n = 0; next < items.size() && n < kLinesPerCheckPage; ++n, ++next)
+            items[next](pg);
     }
     return true;
 }
 
 Layout LayoutOf(const ReportSource& src) {
     const std::size_t rows = src.cam->LiftTable.size();
-    const std::size_t lines = CheckSummary(*src.check, *src.cam).size();
+    const std::size_t lines = CheckLines(src).size();
     return {std::max(1, static_cast<int>((rows + kTableRowsPerPage - 1) / kTableRowsPerPage)),
             std::max(1, static_cast<int>((lines + kLinesPerCheckPage - 1) / kLinesPerCheckPage))};
 }

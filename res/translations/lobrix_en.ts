@@ -1348,6 +1348,22 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <source>設計チェック</source>
         <translation>Design check</translation>
     </message>
+    <message>
+        <source>区間 [°]</source>
+        <translation>Interval [°]</translation>
+    </message>
+    <message>
+        <source>最大速度 [mm/°]</source>
+        <translation>Peak v [mm/°]</translation>
+    </message>
+    <message>
+        <source>最大加速度 [mm/°²]</source>
+        <translation>Peak a [mm/°²]</translation>
+    </message>
+    <message>
+        <source>最大躍度 [mm/°³]</source>
+        <translation>Peak j [mm/°³]</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -1592,7 +1608,7 @@ Plots</translation>
     <message>
         <source>設計の図、諸元、変位表、線図、チェックを PDF に書き出す
 設計書</source>
-        <translation>Write the design's drawing, parameters, displacement table, plots and check as a PDF
+        <translation>Write the design&apos;s drawing, parameters, displacement table, plots and check as a PDF
 Design report</translation>
     </message>
     <message>

@@ -1,6 +1,6 @@
 // The design report from the running program: File's 設計書 writes the PDF chosen in the save
-// dialog, 印刷 (Ctrl+P) sends the same report through the system print dialog (here into a
-// PDF file), both read back by pdfinfo and pdftotext.
+// dialog, its table and check running on over further pages, 印刷 (Ctrl+P) sends the same report
+// through the system print dialog (here into a PDF file), both read back by pdfinfo and pdftotext.
 #include "app/app_fixture.h"
 #include "base/cnumbers.h"
 #include "platform/qtstddialogs.h"
@@ -65,11 +65,11 @@ TEST_F(Report, FileMenuWritesThePdfWithEveryPageNumbered) {
     platform::ScopedSaveFileHandler save(
         [&](const platform::FileDialogRequest&) { return std::optional<std::string>(pdf); });
     app.frame->RouteCommand(ID_FILE_REPORT);
-    // Title page, two of the table, the plots, the check.
-    EXPECT_EQ(Pages(pdf), "5");
+    // Title page, two of the table, the plots, two of the check (its 60 intervals' peaks).
+    EXPECT_EQ(Pages(pdf), "6");
     const std::string text = Output("pdftotext '" + pdf + "' -");
-    for (int page = 1; page <= 5; ++page)
-        EXPECT_NE(text.find(std::to_string(page) + " / 5 ページ"), std::string::npos) << page;
+    for (int page = 1; page <= 6; ++page)
+        EXPECT_NE(text.find(std::to_string(page) + " / 6 ページ"), std::string::npos) << page;
     const CheckReport& check = app.doc->DesignCheck;
     ASSERT_TRUE(check.pressureMax && check.dynamics);
     EXPECT_NE(text.find("最大 " + cnum::Fixed(check.pressureMax->value, 1) + "°"),
@@ -94,8 +94,8 @@ TEST_F(Report, PrintSendsTheSameReportThroughThePrintDialog) {
     });
     app.frame->RouteCommand(ID_FILE_PRINT);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Pages(pdf), "5");
-    EXPECT_NE(Output("pdftotext '" + pdf + "' -").find("5 / 5 ページ"), std::string::npos);
+    EXPECT_EQ(Pages(pdf), "6");
+    EXPECT_NE(Output("pdftotext '" + pdf + "' -").find("6 / 6 ページ"), std::string::npos);
 }
 
 } // namespace
