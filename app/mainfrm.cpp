@@ -10,12 +10,11 @@
 #include "platform/qtstddialogs.h"
 #include "platform/resources.h"
 #include "platform/translation.h"
-#include "report/designreport.h"
+#include "report/plotsmodule.h"
 #include "res/commands.h"
 #include "res/resource.h"
 #include "view/checkwnd.h"
 #include "view/lobrixview.h"
-#include "view/plotswnd.h"
 
 #include <QToolBar>
 #include <QWidget>
@@ -144,7 +143,7 @@ void CMainFrame::ReopenWindows() {
         }
     }
     if (LoadWindowPlace(*profile, kPlotsPlace).open) {
-        if (CPlotsWnd* plots = GetPlotsWnd()) {
+        if (IPlotsWnd* plots = GetPlotsWnd()) {
             plots->Show();
             reopened = true;
         }
@@ -217,10 +216,33 @@ void CMainFrame::OnCheckWindow() {
         check->Show();
 }
 
+namespace {
+
+ReportSource ReportOf(const CLobrixDoc& doc, const PlotsEntry& plots) {
+    const std::string& path = doc.GetPathName();
+    return {&doc.Lobrix, &doc.DesignCheck, path.substr(path.find_last_of('/') + 1),
+            plots.reportDate()};
+}
+
+// The plots module, or a message saying why there is none.
+const PlotsEntry* PlotsOrMessage(QWidget* owner) {
+    std::string why;
+    const PlotsEntry* plots = LoadPlots(&why);
+    if (plots == nullptr)
+        platform::MessageBox(
+            platform::Tr("Message", "グラフと設計書のモジュールを読み込めません。") + "\n" + why,
+            owner);
+    return plots;
+}
+
+} // namespace
+
 // Beside the main window, as tall as the screen leaves room for (within 480 and 760).
-CPlotsWnd* CMainFrame::GetPlotsWnd() {
+IPlotsWnd* CMainFrame::GetPlotsWnd() {
     if (plotsWnd_ != nullptr || GetWidget() == nullptr) return plotsWnd_.get();
-    plotsWnd_ = std::make_unique<CPlotsWnd>(GetWidget(), AppProfile());
+    const PlotsEntry* plots = LoadPlots();
+    if (plots == nullptr) return nullptr;
+    plotsWnd_ = plots->makeWindow(GetWidget(), AppProfile());
     plotsWnd_->SetAngleChosen([this](double t) { TurnCamTo(t); });
     plotsWnd_->SetDocument(dynamic_cast<CLobrixDoc*>(GetActiveDocument()));
     if (QWidget* w = plotsWnd_->GetWidget()) {
@@ -238,22 +260,16 @@ CPlotsWnd* CMainFrame::GetPlotsWnd() {
 }
 
 void CMainFrame::OnPlotsWindow() {
-    CPlotsWnd* plots = GetPlotsWnd();
-    if (plots == nullptr) return;
+    IPlotsWnd* plots = GetPlotsWnd();
+    if (plots == nullptr) {
+        PlotsOrMessage(GetWidget());
+        return;
+    }
     if (plots->IsVisible())
         plots->Hide();
     else
         plots->Show();
 }
-
-namespace {
-
-ReportSource ReportOf(const CLobrixDoc& doc) {
-    const std::string& path = doc.GetPathName();
-    return {&doc.Lobrix, &doc.DesignCheck, path.substr(path.find_last_of('/') + 1), ReportDate()};
-}
-
-} // namespace
 
 void CMainFrame::OnFileReport() {
     auto* doc = dynamic_cast<CLobrixDoc*>(GetActiveDocument());
@@ -265,7 +281,9 @@ void CMainFrame::OnFileReport() {
         stem.empty() ? std::string() : stem.substr(0, stem.find_last_of('.')) + ".pdf",
         platform::FolderKind::Exports, GetWidget());
     if (!pdf) return;
-    if (!WriteDesignReportPdf(*pdf, ReportOf(*doc)))
+    const PlotsEntry* plots = PlotsOrMessage(GetWidget());
+    if (plots == nullptr) return;
+    if (!plots->writeReportPdf(*pdf, ReportOf(*doc, *plots)))
         platform::MessageBox(
             platform::Tr("Message", "設計書を書き込めません。元のファイルは変更されていません。") +
                 "\n" + *pdf,
@@ -273,8 +291,10 @@ void CMainFrame::OnFileReport() {
 }
 
 void CMainFrame::OnFilePrint() {
-    if (auto* doc = dynamic_cast<CLobrixDoc*>(GetActiveDocument()))
-        PrintDesignReport(ReportOf(*doc), GetWidget());
+    auto* doc = dynamic_cast<CLobrixDoc*>(GetActiveDocument());
+    if (doc == nullptr) return;
+    if (const PlotsEntry* plots = PlotsOrMessage(GetWidget()))
+        plots->printReport(ReportOf(*doc, *plots), GetWidget());
 }
 
 void CMainFrame::TurnCamTo(double thetaDeg) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 class CCheckWnd;
-class CPlotsWnd;
+class IPlotsWnd;
 class CFigWnd;
 class CLobrixDoc;
 
@@ -53,7 +53,7 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
     void ShowDesignCheck(CLobrixDoc* doc) override;
     // The plots window, made hidden on first use like the check window; its cursor follows
     // the cam's angle and a click in it turns the cam. nullptr without a frame window.
-    CPlotsWnd* GetPlotsWnd();
+    IPlotsWnd* GetPlotsWnd();
 
     platform::ToolBar& GetToolBar() { return toolBar_; }
     platform::StatusBar& GetStatusBar() { return statusBar_; }
@@ -84,5 +84,5 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
 
     std::unique_ptr<CFigWnd> figWnd_;
     std::unique_ptr<CCheckWnd> checkWnd_;
-    std::unique_ptr<CPlotsWnd> plotsWnd_;
+    std::unique_ptr<IPlotsWnd> plotsWnd_;
 };

@@ -358,6 +358,10 @@ void CPlotsWnd::Hide() {
     window_->hide();
 }
 
+QWidget* CPlotsWnd::GetWidget() const {
+    return window_;
+}
+
 bool CPlotsWnd::IsVisible() const {
     return window_ != nullptr && window_->isVisible();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/plotlanes.h"
+#include "view/iplotswnd.h"
 
 #include <QPointer>
 #include <QtGlobal> // QT_TRANSLATE_NOOP
@@ -24,28 +25,28 @@ namespace platform {
 class Profile;
 }
 
-class CPlotsWnd {
+class CPlotsWnd final : public IPlotsWnd {
   public:
     // Created hidden, as a window of its own above the owner. The profile (may be null)
     // keeps which lanes are shown.
     CPlotsWnd(QWidget* owner, platform::Profile* profile);
-    ~CPlotsWnd();
+    ~CPlotsWnd() override;
     CPlotsWnd(const CPlotsWnd&) = delete;
     CPlotsWnd& operator=(const CPlotsWnd&) = delete;
 
     // Builds the lanes of the document's design (none without a document).
-    void SetDocument(CLobrixDoc* doc);
+    void SetDocument(CLobrixDoc* doc) override;
     // The cursor and the read-out at the cam's angle, in degrees.
-    void SetCursorAngle(double thetaDeg);
+    void SetCursorAngle(double thetaDeg) override;
     // Runs when a click or drag in a lane asks for the cam at an angle (degrees).
-    void SetAngleChosen(std::function<void(double)> callback) {
+    void SetAngleChosen(std::function<void(double)> callback) override {
         angleChosen_ = std::move(callback);
     }
 
-    void Show();
-    void Hide();
-    bool IsVisible() const;
-    QWidget* GetWidget() const { return window_; }
+    void Show() override;
+    void Hide() override;
+    bool IsVisible() const override;
+    QWidget* GetWidget() const override;
 
     // The angle axis shown, in degrees; zooming keeps `atDeg` where it is.
     double AngleFrom() const { return from_; }

@@ -1118,6 +1118,10 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <source>設計書を書き込めません。元のファイルは変更されていません。</source>
         <translation>The design report could not be written. The old file is unchanged.</translation>
     </message>
+    <message>
+        <source>グラフと設計書のモジュールを読み込めません。</source>
+        <translation>The module of the plots and the design report cannot be loaded.</translation>
+    </message>
 </context>
 <context>
     <name>Plots</name>

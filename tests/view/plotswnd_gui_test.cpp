@@ -73,7 +73,7 @@ class PlotsWindow : public ::testing::Test {
         app.doc->Recalculate(false);
         app.frame->RouteCommand(ID_PLOTS_WINDOW);
         app.Settle();
-        plots = app.frame->GetPlotsWnd();
+        plots = dynamic_cast<CPlotsWnd*>(app.frame->GetPlotsWnd());
         ASSERT_NE(plots, nullptr);
     }
     QChartView* Lane(const std::string& key) {
