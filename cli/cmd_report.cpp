@@ -20,6 +20,7 @@
 #include "cli/common.h"
 #include "cli/input.h"
 #include "platform/archive.h"
+#include "platform/paths.h"
 
 extern char** environ;
 
@@ -33,11 +34,7 @@ struct ReportOptions {
 };
 
 std::string OwnFolder() {
-    std::vector<char> buf(4096);
-    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n <= 0) return ".";
-    const std::string path(buf.data(), static_cast<std::size_t>(n));
-    return path.substr(0, path.find_last_of('/'));
+    return platform::DirectoryOf(platform::ExecutablePath());
 }
 
 // Beside this program (the build tree), else where the installation puts it.

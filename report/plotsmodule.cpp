@@ -1,21 +1,16 @@
 // Finding and loading the plots module.
 #include "report/plotsmodule.h"
+#include "platform/paths.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
-
-#include <vector>
 
 namespace {
 
 using EntryFn = const PlotsEntry* (*)();
 
 std::string OwnFolder() {
-    std::vector<char> buf(4096);
-    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n <= 0) return ".";
-    const std::string path(buf.data(), static_cast<std::size_t>(n));
-    return path.substr(0, path.find_last_of('/'));
+    return platform::DirectoryOf(platform::ExecutablePath());
 }
 
 } // namespace
