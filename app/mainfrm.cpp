@@ -7,10 +7,14 @@
 #include "doc/lobrixdoc.h"
 #include "figure/figwnd.h"
 #include "platform/qtapp.h"
+#include "platform/qtstddialogs.h"
 #include "platform/resources.h"
+#include "platform/translation.h"
+#include "report/plotsmodule.h"
 #include "res/commands.h"
 #include "res/resource.h"
 #include "view/checkwnd.h"
+#include "view/lobrixview.h"
 
 #include <QToolBar>
 #include <QWidget>
@@ -26,6 +30,13 @@ CMainFrame::CMainFrame() {
         [this](platform::CmdUI& ui) {
             ui.SetCheck(checkWnd_ != nullptr && checkWnd_->IsVisible() ? 1 : 0);
         });
+    AddCommand(
+        ID_PLOTS_WINDOW, [this] { OnPlotsWindow(); },
+        [this](platform::CmdUI& ui) {
+            ui.SetCheck(plotsWnd_ != nullptr && plotsWnd_->IsVisible() ? 1 : 0);
+        });
+    AddCommand(ID_FILE_REPORT, [this] { OnFileReport(); });
+    AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     AddCommand(
         ID_FIGURE_WINDOW, [this] { OnFigureWindow(); },
         [this](platform::CmdUI& ui) {
@@ -131,6 +142,12 @@ void CMainFrame::ReopenWindows() {
             reopened = true;
         }
     }
+    if (LoadWindowPlace(*profile, kPlotsPlace).open) {
+        if (IPlotsWnd* plots = GetPlotsWnd()) {
+            plots->Show();
+            reopened = true;
+        }
+    }
     // The main window keeps the focus; the others stay above it.
     if (reopened && GetWidget() != nullptr) GetWidget()->activateWindow();
 }
@@ -144,11 +161,14 @@ void CMainFrame::SaveWindowPlaces() {
         SaveWindowPlace(*profile, kDiagramPlace, *figWnd_->GetWidget(), figWnd_->IsWindowVisible());
     if (checkWnd_ != nullptr && checkWnd_->GetWidget() != nullptr)
         SaveWindowPlace(*profile, kCheckPlace, *checkWnd_->GetWidget(), checkWnd_->IsVisible());
+    if (plotsWnd_ != nullptr && plotsWnd_->GetWidget() != nullptr)
+        SaveWindowPlace(*profile, kPlotsPlace, *plotsWnd_->GetWidget(), plotsWnd_->IsVisible());
 }
 
 void CMainFrame::OnDestroy() {
     SaveWindowPlaces();
     checkWnd_.reset();
+    plotsWnd_.reset();
     if (figWnd_ != nullptr) figWnd_->DestroyWindow();
     platform::FrameWindow::OnDestroy();
 }
@@ -196,8 +216,94 @@ void CMainFrame::OnCheckWindow() {
         check->Show();
 }
 
+namespace {
+
+ReportSource ReportOf(const CLobrixDoc& doc, const PlotsEntry& plots) {
+    const std::string& path = doc.GetPathName();
+    return {&doc.Lobrix, &doc.DesignCheck, path.substr(path.find_last_of('/') + 1),
+            plots.reportDate()};
+}
+
+// The plots module, or a message saying why there is none.
+const PlotsEntry* PlotsOrMessage(QWidget* owner) {
+    std::string why;
+    const PlotsEntry* plots = LoadPlots(&why);
+    if (plots == nullptr)
+        platform::MessageBox(
+            platform::Tr("Message", "グラフと設計書のモジュールを読み込めません。") + "\n" + why,
+            owner);
+    return plots;
+}
+
+} // namespace
+
+// Beside the main window, as tall as the screen leaves room for (within 480 and 760).
+IPlotsWnd* CMainFrame::GetPlotsWnd() {
+    if (plotsWnd_ != nullptr || GetWidget() == nullptr) return plotsWnd_.get();
+    const PlotsEntry* plots = LoadPlots();
+    if (plots == nullptr) return nullptr;
+    plotsWnd_ = plots->makeWindow(GetWidget(), AppProfile());
+    plotsWnd_->SetAngleChosen([this](double t) { TurnCamTo(t); });
+    plotsWnd_->SetDocument(dynamic_cast<CLobrixDoc*>(GetActiveDocument()));
+    if (QWidget* w = plotsWnd_->GetWidget()) {
+        const platform::Rect main = GetWindowRect();
+        const int screenW = platform::GetSystemMetrics(platform::Metric::CXScreen);
+        const int screenH = platform::GetSystemMetrics(platform::Metric::CYScreen);
+        const int width = 780, height = std::clamp(screenH - main.top - 40, 480, 760);
+        const int x = std::max(0, std::min(main.left + 40, screenW - width));
+        const int y = std::max(0, std::min(main.top + 40, screenH - height));
+        w->setGeometry(x, y, width, height);
+        if (platform::Profile* profile = AppProfile())
+            RestoreWindowPlace(LoadWindowPlace(*profile, kPlotsPlace), *w);
+    }
+    return plotsWnd_.get();
+}
+
+void CMainFrame::OnPlotsWindow() {
+    IPlotsWnd* plots = GetPlotsWnd();
+    if (plots == nullptr) {
+        PlotsOrMessage(GetWidget());
+        return;
+    }
+    if (plots->IsVisible())
+        plots->Hide();
+    else
+        plots->Show();
+}
+
+void CMainFrame::OnFileReport() {
+    auto* doc = dynamic_cast<CLobrixDoc*>(GetActiveDocument());
+    if (doc == nullptr) return;
+    const std::string& path = doc->GetPathName();
+    const std::string stem = path.substr(path.find_last_of('/') + 1);
+    const std::optional<std::string> pdf = platform::GetSaveFileName(
+        platform::Tr("Dialog", "設計書"), {{platform::Tr("Dialog", "PDF ﾌｧｲﾙ (*.pdf)"), ".pdf"}},
+        stem.empty() ? std::string() : stem.substr(0, stem.find_last_of('.')) + ".pdf",
+        platform::FolderKind::Exports, GetWidget());
+    if (!pdf) return;
+    const PlotsEntry* plots = PlotsOrMessage(GetWidget());
+    if (plots == nullptr) return;
+    if (!plots->writeReportPdf(*pdf, ReportOf(*doc, *plots)))
+        platform::MessageBox(
+            platform::Tr("Message", "設計書を書き込めません。元のファイルは変更されていません。") +
+                "\n" + *pdf,
+            GetWidget());
+}
+
+void CMainFrame::OnFilePrint() {
+    auto* doc = dynamic_cast<CLobrixDoc*>(GetActiveDocument());
+    if (doc == nullptr) return;
+    if (const PlotsEntry* plots = PlotsOrMessage(GetWidget()))
+        plots->printReport(ReportOf(*doc, *plots), GetWidget());
+}
+
+void CMainFrame::TurnCamTo(double thetaDeg) {
+    if (auto* view = dynamic_cast<CLobrixView*>(GetActiveView())) view->TurnTo(thetaDeg);
+}
+
 void CMainFrame::ShowDesignCheck(CLobrixDoc* doc) {
     if (checkWnd_ != nullptr) checkWnd_->SetDocument(doc);
+    if (plotsWnd_ != nullptr) plotsWnd_->SetDocument(doc);
     SetIdleText(doc != nullptr ? CheckStatusText(doc->DesignCheck) : std::string());
 }
 
@@ -206,6 +312,7 @@ void CMainFrame::OnPressureLimitChanged() {
     auto* doc = dynamic_cast<CLobrixDoc*>(GetActiveDocument());
     if (doc == nullptr) return;
     SetIdleText(CheckStatusText(doc->DesignCheck));
+    if (plotsWnd_ != nullptr) plotsWnd_->SetDocument(doc);
     if (figWnd_ != nullptr) {
         figWnd_->UpdateScales();
         figWnd_->InvalidateRect(true);
@@ -227,6 +334,7 @@ void CMainFrame::SetStatusValues(double theta, double lift, double pressure, boo
         const std::string_view format = swing && i == 1 ? kSwingPane : paneFormats_[i];
         statusBar_.SetPaneText(static_cast<int>(i) + 1, PaneText(format, values[i]));
     }
+    if (plotsWnd_ != nullptr) plotsWnd_->SetCursorAngle(theta);
 }
 
 std::string CMainFrame::PaneText(std::string_view format, double value) {

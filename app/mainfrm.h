@@ -12,6 +12,7 @@
 #include <vector>
 
 class CCheckWnd;
+class IPlotsWnd;
 class CFigWnd;
 class CLobrixDoc;
 
@@ -50,6 +51,9 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
     // After a design change: the check window shows the document's design check, and the
     // message pane names an undercut or a pressure angle over the limit until it is gone.
     void ShowDesignCheck(CLobrixDoc* doc) override;
+    // The plots window, made hidden on first use like the check window; its cursor follows
+    // the cam's angle and a click in it turns the cam. nullptr without a frame window.
+    IPlotsWnd* GetPlotsWnd();
 
     platform::ToolBar& GetToolBar() { return toolBar_; }
     platform::StatusBar& GetStatusBar() { return statusBar_; }
@@ -69,6 +73,10 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
     platform::ToolBar toolBar_;
     void OnFigureWindow();
     void OnCheckWindow();
+    void OnPlotsWindow();
+    void OnFileReport();
+    void OnFilePrint();
+    void TurnCamTo(double thetaDeg);
     void OnCurveKind(int id);
     void OnPressureLimitChanged();
     void SaveWindowPlaces();
@@ -76,4 +84,5 @@ class CMainFrame : public platform::FrameWindow, public CLobrixViewHost {
 
     std::unique_ptr<CFigWnd> figWnd_;
     std::unique_ptr<CCheckWnd> checkWnd_;
+    std::unique_ptr<IPlotsWnd> plotsWnd_;
 };

@@ -13,6 +13,7 @@ class Profile;
 
 inline constexpr const char* kDiagramPlace = "Diagram";
 inline constexpr const char* kCheckPlace = "Check";
+inline constexpr const char* kPlotsPlace = "Plots";
 
 struct WindowPlace {
     std::string geometry; // base64; empty when none is stored

@@ -22,5 +22,6 @@ Command AddWavCommand(CLI::App& app);
 Command AddCheckCommand(CLI::App& app);
 Command AddExportCommand(CLI::App& app);
 Command AddSizeCommand(CLI::App& app);
+Command AddReportCommand(CLI::App& app);
 
 } // namespace cli

@@ -17,8 +17,8 @@ namespace {
 // Every subcommand, in the order --help lists them.
 using AddCommand = cli::Command (*)(CLI::App&);
 constexpr AddCommand kCommands[] = {
-    cli::AddInfoCommand,  cli::AddTableCommand,  cli::AddWavCommand,
-    cli::AddCheckCommand, cli::AddExportCommand, cli::AddSizeCommand,
+    cli::AddInfoCommand,   cli::AddTableCommand, cli::AddWavCommand,    cli::AddCheckCommand,
+    cli::AddExportCommand, cli::AddSizeCommand,  cli::AddReportCommand,
 };
 
 int Run(int argc, char** argv) {

@@ -105,6 +105,17 @@ CFigWnd::CFigWnd() : font_(SystemFont()) {
         platform::SaveWindowPicture(
             *this, [this](platform::Surface& dc) { OnPaint(dc); }, GetWidget());
     });
+    // The plots window belongs to the main window, which this one's owner is.
+    AddCommand(
+        ID_PLOTS_WINDOW,
+        [this] {
+            if (auto* owner = dynamic_cast<platform::FrameWindow*>(GetOwner()))
+                owner->RouteCommand(ID_PLOTS_WINDOW);
+        },
+        [this](platform::CmdUI& ui) {
+            if (auto* owner = dynamic_cast<platform::FrameWindow*>(GetOwner()))
+                owner->UpdateCommand(ui);
+        });
     AddCommandRange(
         ID_FIGURE_LIFT, ID_FIGURE_ACCEL, [this](int id) { OnCurveKind(id); },
         [this](platform::CmdUI& ui) {

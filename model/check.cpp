@@ -9,6 +9,7 @@
 #include "model/dynamics.h"
 #include "model/follower.h"
 #include "model/stress.h"
+#include "model/turn_pieces.h"
 #include "model/turn_start.h"
 
 #include <algorithm>
@@ -22,37 +23,7 @@ constexpr double Grid = 0.01;       // degrees, the coarsest grid spacing
 constexpr double Resolution = 1e-5; // degrees, where refinement stops
 constexpr double NegInf = -std::numeric_limits<double>::infinity();
 
-struct Piece {
-    LiftPoint p0, p1;
-    double from, to; // degrees
-    int row;         // index of p1 in the table
-};
-
-// The intervals as MotionAt finds them: an angle belongs to the first point at or beyond it,
-// so a point that does not reach past every earlier one is never the end of an interval.
-std::vector<Piece> Pieces(const std::vector<LiftPoint>& table) {
-    std::vector<Piece> pieces;
-    LiftPoint p = turn::StartPoint;
-    double reached = 0.0;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const LiftPoint& s = table[i];
-        if (s.Angle > reached && reached < 360.0) {
-            pieces.push_back({p, s, reached, std::min(s.Angle, 360.0), static_cast<int>(i)});
-            reached = s.Angle;
-        }
-        p = s;
-    }
-    return pieces;
-}
-
-// The law inside the piece, continued to its ends: the pulses at the ends of a constant
-// velocity belong to the joints (the corner samples), and inside it the acceleration is 0.
-MotionJerk Inside(const Piece& p, double t) {
-    MotionJerk m = EvalIntervalJerk(t, p.p0, p.p1);
-    if (IsInfinite(m.a)) m.a = 0.0;
-    if (IsInfinite(m.j)) m.j = 0.0;
-    return m;
-}
+using Piece = TurnPiece;
 
 bool Convex(double r) {
     return r > 0 || (r == 0 && !std::signbit(r));
@@ -260,7 +231,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         return report;
     }
 
-    const std::vector<Piece> pieces = Pieces(cam.LiftTable);
+    const std::vector<Piece> pieces = TurnPieces(cam.LiftTable);
     if (pieces.empty()) return report;
     const bool flat = IsFlatFace(cam.Follower);
     const bool roller = !flat && cam.Rr > 0;
@@ -294,7 +265,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     };
 
     // Per piece: the samples feed the trackers; the segment's peaks come along.
-    auto evaluateAt = [&](int k, double t) { return Evaluate(cam, Inside(pieces[k], t), t); };
+    auto evaluateAt = [&](int k, double t) { return Evaluate(cam, InsidePiece(pieces[k], t), t); };
     auto track = [&](const Sample& s, int k) {
         auto holdsUndercut = [&](double t) { return undercut(evaluateAt(k, t)); };
         auto holdsPressure = [&](double t) { return exceeds(evaluateAt(k, t)); };
@@ -305,7 +276,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     // A corner where the velocity steps between the end of one piece and the start of the
     // next (the turn's end meets its start at 360 degrees).
     auto corner = [&](const Piece& left, const Piece& right, double t) {
-        const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
+        const MotionJerk l = InsidePiece(left, left.to), r = InsidePiece(right, right.from);
         if (!Jumps(l.v, r.v)) return;
         const Motion j = JoinMotion({l.y, l.v, l.a}, {r.y, r.v, r.a});
         const Sample s = Evaluate(cam, {j.y, j.v, j.a, 0.0}, t, true);
@@ -321,7 +292,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         Extreme vPeak, aPeak, jPeak;
         for (int i = 0; i <= n; ++i) {
             const double t = i == n ? p.to : p.from + h * i;
-            const Sample s = Evaluate(cam, Inside(p, t), t);
+            const Sample s = Evaluate(cam, InsidePiece(p, t), t);
             const double lo = std::max(p.from, t - h), hi = std::min(p.to, t + h);
             offerGeometry(s, k, lo, hi);
             track(s, k);
@@ -330,8 +301,8 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
             jPeak.Offer(std::fabs(s.m.j), t, k, lo, hi);
         }
         auto refinePeak = [&](Extreme& e, auto pick) {
-            e.best = GoldenMax([&](double t) { return std::fabs(pick(Inside(p, t))); }, e.lo, e.hi,
-                               e.best);
+            e.best = GoldenMax([&](double t) { return std::fabs(pick(InsidePiece(p, t))); }, e.lo,
+                               e.hi, e.best);
         };
         refinePeak(vPeak, [](const MotionJerk& m) { return m.v; });
         refinePeak(aPeak, [](const MotionJerk& m) { return m.a; });
@@ -342,8 +313,8 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         seg.law = p.p1.Kind;
         // An interval too short to move over is evaluated as a dwell; its lifts are the table's.
         const bool step = !IsDwell(p.p1.Lift, p.p0.Lift) && TooShortToMove(p.p0, p.p1);
-        seg.liftFrom = Inside(p, p.from).y;
-        seg.liftTo = step ? p.p1.Lift : Inside(p, p.to).y;
+        seg.liftFrom = InsidePiece(p, p.from).y;
+        seg.liftTo = step ? p.p1.Lift : InsidePiece(p, p.to).y;
         seg.peakVelocity = PerDegree(vPeak.best.value, 1);
         seg.peakAcceleration = PerDegree(aPeak.best.value, 2);
         seg.peakJerk = PerDegree(jPeak.best.value, 3);
@@ -361,7 +332,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
         report.segments.push_back(seg);
 
         // A dwell leaves no row inside it when it is shorter than the listing's step.
-        const bool dwell = Inside(p, 0.5 * (p.from + p.to)).v == 0.0;
+        const bool dwell = InsidePiece(p, 0.5 * (p.from + p.to)).v == 0.0;
         if (step)
             report.warnings.push_back(
                 finding::LiftStep{p.row, p.from, p.to, p.p1.Lift - p.p0.Lift});
@@ -374,7 +345,7 @@ CheckReport RunCheck(const CLobrix& cam, double pressureLimitDeg) {
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const Piece& left = k == 0 ? pieces.back() : pieces[k - 1];
         const Piece& right = pieces[k];
-        const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
+        const MotionJerk l = InsidePiece(left, left.to), r = InsidePiece(right, right.from);
         JointCheck joint{right.from, 0.0, 0.0, false, 0.0};
         if (!IsDwell(r.y, l.y)) joint.liftJump = r.y - l.y;
         if (Jumps(l.v, r.v)) {
@@ -454,7 +425,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& given) {
     const double toSI = LiftUnitToSI(cam.Follower) / LiftUnitToSI(FollowerKind::RollerOrKnife);
     report.naturalFrequency = NaturalFrequencyHz(d);
     const double omega = AngularSpeed(cam.Speed);
-    const std::vector<Piece> pieces = Pieces(cam.LiftTable);
+    const std::vector<Piece> pieces = TurnPieces(cam.LiftTable);
     if (pieces.empty()) {
         // No table: the follower rests on the base circle.
         const double rest = IsOscillating(cam.Follower)
@@ -475,7 +446,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& given) {
         return CamTorque(ContactForce(d, m, omega), m.v * toSI);
     };
     auto motionIn = [&](int k, double t) {
-        const MotionJerk m = Inside(pieces[k], t);
+        const MotionJerk m = InsidePiece(pieces[k], t);
         return Motion{m.y, m.v, m.a};
     };
     std::vector<MotionSample> samples;
@@ -508,7 +479,7 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& given) {
     // A velocity step: an infinite acceleration of its sign, and the work of the inertia
     // across it, m w^2 (v_r^2 - v_l^2) / 2, which the grid cannot see.
     auto corner = [&](const Piece& left, const Piece& right, double t) {
-        const MotionJerk l = Inside(left, left.to), r = Inside(right, right.from);
+        const MotionJerk l = InsidePiece(left, left.to), r = InsidePiece(right, right.from);
         if (!Jumps(l.v, r.v)) return;
         offer(JoinMotion({l.y, l.v, l.a}, {r.y, r.v, r.a}), t, -1, t, t);
         work += d.Mass * omega * omega * 0.5 * (r.v * r.v - l.v * l.v) * 1e-6;
@@ -560,11 +531,11 @@ DynamicsReport RunDynamics(const CLobrix& cam, const FollowerDynamics& given) {
 
 std::size_t CheckGridSamples(const CLobrix& cam,
                              const std::function<void(const MotionSample&)>& visit) {
-    const std::vector<Piece> pieces = Pieces(cam.LiftTable);
+    const std::vector<Piece> pieces = TurnPieces(cam.LiftTable);
     if (pieces.empty()) return 0;
     std::size_t count = 0;
     auto motion = [](const Piece& p, double t) {
-        const MotionJerk m = Inside(p, t);
+        const MotionJerk m = InsidePiece(p, t);
         return Motion{m.y, m.v, m.a};
     };
     auto corner = [&](const Piece& left, const Piece& right, double t) {

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -33,6 +36,20 @@ inline std::string LowerExtensionOf(std::string_view path) {
     for (char& ch : ext)
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return ext;
+}
+
+// The running program's own file (/proc/self/exe); empty when it cannot be read.
+inline std::string ExecutablePath() {
+    // The link's target may be longer than any fixed buffer: grow until it fits.
+    std::vector<char> buf(256);
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+        if (n < 0) return {};
+        if (static_cast<std::size_t>(n) < buf.size())
+            return std::string(buf.data(), static_cast<std::size_t>(n));
+        if (buf.size() >= (1u << 20)) return {};
+        buf.resize(buf.size() * 2);
+    }
 }
 
 } // namespace platform

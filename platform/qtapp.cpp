@@ -22,19 +22,6 @@ namespace platform {
 
 namespace {
 
-std::string ExecutablePath() {
-    // The link's target may be longer than any fixed buffer: grow until it fits.
-    std::vector<char> buf(256);
-    for (;;) {
-        const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
-        if (n < 0) return {};
-        if (static_cast<std::size_t>(n) < buf.size())
-            return std::string(buf.data(), static_cast<std::size_t>(n));
-        if (buf.size() >= (1u << 20)) return {};
-        buf.resize(buf.size() * 2);
-    }
-}
-
 std::string RecentKey(int index) {
     char key[16];
     std::snprintf(key, sizeof key, kRecentFileKey, index);

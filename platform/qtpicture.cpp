@@ -228,6 +228,18 @@ bool WritePng(const QImage& image, Archive& ar) {
 
 bool WriteSvgPicture(int width, int height, ColorRef windowColor,
                      const std::function<void(Surface&)>& paint, Archive& ar) {
+    return WriteSvgPainted(
+        width, height,
+        [&](QPainter& painter) {
+            PainterSurface surface(painter, width, height, windowColor);
+            surface.FillSolidRect({0, 0, width, height}, windowColor);
+            paint(surface);
+        },
+        ar);
+}
+
+bool WriteSvgPainted(int width, int height, const std::function<void(QPainter&)>& paint,
+                     Archive& ar) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QSvgGenerator svg;
@@ -242,9 +254,7 @@ bool WriteSvgPicture(int width, int height, ColorRef windowColor,
             ar.Abandon();
             return false;
         }
-        PainterSurface surface(painter, width, height, windowColor);
-        surface.FillSolidRect({0, 0, width, height}, windowColor);
-        paint(surface);
+        paint(painter);
         painter.end();
     }
     // QSvgGenerator gives the size in millimetres to six digits, which a renderer at 96 dpi
@@ -264,9 +274,8 @@ bool WriteSvgPicture(int width, int height, ColorRef windowColor,
     return true;
 }
 
-std::optional<std::string> SaveWindowPicture(const Window& window,
-                                             const std::function<void(Surface&)>& paint,
-                                             QWidget* owner) {
+std::optional<std::string> SavePictureAs(const std::function<bool(bool png, Archive& ar)>& write,
+                                         QWidget* owner) {
     const std::optional<std::string> path = GetSaveFileName(
         Tr("Dialog", "画像として保存"),
         {{Tr("Dialog", "PNG ﾌｧｲﾙ (*.png)"), ".png"}, {Tr("Dialog", "SVG ﾌｧｲﾙ (*.svg)"), ".svg"}},
@@ -284,11 +293,7 @@ std::optional<std::string> SaveWindowPicture(const Window& window,
         Report(Tr("Message", "ファイルを作成できません。") + "\n" + *path, owner);
         return std::nullopt;
     }
-    const QImage& image = window.GetBackingImage();
-    if (kind == PictureKind::Png)
-        WritePng(image, ar);
-    else
-        WriteSvgPicture(image.width(), image.height(), window.GetWindowColor(), paint, ar);
+    write(kind == PictureKind::Png, ar);
     if (!ar.Close()) {
         Report(Tr("Message", "ファイルに書き込めません。元のファイルは変更されていません。") +
                    "\n" + *path,
@@ -296,6 +301,19 @@ std::optional<std::string> SaveWindowPicture(const Window& window,
         return std::nullopt;
     }
     return path;
+}
+
+std::optional<std::string> SaveWindowPicture(const Window& window,
+                                             const std::function<void(Surface&)>& paint,
+                                             QWidget* owner) {
+    return SavePictureAs(
+        [&](bool png, Archive& ar) {
+            const QImage& image = window.GetBackingImage();
+            if (png) return WritePng(image, ar);
+            return WriteSvgPicture(image.width(), image.height(), window.GetWindowColor(), paint,
+                                   ar);
+        },
+        owner);
 }
 
 } // namespace platform

@@ -97,9 +97,16 @@ class Window;
 std::optional<std::string>
 SaveWindowPicture(const Window& window, const std::function<void(Surface&)>& paint, QWidget* owner);
 
+// The same dialog, checks and safe save around any writer (png: a .png name, else .svg).
+std::optional<std::string> SavePictureAs(const std::function<bool(bool png, Archive& ar)>& write,
+                                         QWidget* owner);
+
 // The two writers, for tests and other callers; false when nothing was written.
 bool WritePng(const QImage& image, Archive& ar);
 bool WriteSvgPicture(int width, int height, ColorRef windowColor,
                      const std::function<void(Surface&)>& paint, Archive& ar);
+// An SVG of `width` x `height` pixels of whatever `paint` paints.
+bool WriteSvgPainted(int width, int height, const std::function<void(QPainter&)>& paint,
+                     Archive& ar);
 
 } // namespace platform

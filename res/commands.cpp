@@ -37,6 +37,13 @@ constexpr CommandInfo kCommands[] = {
      QT_TRANSLATE_NOOP("Strings", "ｶﾑの正確な輪郭を DXF, SVG, CSV で書き出す\nｴｸｽﾎﾟｰﾄ")},
     {ID_FILE_SAVE_IMAGE, QT_TRANSLATE_NOOP("Menu", "画像として保存(&I)..."),
      QT_TRANSLATE_NOOP("Strings", "ｳｨﾝﾄﾞｳの図を表示の大きさで PNG か SVG に保存\n画像として保存")},
+    {ID_FILE_REPORT, QT_TRANSLATE_NOOP("Menu", "設計書(&D)..."),
+     QT_TRANSLATE_NOOP("Strings",
+                       "設計の図、諸元、変位表、線図、チェックを PDF に書き出す\n設計書")},
+    {ID_FILE_PRINT,
+     QT_TRANSLATE_NOOP("Menu", "印刷(&P)..."),
+     QT_TRANSLATE_NOOP("Strings", "設計書を印刷\n印刷"),
+     {"Ctrl+P"}},
     // The recent files: the first item stands for them, shown and disabled, while there are
     // none; the framework names the items after the files, so 2 to 4 have no menu text.
     {ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("Menu", "最近使ったﾌｧｲﾙ"),
@@ -109,6 +116,8 @@ constexpr CommandInfo kCommands[] = {
      QT_TRANSLATE_NOOP("Strings", "設計チェックの表示または非表示\n設計チェック")},
     {ID_VIEW_STRESS_COLOURS, QT_TRANSLATE_NOOP("Menu", "応力で色分け(&R)"),
      QT_TRANSLATE_NOOP("Strings", "輪郭を接触応力で色分けして表示\n応力で色分け")},
+    {ID_PLOTS_WINDOW, QT_TRANSLATE_NOOP("Menu", "グラフ(&G)"),
+     QT_TRANSLATE_NOOP("Strings", "グラフの表示または非表示\nグラフ")},
     {ID_VIEW_FIT,
      QT_TRANSLATE_NOOP("Menu", "全体表示"),
      QT_TRANSLATE_NOOP("Strings", "ｶﾑ、従節、変位曲線をｳｨﾝﾄﾞｳに合わせて表示\n全体表示"),

@@ -57,6 +57,11 @@
 #define ID_EDIT_REDO 32811
 #define ID_CAM_PARAMETERS 32812
 #define ID_SIZING 32840
+// The plots window.
+#define ID_PLOTS_WINDOW 32820
+// The design report: as a PDF file, and printed.
+#define ID_FILE_REPORT 32821
+#define ID_FILE_PRINT 32822
 
 // Standard commands.
 #define ID_FILE_OPEN 57601

@@ -21,10 +21,11 @@ PACKAGES=(
   # exports: DXF writer, SVG and images; Clipper for the loops of undercut, corner and step
   # outlines and the cutter path round their corners
   libdxflib-dev qt6-svg-dev libpolyclipping-dev
-  # the sizing dialog's chart of pressure angle and pitch radius against Rg and c (Qt Charts)
-  qt6-charts-dev
   # the pivoted LU and sparse LU of the laws solved from conditions and points
   libeigen3-dev
+  # the plots window's charts (Qt Charts; its CMake package asks for Qt OpenGL's), the design
+  # report's printing, and the report read back in the tests (pdftotext, pdfinfo, pdftoppm)
+  qt6-charts-dev libqt6opengl6-dev poppler-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # reference images of the pixel tests

@@ -23,7 +23,9 @@ ALLOWED = {
     "doc": {"base", "platform", "model", "res", "export", "sound"},
     "figure": {"base", "platform", "model", "res", "doc"},
     "view": {"base", "platform", "model", "res", "export", "sound", "doc", "figure"},
-    "app": {"base", "platform", "model", "res", "export", "sound", "doc", "figure", "view"},
+    "report": {"base", "platform", "model", "res", "export", "sound", "doc", "figure", "view"},
+    "app": {"base", "platform", "model", "res", "export", "sound", "doc", "figure", "view",
+            "report"},
     "cli": {"base", "platform", "model", "export", "sound", "doc"},
 }
 

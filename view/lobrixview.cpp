@@ -206,10 +206,16 @@ void CLobrixView::OnTimer(int /*id*/) {
 void CLobrixView::OnFrameStep(int id) {
     CLobrix* m = Model();
     if (m == nullptr) return;
-    Stop();
     const double delta = id == ID_FRAME_BACK ? -FrameStepAngle() : FrameStepAngle();
+    TurnTo(m->Display.Theta + delta);
+}
+
+void CLobrixView::TurnTo(double angle) {
+    CLobrix* m = Model();
+    if (m == nullptr) return;
+    Stop();
     MarkAngle();
-    m->StepAngle(delta);
+    m->SetAngle(angle);
     MarkAngle();
     InvalidateRect(false);
 }

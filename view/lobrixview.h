@@ -47,6 +47,8 @@ class CLobrixView : public platform::View {
     void StopAnimation() override { Stop(); }
     // ID_FRAME_FORWARD (+) and ID_FRAME_BACK (-): stops, then turns by 5/6 of one tick's angle.
     void OnFrameStep(int id);
+    // The cam at `angle` degrees, the animation stopped: a click in the plots window.
+    void TurnTo(double angle);
     // Angle per tick and per frame step, degrees.
     double TickAngle() const;
     double FrameStepAngle() const;

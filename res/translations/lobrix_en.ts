@@ -661,6 +661,14 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <source>負荷トルク T_ext</source>
         <translation>Load torque T_ext</translation>
     </message>
+    <message>
+        <source>設計書</source>
+        <translation>Design report</translation>
+    </message>
+    <message>
+        <source>PDF ﾌｧｲﾙ (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -975,6 +983,18 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     <message>
         <source>応力で色分け(&amp;R)</source>
         <translation>St&amp;ress colours</translation>
+    </message>
+    <message>
+        <source>グラフ(&amp;G)</source>
+        <translation>P&amp;lots</translation>
+    </message>
+    <message>
+        <source>設計書(&amp;D)...</source>
+        <translation>&amp;Design report...</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
     </message>
 </context>
 <context>
@@ -1359,6 +1379,14 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <source>慣性モーメントは 0 kg·m² より大きい値を入力してください。</source>
         <translation>Please enter a moment of inertia greater than 0 kg·m².</translation>
     </message>
+    <message>
+        <source>グラフと設計書のモジュールを読み込めません。</source>
+        <translation>The module of the plots and the design report cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>設計書を書き込めません。元のファイルは変更されていません。</source>
+        <translation>The design report could not be written. The old file is unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>Stress</name>
@@ -1465,6 +1493,10 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
 </context>
 <context>
     <name>Sizing</name>
+    <message>
+        <source>オフセット c</source>
+        <translation>offset c</translation>
+    </message>
     <message>
         <source>c の範囲を指定</source>
         <translation>c within</translation>
@@ -1649,9 +1681,251 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <source>基礎円半径 Rg</source>
         <translation>Base circle Rg</translation>
     </message>
+</context>
+<context>
+    <name>Plots</name>
+    <message>
+        <source>θ [°]</source>
+        <translation>θ [°]</translation>
+    </message>
+    <message>
+        <source>無限大</source>
+        <translation>Infinite</translation>
+    </message>
+    <message>
+        <source>全体表示</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>画像として保存...</source>
+        <translation>Save as image...</translation>
+    </message>
+    <message>
+        <source>0 N</source>
+        <translation>0 N</translation>
+    </message>
+    <message>
+        <source>2 × Rr %1</source>
+        <translation>2 × Rr %1</translation>
+    </message>
+    <message>
+        <source>Rr %1</source>
+        <translation>Rr %1</translation>
+    </message>
+    <message>
+        <source>ピッチ曲線</source>
+        <translation>pitch curve</translation>
+    </message>
+    <message>
+        <source>上限 +%1</source>
+        <translation>limit +%1</translation>
+    </message>
+    <message>
+        <source>上限 −%1</source>
+        <translation>limit −%1</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>圧力角</source>
+        <translation>Pressure angle</translation>
+    </message>
+    <message>
+        <source>変位</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>接触力</source>
+        <translation>Contact force</translation>
+    </message>
+    <message>
+        <source>曲率半径</source>
+        <translation>Radius of curvature</translation>
+    </message>
+    <message>
+        <source>躍度</source>
+        <translation>Jerk</translation>
+    </message>
+    <message>
+        <source>輪郭</source>
+        <translation>contour</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Velocity</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>%1 / %2 ページ</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>θ = 0°</source>
+        <translation>θ = 0°</translation>
+    </message>
+    <message>
+        <source>時計回り (CW)</source>
+        <translation>clockwise (CW)</translation>
+    </message>
+    <message>
+        <source>反時計回り (CCW)</source>
+        <translation>counter-clockwise (CCW)</translation>
+    </message>
+    <message>
+        <source>平面従動節</source>
+        <translation>flat-faced follower</translation>
+    </message>
+    <message>
+        <source>ローラ従動節</source>
+        <translation>roller follower</translation>
+    </message>
+    <message>
+        <source>ナイフエッジ従動節</source>
+        <translation>knife-edge follower</translation>
+    </message>
+    <message>
+        <source>カム設計書</source>
+        <translation>Cam design report</translation>
+    </message>
+    <message>
+        <source>(無題)</source>
+        <translation>(untitled)</translation>
+    </message>
+    <message>
+        <source>設計ファイル</source>
+        <translation>Design file</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>プログラム</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>長さ mm、角度 °、力 N、回転数 rpm</source>
+        <translation>length mm, angle °, force N, speed rpm</translation>
+    </message>
+    <message>
+        <source>諸元</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>従節</source>
+        <translation>Follower</translation>
+    </message>
+    <message>
+        <source>基礎円半径 Rg</source>
+        <translation>Base-circle radius Rg</translation>
+    </message>
+    <message>
+        <source>ローラ半径 Rr</source>
+        <translation>Roller radius Rr</translation>
+    </message>
     <message>
         <source>オフセット c</source>
         <translation>Offset c</translation>
+    </message>
+    <message>
+        <source>回転方向</source>
+        <translation>Sense of rotation</translation>
+    </message>
+    <message>
+        <source>回転数</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>計算刻み</source>
+        <translation>Calculation step</translation>
+    </message>
+    <message>
+        <source>従節の質量 m</source>
+        <translation>Follower mass m</translation>
+    </message>
+    <message>
+        <source>ばね定数 k</source>
+        <translation>Spring rate k</translation>
+    </message>
+    <message>
+        <source>初期荷重 F0</source>
+        <translation>Preload F0</translation>
+    </message>
+    <message>
+        <source>減衰比 ζ</source>
+        <translation>Damping ratio ζ</translation>
+    </message>
+    <message>
+        <source>外部荷重</source>
+        <translation>External load</translation>
+    </message>
+    <message>
+        <source>カム形状</source>
+        <translation>Cam profile</translation>
+    </message>
+    <message>
+        <source>縮尺 %1 (θ = 0° の位置、一点鎖線: 基礎円、破線: ピッチ曲線)</source>
+        <translation>Scale %1 (at θ = 0°; dash-dot: base circle, dashed: pitch curve)</translation>
+    </message>
+    <message>
+        <source>回転方向: %1</source>
+        <translation>Sense of rotation: %1</translation>
+    </message>
+    <message>
+        <source>変位表</source>
+        <translation>Displacement table</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>角度 [°]</source>
+        <translation>Angle [°]</translation>
+    </message>
+    <message>
+        <source>変位 [mm]</source>
+        <translation>Lift [mm]</translation>
+    </message>
+    <message>
+        <source>曲線</source>
+        <translation>Law</translation>
+    </message>
+    <message>
+        <source>線図</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>区間 [°]</source>
+        <translation>Interval [°]</translation>
+    </message>
+    <message>
+        <source>最大速度 [mm/°]</source>
+        <translation>Peak v [mm/°]</translation>
+    </message>
+    <message>
+        <source>最大加速度 [mm/°²]</source>
+        <translation>Peak a [mm/°²]</translation>
+    </message>
+    <message>
+        <source>最大躍度 [mm/°³]</source>
+        <translation>Peak j [mm/°³]</translation>
+    </message>
+    <message>
+        <source>設計チェック</source>
+        <translation>Design check</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2303,24 @@ Contact stress</translation>
         <translation>Colour the contour by its contact stress
 Stress colours</translation>
     </message>
+    <message>
+        <source>グラフの表示または非表示
+グラフ</source>
+        <translation>Show or hide the plots
+Plots</translation>
+    </message>
+    <message>
+        <source>設計の図、諸元、変位表、線図、チェックを PDF に書き出す
+設計書</source>
+        <translation>Write the design&apos;s drawing, parameters, displacement table, plots and check as a PDF
+Design report</translation>
+    </message>
+    <message>
+        <source>設計書を印刷
+印刷</source>
+        <translation>Print the design report
+Print</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -2039,6 +2331,10 @@ Stress colours</translation>
     <message>
         <source>Lobrix - 設計チェック</source>
         <translation>Lobrix - Design check</translation>
+    </message>
+    <message>
+        <source>Lobrix - グラフ</source>
+        <translation>Lobrix - Plots</translation>
     </message>
 </context>
 </TS>

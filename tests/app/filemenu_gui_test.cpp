@@ -361,6 +361,8 @@ TEST_F(FileMenu, RecentFilesAreListedBetweenSaveAsAndExitAndOpenOnClick) {
                                                "名前を付けて保存(&A)...",
                                                "エクスポート(&E)...",
                                                "画像として保存(&I)...",
+                                               "設計書(&D)...",
+                                               "印刷(&P)...",
                                                "-",
                                                "&1 knife-edge-offset-ccw.txt",
                                                "&2 flat-faced-harmonic.txt",
@@ -369,9 +371,9 @@ TEST_F(FileMenu, RecentFilesAreListedBetweenSaveAsAndExitAndOpenOnClick) {
                                                "終了(&X)"};
     EXPECT_EQ(FileMenuTexts(), expected);
     // The prompt names the whole path.
-    EXPECT_EQ(FileMenuAction(8)->statusTip().toStdString(),
+    EXPECT_EQ(FileMenuAction(10)->statusTip().toStdString(),
               "このﾌｧｲﾙを開く: " + Example("flat-faced-harmonic.txt"));
-    FileMenuAction(9)->trigger();
+    FileMenuAction(11)->trigger();
     EXPECT_EQ(Caption(), "cam.txt - Lobrix");
     EXPECT_EQ(app.app->GetRecentFiles().front(), cam);
     // Rebuilt, not added to, each time the menu opens.
@@ -381,7 +383,7 @@ TEST_F(FileMenu, RecentFilesAreListedBetweenSaveAsAndExitAndOpenOnClick) {
     Change();
     Answer(platform::SaveChoice::Cancel);
     FileMenuTexts();
-    FileMenuAction(8)->trigger();
+    FileMenuAction(10)->trigger();
     EXPECT_EQ(asked, std::vector<std::string>{"cam.txt"});
     EXPECT_EQ(Caption(), "cam.txt* - Lobrix");
     EXPECT_EQ(app.app->GetRecentFiles().size(), 3u); // a cancel removes nothing
@@ -392,7 +394,7 @@ TEST_F(FileMenu, ARecentFileThatNoLongerOpensLeavesTheListWithTheMessage) {
     ASSERT_TRUE(std::filesystem::remove(cam));
     FileMenuTexts();
     app.shown.clear();
-    FileMenuAction(8)->trigger(); // "&2 cam.txt"
+    FileMenuAction(10)->trigger(); // "&2 cam.txt"
     ASSERT_EQ(app.shown.size(), 1u);
     EXPECT_EQ(app.shown[0], "ファイルを開けません。\n" + cam);
     EXPECT_EQ(Caption(), "flat-faced-harmonic.txt - Lobrix");
@@ -404,6 +406,8 @@ TEST_F(FileMenu, ARecentFileThatNoLongerOpensLeavesTheListWithTheMessage) {
                                                "名前を付けて保存(&A)...",
                                                "エクスポート(&E)...",
                                                "画像として保存(&I)...",
+                                               "設計書(&D)...",
+                                               "印刷(&P)...",
                                                "-",
                                                "&1 flat-faced-harmonic.txt",
                                                "-",

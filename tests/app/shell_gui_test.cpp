@@ -117,6 +117,10 @@ const SeenItem kSeenItems[] = {
     {ID_FIGURE_CONTACT_FORCE, "ｶﾑ曲線図の種類", "接触力(&F)", "接触力線図の表示または非表示",
      "接触力線図", ""},
     {ID_HELP_OPERATION, "ﾍﾙﾌﾟ(&H)", "操作説明(&C)...", "操作の簡単な説明", "操作説明", "F1"},
+    {ID_FILE_REPORT, "ﾌｧｲﾙ(&F)", "設計書(&D)...",
+     "設計の図、諸元、変位表、線図、チェックを PDF に書き出す", "設計書", ""},
+    {ID_FILE_PRINT, "ﾌｧｲﾙ(&F)", "印刷(&P)...", "設計書を印刷", "印刷", "Ctrl+P"},
+    {ID_PLOTS_WINDOW, "表示(&V)", "グラフ(&G)", "グラフの表示または非表示", "グラフ", ""},
     {ID_APP_ABOUT, "ﾍﾙﾌﾟ(&H)", "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、版権を表示",
      "ﾊﾞｰｼﾞｮﾝ情報", ""},
 };
@@ -149,8 +153,8 @@ class Shell : public ::testing::Test {
 TEST_F(Shell, MainMenuHasEveryItemWithTextAndPrompt) {
     ExpectMenuFollowsTable(*app.frame, IDR_MAINFRAME);
     EXPECT_EQ(Popups(*app.frame),
-              (std::vector<std::string>{"ﾌｧｲﾙ(&F): 10", "編集(&E): 8", "回転(&R): 5",
-                                        "ｵﾌﾟｼｮﾝ(&O): 3", "表示(&V): 11", "ﾍﾙﾌﾟ(&H): 3"}));
+              (std::vector<std::string>{"ﾌｧｲﾙ(&F): 12", "編集(&E): 8", "回転(&R): 5",
+                                        "ｵﾌﾟｼｮﾝ(&O): 3", "表示(&V): 12", "ﾍﾙﾌﾟ(&H): 3"}));
     for (const SeenItem& e : kSeenItems)
         ExpectSeen(*app.frame, e);
     // Every command the table gives a menu text has its item.
@@ -166,7 +170,7 @@ TEST_F(Shell, DiagramMenuHasEveryItemWithTextAndPrompt) {
     ASSERT_TRUE(diagram.Create("diagram", IDR_FIGURE));
     ExpectMenuFollowsTable(diagram, IDR_FIGURE);
     EXPECT_EQ(Popups(diagram),
-              (std::vector<std::string>{"ｵﾌﾟｼｮﾝ(&O): 3", "表示(&V): 6", "ﾍﾙﾌﾟ(&H): 3"}));
+              (std::vector<std::string>{"ｵﾌﾟｼｮﾝ(&O): 3", "表示(&V): 8", "ﾍﾙﾌﾟ(&H): 3"}));
     ExpectSeen(diagram, {ID_FILE_SAVE_IMAGE, "ｵﾌﾟｼｮﾝ(&O)", "画像として保存(&I)...",
                          "ｳｨﾝﾄﾞｳの図を表示の大きさで PNG か SVG に保存", "画像として保存", ""});
     ExpectSeen(diagram, {ID_FIGURE_LIFT, "表示(&V)", "変位(&D)", "変位線図の表示または非表示",

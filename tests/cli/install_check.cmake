@@ -29,4 +29,12 @@ execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY ${bin}/lobrix-cli info
 if(NOT rc EQUAL 0 OR NOT out MATCHES "rows computed: 180")
   message(FATAL_ERROR "the installed lobrix-cli failed (${rc}): ${out}${err}")
 endif()
+# The report program lies where the installed lobrix-cli looks for it.
+if(GUI)
+  execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY ${bin}/lobrix-cli report ${EXAMPLE}
+    -o ${PREFIX}/report.pdf RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${PREFIX}/report.pdf)
+    message(FATAL_ERROR "the installed lobrix-cli report failed (${rc}): ${err}")
+  endif()
+endif()
 file(REMOVE_RECURSE ${PREFIX})

@@ -395,11 +395,11 @@ TEST(ProgramMenus, MainMenuAndDiagramMenuAreBuiltFromTheResources) {
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->text().toStdString(), "開く(&O)...");
     EXPECT_EQ(open->statusTip().toStdString(), "既存のﾌｧｲﾙを開く");
-    // The file menu: six items, the recent files set off by separators, exit.
-    EXPECT_EQ(main.GetPopup(0)->actions().size(), 10);
-    EXPECT_TRUE(main.GetPopup(0)->actions()[6]->isSeparator());
-    EXPECT_EQ(main.GetPopup(0)->actions()[7]->data().toInt(), 57616);
+    // The file menu: eight items, the recent files set off by separators, exit.
+    EXPECT_EQ(main.GetPopup(0)->actions().size(), 12);
     EXPECT_TRUE(main.GetPopup(0)->actions()[8]->isSeparator());
+    EXPECT_EQ(main.GetPopup(0)->actions()[9]->data().toInt(), 57616);
+    EXPECT_TRUE(main.GetPopup(0)->actions()[10]->isSeparator());
     ASSERT_NE(main.FindMenuItem(32785), nullptr); // in the sub-menu of the view menu
 
     platform::FrameWindow fig;

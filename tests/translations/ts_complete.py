@@ -14,7 +14,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 SOURCE_FOLDERS = ["app", "doc", "figure", "model", "platform", "res", "sound", "view",
-                  "export", "check"]
+                  "export", "check", "report"]
 
 
 def problems(path):
