@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::string_view kHeader = "[Follower]";
-constexpr const char* kCrLf = "\r\n";
 
 struct ArmKey {
     const char* name;

@@ -2,6 +2,7 @@
 #include "doc/block_motion.h"
 
 #include "base/cnumbers.h"
+#include "doc/blocklines.h"
 #include "model/lobrix.h"
 #include "platform/archive.h"
 
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* kCrLf = "\r\n";
 
 int OrderOf(const std::string& word) {
     for (int k = 0; k < 4; ++k)

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
-
 struct PlateKey {
     const char* name;
     double CamPlate::*first;
@@ -28,7 +26,7 @@ constexpr PlateKey kPlateKeys[] = {
 
 std::string PlateBlockText(const CamPlate& plate) {
     std::string text(kPlateHeader);
-    text += kLineEnd;
+    text += kCrLf;
     for (const PlateKey& key : kPlateKeys) {
         text += key.name;
         text += '=';
@@ -37,7 +35,7 @@ std::string PlateBlockText(const CamPlate& plate) {
             text += ',';
             cnum::AppendShortest(text, plate.*key.second);
         }
-        text += kLineEnd;
+        text += kCrLf;
     }
     return text;
 }

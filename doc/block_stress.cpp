@@ -9,11 +9,7 @@
 #include <optional>
 #include <utility>
 
-namespace {
-
-constexpr const char* kCrLf = "\r\n";
-
-} // namespace
+namespace {} // namespace
 
 bool ReadStressBlock(platform::Archive& ar, std::string& line, StressDesign& stress) {
     StressInputs s;

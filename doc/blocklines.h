@@ -6,6 +6,9 @@
 
 #include "platform/archive.h"
 
+// The line end of every line the program writes into a cam file.
+inline constexpr const char* kCrLf = "\r\n";
+
 namespace camblock {
 
 inline std::string_view Trimmed(std::string_view s) {

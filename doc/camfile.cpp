@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-
 bool StartsWithWordNoCase(const std::string& line, const char* word) {
     for (std::size_t i = 0; word[i] != '\0'; ++i) {
         if (i >= line.size()) return false;

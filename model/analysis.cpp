@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
-
 double Clamped(double r) {
     if (r > InfiniteMark) return InfiniteMark;
     if (r < -InfiniteMark) return -InfiniteMark;
@@ -90,7 +88,7 @@ double JerkAt(const CLobrix& cam, double thetaDeg) {
 }
 
 CurvePoint PitchPointFor(const CLobrix& cam, double thetaDeg, const Motion& m) {
-    if (IsFlatFace(cam.Follower)) return {Nan, Nan};
+    if (IsFlatFace(cam.Follower)) return {kNaN, kNaN};
     if (IsOscillating(cam.Follower)) {
         const ArmVector p = ArmStateFor(cam, m).centre;
         return ToCamFrame(cam, thetaDeg, p.x, p.y);
@@ -123,12 +121,12 @@ CurvePoint ContourPointFor(const CLobrix& cam, double thetaDeg, const Motion& m)
 // (P' x P'') / |P'|^3; positive for a bend round the cam centre.
 double PitchRadiusFor(const CLobrix& cam, const Motion& m) {
     if (IsOscillating(cam.Follower)) return ArmPitchRadius(cam, m);
-    if (IsFlatFace(cam.Follower)) return Nan;
+    if (IsFlatFace(cam.Follower)) return kNaN;
     const Guide g = GuideOf(cam, m);
     const double u = g.x + m.v;
     if (IsInfinite(m.a)) {
         // A velocity step: a corner, concave where the velocity steps up.
-        return std::isnan(g.F) ? Nan : std::copysign(0.0, -m.a);
+        return std::isnan(g.F) ? kNaN : std::copysign(0.0, -m.a);
     }
     const double tangent2 = g.F * g.F + u * u;
     const double cross = g.F * g.F + u * (g.x + 2 * m.v) - m.a * g.F;

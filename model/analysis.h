@@ -8,6 +8,10 @@
 #include "model/lobrix.h"
 
 #include <cmath>
+#include <limits>
+
+// "No value": a radius or angle where the geometry has none (the views show "—").
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct CurvePoint {
     double x, y; // mm; NaN when no contour exists

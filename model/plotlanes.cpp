@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
-
 Motion MotionOf(const MotionJerk& m) {
     return {m.y, m.v, m.a};
 }
@@ -160,7 +158,7 @@ PlotCurve SampleCurve(const PlotLaneDef& lane, const PlotCurveDef& curve, const 
     auto add = [&](double t, const MotionJerk& m) {
         const double v = curve.value(ctx, m);
         // An infinite value breaks the line; its mark comes from the joints and middles.
-        out.points.push_back({t, IsInfinite(v) ? Nan : hold(v)});
+        out.points.push_back({t, IsInfinite(v) ? kNaN : hold(v)});
     };
     auto run = [&](const TurnPiece& p, double from, double to) {
         const int n = std::max(1, static_cast<int>(std::ceil((to - from) / step - 1e-9)));
@@ -183,7 +181,7 @@ PlotCurve SampleCurve(const PlotLaneDef& lane, const PlotCurveDef& curve, const 
             const double left = out.points.back().v;
             const double right = curve.value(ctx, InsidePiece(p, p.from));
             const bool outside = joint < std::min(left, right) || joint > std::max(left, right);
-            out.points.push_back({p.from, IsInfinite(joint) ? Nan : outside ? hold(joint) : left});
+            out.points.push_back({p.from, IsInfinite(joint) ? kNaN : outside ? hold(joint) : left});
         }
         // A constant acceleration turns over in its middle: an infinite jerk there, and the
         // two halves end on their own sides of the step.

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
-constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double SampleGrid = 0.01; // degrees, as the design check's grid
 constexpr double Settle = 1e-5;     // mm, where the bisection on the samples stops
 
@@ -154,7 +153,7 @@ class Trial {
         }
         pt.riseDeg = flat() ? 0.0 : std::atan(pt.riseDeg) * RadToDeg;
         pt.returnDeg = flat() ? 0.0 : std::atan(pt.returnDeg) * RadToDeg;
-        if (!std::isfinite(pt.radiusMin)) pt.radiusMin = Nan;
+        if (!std::isfinite(pt.radiusMin)) pt.radiusMin = kNaN;
         return pt;
     }
 

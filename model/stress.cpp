@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 
 double OnTurn(double t) {
     return t >= 360.0 ? t - 360.0 : t;
@@ -34,10 +33,10 @@ double Curvature(double radius) {
 
 StressPoint StressAt(double theta, const ContactLoad& load, double rollerCurvature,
                      double crownCurvature, double faceWidth, double compliance) {
-    if (std::isnan(load.force) || std::isnan(load.contourRadius)) return {theta, Nan, Nan, 0.0};
+    if (std::isnan(load.force) || std::isnan(load.contourRadius)) return {theta, kNaN, kNaN, 0.0};
     if (!(load.force > 0)) return {theta, 0.0, 0.0, 0.0};
     const double kx = Curvature(load.contourRadius) + rollerCurvature;
-    if (!(kx > 0)) return {theta, Nan, Nan, 0.0};
+    if (!(kx > 0)) return {theta, kNaN, kNaN, 0.0};
     if (IsInfinite(load.force) || std::isinf(kx)) return {theta, InfiniteMark, 0.0, 0.0};
     if (crownCurvature > 0) {
         const PointContact p = HertzPoint(load.force, kx, crownCurvature, compliance);

@@ -23,6 +23,10 @@
 #include "platform/archive.h"
 
 namespace platform {
+
+// How reading the profile went. Outside the anonymous namespace: Profile::Impl keeps one.
+enum class ProfileRead { Ok, Missing, Failed };
+
 namespace {
 
 // SimpleIni drops comments that follow the last entry of a file; an empty section
@@ -31,18 +35,16 @@ namespace {
 constexpr std::string_view kTailName = "\x01tail\x01";
 constexpr std::string_view kTailSection = "[\x01tail\x01]";
 
-enum class ReadResult { Ok, Missing, Failed };
-
 constexpr off_t kMaxProfileSize = 16 * 1024 * 1024;
 
 // `error`: why it failed, as a system error number.
-ReadResult ReadWholeFile(const std::string& path, std::string& data, int& error) {
+ProfileRead ReadWholeFile(const std::string& path, std::string& data, int& error) {
     data.clear();
     error = 0;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // no wait on a FIFO
     if (fd < 0) {
         error = errno;
-        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+        return errno == ENOENT || errno == ENOTDIR ? ProfileRead::Missing : ProfileRead::Failed;
     }
     // Anything but a regular file of sensible size is no profile: it reads as empty and
     // is never overwritten.
@@ -53,7 +55,7 @@ ReadResult ReadWholeFile(const std::string& path, std::string& data, int& error)
         if (error == 0)
             error = S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? EINVAL : EFBIG;
         ::close(fd);
-        return ReadResult::Failed;
+        return ProfileRead::Failed;
     }
     char buf[16 * 1024];
     for (;;) {
@@ -62,18 +64,18 @@ ReadResult ReadWholeFile(const std::string& path, std::string& data, int& error)
             if (errno == EINTR) continue;
             error = errno;
             ::close(fd);
-            return ReadResult::Failed;
+            return ProfileRead::Failed;
         }
         if (n == 0) break;
         data.append(buf, static_cast<std::size_t>(n));
         if (data.size() > static_cast<std::size_t>(kMaxProfileSize)) {
             error = EFBIG;
             ::close(fd);
-            return ReadResult::Failed;
+            return ProfileRead::Failed;
         }
     }
     ::close(fd);
-    return ReadResult::Ok;
+    return ProfileRead::Ok;
 }
 
 // True when the file ends in comment lines (possibly among blank lines) after its last
@@ -201,7 +203,7 @@ struct Profile::Impl {
     // write is still to reach the file.
     int depth = 0;
     bool parsed = false;
-    ReadResult readResult = ReadResult::Ok;
+    ProfileRead readResult = ProfileRead::Ok;
     int readError = 0;
     bool hasTailName = false;
     bool dirty = false;
@@ -213,9 +215,9 @@ struct Profile::Impl {
         std::string data;
         readResult = ReadWholeFile(path, data, readError);
         hasTailName = data.find(kTailName) != std::string::npos;
-        if (readResult == ReadResult::Failed || !Parse(ini, data, bom)) {
-            if (readResult != ReadResult::Failed) {
-                readResult = ReadResult::Failed;
+        if (readResult == ProfileRead::Failed || !Parse(ini, data, bom)) {
+            if (readResult != ProfileRead::Failed) {
+                readResult = ProfileRead::Failed;
                 readError = EINVAL;
             }
             std::string none;
@@ -235,7 +237,7 @@ struct Profile::Impl {
     // For a write: the file as parsed, or false when it exists but cannot be read.
     bool LoadForWriting(const std::string& path) {
         LoadForReading(path);
-        return readResult != ReadResult::Failed;
+        return readResult != ProfileRead::Failed;
     }
 
     // Writes ini out through a temporary file; false (and `error`) when it failed.

@@ -8,6 +8,7 @@
 #include "model/plotlanes.h"
 #include "platform/archive.h"
 #include "platform/qtfonts.h"
+#include "platform/qtstring.h"
 #include "platform/translation.h"
 #include "view/checkwnd.h"
 #include "view/liftcurvedlg.h"
@@ -45,9 +46,7 @@ constexpr double kLine = 48;             // a line of body text
 constexpr int kTableRowsPerPage = 50;
 constexpr std::size_t kLinesPerCheckPage = 48;
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using platform::ToQ;
 
 QFont Font(int tenthMm, bool bold = false) {
     QFont f = platform::UiFont(10);
@@ -79,20 +78,20 @@ class Pages {
         p_.setPen(Qt::black);
         p_.drawText(QRectF(kMargin, kPageH - 150, kContentW, 60),
                     Qt::AlignHCenter | Qt::AlignVCenter,
-                    Q(Format(Tr("Report", "%1 / %2 ページ"),
-                             {std::to_string(page_), std::to_string(total_)})));
+                    ToQ(Format(Tr("Report", "%1 / %2 ページ"),
+                               {std::to_string(page_), std::to_string(total_)})));
         return true;
     }
     void Heading(const std::string& text) {
         p_.setFont(Font(50, true));
-        p_.drawText(QRectF(kMargin, y, kContentW, 70), Qt::AlignLeft | Qt::AlignVCenter, Q(text));
+        p_.drawText(QRectF(kMargin, y, kContentW, 70), Qt::AlignLeft | Qt::AlignVCenter, ToQ(text));
         y += 90;
     }
     void Text(const std::string& text, QColor colour = Qt::black, double indent = 0) {
         p_.setFont(Font(34));
         p_.setPen(colour);
         p_.drawText(QRectF(kMargin + indent, y, kContentW - indent, kLine),
-                    Qt::AlignLeft | Qt::AlignVCenter, Q(text));
+                    Qt::AlignLeft | Qt::AlignVCenter, ToQ(text));
         p_.setPen(Qt::black);
         y += kLine;
     }
@@ -103,7 +102,7 @@ class Pages {
         for (std::size_t i = 0; i < cells.size() && i < lefts.size(); ++i) {
             const double right = i + 1 < lefts.size() ? lefts[i + 1] : kContentW;
             p_.drawText(QRectF(kMargin + lefts[i], y, right - lefts[i] - 20, kLine),
-                        Qt::AlignLeft | Qt::AlignVCenter, Q(cells[i]));
+                        Qt::AlignLeft | Qt::AlignVCenter, ToQ(cells[i]));
         }
         y += kLine;
         if (bold) p_.drawLine(QPointF(kMargin, y - 4), QPointF(kMargin + kContentW, y - 4));
@@ -185,7 +184,7 @@ void DrawCam(QPainter& p, const CLobrix& cam, QRectF box, double& scaleOut) {
         p.drawLine(c, end);
         p.setFont(Font(32));
         p.drawText(QRectF(end.x() - 150, end.y() - 60, 300, 50), Qt::AlignCenter,
-                   Q(Tr("Report", "θ = 0°")));
+                   ToQ(Tr("Report", "θ = 0°")));
     }
     // The sense of rotation: an arc of 90° round the centre with its arrow head.
     const bool cw = cam.Direction == Rotation::Clockwise;
@@ -223,7 +222,7 @@ void TitlePage(Pages& pg, const ReportSource& src) {
     QPainter& p = pg.Painter();
     p.setFont(Font(80, true));
     p.drawText(QRectF(kMargin, pg.y, kContentW, 110), Qt::AlignLeft | Qt::AlignVCenter,
-               Q(Tr("Report", "カム設計書")));
+               ToQ(Tr("Report", "カム設計書")));
     pg.y += 130;
     const double top = pg.y;
     const std::vector<double> cols = {20, 420};

@@ -7,6 +7,7 @@
 #include "doc/lobrixdoc.h"
 #include "figure/liftunits.h"
 #include "model/lobrix.h"
+#include "platform/qtstring.h"
 #include "platform/translation.h"
 #include "view/liftcurvedlg.h"
 #include "view/motiondesigndlg.h"
@@ -34,9 +35,7 @@ namespace {
 using platform::Format;
 using platform::Tr;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using platform::ToQ;
 
 std::string Deg(double angle) {
     return cnum::Fixed(angle, 1) + "°";
@@ -170,7 +169,7 @@ std::string JointAngles(const CheckReport& r, bool velocity) {
 }
 
 QTableWidgetItem* Cell(const std::string& text, bool problem = false) {
-    auto* item = new QTableWidgetItem(Q(text));
+    auto* item = new QTableWidgetItem(ToQ(text));
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (problem) item->setForeground(QColor(0xC0, 0x26, 0x2D));
@@ -234,7 +233,7 @@ QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     // Ctrl+C (and the context menu) copies the selection as text, not only the current cell.
-    auto* copy = new QAction(Q(Tr("Check", "コピー(&C)")), table);
+    auto* copy = new QAction(ToQ(Tr("Check", "コピー(&C)")), table);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(copy, &QAction::triggered, table,
@@ -248,12 +247,12 @@ QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
 QStringList SegmentHeaders(FollowerKind kind) {
     const ShownLiftUnits u = ShownUnitsOf(kind);
     const auto in = [](const char* name, const char* unit) {
-        return Q(std::string(name) + " (" + unit + ")");
+        return ToQ(std::string(name) + " (" + unit + ")");
     };
     const bool arm = IsOscillating(kind);
-    return {Q(Tr("Check", "区間")),
-            Q(Tr("Check", "曲線")),
-            Q(arm ? Tr("Check", "揺動角 (°)") : Tr("Check", "リフト (mm)")),
+    return {ToQ(Tr("Check", "区間")),
+            ToQ(Tr("Check", "曲線")),
+            ToQ(arm ? Tr("Check", "揺動角 (°)") : Tr("Check", "リフト (mm)")),
             in("|v|", u.velocity),
             in("|a|", u.acceleration),
             in("|j|", u.jerk),
@@ -264,12 +263,12 @@ QStringList SegmentHeaders(FollowerKind kind) {
 
 QStringList JointHeaders(FollowerKind kind) {
     if (IsOscillating(kind))
-        return {Q(Tr("Check", "角度")), Q(Tr("Check", "速度の跳び (deg/deg)")),
-                Q(Tr("Check", "加速度の跳び (deg/deg²)")), Q(Tr("Check", "揺動角の跳び (°)")),
-                Q(Tr("Check", "連続性"))};
-    return {Q(Tr("Check", "角度")), Q(Tr("Check", "速度の跳び (mm/°)")),
-            Q(Tr("Check", "加速度の跳び (mm/°²)")), Q(Tr("Check", "リフトの跳び (mm)")),
-            Q(Tr("Check", "連続性"))};
+        return {ToQ(Tr("Check", "角度")), ToQ(Tr("Check", "速度の跳び (deg/deg)")),
+                ToQ(Tr("Check", "加速度の跳び (deg/deg²)")), ToQ(Tr("Check", "揺動角の跳び (°)")),
+                ToQ(Tr("Check", "連続性"))};
+    return {ToQ(Tr("Check", "角度")), ToQ(Tr("Check", "速度の跳び (mm/°)")),
+            ToQ(Tr("Check", "加速度の跳び (mm/°²)")), ToQ(Tr("Check", "リフトの跳び (mm)")),
+            ToQ(Tr("Check", "連続性"))};
 }
 
 } // namespace
@@ -410,17 +409,17 @@ std::string CheckStatusText(const CheckReport& r) {
 CCheckWnd::CCheckWnd(QWidget* owner) {
     window_ = new QWidget(owner, Qt::Window);
     window_->setObjectName("designCheckWindow");
-    window_->setWindowTitle(Q(Tr("Window", Title)));
+    window_->setWindowTitle(ToQ(Tr("Window", Title)));
     auto* layout = new QVBoxLayout(window_);
 
     auto* limitRow = new QHBoxLayout;
-    auto* limitLabel = new QLabel(Q(Tr("Check", "圧力角の上限(&L):")), window_);
+    auto* limitLabel = new QLabel(ToQ(Tr("Check", "圧力角の上限(&L):")), window_);
     limit_ = new QDoubleSpinBox(window_);
     limit_->setObjectName("pressureLimit");
     limit_->setRange(0.5, 89.5);
     limit_->setDecimals(1);
     limit_->setSingleStep(0.5);
-    limit_->setSuffix(Q("°"));
+    limit_->setSuffix(ToQ("°"));
     limit_->setKeyboardTracking(false); // a typed limit counts once it is complete
     limitLabel->setBuddy(limit_);
     limitRow->addWidget(limitLabel);
@@ -434,14 +433,14 @@ CCheckWnd::CCheckWnd(QWidget* owner) {
     summary_->setSpacing(2);
     layout->addLayout(summary_);
 
-    segmentsHeading_ = new QLabel(Q(Tr("Check", "区間ごとの最大値")), window_);
+    segmentsHeading_ = new QLabel(ToQ(Tr("Check", "区間ごとの最大値")), window_);
     layout->addWidget(segmentsHeading_);
     segments_ = MakeTable(SegmentHeaders(FollowerKind::RollerOrKnife), window_);
     segments_->setObjectName("segments");
     layout->addWidget(segments_, 3);
 
     layout->addWidget(
-        new QLabel(Q(Tr("Check", "表の点ごとの跳び (右側の値 − 左側の値)")), window_));
+        new QLabel(ToQ(Tr("Check", "表の点ごとの跳び (右側の値 − 左側の値)")), window_));
     joints_ = MakeTable(JointHeaders(FollowerKind::RollerOrKnife), window_);
     joints_->setObjectName("joints");
     layout->addWidget(joints_, 2);
@@ -522,7 +521,7 @@ void CCheckWnd::Refresh() {
                                            : Format(Tr("Check", "問題 %1 件"), {Int(problems)});
     lines.insert(lines.begin(), {head, problems > 0});
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto* label = new QLabel(Q((i == 0 ? "" : "● ") + lines[i].text), window_);
+        auto* label = new QLabel(ToQ((i == 0 ? "" : "● ") + lines[i].text), window_);
         label->setObjectName("summaryLine");
         label->setProperty("problem", lines[i].problem);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -559,8 +558,9 @@ void CCheckWnd::Refresh() {
             segments_->setItem(i, c,
                                Cell(cells[c], c >= 3 && cells[c].find("∞") != std::string::npos));
     }
-    segmentsHeading_->setText(Q(Format(Tr("Check", "区間ごとの最大値 (毎秒の値は %1 rpm で)"),
-                                       {cnum::General(RpmFromDegPerSec(std::fabs(r.speed)), 4)})));
+    segmentsHeading_->setText(
+        ToQ(Format(Tr("Check", "区間ごとの最大値 (毎秒の値は %1 rpm で)"),
+                   {cnum::General(RpmFromDegPerSec(std::fabs(r.speed)), 4)})));
 
     joints_->setRowCount(static_cast<int>(r.joints.size()));
     for (int i = 0; i < static_cast<int>(r.joints.size()); ++i) {

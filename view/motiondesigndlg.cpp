@@ -6,6 +6,7 @@
 #include "base/cnumbers.h"
 #include "model/analysis.h"
 #include "platform/qtstddialogs.h"
+#include "platform/qtstring.h"
 #include "platform/translation.h"
 
 #include <QClipboard>
@@ -32,9 +33,7 @@ using platform::Tr;
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using platform::ToQ;
 
 std::string Int(int n) {
     std::string text;
@@ -86,8 +85,9 @@ class CMotionPreview : public QWidget {
                 largest = std::max(largest, std::fabs(s[static_cast<std::size_t>(k)]));
             const int mid = top + strip / 2;
             p.drawLine(left, mid, left + width, mid);
-            const QString label = Q(std::string(names[k]) + "  |max| " + cnum::General(largest, 4) +
-                                    " " + units[static_cast<std::size_t>(k)]);
+            const QString label =
+                ToQ(std::string(names[k]) + "  |max| " + cnum::General(largest, 4) + " " +
+                    units[static_cast<std::size_t>(k)]);
             if (samples.size() >= 2 && largest > 0) {
                 QPainterPath path;
                 const double half = (strip - 8) / 2.0;
@@ -117,27 +117,27 @@ CMotionDesignDlg::CMotionDesignDlg(QWidget* owner, std::vector<LiftPoint> table,
       input_(Describe(table_[row].Kind.Law()).input), unit_(std::move(liftUnit)), design_(initial) {
     setObjectName("motionDesign");
     const bool points = input_ == LawInput::Points;
-    setWindowTitle(Q(Tr("Law", Describe(table_[row].Kind.Law()).japanese)));
+    setWindowTitle(ToQ(Tr("Law", Describe(table_[row].Kind.Law()).japanese)));
     auto* layout = new QVBoxLayout(this);
 
     const LiftPoint& p0 =
         row == 0 ? LiftPoint{0.0, 0.0, MotionLaw::SimpleHarmonic} : table_[row - 1];
     const LiftPoint& p1 = table_[row];
     layout->addWidget(
-        new QLabel(Q(Format(Tr("Motion", "区間 %1°–%2°、リフト %3–%4"),
-                            {cnum::Exact(p0.Angle), cnum::Exact(p1.Angle), cnum::Exact(p0.Lift),
-                             cnum::Exact(p1.Lift) + " " + unit_})),
+        new QLabel(ToQ(Format(Tr("Motion", "区間 %1°–%2°、リフト %3–%4"),
+                              {cnum::Exact(p0.Angle), cnum::Exact(p1.Angle), cnum::Exact(p0.Lift),
+                               cnum::Exact(p1.Lift) + " " + unit_})),
                    this));
 
     grid_ = new QTableWidget(0, points ? 2 : 6, this);
     grid_->setObjectName("grid");
     if (points)
         grid_->setHorizontalHeaderLabels(
-            {Q(Tr("Motion", "角度") + " (°)"), Q(Tr("Motion", "リフト") + " (" + unit_ + ")")});
+            {ToQ(Tr("Motion", "角度") + " (°)"), ToQ(Tr("Motion", "リフト") + " (" + unit_ + ")")});
     else
-        grid_->setHorizontalHeaderLabels({Q(Tr("Motion", "量")), Q(Tr("Motion", "位置")),
-                                          Q(Tr("Motion", "角度") + " (°)"), Q(Tr("Motion", "値")),
-                                          Q(Tr("Motion", "単位")), Q(Tr("Motion", "隣に一致"))});
+        grid_->setHorizontalHeaderLabels(
+            {ToQ(Tr("Motion", "量")), ToQ(Tr("Motion", "位置")), ToQ(Tr("Motion", "角度") + " (°)"),
+             ToQ(Tr("Motion", "値")), ToQ(Tr("Motion", "単位")), ToQ(Tr("Motion", "隣に一致"))});
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid_->horizontalHeader()->setSectionResizeMode(
         points ? static_cast<int>(kPointLift) : static_cast<int>(kValue), QHeaderView::Stretch);
@@ -145,16 +145,16 @@ CMotionDesignDlg::CMotionDesignDlg(QWidget* owner, std::vector<LiftPoint> table,
     layout->addWidget(grid_, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* add = new QPushButton(Q(Tr("Motion", "行を追加")), this);
+    auto* add = new QPushButton(ToQ(Tr("Motion", "行を追加")), this);
     add->setObjectName("addRow");
-    auto* remove = new QPushButton(Q(Tr("Motion", "行を削除")), this);
+    auto* remove = new QPushButton(ToQ(Tr("Motion", "行を削除")), this);
     remove->setObjectName("deleteRow");
     buttons->addWidget(add);
     buttons->addWidget(remove);
     if (points) {
-        auto* paste = new QPushButton(Q(Tr("Motion", "貼り付け")), this);
+        auto* paste = new QPushButton(ToQ(Tr("Motion", "貼り付け")), this);
         paste->setObjectName("paste");
-        auto* csv = new QPushButton(Q(Tr("Motion", "CSV 読み込み…")), this);
+        auto* csv = new QPushButton(ToQ(Tr("Motion", "CSV 読み込み…")), this);
         csv->setObjectName("openCsv");
         buttons->addWidget(paste);
         buttons->addWidget(csv);
@@ -179,7 +179,7 @@ CMotionDesignDlg::CMotionDesignDlg(QWidget* owner, std::vector<LiftPoint> table,
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = box->button(QDialogButtonBox::Ok);
-    box->button(QDialogButtonBox::Cancel)->setText(Q(Tr("Dialog", "ｷｬﾝｾﾙ")));
+    box->button(QDialogButtonBox::Cancel)->setText(ToQ(Tr("Dialog", "ｷｬﾝｾﾙ")));
     connect(box, &QDialogButtonBox::accepted, this, [this] {
         Update();
         if (solved_ && solved_->Solved()) accept();
@@ -222,15 +222,16 @@ void CMotionDesignDlg::AddConditionRow(const MotionCondition& c) {
         order->addItem(OrderName(k));
     order->setCurrentIndex(std::clamp(c.order, 0, 3));
     auto* place = new QComboBox(grid_);
-    place->addItems({Q(Tr("Motion", "始点")), Q(Tr("Motion", "終点")), Q(Tr("Motion", "角度"))});
+    place->addItems(
+        {ToQ(Tr("Motion", "始点")), ToQ(Tr("Motion", "終点")), ToQ(Tr("Motion", "角度"))});
     place->setCurrentIndex(static_cast<int>(c.place));
     grid_->setCellWidget(r, kOrder, order);
     grid_->setCellWidget(r, kPlace, place);
     grid_->setItem(r, kAngle,
                    new QTableWidgetItem(
-                       c.place == MotionCondition::Place::Inside ? Q(cnum::Exact(c.angle)) : ""));
-    grid_->setItem(r, kValue, new QTableWidgetItem(c.match ? "" : Q(cnum::Exact(c.value))));
-    auto* unit = new QTableWidgetItem(Q(UnitOf(unit_, c.order)));
+                       c.place == MotionCondition::Place::Inside ? ToQ(cnum::Exact(c.angle)) : ""));
+    grid_->setItem(r, kValue, new QTableWidgetItem(c.match ? "" : ToQ(cnum::Exact(c.value))));
+    auto* unit = new QTableWidgetItem(ToQ(UnitOf(unit_, c.order)));
     unit->setFlags(Qt::ItemIsEnabled);
     grid_->setItem(r, kUnit, unit);
     auto* match = new QTableWidgetItem;
@@ -248,8 +249,8 @@ void CMotionDesignDlg::AddPointRow(const SplinePoint& p) {
     filling_ = true;
     const int r = grid_->rowCount();
     grid_->insertRow(r);
-    grid_->setItem(r, kPointAngle, new QTableWidgetItem(Q(cnum::Exact(p.angle))));
-    grid_->setItem(r, kPointLift, new QTableWidgetItem(Q(cnum::Exact(p.lift))));
+    grid_->setItem(r, kPointAngle, new QTableWidgetItem(ToQ(cnum::Exact(p.angle))));
+    grid_->setItem(r, kPointLift, new QTableWidgetItem(ToQ(cnum::Exact(p.lift))));
     filling_ = was;
 }
 
@@ -290,7 +291,7 @@ void CMotionDesignDlg::Update() {
         filling_ = true;
         for (int r = 0; r < grid_->rowCount(); ++r) {
             const int order = static_cast<QComboBox*>(grid_->cellWidget(r, kOrder))->currentIndex();
-            grid_->item(r, kUnit)->setText(Q(UnitOf(unit_, order)));
+            grid_->item(r, kUnit)->setText(ToQ(UnitOf(unit_, order)));
         }
         filling_ = false;
     }
@@ -304,13 +305,13 @@ void CMotionDesignDlg::Update() {
         if (!solved_->problem.ok()) problem = ProblemText(solved_->problem);
     }
     if (input_ == LawInput::Points)
-        count_->setText(Q(Format(Tr("Motion", "点の数: %1"), {Int(grid_->rowCount())})));
+        count_->setText(ToQ(Format(Tr("Motion", "点の数: %1"), {Int(grid_->rowCount())})));
     else if (solved_ && solved_->Solved())
-        count_->setText(Q(Format(Tr("Motion", "次数: %1 (条件 %2 と両端のリフト)"),
-                                 {Int(solved_->Degree()), Int(grid_->rowCount())})));
+        count_->setText(ToQ(Format(Tr("Motion", "次数: %1 (条件 %2 と両端のリフト)"),
+                                   {Int(solved_->Degree()), Int(grid_->rowCount())})));
     else
-        count_->setText(Q(Format(Tr("Motion", "条件の数: %1"), {Int(grid_->rowCount())})));
-    problem_->setText(Q(problem));
+        count_->setText(ToQ(Format(Tr("Motion", "条件の数: %1"), {Int(grid_->rowCount())})));
+    problem_->setText(ToQ(problem));
     const bool ok = solved_ && solved_->Solved();
     ok_->setEnabled(ok);
     if (ok) {
@@ -332,8 +333,8 @@ void CMotionDesignDlg::Update() {
 bool CMotionDesignDlg::AddPointsFromText(const std::string& text) {
     const PointsText read = ParsePoints(text);
     if (read.badLine != 0) {
-        problem_->setText(Q(Format(Tr("Motion", "%1 行目が読めません (角度とリフトの二つの数)"),
-                                   {Int(read.badLine)})));
+        problem_->setText(ToQ(Format(Tr("Motion", "%1 行目が読めません (角度とリフトの二つの数)"),
+                                     {Int(read.badLine)})));
         return false;
     }
     filling_ = true;
@@ -356,7 +357,7 @@ void CMotionDesignDlg::OnOpenCsv() {
     std::string text(static_cast<std::size_t>(kMaxCsvBytes) + 1, '\0');
     in.read(text.data(), kMaxCsvBytes + 1);
     if (!in.eof() || in.bad()) {
-        problem_->setText(Q(Format(Tr("Motion", "%1 を読めません"), {*path})));
+        problem_->setText(ToQ(Format(Tr("Motion", "%1 を読めません"), {*path})));
         return;
     }
     text.resize(static_cast<std::size_t>(in.gcount()));

@@ -7,6 +7,7 @@
 #include "platform/profile.h"
 #include "platform/qtfonts.h"
 #include "platform/qtpicture.h"
+#include "platform/qtstring.h"
 #include "platform/translation.h"
 #include "view/plotcharts.h"
 
@@ -36,15 +37,17 @@ constexpr const char* kSection = "Plots";
 constexpr double kMinSpan = 0.5;      // degrees, the narrowest angle axis
 constexpr double kWheelFactor = 1.25; // per notch of the wheel
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using platform::ToQ;
+
 std::string T(const char* text) {
     return platform::Tr("Plots", text);
 }
 
+} // namespace
+
 // A chart view that turns mouse input into angles: left button turns the cam, right or
-// middle (or Shift with the left) pans, the wheel zooms.
+// middle (or Shift with the left) pans, the wheel zooms. Outside the anonymous namespace, as
+// CPlotsWnd::Lane holds one.
 class LaneView final : public QChartView {
   public:
     std::function<void(double)> choose;
@@ -99,8 +102,6 @@ class LaneView final : public QChartView {
     double lastX_ = 0.0;
 };
 
-} // namespace
-
 struct CPlotsWnd::Lane {
     const PlotLaneDef* def = nullptr;
     LaneChart chart;
@@ -115,7 +116,7 @@ struct CPlotsWnd::Lane {
 CPlotsWnd::CPlotsWnd(QWidget* owner, platform::Profile* profile)
     : window_(new QWidget(owner, Qt::Window)), profile_(profile) {
     window_->setObjectName("plotsWindow");
-    window_->setWindowTitle(Q(platform::Tr("Window", Title)));
+    window_->setWindowTitle(ToQ(platform::Tr("Window", Title)));
     window_->resize(780, 760);
     auto* layout = new QVBoxLayout(window_);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -142,7 +143,7 @@ CPlotsWnd::CPlotsWnd(QWidget* owner, platform::Profile* profile)
         auto* row = new QHBoxLayout(lane->row);
         row->setContentsMargins(0, 0, 0, 0);
         lane->view = new LaneView;
-        lane->view->setObjectName(Q(std::string("lane_") + def.key));
+        lane->view->setObjectName(ToQ(std::string("lane_") + def.key));
         lane->view->setRenderHint(QPainter::Antialiasing);
         lane->view->setBackgroundBrush(Qt::white);
         // A lane is as tall as the window leaves it, down to 70 pixels (the chart's own hint
@@ -156,14 +157,14 @@ CPlotsWnd::CPlotsWnd(QWidget* owner, platform::Profile* profile)
         };
         row->addWidget(lane->view, 1);
         lane->readout = new QLabel(lane->row);
-        lane->readout->setObjectName(Q(std::string("readout_") + def.key));
+        lane->readout->setObjectName(ToQ(std::string("readout_") + def.key));
         lane->readout->setMinimumWidth(150);
         lane->readout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         row->addWidget(lane->readout);
         lanesLayout->addWidget(lane->row, 1);
 
-        lane->toggle = bar->addAction(Q(T(def.title)));
-        lane->toggle->setObjectName(Q(std::string("show_") + def.key));
+        lane->toggle = bar->addAction(ToQ(T(def.title)));
+        lane->toggle->setObjectName(ToQ(std::string("show_") + def.key));
         lane->toggle->setCheckable(true);
         lane->toggle->setChecked(profile_ == nullptr ||
                                  profile_->GetProfileInt(kSection, def.key, 1) != 0);
@@ -176,16 +177,16 @@ CPlotsWnd::CPlotsWnd(QWidget* owner, platform::Profile* profile)
         lanes_.push_back(std::move(lane));
     }
     bar->addSeparator();
-    QAction* fit = bar->addAction(Q(platform::Tr("Plots", "全体表示")));
+    QAction* fit = bar->addAction(ToQ(platform::Tr("Plots", "全体表示")));
     fit->setObjectName("fit");
     fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     QObject::connect(fit, &QAction::triggered, window_, [this] { Fit(); });
-    QAction* copy = bar->addAction(Q(platform::Tr("Plots", "コピー")));
+    QAction* copy = bar->addAction(ToQ(platform::Tr("Plots", "コピー")));
     copy->setObjectName("copy");
     copy->setShortcut(QKeySequence::Copy);
     QObject::connect(copy, &QAction::triggered, window_,
-                     [this] { QApplication::clipboard()->setText(Q(CopyText())); });
-    QAction* save = bar->addAction(Q(platform::Tr("Plots", "画像として保存...")));
+                     [this] { QApplication::clipboard()->setText(ToQ(CopyText())); });
+    QAction* save = bar->addAction(ToQ(platform::Tr("Plots", "画像として保存...")));
     save->setObjectName("saveImage");
     QObject::connect(save, &QAction::triggered, window_, [this] { SaveImage(); });
     window_->hide();
@@ -248,7 +249,7 @@ void CPlotsWnd::SetCursorAngle(double thetaDeg) {
 }
 
 void CPlotsWnd::UpdateReadout() {
-    angleLabel_->setText(Q("θ = " + cnum::Fixed(cursor_, 2) + "°"));
+    angleLabel_->setText(ToQ("θ = " + cnum::Fixed(cursor_, 2) + "°"));
     if (document_ == nullptr) return;
     const CLobrix& cam = document_->Lobrix;
     const PlotContext ctx{&cam, document_->DesignCheck.pressureLimit};
@@ -265,7 +266,7 @@ void CPlotsWnd::UpdateReadout() {
         }
         for (const std::string& line : lane->chart.linesBeside)
             text += "\n" + line;
-        lane->readout->setText(Q(text));
+        lane->readout->setText(ToQ(text));
     }
 }
 

@@ -36,7 +36,7 @@ QString T(const char* text) {
     return QString::fromStdString(platform::Tr("Sizing", text));
 }
 
-QString Mm(double v) {
+QString MmText(double v) {
     return QString::fromStdString(cnum::Fixed(v, 3)) + " mm";
 }
 
@@ -243,14 +243,14 @@ void CSizingDlg::Solve() {
                    : QString();
     if (result_.found) {
         QString text =
-            T(QT_TRANSLATE_NOOP("Sizing", "最小の基礎円半径 Rg")) + " = " + Mm(result_.rg);
-        if (Varied() != SizingParameter::None) text += ",  c = " + Mm(result_.param);
+            T(QT_TRANSLATE_NOOP("Sizing", "最小の基礎円半径 Rg")) + " = " + MmText(result_.rg);
+        if (Varied() != SizingParameter::None) text += ",  c = " + MmText(result_.param);
         text += "\n" + T(QT_TRANSLATE_NOOP("Sizing", "決め手")) + ": " +
                 LimitName(result_.binding) + at;
         result->setText(text);
     } else {
         result->setText(T(QT_TRANSLATE_NOOP("Sizing", "範囲内に制限を満たす設計はありません")) +
-                        " (Rg ≤ " + Mm(range.rgMax) + ")\n" +
+                        " (Rg ≤ " + MmText(range.rgMax) + ")\n" +
                         T(QT_TRANSLATE_NOOP("Sizing", "満たせない制限")) + ": " +
                         LimitName(result_.binding) + at);
     }

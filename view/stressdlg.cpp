@@ -7,6 +7,7 @@
 #include "doc/lobrixdoc.h"
 #include "model/stress.h"
 #include "platform/qtstddialogs.h"
+#include "platform/qtstring.h"
 #include "platform/translation.h"
 #include "res/resource.h"
 
@@ -23,16 +24,14 @@ namespace {
 
 using platform::Tr;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using platform::ToQ;
 
 QDoubleSpinBox* LengthBox(QWidget* parent, const char* name, double least) {
     auto* box = new QDoubleSpinBox(parent);
     box->setObjectName(name);
     box->setRange(least, 1e6);
     box->setDecimals(3);
-    box->setSuffix(Q(" mm"));
+    box->setSuffix(ToQ(" mm"));
     return box;
 }
 
@@ -40,22 +39,22 @@ QDoubleSpinBox* LengthBox(QWidget* parent, const char* name, double least) {
 
 CStressDlg::CStressDlg(QWidget* owner) : QDialog(owner) {
     setObjectName("stressDialog");
-    setWindowTitle(Q(Tr("Stress", "接触応力設定")));
+    setWindowTitle(ToQ(Tr("Stress", "接触応力設定")));
     auto* layout = new QVBoxLayout(this);
-    on_ = new QCheckBox(Q(Tr("Stress", "接触応力を計算する(&S)")), this);
+    on_ = new QCheckBox(ToQ(Tr("Stress", "接触応力を計算する(&S)")), this);
     on_->setObjectName("stressOn");
     layout->addWidget(on_);
     auto* form = new QFormLayout;
     layout->addLayout(form);
     faceWidth_ = LengthBox(this, "faceWidth", 0.001);
-    form->addRow(Q(Tr("Stress", "面幅(&W):")), faceWidth_);
+    form->addRow(ToQ(Tr("Stress", "面幅(&W):")), faceWidth_);
     cam_ = AddMaterial(form, Tr("Stress", "カムの材料(&C):").c_str(), "camMaterial");
     roller_ =
         AddMaterial(form, Tr("Stress", "ローラ (従動節) の材料(&R):").c_str(), "rollerMaterial");
     crown_ = LengthBox(this, "crownRadius", 0.0);
-    crown_->setSpecialValueText(Q(Tr("Stress", "0 mm (円筒ローラ)")));
-    form->addRow(Q(Tr("Stress", "クラウン半径(&K):")), crown_);
-    auto* note = new QLabel(Q(Tr("Stress", "接触力は動力学設定の値から計算します。")), this);
+    crown_->setSpecialValueText(ToQ(Tr("Stress", "0 mm (円筒ローラ)")));
+    form->addRow(ToQ(Tr("Stress", "クラウン半径(&K):")), crown_);
+    auto* note = new QLabel(ToQ(Tr("Stress", "接触力は動力学設定の値から計算します。")), this);
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -72,24 +71,24 @@ CStressDlg::MaterialControls CStressDlg::AddMaterial(QFormLayout* form, const ch
     c.choice = new QComboBox(this);
     c.choice->setObjectName(name);
     for (const MaterialRow& row : MaterialTable())
-        c.choice->addItem(Q(Tr("Material", row.nameJa)), Q(row.key));
-    c.choice->addItem(Q(Tr("Stress", "ユーザー定義")), QString());
+        c.choice->addItem(ToQ(Tr("Material", row.nameJa)), ToQ(row.key));
+    c.choice->addItem(ToQ(Tr("Stress", "ユーザー定義")), QString());
     c.numbers = new QLineEdit(this);
     c.numbers->setObjectName(QString(name) + "Values");
-    c.numbers->setPlaceholderText(Q("E_GPa,nu,allowable_MPa"));
-    form->addRow(Q(label), c.choice);
-    form->addRow(Q(Tr("Stress", "E (GPa), ν, 許容応力 (MPa):")), c.numbers);
+    c.numbers->setPlaceholderText(ToQ("E_GPa,nu,allowable_MPa"));
+    form->addRow(ToQ(label), c.choice);
+    form->addRow(ToQ(Tr("Stress", "E (GPa), ν, 許容応力 (MPa):")), c.numbers);
     connect(c.choice, &QComboBox::currentIndexChanged, this, [this] { EnableValues(); });
     return c;
 }
 
 void CStressDlg::ShowMaterial(MaterialControls& c, const std::string& text) {
     const std::optional<Material> m = ParseMaterial(text);
-    const int row = c.choice->findData(Q(m ? m->key : std::string()));
+    const int row = c.choice->findData(ToQ(m ? m->key : std::string()));
     c.choice->setCurrentIndex(row >= 0 ? row : c.choice->count() - 1);
     if (m)
-        c.numbers->setText(Q(cnum::Shortest(m->eGPa) + "," + cnum::Shortest(m->nu) + "," +
-                             cnum::Shortest(m->allowableMPa)));
+        c.numbers->setText(ToQ(cnum::Shortest(m->eGPa) + "," + cnum::Shortest(m->nu) + "," +
+                               cnum::Shortest(m->allowableMPa)));
 }
 
 bool CStressDlg::TakeMaterial(MaterialControls& c, std::string& text) {
