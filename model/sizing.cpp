@@ -2,9 +2,12 @@
 // sampled once, on the design check's grid, and every trial size is judged on those samples:
 // the pressure limit in closed form (the textbook Y0 >= |c + y'| / tan(phi) - y, per side), the
 // pitch radius by bisection on the samples that fail or are concave at the pressure's size.
+// An arm has no closed form: its trial sizes are judged on the samples of a 0.1 degree grid, a
+// scan of Rg over the span the arm can reach and a bisection after the first that passes.
 // The candidate is then settled on the 0.001 mm grid by the design check itself.
 #include "model/sizing.h"
 #include "model/analysis.h"
+#include "model/follower.h"
 #include "model/turn_start.h"
 
 #include <algorithm>
@@ -18,14 +21,21 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double SampleGrid = 0.01; // degrees, as the design check's grid
 constexpr double Settle = 1e-5;     // mm, where the bisection on the samples stops
+constexpr double ArmGrid = 0.1;     // degrees: an arm's samples, ten times coarser
+constexpr double ArmSettle = 1e-4;  // mm, the arm's bisection; the check settles the rest
+constexpr int ArmScan = 48;         // scan steps over the Rg an arm can reach
 
 constexpr SizingParameterInfo kParameters[] = {
     {SizingParameter::None, "", "", 0.0},
     {SizingParameter::Offset, "c", "c_mm", 0.01},
+    {SizingParameter::PivotDistance, "pivot", "pivot_distance_mm", 0.01},
 };
 
 bool Convex(double r) {
     return r > 0 || (r == 0 && !std::signbit(r));
+}
+bool Concave(double r) {
+    return r < 0 || (r == 0 && std::signbit(r));
 }
 
 struct Sample {
@@ -33,13 +43,13 @@ struct Sample {
     bool corner;    // a velocity step: no pressure angle of its own
 };
 
-// The turn on the check's grid, every table point with its one-sided limits.
-std::vector<Sample> SampleTurn(const CLobrix& cam) {
+// The turn on a grid (degrees), every table point with its one-sided limits.
+std::vector<Sample> SampleTurn(const CLobrix& cam, double grid) {
     std::vector<Sample> out;
-    const int n = static_cast<int>(std::lround(360.0 / SampleGrid));
+    const int n = static_cast<int>(std::lround(360.0 / grid));
     out.reserve(static_cast<std::size_t>(n) + 2 * cam.LiftTable.size() + 1);
     for (int i = 0; i <= n; ++i) {
-        const Motion m = cam.MotionAt(i * SampleGrid);
+        const Motion m = cam.MotionAt(i * grid);
         out.push_back({m.y, m.v, m.a, IsInfinite(m.a)});
     }
     auto inside = [&](double t, const LiftPoint& p0, const LiftPoint& p1) {
@@ -59,12 +69,12 @@ std::vector<Sample> SampleTurn(const CLobrix& cam) {
 }
 
 double Y0For(const CLobrix& cam, double rg, double c) {
-    if (cam.Follower != FollowerKind::RollerOrKnife) return rg;
+    if (IsFlatFace(cam.Follower)) return rg;
     return std::sqrt((rg + cam.Rr) * (rg + cam.Rr) - c * c);
 }
 
 double PitchLimit(const CLobrix& cam, const SizingLimits& l) {
-    if (cam.Follower != FollowerKind::RollerOrKnife || !(cam.Rr > 0)) return 0.0;
+    if (!IsRoller(cam.Follower) || !(cam.Rr > 0)) return 0.0;
     return std::max(l.minRadiusRatio * cam.Rr, cam.Rr); // below Rr the roller undercuts
 }
 
@@ -72,16 +82,19 @@ double PitchLimit(const CLobrix& cam, const SizingLimits& l) {
 class Trial {
   public:
     Trial(const CLobrix& cam, const SizingLimits& limits, SizingParameter p)
-        : cam_(cam), limits_(limits), param_(p), samples_(SampleTurn(cam)),
+        : cam_(cam), limits_(limits), param_(p),
+          samples_(SampleTurn(cam, IsOscillating(cam.Follower) ? ArmGrid : SampleGrid)),
           pitchLimit_(PitchLimit(cam, limits)) {
         scratch_.Rg = cam.Rg;
         scratch_.Rr = cam.Rr;
         scratch_.c = cam.c;
         scratch_.Follower = cam.Follower;
         scratch_.Direction = cam.Direction;
+        scratch_.Arm = cam.Arm;
     }
 
-    bool flat() const { return cam_.Follower != FollowerKind::RollerOrKnife; }
+    bool flat() const { return IsFlatFace(cam_.Follower); }
+    bool arm() const { return IsOscillating(cam_.Follower); }
 
     // The offset a parameter value stands for.
     double OffsetAt(double value) const {
@@ -91,6 +104,7 @@ class Trial {
     // The smallest Rg (continuous) in [rgMin, rgMax] that meets the limits on the samples
     // at this parameter value; nothing when none does.
     std::optional<double> SmallestRg(double value, const SizingRange& range) {
+        if (arm()) return ArmSmallestRg(value, range);
         if (flat()) {
             double need = range.rgMin;
             for (const Sample& s : samples_)
@@ -137,7 +151,13 @@ class Trial {
         return hi;
     }
 
+    // The pivot distance a parameter value stands for.
+    double PivotAt(double value) const {
+        return param_ == SizingParameter::PivotDistance ? value : cam_.Arm.PivotDistance;
+    }
+
     SizingChartPoint ChartPoint(double rg, double value) {
+        if (arm()) return ArmChartPoint(rg, value);
         const double c = OffsetAt(value);
         SetSize(rg, c);
         SizingChartPoint pt{rg, value, -Inf, -Inf, Inf};
@@ -160,6 +180,144 @@ class Trial {
 
   private:
     static Motion AsMotion(const Sample& s) { return {s.y, s.v, s.a}; }
+
+    // The arm at this Rg and pivot distance, its rest angle and reference set; false where the
+    // arm cannot carry the cam.
+    bool SetArm(double rg, double pivot) {
+        scratch_.Rg = rg;
+        scratch_.Arm.PivotDistance = pivot;
+        const auto span = ArmRgSpan(cam_, pivot);
+        if (!span || !(rg > span->first && rg < span->second)) return false;
+        ArmReference(scratch_, scratch_.Profile);
+        return std::isfinite(scratch_.Profile.ArmRest) && std::isfinite(scratch_.Profile.Alpha0);
+    }
+
+    // Whether the samples fail a limit at this size: the pressure angle, a roller's pitch
+    // radius (and undercut, k >= 1), a flat face's cusp and width.
+    bool ArmFails(double rg, double pivot) {
+        if (!SetArm(rg, pivot)) return true;
+        double faceMin = Inf, faceMax = -Inf;
+        for (const Sample& s : samples_) {
+            const ArmGeometry g = ArmGeometryFor(scratch_, AsMotion(s));
+            if (!s.corner &&
+                !(g.pressure <= limits_.pressureRise && -g.pressure <= limits_.pressureReturn))
+                return true;
+            if (flat()) {
+                if (Concave(g.contourRadius) || std::isnan(g.contourRadius)) return true;
+                faceMin = std::min(faceMin, g.faceDistance);
+                faceMax = std::max(faceMax, g.faceDistance);
+            } else if (pitchLimit_ > 0 && Convex(g.pitchRadius) && g.pitchRadius < pitchLimit_) {
+                return true;
+            } else if (std::isnan(g.pitchRadius)) {
+                return true;
+            }
+        }
+        return flat() && limits_.faceWidth && faceMax - faceMin > *limits_.faceWidth;
+    }
+
+    // How far the samples are from the limits at this size, the worst of them (degrees of
+    // pressure angle, mm of radius or face, taken alike); <= 0 where they meet them all.
+    double ArmViolation(double rg, double pivot) {
+        if (!SetArm(rg, pivot)) return Inf;
+        double worst = -Inf, faceMin = Inf, faceMax = -Inf;
+        for (const Sample& s : samples_) {
+            const ArmGeometry g = ArmGeometryFor(scratch_, AsMotion(s));
+            if (!s.corner)
+                worst = std::max({worst, g.pressure - limits_.pressureRise,
+                                  -g.pressure - limits_.pressureReturn});
+            if (flat()) {
+                worst = std::max(worst, Concave(g.contourRadius) ? std::max(-g.contourRadius, 0.0)
+                                                                 : -g.contourRadius);
+                faceMin = std::min(faceMin, g.faceDistance);
+                faceMax = std::max(faceMax, g.faceDistance);
+            } else if (pitchLimit_ > 0 && Convex(g.pitchRadius)) {
+                worst = std::max(worst, pitchLimit_ - g.pitchRadius);
+            }
+        }
+        if (flat() && limits_.faceWidth)
+            worst = std::max(worst, faceMax - faceMin - *limits_.faceWidth);
+        return std::isnan(worst) ? Inf : worst;
+    }
+
+    // No closed form: a scan over the Rg the arm can reach, then a bisection between the last
+    // failing and the first passing size. The sizes that pass may be a narrow window (the
+    // pressure angle grows again on a large circle): where the scan misses it, a golden-section
+    // search on the violation about the scan's least finds it.
+    std::optional<double> ArmSmallestRg(double value, const SizingRange& range) {
+        const double pivot = PivotAt(value);
+        const auto span = ArmRgSpan(cam_, pivot);
+        if (!span) return std::nullopt;
+        const double lo = std::max(range.rgMin, span->first);
+        const double hi = std::min(range.rgMax, span->second);
+        if (!(lo < hi)) return std::nullopt;
+        if (!ArmFails(lo, pivot)) return lo;
+        // The span's ends are open: the last step stops short of hi.
+        auto at = [&](int k) {
+            return k < ArmScan ? lo + (hi - lo) * k / ArmScan
+                               : hi - std::min(RgResolution, 0.5 * (hi - lo) / ArmScan);
+        };
+        auto settle = [&](double fail, double pass) {
+            while (pass - fail > ArmSettle) {
+                const double mid = 0.5 * (fail + pass);
+                (ArmFails(mid, pivot) ? fail : pass) = mid;
+            }
+            return pass;
+        };
+        for (int k = 1; k <= ArmScan; ++k)
+            if (!ArmFails(at(k), pivot)) return settle(at(k - 1), at(k));
+        int least = 0;
+        double leastValue = Inf;
+        for (int k = 0; k <= ArmScan; ++k) {
+            const double v = ArmViolation(at(k), pivot);
+            if (v < leastValue) {
+                leastValue = v;
+                least = k;
+            }
+        }
+        if (!std::isfinite(leastValue)) return std::nullopt;
+        constexpr double r = 0.6180339887498949;
+        double a = at(std::max(least - 1, 0)), b = at(std::min(least + 1, ArmScan));
+        double c = b - r * (b - a), d = a + r * (b - a);
+        double vc = ArmViolation(c, pivot), vd = ArmViolation(d, pivot);
+        while (b - a > ArmSettle && vc > 0 && vd > 0) {
+            if (vc < vd) {
+                b = d;
+                d = c;
+                vd = vc;
+                c = b - r * (b - a);
+                vc = ArmViolation(c, pivot);
+            } else {
+                a = c;
+                c = d;
+                vc = vd;
+                d = a + r * (b - a);
+                vd = ArmViolation(d, pivot);
+            }
+        }
+        // The violation says nothing of the boolean's corners: confirm with it.
+        const double pass = vc <= 0 ? c : d;
+        if (!(std::min(vc, vd) <= 0) || ArmFails(pass, pivot)) return std::nullopt;
+        return settle(at(std::max(least - 1, 0)), pass);
+    }
+
+    SizingChartPoint ArmChartPoint(double rg, double value) {
+        SizingChartPoint pt{rg, value, Nan, Nan, Nan};
+        if (!SetArm(rg, PivotAt(value))) return pt;
+        double rise = -Inf, ret = -Inf, radius = Inf;
+        for (const Sample& s : samples_) {
+            const ArmGeometry g = ArmGeometryFor(scratch_, AsMotion(s));
+            if (!s.corner) {
+                rise = std::max(rise, g.pressure);
+                ret = std::max(ret, -g.pressure);
+            }
+            const double r = flat() ? g.contourRadius : g.pitchRadius;
+            if (flat() || Convex(r)) radius = std::min(radius, r);
+        }
+        if (std::isfinite(rise)) pt.riseDeg = rise;
+        if (std::isfinite(ret)) pt.returnDeg = ret;
+        if (std::isfinite(radius)) pt.radiusMin = radius;
+        return pt;
+    }
 
     void SetSize(double rg, double c) {
         scratch_.Rg = rg;
@@ -196,8 +354,19 @@ double OnGrid(double rg) {
 
 // The parameter's search interval: both signs, out to the offset at which the roller's
 // centre circle alone is as large as the best cam without an offset.
-std::pair<double, double> ParamRange(Trial& trial, const CLobrix& cam, const SizingRange& range) {
+std::pair<double, double> ParamRange(Trial& trial, const CLobrix& cam, SizingParameter p,
+                                     const SizingRange& range) {
     if (range.paramMin && range.paramMax) return {*range.paramMin, *range.paramMax};
+    if (p == SizingParameter::PivotDistance) {
+        // A roller arm of length L reaches a circle of radius r from a pivot closer than r + L.
+        const double a = cam.Arm.PivotDistance;
+        const std::optional<double> atDesign = trial.SmallestRg(a, range);
+        const double rg = atDesign ? *atDesign : range.rgMax;
+        const double top = IsFlatFace(cam.Follower)
+                               ? 4.0 * std::max(a, rg + std::fabs(cam.Arm.FaceOffset))
+                               : rg + cam.Rr + cam.Arm.ArmLength;
+        return {range.paramMin.value_or(InfoOf(p).resolution), range.paramMax.value_or(top)};
+    }
     const std::optional<double> at0 = trial.SmallestRg(0.0, range);
     const double bound = (at0 ? *at0 : range.rgMax) + cam.Rr;
     return {range.paramMin.value_or(-bound), range.paramMax.value_or(bound)};
@@ -213,7 +382,7 @@ struct ParamChoice {
 ParamChoice BestParam(Trial& trial, const CLobrix& cam, SizingParameter p,
                       const SizingRange& range) {
     const double res = InfoOf(p).resolution;
-    const auto [pmin, pmax] = ParamRange(trial, cam, range);
+    const auto [pmin, pmax] = ParamRange(trial, cam, p, range);
     const long first = static_cast<long>(std::ceil(pmin / res - 1e-9));
     const long last = static_cast<long>(std::floor(pmax / res + 1e-9));
     auto cost = [&](long i) {
@@ -273,6 +442,8 @@ bool ParameterApplies(const CLobrix& cam, SizingParameter p) {
         return true;
     case SizingParameter::Offset:
         return cam.Follower == FollowerKind::RollerOrKnife;
+    case SizingParameter::PivotDistance:
+        return IsOscillating(cam.Follower);
     }
     return false;
 }
@@ -283,6 +454,8 @@ double ParameterOf(const CLobrix& cam, SizingParameter p) {
         return 0.0;
     case SizingParameter::Offset:
         return cam.c;
+    case SizingParameter::PivotDistance:
+        return cam.Arm.PivotDistance;
     }
     return 0.0;
 }
@@ -293,6 +466,9 @@ void SetParameter(CLobrix& cam, SizingParameter p, double value) {
         return;
     case SizingParameter::Offset:
         cam.c = value;
+        return;
+    case SizingParameter::PivotDistance:
+        cam.Arm.PivotDistance = value;
         return;
     }
 }
@@ -313,6 +489,8 @@ const char* LimitKey(SizingLimit l) {
         return "face_width";
     case SizingLimit::Contour:
         return "contour";
+    case SizingLimit::Arm:
+        return "arm";
     case SizingLimit::RangeMin:
         return "range";
     }
@@ -322,13 +500,14 @@ const char* LimitKey(SizingLimit l) {
 std::optional<std::pair<SizingLimit, std::optional<double>>>
 FailedLimit(const CheckReport& r, const CLobrix& cam, const SizingLimits& limits) {
     using Failure = std::pair<SizingLimit, std::optional<double>>;
+    if (RefuseFollower(cam)) return Failure{SizingLimit::Arm, std::nullopt};
     if (r.Has(CheckCode::NoContour) || !r.hasContour)
         return Failure{SizingLimit::Contour, std::nullopt};
     if (r.pressureMax && r.pressureMax->value > limits.pressureRise)
         return Failure{SizingLimit::PressureRise, r.pressureMax->at};
     if (r.pressureMin && -r.pressureMin->value > limits.pressureReturn)
         return Failure{SizingLimit::PressureReturn, r.pressureMin->at};
-    const bool flat = cam.Follower != FollowerKind::RollerOrKnife;
+    const bool flat = IsFlatFace(cam.Follower);
     if (!flat && cam.Rr > 0 && r.pitchRadiusMin &&
         r.pitchRadiusMin->value < limits.minRadiusRatio * cam.Rr)
         return Failure{SizingLimit::PitchRadius, r.pitchRadiusMin->at};
@@ -352,6 +531,42 @@ CLobrix Sized(const CLobrix& cam, double rg, SizingParameter p, double value) {
     return out;
 }
 
+std::optional<std::pair<double, double>> ArmRgSpan(const CLobrix& cam, double pivot) {
+    if (!IsOscillating(cam.Follower)) return std::nullopt;
+    const FollowerArm& arm = cam.Arm;
+    const bool flat = IsFlatFace(cam.Follower);
+    if (!(std::isfinite(pivot) && pivot > 0) || (arm.PivotSide != 1 && arm.PivotSide != -1))
+        return std::nullopt;
+    if (flat ? !std::isfinite(arm.FaceOffset)
+             : !(std::isfinite(arm.ArmLength) && arm.ArmLength > 0))
+        return std::nullopt;
+    // The rest angle psi0 grows with Rg; psi0 + every table swing stays inside (0, top).
+    double low = 0.0, high = 0.0;
+    for (const LiftPoint& p : cam.LiftTable) {
+        low = std::min(low, p.Lift);
+        high = std::max(high, p.Lift);
+    }
+    const double top = flat ? 90.0 : 180.0;
+    const double from = -low * DegToRad, to = (top - high) * DegToRad;
+    if (!(from < to)) return std::nullopt;
+    if (flat) {
+        // Rg + e = a sin psi0.
+        const double e = arm.FaceOffset;
+        const std::pair<double, double> span{pivot * std::sin(from) - e, pivot * std::sin(to) - e};
+        if (!(span.first < span.second)) return std::nullopt;
+        return span;
+    }
+    // Rg + Rr = sqrt(a^2 + L^2 - 2 a L cos psi0).
+    const double L = arm.ArmLength;
+    auto reach = [&](double psi) {
+        return std::sqrt(std::max(0.0, pivot * pivot + L * L - 2 * pivot * L * std::cos(psi))) -
+               cam.Rr;
+    };
+    const std::pair<double, double> span{reach(from), reach(to)};
+    if (!(span.first < span.second)) return std::nullopt;
+    return span;
+}
+
 bool Sizable(const CLobrix& cam) {
     if (cam.LiftTable.empty() || !cam.LiftTableAscending()) return false;
     return std::all_of(cam.LiftTable.begin(), cam.LiftTable.end(),
@@ -364,12 +579,11 @@ SizingResult SizeCam(const CLobrix& cam, const SizingLimits& limits, SizingParam
     if (!ParameterApplies(cam, vary)) vary = SizingParameter::None;
     result.param = ParameterOf(cam, vary);
     const double checkLimit = std::max(limits.pressureRise, limits.pressureReturn);
-    auto checkAt = [&](double rg) {
+    auto passes = [&](double rg) {
         ++result.checks;
         const CLobrix sized = Sized(cam, rg, vary, result.param);
-        return RunCheck(sized, checkLimit);
+        return MeetsLimits(RunCheck(sized, checkLimit), sized, limits);
     };
-    auto passes = [&](double rg) { return MeetsLimits(checkAt(rg), cam, limits); };
     auto failure = [&](double rg) {
         ++result.checks;
         const CLobrix sized = Sized(cam, rg, vary, result.param);
@@ -382,8 +596,26 @@ SizingResult SizeCam(const CLobrix& cam, const SizingLimits& limits, SizingParam
         candidate = trial.SmallestRg(result.param, range);
     } else {
         const ParamChoice best = BestParam(trial, cam, vary, range);
-        result.param = best.value;
+        if (best.rg) result.param = best.value; // else the design's, to name what fails there
         candidate = best.rg;
+    }
+    if (IsOscillating(cam.Follower) && !candidate) {
+        // Nothing on the samples: an arm that reaches some Rg of the range is judged there
+        // (the middle of what it reaches), else the arm itself cannot be met.
+        const auto span = ArmRgSpan(cam, trial.PivotAt(result.param));
+        result.found = false;
+        result.rg = range.rgMax;
+        result.binding = SizingLimit::Arm;
+        if (span && std::max(span->first, range.rgMin) < std::min(span->second, range.rgMax)) {
+            const double mid = OnGrid(
+                0.5 * (std::max(span->first, range.rgMin) + std::min(span->second, range.rgMax)));
+            const auto f = failure(mid);
+            if (f) {
+                result.binding = f->first;
+                result.at = f->second;
+            }
+        }
+        return result;
     }
 
     const double rgMax =
@@ -455,15 +687,40 @@ SizingChart ChartFor(const CLobrix& cam, SizingParameter vary, const SizingRange
     const SizingLimits any;
     Trial trial(cam, any, vary);
     const double c = trial.OffsetAt(result.param);
-    const bool flat = cam.Follower != FollowerKind::RollerOrKnife;
+    const bool flat = IsFlatFace(cam.Follower);
     const double reach = flat ? 0.0 : std::fabs(c) - cam.Rr; // no contour up to here
-    const double lo = std::max(range.rgMin, reach + RgResolution);
+    double lo = std::max(range.rgMin, reach + RgResolution);
     double hi = range.rgMax;
+    const bool arm = IsOscillating(cam.Follower);
+    if (arm) {
+        const auto span = ArmRgSpan(cam, trial.PivotAt(result.param));
+        if (!span) return chart;
+        lo = std::max(range.rgMin, span->first + RgResolution);
+        hi = std::min(hi, span->second - RgResolution);
+    }
     if (result.found) hi = std::min(hi, std::max(2.0 * result.rg, result.rg + 20.0));
     points = std::max(points, 2);
     for (int i = 0; i < points && lo < hi; ++i)
         chart.byRg.push_back(trial.ChartPoint(lo + (hi - lo) * i / (points - 1), result.param));
     if (vary == SizingParameter::None || !result.found) return chart;
+    if (arm) {
+        // The pivot distances from which the arm reaches the optimum's base circle.
+        const double res = InfoOf(vary).resolution;
+        double pmin = res, pmax = std::max(2.0 * result.param, result.param + 20.0);
+        if (flat) {
+            pmin = result.rg + cam.Arm.FaceOffset + res;
+        } else {
+            const double r = result.rg + cam.Rr, L = cam.Arm.ArmLength;
+            pmin = std::fabs(r - L) + res;
+            pmax = r + L - res;
+        }
+        pmin = std::max(pmin, range.paramMin.value_or(pmin));
+        pmax = std::min(pmax, range.paramMax.value_or(pmax));
+        for (int i = 0; i < points && pmin < pmax; ++i)
+            chart.byParam.push_back(
+                trial.ChartPoint(result.rg, pmin + (pmax - pmin) * i / (points - 1)));
+        return chart;
+    }
     const double bound = result.rg + cam.Rr - RgResolution;
     const double pmin = std::max(range.paramMin.value_or(-bound), -bound);
     const double pmax = std::min(range.paramMax.value_or(bound), bound);
