@@ -24,6 +24,7 @@ constexpr double Settle = 1e-5;     // mm, where the bisection on the samples st
 constexpr double ArmGrid = 0.1;     // degrees: an arm's samples, ten times coarser
 constexpr double ArmSettle = 1e-4;  // mm, the arm's bisection; the check settles the rest
 constexpr int ArmScan = 48;         // scan steps over the Rg an arm can reach
+constexpr double HintStep = 0.25;   // mm, the first step from the last answer
 
 constexpr SizingParameterInfo kParameters[] = {
     {SizingParameter::None, "", "", 0.0},
@@ -91,6 +92,9 @@ class Trial {
         scratch_.Follower = cam.Follower;
         scratch_.Direction = cam.Direction;
         scratch_.Arm = cam.Arm;
+        if (arm())
+            for (std::size_t i = 0; i < samples_.size(); i += 10)
+                coarse_.push_back(samples_[i]);
     }
 
     bool flat() const { return IsFlatFace(cam_.Follower); }
@@ -217,10 +221,10 @@ class Trial {
 
     // How far the samples are from the limits at this size, the worst of them (degrees of
     // pressure angle, mm of radius or face, taken alike); <= 0 where they meet them all.
-    double ArmViolation(double rg, double pivot) {
+    double ArmViolation(double rg, double pivot, const std::vector<Sample>& samples) {
         if (!SetArm(rg, pivot)) return Inf;
         double worst = -Inf, faceMin = Inf, faceMax = -Inf;
-        for (const Sample& s : samples_) {
+        for (const Sample& s : samples) {
             const ArmGeometry g = ArmGeometryFor(scratch_, AsMotion(s));
             if (!s.corner)
                 worst = std::max({worst, g.pressure - limits_.pressureRise,
@@ -239,11 +243,45 @@ class Trial {
         return std::isnan(worst) ? Inf : worst;
     }
 
+    // A golden-section search for the least violation in [a, b], until it is met or the
+    // bracket is `stop` wide.
+    struct Golden {
+        double x1, v1, x2, v2;
+    };
+    Golden LeastViolation(double a, double b, double pivot, const std::vector<Sample>& samples,
+                          double stop) {
+        constexpr double r = 0.6180339887498949; // (sqrt 5 - 1) / 2
+        Golden g{b - r * (b - a), 0.0, a + r * (b - a), 0.0};
+        g.v1 = ArmViolation(g.x1, pivot, samples);
+        g.v2 = ArmViolation(g.x2, pivot, samples);
+        while (b - a > stop && g.v1 > 0 && g.v2 > 0) {
+            if (g.v1 < g.v2) {
+                b = g.x2;
+                g.x2 = g.x1;
+                g.v2 = g.v1;
+                g.x1 = b - r * (b - a);
+                g.v1 = ArmViolation(g.x1, pivot, samples);
+            } else {
+                a = g.x1;
+                g.x1 = g.x2;
+                g.v1 = g.v2;
+                g.x2 = a + r * (b - a);
+                g.v2 = ArmViolation(g.x2, pivot, samples);
+            }
+        }
+        return g;
+    }
+
     // No closed form: a scan over the Rg the arm can reach, then a bisection between the last
     // failing and the first passing size. The sizes that pass may be a narrow window (the
     // pressure angle grows again on a large circle): where the scan misses it, a golden-section
     // search on the violation about the scan's least finds it.
     std::optional<double> ArmSmallestRg(double value, const SizingRange& range) {
+        hint_ = ArmSearch(value, range);
+        return hint_;
+    }
+
+    std::optional<double> ArmSearch(double value, const SizingRange& range) {
         const double pivot = PivotAt(value);
         const auto span = ArmRgSpan(cam_, pivot);
         if (!span) return std::nullopt;
@@ -263,40 +301,48 @@ class Trial {
             }
             return pass;
         };
+        // The search over the parameter asks for neighbouring values: from the last answer,
+        // down while it passes or up a few doubling steps until it does.
+        if (hint_ && *hint_ > lo && *hint_ < hi) {
+            double step = HintStep;
+            if (!ArmFails(*hint_, pivot)) {
+                double pass = *hint_;
+                for (;;) {
+                    const double next = pass - step;
+                    if (next <= lo) return settle(lo, pass);
+                    if (ArmFails(next, pivot)) return settle(next, pass);
+                    pass = next;
+                    step *= 2;
+                }
+            }
+            double fail = *hint_;
+            for (int i = 0; i < 8 && fail + step < hi; ++i, step *= 2) {
+                if (!ArmFails(fail + step, pivot)) return settle(fail, fail + step);
+                fail += step;
+            }
+        }
         for (int k = 1; k <= ArmScan; ++k)
             if (!ArmFails(at(k), pivot)) return settle(at(k - 1), at(k));
+        // The scan and a first golden section on every tenth sample, a last one on all of them
+        // about where that ends.
         int least = 0;
         double leastValue = Inf;
         for (int k = 0; k <= ArmScan; ++k) {
-            const double v = ArmViolation(at(k), pivot);
+            const double v = ArmViolation(at(k), pivot, coarse_);
             if (v < leastValue) {
                 leastValue = v;
                 least = k;
             }
         }
         if (!std::isfinite(leastValue)) return std::nullopt;
-        constexpr double r = 0.6180339887498949;
-        double a = at(std::max(least - 1, 0)), b = at(std::min(least + 1, ArmScan));
-        double c = b - r * (b - a), d = a + r * (b - a);
-        double vc = ArmViolation(c, pivot), vd = ArmViolation(d, pivot);
-        while (b - a > ArmSettle && vc > 0 && vd > 0) {
-            if (vc < vd) {
-                b = d;
-                d = c;
-                vd = vc;
-                c = b - r * (b - a);
-                vc = ArmViolation(c, pivot);
-            } else {
-                a = c;
-                c = d;
-                vc = vd;
-                d = a + r * (b - a);
-                vd = ArmViolation(d, pivot);
-            }
-        }
+        const Golden rough = LeastViolation(at(std::max(least - 1, 0)),
+                                            at(std::min(least + 1, ArmScan)), pivot, coarse_, 0.01);
+        const double x = rough.v1 < rough.v2 ? rough.x1 : rough.x2;
+        const Golden fine = LeastViolation(std::max(lo, x - 0.05), std::min(hi, x + 0.05), pivot,
+                                           samples_, ArmSettle);
         // The violation says nothing of the boolean's corners: confirm with it.
-        const double pass = vc <= 0 ? c : d;
-        if (!(std::min(vc, vd) <= 0) || ArmFails(pass, pivot)) return std::nullopt;
+        const double pass = fine.v1 <= 0 ? fine.x1 : fine.x2;
+        if (!(std::min(fine.v1, fine.v2) <= 0) || ArmFails(pass, pivot)) return std::nullopt;
         return settle(at(std::max(least - 1, 0)), pass);
     }
 
@@ -338,9 +384,11 @@ class Trial {
     SizingLimits limits_;
     SizingParameter param_;
     std::vector<Sample> samples_;
+    std::vector<Sample> coarse_; // an arm's every tenth sample
     double pitchLimit_;
     CLobrix scratch_; // the design's geometry without its table, at the trial size
     std::vector<std::size_t> suspects_;
+    std::optional<double> hint_; // an arm's last smallest Rg
 };
 
 // Grid values as whole steps divided by the steps per mm, so that 40.715 prints as 40.715.
