@@ -23,8 +23,11 @@ constexpr double SampleGrid = 0.01; // degrees, as the design check's grid
 constexpr double Settle = 1e-5;     // mm, where the bisection on the samples stops
 constexpr double ArmGrid = 0.1;     // degrees: an arm's samples, ten times coarser
 constexpr double ArmSettle = 1e-4;  // mm, the arm's bisection; the check settles the rest
-constexpr int ArmScan = 48;         // scan steps over the Rg an arm can reach
+constexpr int ArmScan = 24;         // scan steps over the Rg an arm can reach
 constexpr double HintStep = 0.25;   // mm, the first step from the last answer
+// Degrees or mm: how far every tenth sample may miss the limits at the least of a 0.01 mm
+// bracket before no size of the bracket is taken to pass.
+constexpr double RoughMargin = 0.05;
 
 constexpr SizingParameterInfo kParameters[] = {
     {SizingParameter::None, "", "", 0.0},
@@ -198,10 +201,11 @@ class Trial {
 
     // Whether the samples fail a limit at this size: the pressure angle, a roller's pitch
     // radius (and undercut, k >= 1), a flat face's cusp and width.
-    bool ArmFails(double rg, double pivot) {
+    bool ArmFails(double rg, double pivot) { return ArmFails(rg, pivot, samples_); }
+    bool ArmFails(double rg, double pivot, const std::vector<Sample>& samples) {
         if (!SetArm(rg, pivot)) return true;
         double faceMin = Inf, faceMax = -Inf;
-        for (const Sample& s : samples_) {
+        for (const Sample& s : samples) {
             const ArmGeometry g = ArmGeometryFor(scratch_, AsMotion(s));
             if (!s.corner &&
                 !(g.pressure <= limits_.pressureRise && -g.pressure <= limits_.pressureReturn))
@@ -277,8 +281,9 @@ class Trial {
     // pressure angle grows again on a large circle): where the scan misses it, a golden-section
     // search on the violation about the scan's least finds it.
     std::optional<double> ArmSmallestRg(double value, const SizingRange& range) {
-        hint_ = ArmSearch(value, range);
-        return hint_;
+        const std::optional<double> rg = ArmSearch(value, range);
+        if (rg) hint_ = rg;
+        return rg;
     }
 
     std::optional<double> ArmSearch(double value, const SizingRange& range) {
@@ -321,8 +326,10 @@ class Trial {
                 fail += step;
             }
         }
+        // On every tenth sample first, which may pass where all of them do not.
         for (int k = 1; k <= ArmScan; ++k)
-            if (!ArmFails(at(k), pivot)) return settle(at(k - 1), at(k));
+            if (!ArmFails(at(k), pivot, coarse_) && !ArmFails(at(k), pivot))
+                return settle(at(k - 1), at(k));
         // The scan and a first golden section on every tenth sample, a last one on all of them
         // about where that ends.
         int least = 0;
@@ -337,6 +344,9 @@ class Trial {
         if (!std::isfinite(leastValue)) return std::nullopt;
         const Golden rough = LeastViolation(at(std::max(least - 1, 0)),
                                             at(std::min(least + 1, ArmScan)), pivot, coarse_, 0.01);
+        // A subset of the samples misses the limits by no more than all of them do: well
+        // above 0 there, no size meets them.
+        if (std::min(rough.v1, rough.v2) > RoughMargin) return std::nullopt;
         const double x = rough.v1 < rough.v2 ? rough.x1 : rough.x2;
         const Golden fine = LeastViolation(std::max(lo, x - 0.05), std::min(hi, x + 0.05), pivot,
                                            samples_, ArmSettle);
