@@ -282,8 +282,14 @@ class Trial {
     // search on the violation about the scan's least finds it.
     std::optional<double> ArmSmallestRg(double value, const SizingRange& range) {
         const std::optional<double> rg = ArmSearch(value, range);
-        if (rg) hint_ = rg;
-        return rg;
+        if (!rg) return rg;
+        hint_ = rg;
+        // The window of sizes that pass may hold no Rg of the grid the check is run on (a
+        // flat face near the top of its swing): no candidate then.
+        const double first = std::ceil(*rg / RgResolution - 1e-6) * RgResolution;
+        for (int k = 0; k < 3; ++k)
+            if (!ArmFails(first + k * RgResolution, PivotAt(value))) return rg;
+        return std::nullopt;
     }
 
     std::optional<double> ArmSearch(double value, const SizingRange& range) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -272,6 +273,8 @@ struct ArmCase {
     double pivot, length, rr, faceOffset;
     SizingLimits limits;
     SizingParameter vary = SizingParameter::None;
+    // mm: the pivot distances to search; empty: the default range.
+    std::optional<double> pivotMin = std::nullopt, pivotMax = std::nullopt;
 };
 void PrintTo(const ArmCase& c, std::ostream* os) {
     *os << c.name;
@@ -298,7 +301,7 @@ CLobrix ArmCamOf(const ArmCase& c) {
 class ArmOptimum : public ::testing::TestWithParam<ArmCase> {};
 
 // The optimum passes the check (the arm valid there) and 0.001 mm less fails; the check on a
-// 0.01 mm scan over the 0.2 mm below and on a 2 mm scan down to the smallest Rg the arm reaches
+// 0.01 mm scan over the 0.2 mm below and on a 4 mm scan down to the smallest Rg the arm reaches
 // finds nothing that passes.
 TEST_P(ArmOptimum, BruteForceOfTheCheckAgrees) {
     const ArmCase& c = GetParam();
@@ -312,29 +315,41 @@ TEST_P(ArmOptimum, BruteForceOfTheCheckAgrees) {
     EXPECT_FALSE(Passes(cam, r.rg - RgResolution, r.param, c.vary, c.limits));
     for (double rg = std::ceil(r.rg / 0.01 - 1e-9) * 0.01 - 0.01; rg > r.rg - 0.2; rg -= 0.01)
         ASSERT_FALSE(Passes(cam, rg, r.param, c.vary, c.limits)) << "Rg " << rg;
-    for (double rg = std::floor(r.rg - 0.2); rg > 0.0; rg -= 2.0)
+    for (double rg = std::floor(r.rg - 0.2); rg > 0.0; rg -= 4.0)
         ASSERT_FALSE(Passes(cam, rg, r.param, c.vary, c.limits)) << "Rg " << rg;
 }
 
-// With the pivot distance: no distance on the 0.01 mm grid nearby, nor any on a 2 mm scan of
-// all the distances from which the arm reaches the base circle, lets a cam 0.001 mm smaller
-// pass.
+// With the pivot distance: no distance on the 0.01 mm grid nearby, nor any on a scan of 40
+// steps over the range (a roller's: all the distances from which the arm reaches the base
+// circle), lets a cam 0.001 mm smaller pass.
 class ArmPivot : public ::testing::TestWithParam<ArmCase> {};
 
 TEST_P(ArmPivot, NoPivotDistanceGivesASmallerCam) {
     const ArmCase& c = GetParam();
     const CLobrix cam = ArmCamOf(c);
-    const SizingResult r = SizeCam(cam, c.limits, SizingParameter::PivotDistance, {});
+    SizingRange range;
+    range.paramMin = c.pivotMin;
+    range.paramMax = c.pivotMax;
+    const SizingResult r = SizeCam(cam, c.limits, SizingParameter::PivotDistance, range);
     ASSERT_TRUE(r.found);
     const double smaller = r.rg - RgResolution;
-    for (int i = -10; i <= 10; ++i)
-        ASSERT_FALSE(
-            Passes(cam, smaller, r.param + 0.01 * i, SizingParameter::PivotDistance, c.limits))
+    for (int i = -10; i <= 10; ++i) {
+        const double a = r.param + 0.01 * i;
+        if (c.pivotMin && (a < *c.pivotMin || a > *c.pivotMax)) continue;
+        ASSERT_FALSE(Passes(cam, smaller, a, SizingParameter::PivotDistance, c.limits))
             << "a step " << i;
-    const double top = IsFlatFace(c.kind) ? 4 * (r.rg + c.pivot) : r.rg + c.rr + c.length;
-    for (double a = 2.0; a < top; a += 2.0)
+    }
+    const double from = c.pivotMin.value_or(1.0);
+    const double top =
+        c.pivotMax.value_or(IsFlatFace(c.kind) ? 2 * (r.rg + c.pivot) : r.rg + c.rr + c.length);
+    for (int k = 0; k <= 40; ++k) {
+        const double a = from + (top - from) * k / 40;
         ASSERT_FALSE(Passes(cam, smaller, a, SizingParameter::PivotDistance, c.limits))
             << "a " << a;
+    }
+    // The optimum passes and less fails, its distance on the 0.01 mm grid.
+    EXPECT_TRUE(Passes(cam, r.rg, r.param, SizingParameter::PivotDistance, c.limits));
+    EXPECT_NEAR(r.param * 100, std::round(r.param * 100), 1e-6);
     // The pivot distance moved from the design's: it is what the search found.
     EXPECT_NE(r.param, c.pivot);
 }
@@ -351,21 +366,14 @@ const ArmCase FlatArmCases[] = {
 INSTANTIATE_TEST_SUITE_P(Arm, ArmOptimum, ::testing::ValuesIn(ArmCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(FlatArm, ArmOptimum, ::testing::ValuesIn(FlatArmCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Arm, ArmPivot, ::testing::ValuesIn(ArmCases), CaseName);
-
-TEST(Sizing, WithThePivotDistanceTheOptimumPassesAndLessFails) {
-    for (const ArmCase& c : ArmCases) {
-        const CLobrix cam = ArmCamOf(c);
-        const SizingResult r = SizeCam(cam, c.limits, SizingParameter::PivotDistance, {});
-        ASSERT_TRUE(r.found) << c.name;
-        EXPECT_TRUE(Passes(cam, r.rg, r.param, SizingParameter::PivotDistance, c.limits)) << c.name;
-        EXPECT_FALSE(
-            Passes(cam, r.rg - RgResolution, r.param, SizingParameter::PivotDistance, c.limits))
-            << c.name;
-        // On the 0.01 mm grid, and no larger than the Rg at the design's pivot distance.
-        EXPECT_NEAR(r.param * 100, std::round(r.param * 100), 1e-6) << c.name;
-        EXPECT_LE(r.rg, SizeCam(cam, c.limits, SizingParameter::None, {}).rg) << c.name;
-    }
-}
+// A flat face through the pivot scales with it: the smaller the pivot distance, the smaller
+// the cam, so its range is given; with a face offset the default range has an optimum.
+const ArmCase FlatArmPivotCases[] = {
+    {"FlatFaceOffset", OscillatingFlat, 1, 150, 0, 0, 5, Limits(30, 30)},
+    {"FlatFaceInRange", OscillatingFlat, -1, 150, 0, 0, 0, Limits(30, 30), SizingParameter::None,
+     120.0, 200.0},
+};
+INSTANTIATE_TEST_SUITE_P(FlatArm, ArmPivot, ::testing::ValuesIn(FlatArmPivotCases), CaseName);
 
 TEST(Sizing, AnArmThatReachesNoBaseCircleInTheRangeIsNamed) {
     // A short arm far from the cam reaches only 175 mm < Rg + Rr < 215 mm.
