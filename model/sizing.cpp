@@ -465,7 +465,8 @@ ParamChoice BestParam(Trial& trial, const CLobrix& cam, SizingParameter p,
     };
     if (last < first) return best;
     const long span = last - first;
-    const long coarse = std::min<long>(span, 96);
+    // An arm's trial costs a scan of its own: a third as many.
+    const long coarse = std::min<long>(span, IsOscillating(cam.Follower) ? 32 : 96);
     for (long k = 0; k <= coarse; ++k) {
         const long i = first + (coarse == 0 ? 0 : span * k / coarse);
         offer(i, cost(i));
