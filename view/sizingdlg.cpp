@@ -54,6 +54,23 @@ QDoubleSpinBox* Spin(double lo, double hi, double value, int decimals, const QSt
     return s;
 }
 
+// The boxes of the parameter searched beside Rg: its range's box only while it is searched,
+// the range's ends only while both are ticked.
+void WireParameter(QDialog* dialog, QCheckBox* vary, QCheckBox* limit, QDoubleSpinBox* lo,
+                   QDoubleSpinBox* hi) {
+    limit->setEnabled(false);
+    lo->setEnabled(false);
+    hi->setEnabled(false);
+    QObject::connect(vary, &QCheckBox::toggled, limit, &QWidget::setEnabled);
+    auto range = [vary, limit, lo, hi] {
+        const bool on = vary->isChecked() && limit->isChecked();
+        lo->setEnabled(on);
+        hi->setEnabled(on);
+    };
+    QObject::connect(vary, &QCheckBox::toggled, dialog, range);
+    QObject::connect(limit, &QCheckBox::toggled, dialog, range);
+}
+
 // The name of a limit as the result line shows it.
 QString LimitName(SizingLimit l) {
     switch (l) {
@@ -103,33 +120,13 @@ CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent
     limitOffset = new QCheckBox(T(QT_TRANSLATE_NOOP("Sizing", "c の範囲を指定")));
     cMin = Spin(-10000.0, 10000.0, -50.0, 2, " mm");
     cMax = Spin(-10000.0, 10000.0, 50.0, 2, " mm");
-    limitOffset->setEnabled(false);
-    cMin->setEnabled(false);
-    cMax->setEnabled(false);
-    connect(varyOffset, &QCheckBox::toggled, limitOffset, &QWidget::setEnabled);
-    auto offsetRange = [this] {
-        const bool on = varyOffset->isChecked() && limitOffset->isChecked();
-        cMin->setEnabled(on);
-        cMax->setEnabled(on);
-    };
-    connect(varyOffset, &QCheckBox::toggled, this, offsetRange);
-    connect(limitOffset, &QCheckBox::toggled, this, offsetRange);
+    WireParameter(this, varyOffset, limitOffset, cMin, cMax);
     varyPivot = new QCheckBox(T(QT_TRANSLATE_NOOP("Sizing", "旋回中心距離 a も求める")));
     limitPivot = new QCheckBox(T(QT_TRANSLATE_NOOP("Sizing", "a の範囲を指定")));
     const double a = cam.Arm.PivotDistance;
     pivotMin = Spin(0.01, 10000.0, std::clamp(0.5 * a, 0.01, 10000.0), 2, " mm");
     pivotMax = Spin(0.01, 10000.0, std::clamp(1.5 * a, 0.01, 10000.0), 2, " mm");
-    limitPivot->setEnabled(false);
-    pivotMin->setEnabled(false);
-    pivotMax->setEnabled(false);
-    connect(varyPivot, &QCheckBox::toggled, limitPivot, &QWidget::setEnabled);
-    auto pivotRange = [this] {
-        const bool on = varyPivot->isChecked() && limitPivot->isChecked();
-        pivotMin->setEnabled(on);
-        pivotMax->setEnabled(on);
-    };
-    connect(varyPivot, &QCheckBox::toggled, this, pivotRange);
-    connect(limitPivot, &QCheckBox::toggled, this, pivotRange);
+    WireParameter(this, varyPivot, limitPivot, pivotMin, pivotMax);
     returnLimit->setEnabled(false);
     faceWidth->setEnabled(false);
     connect(separateReturn, &QCheckBox::toggled, returnLimit, &QWidget::setEnabled);
