@@ -2,12 +2,12 @@
 // sampled once, on the design check's grid, and every trial size is judged on those samples:
 // the pressure limit in closed form (the textbook Y0 >= |c + y'| / tan(phi) - y, per side), the
 // pitch radius by bisection on the samples that fail or are concave at the pressure's size.
-// An arm has no closed form: its trial sizes are judged on the samples of a 0.1 degree grid, a
-// scan of Rg over the span the arm can reach and a bisection after the first that passes.
+// An arm has no closed form: see sizing_arm.cpp.
 // The candidate is then settled on the 0.001 mm grid by the design check itself.
 #include "model/sizing.h"
 #include "model/analysis.h"
 #include "model/follower.h"
+#include "model/sizing_arm.h"
 #include "model/turn_start.h"
 
 #include <algorithm>
@@ -22,12 +22,6 @@ constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double SampleGrid = 0.01; // degrees, as the design check's grid
 constexpr double Settle = 1e-5;     // mm, where the bisection on the samples stops
 constexpr double ArmGrid = 0.1;     // degrees: an arm's samples, ten times coarser
-constexpr double ArmSettle = 1e-4;  // mm, the arm's bisection; the check settles the rest
-constexpr int ArmScan = 24;         // scan steps over the Rg an arm can reach
-constexpr double HintStep = 0.25;   // mm, the first step from the last answer
-// Degrees or mm: how far every tenth sample may miss the limits at the least of a 0.01 mm
-// bracket before no size of the bracket is taken to pass.
-constexpr double RoughMargin = 0.05;
 
 constexpr SizingParameterInfo kParameters[] = {
     {SizingParameter::None, "", "", 0.0},
@@ -35,17 +29,9 @@ constexpr SizingParameterInfo kParameters[] = {
     {SizingParameter::PivotDistance, "pivot", "pivot_distance_mm", 0.01},
 };
 
-bool Convex(double r) {
-    return r > 0 || (r == 0 && !std::signbit(r));
-}
-bool Concave(double r) {
-    return r < 0 || (r == 0 && std::signbit(r));
-}
+} // namespace
 
-struct Sample {
-    double y, v, a; // mm, per radian
-    bool corner;    // a velocity step: no pressure angle of its own
-};
+namespace sizing_detail {
 
 // The turn on a grid (degrees), every table point with its one-sided limits.
 std::vector<Sample> SampleTurn(const CLobrix& cam, double grid) {
@@ -72,6 +58,12 @@ std::vector<Sample> SampleTurn(const CLobrix& cam, double grid) {
     return out;
 }
 
+} // namespace sizing_detail
+
+namespace {
+
+using namespace sizing_detail;
+
 double Y0For(const CLobrix& cam, double rg, double c) {
     if (IsFlatFace(cam.Follower)) return rg;
     return std::sqrt((rg + cam.Rr) * (rg + cam.Rr) - c * c);
@@ -87,21 +79,19 @@ class Trial {
   public:
     Trial(const CLobrix& cam, const SizingLimits& limits, SizingParameter p)
         : cam_(cam), limits_(limits), param_(p),
-          samples_(SampleTurn(cam, IsOscillating(cam.Follower) ? ArmGrid : SampleGrid)),
+          samples_(IsOscillating(cam.Follower) ? std::vector<Sample>{}
+                                               : SampleTurn(cam, SampleGrid)),
           pitchLimit_(PitchLimit(cam, limits)) {
+        if (IsOscillating(cam.Follower))
+            arm_.emplace(cam, limits, SampleTurn(cam, ArmGrid), pitchLimit_);
         scratch_.Rg = cam.Rg;
         scratch_.Rr = cam.Rr;
         scratch_.c = cam.c;
         scratch_.Follower = cam.Follower;
         scratch_.Direction = cam.Direction;
-        scratch_.Arm = cam.Arm;
-        if (arm())
-            for (std::size_t i = 0; i < samples_.size(); i += 10)
-                coarse_.push_back(samples_[i]);
     }
 
     bool flat() const { return IsFlatFace(cam_.Follower); }
-    bool arm() const { return IsOscillating(cam_.Follower); }
 
     // The offset a parameter value stands for.
     double OffsetAt(double value) const {
@@ -111,7 +101,7 @@ class Trial {
     // The smallest Rg (continuous) in [rgMin, rgMax] that meets the limits on the samples
     // at this parameter value; nothing when none does.
     std::optional<double> SmallestRg(double value, const SizingRange& range) {
-        if (arm()) return ArmSmallestRg(value, range);
+        if (arm_) return arm_->SmallestRg(PivotAt(value), range);
         if (flat()) {
             double need = range.rgMin;
             for (const Sample& s : samples_)
@@ -164,7 +154,7 @@ class Trial {
     }
 
     SizingChartPoint ChartPoint(double rg, double value) {
-        if (arm()) return ArmChartPoint(rg, value);
+        if (arm_) return arm_->ChartPoint(rg, PivotAt(value), value);
         const double c = OffsetAt(value);
         SetSize(rg, c);
         SizingChartPoint pt{rg, value, -Inf, -Inf, Inf};
@@ -188,199 +178,6 @@ class Trial {
   private:
     static Motion AsMotion(const Sample& s) { return {s.y, s.v, s.a}; }
 
-    // The arm at this Rg and pivot distance, its rest angle and reference set; false where the
-    // arm cannot carry the cam.
-    bool SetArm(double rg, double pivot) {
-        scratch_.Rg = rg;
-        scratch_.Arm.PivotDistance = pivot;
-        const auto span = ArmRgSpan(cam_, pivot);
-        if (!span || !(rg > span->first && rg < span->second)) return false;
-        ArmReference(scratch_, scratch_.Profile);
-        return std::isfinite(scratch_.Profile.ArmRest) && std::isfinite(scratch_.Profile.Alpha0);
-    }
-
-    // Whether the samples fail a limit at this size: the pressure angle, a roller's pitch
-    // radius (and undercut, k >= 1), a flat face's cusp and width.
-    bool ArmFails(double rg, double pivot) { return ArmFails(rg, pivot, samples_); }
-    bool ArmFails(double rg, double pivot, const std::vector<Sample>& samples) {
-        if (!SetArm(rg, pivot)) return true;
-        double faceMin = Inf, faceMax = -Inf;
-        for (const Sample& s : samples) {
-            const ArmGeometry g = ArmGeometryFor(scratch_, AsMotion(s));
-            if (!s.corner &&
-                !(g.pressure <= limits_.pressureRise && -g.pressure <= limits_.pressureReturn))
-                return true;
-            if (flat()) {
-                if (Concave(g.contourRadius) || std::isnan(g.contourRadius)) return true;
-                faceMin = std::min(faceMin, g.faceDistance);
-                faceMax = std::max(faceMax, g.faceDistance);
-            } else if (pitchLimit_ > 0 && Convex(g.pitchRadius) && g.pitchRadius < pitchLimit_) {
-                return true;
-            } else if (std::isnan(g.pitchRadius)) {
-                return true;
-            }
-        }
-        return flat() && limits_.faceWidth && faceMax - faceMin > *limits_.faceWidth;
-    }
-
-    // How far the samples are from the limits at this size, the worst of them (degrees of
-    // pressure angle, mm of radius or face, taken alike); <= 0 where they meet them all.
-    double ArmViolation(double rg, double pivot, const std::vector<Sample>& samples) {
-        if (!SetArm(rg, pivot)) return Inf;
-        double worst = -Inf, faceMin = Inf, faceMax = -Inf;
-        for (const Sample& s : samples) {
-            const ArmGeometry g = ArmGeometryFor(scratch_, AsMotion(s));
-            if (!s.corner)
-                worst = std::max({worst, g.pressure - limits_.pressureRise,
-                                  -g.pressure - limits_.pressureReturn});
-            if (flat()) {
-                worst = std::max(worst, Concave(g.contourRadius) ? std::max(-g.contourRadius, 0.0)
-                                                                 : -g.contourRadius);
-                faceMin = std::min(faceMin, g.faceDistance);
-                faceMax = std::max(faceMax, g.faceDistance);
-            } else if (pitchLimit_ > 0 && Convex(g.pitchRadius)) {
-                worst = std::max(worst, pitchLimit_ - g.pitchRadius);
-            }
-        }
-        if (flat() && limits_.faceWidth)
-            worst = std::max(worst, faceMax - faceMin - *limits_.faceWidth);
-        return std::isnan(worst) ? Inf : worst;
-    }
-
-    // A golden-section search for the least violation in [a, b], until it is met or the
-    // bracket is `stop` wide.
-    struct Golden {
-        double x1, v1, x2, v2;
-    };
-    Golden LeastViolation(double a, double b, double pivot, const std::vector<Sample>& samples,
-                          double stop) {
-        constexpr double r = 0.6180339887498949; // (sqrt 5 - 1) / 2
-        Golden g{b - r * (b - a), 0.0, a + r * (b - a), 0.0};
-        g.v1 = ArmViolation(g.x1, pivot, samples);
-        g.v2 = ArmViolation(g.x2, pivot, samples);
-        while (b - a > stop && g.v1 > 0 && g.v2 > 0) {
-            if (g.v1 < g.v2) {
-                b = g.x2;
-                g.x2 = g.x1;
-                g.v2 = g.v1;
-                g.x1 = b - r * (b - a);
-                g.v1 = ArmViolation(g.x1, pivot, samples);
-            } else {
-                a = g.x1;
-                g.x1 = g.x2;
-                g.v1 = g.v2;
-                g.x2 = a + r * (b - a);
-                g.v2 = ArmViolation(g.x2, pivot, samples);
-            }
-        }
-        return g;
-    }
-
-    // No closed form: a scan over the Rg the arm can reach, then a bisection between the last
-    // failing and the first passing size. The sizes that pass may be a narrow window (the
-    // pressure angle grows again on a large circle): where the scan misses it, a golden-section
-    // search on the violation about the scan's least finds it.
-    std::optional<double> ArmSmallestRg(double value, const SizingRange& range) {
-        const std::optional<double> rg = ArmSearch(value, range);
-        if (!rg) return rg;
-        hint_ = rg;
-        // The window of sizes that pass may hold no Rg of the grid the check is run on (a
-        // flat face near the top of its swing): no candidate then.
-        const double first = std::ceil(*rg / RgResolution - 1e-6) * RgResolution;
-        for (int k = 0; k < 3; ++k)
-            if (!ArmFails(first + k * RgResolution, PivotAt(value))) return rg;
-        return std::nullopt;
-    }
-
-    std::optional<double> ArmSearch(double value, const SizingRange& range) {
-        const double pivot = PivotAt(value);
-        const auto span = ArmRgSpan(cam_, pivot);
-        if (!span) return std::nullopt;
-        const double lo = std::max(range.rgMin, span->first);
-        const double hi = std::min(range.rgMax, span->second);
-        if (!(lo < hi)) return std::nullopt;
-        if (!ArmFails(lo, pivot)) return lo;
-        // The span's ends are open: the last step stops short of hi.
-        auto at = [&](int k) {
-            return k < ArmScan ? lo + (hi - lo) * k / ArmScan
-                               : hi - std::min(RgResolution, 0.5 * (hi - lo) / ArmScan);
-        };
-        auto settle = [&](double fail, double pass) {
-            while (pass - fail > ArmSettle) {
-                const double mid = 0.5 * (fail + pass);
-                (ArmFails(mid, pivot) ? fail : pass) = mid;
-            }
-            return pass;
-        };
-        // The search over the parameter asks for neighbouring values: from the last answer,
-        // down while it passes or up a few doubling steps until it does.
-        if (hint_ && *hint_ > lo && *hint_ < hi) {
-            double step = HintStep;
-            if (!ArmFails(*hint_, pivot)) {
-                double pass = *hint_;
-                for (;;) {
-                    const double next = pass - step;
-                    if (next <= lo) return settle(lo, pass);
-                    if (ArmFails(next, pivot)) return settle(next, pass);
-                    pass = next;
-                    step *= 2;
-                }
-            }
-            double fail = *hint_;
-            for (int i = 0; i < 8 && fail + step < hi; ++i, step *= 2) {
-                if (!ArmFails(fail + step, pivot)) return settle(fail, fail + step);
-                fail += step;
-            }
-        }
-        // On every tenth sample first, which may pass where all of them do not.
-        for (int k = 1; k <= ArmScan; ++k)
-            if (!ArmFails(at(k), pivot, coarse_) && !ArmFails(at(k), pivot))
-                return settle(at(k - 1), at(k));
-        // The scan and a first golden section on every tenth sample, a last one on all of them
-        // about where that ends.
-        int least = 0;
-        double leastValue = Inf;
-        for (int k = 0; k <= ArmScan; ++k) {
-            const double v = ArmViolation(at(k), pivot, coarse_);
-            if (v < leastValue) {
-                leastValue = v;
-                least = k;
-            }
-        }
-        if (!std::isfinite(leastValue)) return std::nullopt;
-        const Golden rough = LeastViolation(at(std::max(least - 1, 0)),
-                                            at(std::min(least + 1, ArmScan)), pivot, coarse_, 0.01);
-        // A subset of the samples misses the limits by no more than all of them do: well
-        // above 0 there, no size meets them.
-        if (std::min(rough.v1, rough.v2) > RoughMargin) return std::nullopt;
-        const double x = rough.v1 < rough.v2 ? rough.x1 : rough.x2;
-        const Golden fine = LeastViolation(std::max(lo, x - 0.05), std::min(hi, x + 0.05), pivot,
-                                           samples_, ArmSettle);
-        // The violation says nothing of the boolean's corners: confirm with it.
-        const double pass = fine.v1 <= 0 ? fine.x1 : fine.x2;
-        if (!(std::min(fine.v1, fine.v2) <= 0) || ArmFails(pass, pivot)) return std::nullopt;
-        return settle(at(std::max(least - 1, 0)), pass);
-    }
-
-    SizingChartPoint ArmChartPoint(double rg, double value) {
-        SizingChartPoint pt{rg, value, Nan, Nan, Nan};
-        if (!SetArm(rg, PivotAt(value))) return pt;
-        double rise = -Inf, ret = -Inf, radius = Inf;
-        for (const Sample& s : samples_) {
-            const ArmGeometry g = ArmGeometryFor(scratch_, AsMotion(s));
-            if (!s.corner) {
-                rise = std::max(rise, g.pressure);
-                ret = std::max(ret, -g.pressure);
-            }
-            const double r = flat() ? g.contourRadius : g.pitchRadius;
-            if (flat() || Convex(r)) radius = std::min(radius, r);
-        }
-        if (std::isfinite(rise)) pt.riseDeg = rise;
-        if (std::isfinite(ret)) pt.returnDeg = ret;
-        if (std::isfinite(radius)) pt.radiusMin = radius;
-        return pt;
-    }
-
     void SetSize(double rg, double c) {
         scratch_.Rg = rg;
         scratch_.c = c;
@@ -399,12 +196,11 @@ class Trial {
     const CLobrix& cam_;
     SizingLimits limits_;
     SizingParameter param_;
-    std::vector<Sample> samples_;
-    std::vector<Sample> coarse_; // an arm's every tenth sample
+    std::vector<Sample> samples_; // a translating follower's
     double pitchLimit_;
     CLobrix scratch_; // the design's geometry without its table, at the trial size
     std::vector<std::size_t> suspects_;
-    std::optional<double> hint_; // an arm's last smallest Rg
+    std::optional<ArmTrial> arm_;
 };
 
 // Grid values as whole steps divided by the steps per mm, so that 40.715 prints as 40.715.
@@ -594,42 +390,6 @@ CLobrix Sized(const CLobrix& cam, double rg, SizingParameter p, double value) {
     SetParameter(out, p, value);
     out.Compute();
     return out;
-}
-
-std::optional<std::pair<double, double>> ArmRgSpan(const CLobrix& cam, double pivot) {
-    if (!IsOscillating(cam.Follower)) return std::nullopt;
-    const FollowerArm& arm = cam.Arm;
-    const bool flat = IsFlatFace(cam.Follower);
-    if (!(std::isfinite(pivot) && pivot > 0) || (arm.PivotSide != 1 && arm.PivotSide != -1))
-        return std::nullopt;
-    if (flat ? !std::isfinite(arm.FaceOffset)
-             : !(std::isfinite(arm.ArmLength) && arm.ArmLength > 0))
-        return std::nullopt;
-    // The rest angle psi0 grows with Rg; psi0 + every table swing stays inside (0, top).
-    double low = 0.0, high = 0.0;
-    for (const LiftPoint& p : cam.LiftTable) {
-        low = std::min(low, p.Lift);
-        high = std::max(high, p.Lift);
-    }
-    const double top = flat ? 90.0 : 180.0;
-    const double from = -low * DegToRad, to = (top - high) * DegToRad;
-    if (!(from < to)) return std::nullopt;
-    if (flat) {
-        // Rg + e = a sin psi0.
-        const double e = arm.FaceOffset;
-        const std::pair<double, double> span{pivot * std::sin(from) - e, pivot * std::sin(to) - e};
-        if (!(span.first < span.second)) return std::nullopt;
-        return span;
-    }
-    // Rg + Rr = sqrt(a^2 + L^2 - 2 a L cos psi0).
-    const double L = arm.ArmLength;
-    auto reach = [&](double psi) {
-        return std::sqrt(std::max(0.0, pivot * pivot + L * L - 2 * pivot * L * std::cos(psi))) -
-               cam.Rr;
-    };
-    const std::pair<double, double> span{reach(from), reach(to)};
-    if (!(span.first < span.second)) return std::nullopt;
-    return span;
 }
 
 bool Sizable(const CLobrix& cam) {
