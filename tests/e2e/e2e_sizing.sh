@@ -71,7 +71,10 @@ check "the file is as it was" [ "$(cat "$CAM")" = "$BEFORE" ]
 
 # An oscillating roller: the same keys tick the pivot distance's box, which stands where the
 # offset's does, and Enter sets Rg and the pivot distance that lobrix-cli size finds.
-for LANG_RUN in ja en; do
+# English too only for the screenshots: the dialog's English is checked above.
+ARM_LANGS="ja"
+[ -n "${E2E_SHOTS:-}" ] && ARM_LANGS="ja en"
+for LANG_RUN in $ARM_LANGS; do
     copy_example oscillating-roller.txt
     SIZED=$("$LOBRIX_CLI_BIN" size --json --vary rg,pivot "$CAM")
     RG=$(json_number rg_mm <<<"$SIZED")
