@@ -115,6 +115,12 @@ TEST(CliSize, AnArmSizesWithItsPivotDistance) {
     ASSERT_EQ(alone.status, 0) << alone.err;
     EXPECT_EQ(nlohmann::json::parse(alone.out)["pivot_distance_mm"].get<double>(),
               cam.Arm.PivotDistance);
+    // An arm of 70 mm from 90 mm reaches no base circle with Rg + Rr under 20 mm.
+    const auto unreached = RunCli({"size", "--rg-max", "5", kExamples + "oscillating-roller.txt"});
+    EXPECT_EQ(unreached.status, 3);
+    EXPECT_NE(unreached.err.find("arm (Rg + Rr = 15 mm is not between |a - L| = 20 mm"),
+              std::string::npos)
+        << unreached.err;
 }
 
 struct Refused {
