@@ -2,9 +2,12 @@
 // sampled once, on the design check's grid, and every trial size is judged on those samples:
 // the pressure limit in closed form (the textbook Y0 >= |c + y'| / tan(phi) - y, per side), the
 // pitch radius by bisection on the samples that fail or are concave at the pressure's size.
+// An arm has no closed form: see sizing_arm.cpp.
 // The candidate is then settled on the 0.001 mm grid by the design check itself.
 #include "model/sizing.h"
 #include "model/analysis.h"
+#include "model/follower.h"
+#include "model/sizing_arm.h"
 #include "model/turn_start.h"
 
 #include <algorithm>
@@ -17,28 +20,25 @@ namespace {
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double SampleGrid = 0.01; // degrees, as the design check's grid
 constexpr double Settle = 1e-5;     // mm, where the bisection on the samples stops
+constexpr double ArmGrid = 0.1;     // degrees: an arm's samples, ten times coarser
 
 constexpr SizingParameterInfo kParameters[] = {
     {SizingParameter::None, "", "", 0.0},
     {SizingParameter::Offset, "c", "c_mm", 0.01},
+    {SizingParameter::PivotDistance, "pivot", "pivot_distance_mm", 0.01},
 };
 
-bool Convex(double r) {
-    return r > 0 || (r == 0 && !std::signbit(r));
-}
+} // namespace
 
-struct Sample {
-    double y, v, a; // mm, per radian
-    bool corner;    // a velocity step: no pressure angle of its own
-};
+namespace sizing_detail {
 
-// The turn on the check's grid, every table point with its one-sided limits.
-std::vector<Sample> SampleTurn(const CLobrix& cam) {
+// The turn on a grid (degrees), every table point with its one-sided limits.
+std::vector<Sample> SampleTurn(const CLobrix& cam, double grid) {
     std::vector<Sample> out;
-    const int n = static_cast<int>(std::lround(360.0 / SampleGrid));
+    const int n = static_cast<int>(std::lround(360.0 / grid));
     out.reserve(static_cast<std::size_t>(n) + 2 * cam.LiftTable.size() + 1);
     for (int i = 0; i <= n; ++i) {
-        const Motion m = cam.MotionAt(i * SampleGrid);
+        const Motion m = cam.MotionAt(i * grid);
         out.push_back({m.y, m.v, m.a, IsInfinite(m.a)});
     }
     auto inside = [&](double t, const LiftPoint& p0, const LiftPoint& p1) {
@@ -57,13 +57,19 @@ std::vector<Sample> SampleTurn(const CLobrix& cam) {
     return out;
 }
 
+} // namespace sizing_detail
+
+namespace {
+
+using namespace sizing_detail;
+
 double Y0For(const CLobrix& cam, double rg, double c) {
-    if (cam.Follower != FollowerKind::RollerOrKnife) return rg;
+    if (IsFlatFace(cam.Follower)) return rg;
     return std::sqrt((rg + cam.Rr) * (rg + cam.Rr) - c * c);
 }
 
 double PitchLimit(const CLobrix& cam, const SizingLimits& l) {
-    if (cam.Follower != FollowerKind::RollerOrKnife || !(cam.Rr > 0)) return 0.0;
+    if (!IsRoller(cam.Follower) || !(cam.Rr > 0)) return 0.0;
     return std::max(l.minRadiusRatio * cam.Rr, cam.Rr); // below Rr the roller undercuts
 }
 
@@ -71,8 +77,12 @@ double PitchLimit(const CLobrix& cam, const SizingLimits& l) {
 class Trial {
   public:
     Trial(const CLobrix& cam, const SizingLimits& limits, SizingParameter p)
-        : cam_(cam), limits_(limits), param_(p), samples_(SampleTurn(cam)),
+        : cam_(cam), limits_(limits), param_(p),
+          samples_(IsOscillating(cam.Follower) ? std::vector<Sample>{}
+                                               : SampleTurn(cam, SampleGrid)),
           pitchLimit_(PitchLimit(cam, limits)) {
+        if (IsOscillating(cam.Follower))
+            arm_.emplace(cam, limits, SampleTurn(cam, ArmGrid), pitchLimit_);
         scratch_.Rg = cam.Rg;
         scratch_.Rr = cam.Rr;
         scratch_.c = cam.c;
@@ -80,7 +90,7 @@ class Trial {
         scratch_.Direction = cam.Direction;
     }
 
-    bool flat() const { return cam_.Follower != FollowerKind::RollerOrKnife; }
+    bool flat() const { return IsFlatFace(cam_.Follower); }
 
     // The offset a parameter value stands for.
     double OffsetAt(double value) const {
@@ -90,6 +100,7 @@ class Trial {
     // The smallest Rg (continuous) in [rgMin, rgMax] that meets the limits on the samples
     // at this parameter value; nothing when none does.
     std::optional<double> SmallestRg(double value, const SizingRange& range) {
+        if (arm_) return arm_->SmallestRg(PivotAt(value), range);
         if (flat()) {
             double need = range.rgMin;
             for (const Sample& s : samples_)
@@ -136,7 +147,13 @@ class Trial {
         return hi;
     }
 
+    // The pivot distance a parameter value stands for.
+    double PivotAt(double value) const {
+        return param_ == SizingParameter::PivotDistance ? value : cam_.Arm.PivotDistance;
+    }
+
     SizingChartPoint ChartPoint(double rg, double value) {
+        if (arm_) return arm_->ChartPoint(rg, PivotAt(value), value);
         const double c = OffsetAt(value);
         SetSize(rg, c);
         SizingChartPoint pt{rg, value, -Inf, -Inf, Inf};
@@ -178,10 +195,11 @@ class Trial {
     const CLobrix& cam_;
     SizingLimits limits_;
     SizingParameter param_;
-    std::vector<Sample> samples_;
+    std::vector<Sample> samples_; // a translating follower's
     double pitchLimit_;
     CLobrix scratch_; // the design's geometry without its table, at the trial size
     std::vector<std::size_t> suspects_;
+    std::optional<ArmTrial> arm_;
 };
 
 // Grid values as whole steps divided by the steps per mm, so that 40.715 prints as 40.715.
@@ -195,8 +213,19 @@ double OnGrid(double rg) {
 
 // The parameter's search interval: both signs, out to the offset at which the roller's
 // centre circle alone is as large as the best cam without an offset.
-std::pair<double, double> ParamRange(Trial& trial, const CLobrix& cam, const SizingRange& range) {
+std::pair<double, double> ParamRange(Trial& trial, const CLobrix& cam, SizingParameter p,
+                                     const SizingRange& range) {
     if (range.paramMin && range.paramMax) return {*range.paramMin, *range.paramMax};
+    if (p == SizingParameter::PivotDistance) {
+        // A roller arm of length L reaches a circle of radius r from a pivot closer than r + L.
+        const double a = cam.Arm.PivotDistance;
+        const std::optional<double> atDesign = trial.SmallestRg(a, range);
+        const double rg = atDesign ? *atDesign : range.rgMax;
+        const double top = IsFlatFace(cam.Follower)
+                               ? 4.0 * std::max(a, rg + std::fabs(cam.Arm.FaceOffset))
+                               : rg + cam.Rr + cam.Arm.ArmLength;
+        return {range.paramMin.value_or(InfoOf(p).resolution), range.paramMax.value_or(top)};
+    }
     const std::optional<double> at0 = trial.SmallestRg(0.0, range);
     const double bound = (at0 ? *at0 : range.rgMax) + cam.Rr;
     return {range.paramMin.value_or(-bound), range.paramMax.value_or(bound)};
@@ -212,7 +241,7 @@ struct ParamChoice {
 ParamChoice BestParam(Trial& trial, const CLobrix& cam, SizingParameter p,
                       const SizingRange& range) {
     const double res = InfoOf(p).resolution;
-    const auto [pmin, pmax] = ParamRange(trial, cam, range);
+    const auto [pmin, pmax] = ParamRange(trial, cam, p, range);
     const long first = static_cast<long>(std::ceil(pmin / res - 1e-9));
     const long last = static_cast<long>(std::floor(pmax / res + 1e-9));
     auto cost = [&](long i) {
@@ -231,7 +260,8 @@ ParamChoice BestParam(Trial& trial, const CLobrix& cam, SizingParameter p,
     };
     if (last < first) return best;
     const long span = last - first;
-    const long coarse = std::min<long>(span, 96);
+    // An arm's trial costs a scan of its own: a third as many.
+    const long coarse = std::min<long>(span, IsOscillating(cam.Follower) ? 32 : 96);
     for (long k = 0; k <= coarse; ++k) {
         const long i = first + (coarse == 0 ? 0 : span * k / coarse);
         offer(i, cost(i));
@@ -272,6 +302,8 @@ bool ParameterApplies(const CLobrix& cam, SizingParameter p) {
         return true;
     case SizingParameter::Offset:
         return cam.Follower == FollowerKind::RollerOrKnife;
+    case SizingParameter::PivotDistance:
+        return IsOscillating(cam.Follower);
     }
     return false;
 }
@@ -282,6 +314,8 @@ double ParameterOf(const CLobrix& cam, SizingParameter p) {
         return 0.0;
     case SizingParameter::Offset:
         return cam.c;
+    case SizingParameter::PivotDistance:
+        return cam.Arm.PivotDistance;
     }
     return 0.0;
 }
@@ -292,6 +326,9 @@ void SetParameter(CLobrix& cam, SizingParameter p, double value) {
         return;
     case SizingParameter::Offset:
         cam.c = value;
+        return;
+    case SizingParameter::PivotDistance:
+        cam.Arm.PivotDistance = value;
         return;
     }
 }
@@ -312,6 +349,8 @@ const char* LimitKey(SizingLimit l) {
         return "face_width";
     case SizingLimit::Contour:
         return "contour";
+    case SizingLimit::Arm:
+        return "arm";
     case SizingLimit::RangeMin:
         return "range";
     }
@@ -321,13 +360,14 @@ const char* LimitKey(SizingLimit l) {
 std::optional<std::pair<SizingLimit, std::optional<double>>>
 FailedLimit(const CheckReport& r, const CLobrix& cam, const SizingLimits& limits) {
     using Failure = std::pair<SizingLimit, std::optional<double>>;
+    if (RefuseFollower(cam)) return Failure{SizingLimit::Arm, std::nullopt};
     if (r.Has(CheckCode::NoContour) || !r.hasContour)
         return Failure{SizingLimit::Contour, std::nullopt};
     if (r.pressureMax && r.pressureMax->value > limits.pressureRise)
         return Failure{SizingLimit::PressureRise, r.pressureMax->at};
     if (r.pressureMin && -r.pressureMin->value > limits.pressureReturn)
         return Failure{SizingLimit::PressureReturn, r.pressureMin->at};
-    const bool flat = cam.Follower != FollowerKind::RollerOrKnife;
+    const bool flat = IsFlatFace(cam.Follower);
     if (!flat && cam.Rr > 0 && r.pitchRadiusMin &&
         r.pitchRadiusMin->value < limits.minRadiusRatio * cam.Rr)
         return Failure{SizingLimit::PitchRadius, r.pitchRadiusMin->at};
@@ -363,12 +403,11 @@ SizingResult SizeCam(const CLobrix& cam, const SizingLimits& limits, SizingParam
     if (!ParameterApplies(cam, vary)) vary = SizingParameter::None;
     result.param = ParameterOf(cam, vary);
     const double checkLimit = std::max(limits.pressureRise, limits.pressureReturn);
-    auto checkAt = [&](double rg) {
+    auto passes = [&](double rg) {
         ++result.checks;
         const CLobrix sized = Sized(cam, rg, vary, result.param);
-        return RunCheck(sized, checkLimit);
+        return MeetsLimits(RunCheck(sized, checkLimit), sized, limits);
     };
-    auto passes = [&](double rg) { return MeetsLimits(checkAt(rg), cam, limits); };
     auto failure = [&](double rg) {
         ++result.checks;
         const CLobrix sized = Sized(cam, rg, vary, result.param);
@@ -381,8 +420,26 @@ SizingResult SizeCam(const CLobrix& cam, const SizingLimits& limits, SizingParam
         candidate = trial.SmallestRg(result.param, range);
     } else {
         const ParamChoice best = BestParam(trial, cam, vary, range);
-        result.param = best.value;
+        if (best.rg) result.param = best.value; // else the design's, to name what fails there
         candidate = best.rg;
+    }
+    if (IsOscillating(cam.Follower) && !candidate) {
+        // Nothing on the samples: an arm that reaches some Rg of the range is judged there
+        // (the middle of what it reaches), else the arm itself cannot be met.
+        const auto span = ArmRgSpan(cam, trial.PivotAt(result.param));
+        result.found = false;
+        result.rg = range.rgMax;
+        result.binding = SizingLimit::Arm;
+        if (span && std::max(span->first, range.rgMin) < std::min(span->second, range.rgMax)) {
+            const double mid = OnGrid(
+                0.5 * (std::max(span->first, range.rgMin) + std::min(span->second, range.rgMax)));
+            const auto f = failure(mid);
+            if (f) {
+                result.binding = f->first;
+                result.at = f->second;
+            }
+        }
+        return result;
     }
 
     const double rgMax =
@@ -454,15 +511,40 @@ SizingChart ChartFor(const CLobrix& cam, SizingParameter vary, const SizingRange
     const SizingLimits any;
     Trial trial(cam, any, vary);
     const double c = trial.OffsetAt(result.param);
-    const bool flat = cam.Follower != FollowerKind::RollerOrKnife;
+    const bool flat = IsFlatFace(cam.Follower);
     const double reach = flat ? 0.0 : std::fabs(c) - cam.Rr; // no contour up to here
-    const double lo = std::max(range.rgMin, reach + RgResolution);
+    double lo = std::max(range.rgMin, reach + RgResolution);
     double hi = range.rgMax;
+    const bool arm = IsOscillating(cam.Follower);
+    if (arm) {
+        const auto span = ArmRgSpan(cam, trial.PivotAt(result.param));
+        if (!span) return chart;
+        lo = std::max(range.rgMin, span->first + RgResolution);
+        hi = std::min(hi, span->second - RgResolution);
+    }
     if (result.found) hi = std::min(hi, std::max(2.0 * result.rg, result.rg + 20.0));
     points = std::max(points, 2);
     for (int i = 0; i < points && lo < hi; ++i)
         chart.byRg.push_back(trial.ChartPoint(lo + (hi - lo) * i / (points - 1), result.param));
     if (vary == SizingParameter::None || !result.found) return chart;
+    if (arm) {
+        // The pivot distances from which the arm reaches the optimum's base circle.
+        const double res = InfoOf(vary).resolution;
+        double pmin = res, pmax = std::max(2.0 * result.param, result.param + 20.0);
+        if (flat) {
+            pmin = result.rg + cam.Arm.FaceOffset + res;
+        } else {
+            const double r = result.rg + cam.Rr, L = cam.Arm.ArmLength;
+            pmin = std::fabs(r - L) + res;
+            pmax = r + L - res;
+        }
+        pmin = std::max(pmin, range.paramMin.value_or(pmin));
+        pmax = std::min(pmax, range.paramMax.value_or(pmax));
+        for (int i = 0; i < points && pmin < pmax; ++i)
+            chart.byParam.push_back(
+                trial.ChartPoint(result.rg, pmin + (pmax - pmin) * i / (points - 1)));
+        return chart;
+    }
     const double bound = result.rg + cam.Rr - RgResolution;
     const double pmin = std::max(range.paramMin.value_or(-bound), -bound);
     const double pmax = std::min(range.paramMax.value_or(bound), bound);

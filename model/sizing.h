@@ -7,11 +7,12 @@
 #include "model/lobrix.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
-// The parameter searched beside Rg. A small closed set, so that another follower's placement
-// (the pivot distance of a swinging arm) joins as one more enumerator and table row.
-enum class SizingParameter { None, Offset };
+// The parameter searched beside Rg: a translating follower's offset c, an oscillating one's
+// pivot distance a (at the design's arm length).
+enum class SizingParameter { None, Offset, PivotDistance };
 
 struct SizingParameterInfo {
     SizingParameter id;
@@ -21,7 +22,7 @@ struct SizingParameterInfo {
 };
 const SizingParameterInfo& InfoOf(SizingParameter p);
 // Whether the parameter changes the cam of this follower (the offset does not change a
-// flat-faced cam's contour).
+// flat-faced cam's contour; an arm has a pivot distance, no offset).
 bool ParameterApplies(const CLobrix& cam, SizingParameter p);
 // The design's value of the parameter, and setting it; None reads 0 and sets nothing.
 double ParameterOf(const CLobrix& cam, SizingParameter p);
@@ -36,7 +37,10 @@ struct SizingLimits {
 
 struct SizingRange {
     double rgMin = 0.001, rgMax = 2000.0; // mm
-    // mm; empty: both signs up to the offset that leaves no cam smaller than the one at 0.
+    // mm; empty: the offset both signs up to where no cam is smaller than the one at 0; the
+    // pivot distance of a roller arm from 0 to L + Rr + the smallest Rg at the design's
+    // distance (beyond it the arm reaches no smaller circle), of a flat face up to 4 times the
+    // larger of the design's distance and that Rg plus |e|.
     std::optional<double> paramMin, paramMax;
 };
 
@@ -51,6 +55,7 @@ enum class SizingLimit {
     Cusp,
     FaceWidth,
     Contour,  // the offset reaches past the roller's centre circle
+    Arm,      // the arm cannot reach the base circle or swings out of range (RefuseFollower)
     RangeMin, // the range's smallest Rg already meets every limit
 };
 const char* LimitKey(SizingLimit l); // "pressure_angle_rise", ...
@@ -72,6 +77,11 @@ FailedLimit(const CheckReport& r, const CLobrix& cam, const SizingLimits& limits
 
 // The cam with Rg and the parameter set, computed.
 CLobrix Sized(const CLobrix& cam, double rg, SizingParameter p, double value);
+
+// The largest Rg range in which the design's arm (with the pivot distance `pivot`) passes
+// RefuseFollower, as an open interval in mm; nothing when no Rg does or for a translating
+// follower.
+std::optional<std::pair<double, double>> ArmRgSpan(const CLobrix& cam, double pivot);
 
 // The design's table must be non-empty, ascending and of known laws (DesignCheck's findings
 // Unsorted, UnknownLaw and NoTable leave nothing to size).

@@ -1,5 +1,6 @@
 // The sizing dialog: entries in a form, the result in a line, two Qt Charts views (against Rg,
-// against the offset) with the limits as dashed lines and the optimum as a point.
+// against the offset or an arm's pivot distance) with the limits as dashed lines and the optimum as
+// a point.
 #include "view/sizingdlg.h"
 
 #include "base/cnumbers.h"
@@ -53,6 +54,23 @@ QDoubleSpinBox* Spin(double lo, double hi, double value, int decimals, const QSt
     return s;
 }
 
+// The boxes of the parameter searched beside Rg: its range's box only while it is searched,
+// the range's ends only while both are ticked.
+void WireParameter(QDialog* dialog, QCheckBox* vary, QCheckBox* limit, QDoubleSpinBox* lo,
+                   QDoubleSpinBox* hi) {
+    limit->setEnabled(false);
+    lo->setEnabled(false);
+    hi->setEnabled(false);
+    QObject::connect(vary, &QCheckBox::toggled, limit, &QWidget::setEnabled);
+    auto range = [vary, limit, lo, hi] {
+        const bool on = vary->isChecked() && limit->isChecked();
+        lo->setEnabled(on);
+        hi->setEnabled(on);
+    };
+    QObject::connect(vary, &QCheckBox::toggled, dialog, range);
+    QObject::connect(limit, &QCheckBox::toggled, dialog, range);
+}
+
 // The name of a limit as the result line shows it.
 QString LimitName(SizingLimit l) {
     switch (l) {
@@ -70,6 +88,8 @@ QString LimitName(SizingLimit l) {
         return T(QT_TRANSLATE_NOOP("Sizing", "平面従節の幅"));
     case SizingLimit::Contour:
         return T(QT_TRANSLATE_NOOP("Sizing", "輪郭なし (オフセット過大)"));
+    case SizingLimit::Arm:
+        return T(QT_TRANSLATE_NOOP("Sizing", "揺動腕が基礎円に届かない"));
     case SizingLimit::RangeMin:
         return T(QT_TRANSLATE_NOOP("Sizing", "範囲の下限"));
     }
@@ -81,7 +101,11 @@ QString LimitName(SizingLimit l) {
 CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent)
     : QDialog(parent), cam_(cam) {
     setWindowTitle(T(QT_TRANSLATE_NOOP("Sizing", "寸法決定")));
-    const bool flat = cam.Follower != FollowerKind::RollerOrKnife;
+    // A translating flat face has no pressure angle and no offset to size; an arm has the pivot
+    // distance in place of the offset.
+    const bool flat = cam.Follower == FollowerKind::FlatFaced;
+    const bool arm = IsOscillating(cam.Follower);
+    const bool flatFace = IsFlatFace(cam.Follower);
 
     riseLimit = Spin(0.5, 89.5, pressureLimit, 1, "°");
     returnLimit = Spin(0.5, 89.5, pressureLimit, 1, "°");
@@ -96,26 +120,22 @@ CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent
     limitOffset = new QCheckBox(T(QT_TRANSLATE_NOOP("Sizing", "c の範囲を指定")));
     cMin = Spin(-10000.0, 10000.0, -50.0, 2, " mm");
     cMax = Spin(-10000.0, 10000.0, 50.0, 2, " mm");
-    limitOffset->setEnabled(false);
-    cMin->setEnabled(false);
-    cMax->setEnabled(false);
-    connect(varyOffset, &QCheckBox::toggled, limitOffset, &QWidget::setEnabled);
-    auto offsetRange = [this] {
-        const bool on = varyOffset->isChecked() && limitOffset->isChecked();
-        cMin->setEnabled(on);
-        cMax->setEnabled(on);
-    };
-    connect(varyOffset, &QCheckBox::toggled, this, offsetRange);
-    connect(limitOffset, &QCheckBox::toggled, this, offsetRange);
+    WireParameter(this, varyOffset, limitOffset, cMin, cMax);
+    varyPivot = new QCheckBox(T(QT_TRANSLATE_NOOP("Sizing", "旋回中心距離 a も求める")));
+    limitPivot = new QCheckBox(T(QT_TRANSLATE_NOOP("Sizing", "a の範囲を指定")));
+    const double a = cam.Arm.PivotDistance;
+    pivotMin = Spin(0.01, 10000.0, std::clamp(0.5 * a, 0.01, 10000.0), 2, " mm");
+    pivotMax = Spin(0.01, 10000.0, std::clamp(1.5 * a, 0.01, 10000.0), 2, " mm");
+    WireParameter(this, varyPivot, limitPivot, pivotMin, pivotMax);
     returnLimit->setEnabled(false);
     faceWidth->setEnabled(false);
     connect(separateReturn, &QCheckBox::toggled, returnLimit, &QWidget::setEnabled);
     connect(limitFace, &QCheckBox::toggled, faceWidth, &QWidget::setEnabled);
 
     // Owned by the dialog whether the follower uses them or not; the unused stay hidden.
-    for (QWidget* w : std::initializer_list<QWidget*>{riseLimit, returnLimit, separateReturn, ratio,
-                                                      limitFace, faceWidth, rgMin, rgMax,
-                                                      varyOffset, limitOffset, cMin, cMax}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             riseLimit, returnLimit, separateReturn, ratio, limitFace, faceWidth, rgMin, rgMax,
+             varyOffset, limitOffset, cMin, cMax, varyPivot, limitPivot, pivotMin, pivotMax}) {
         w->setParent(this);
     }
     auto* limits = new QGroupBox(T(QT_TRANSLATE_NOOP("Sizing", "制限")));
@@ -126,6 +146,8 @@ CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent
         ret->addWidget(returnLimit);
         ret->addWidget(separateReturn);
         lf->addRow(T(QT_TRANSLATE_NOOP("Sizing", "圧力角の上限 (下降):")), ret);
+    }
+    if (!flatFace) {
         lf->addRow(T(QT_TRANSLATE_NOOP("Sizing", "最小ピッチ曲率半径 ≥")), ratio);
         faceWidth->hide();
         limitFace->hide();
@@ -134,24 +156,36 @@ CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent
         face->addWidget(faceWidth);
         face->addWidget(limitFace);
         lf->addRow(T(QT_TRANSLATE_NOOP("Sizing", "平面従節の幅:")), face);
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{riseLimit, returnLimit, separateReturn, ratio,
-                                             varyOffset, limitOffset, cMin, cMax})
-            w->hide();
+        ratio->hide();
     }
+    if (flat)
+        for (QWidget* w : std::initializer_list<QWidget*>{riseLimit, returnLimit, separateReturn})
+            w->hide();
+    if (arm || flat)
+        for (QWidget* w : std::initializer_list<QWidget*>{varyOffset, limitOffset, cMin, cMax})
+            w->hide();
+    if (!arm)
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{varyPivot, limitPivot, pivotMin, pivotMax})
+            w->hide();
     auto* ranges = new QGroupBox(T(QT_TRANSLATE_NOOP("Sizing", "範囲")));
     auto* rf = new QFormLayout(ranges);
     rf->addRow(T(QT_TRANSLATE_NOOP("Sizing", "基礎円半径 Rg の下限:")), rgMin);
     rf->addRow(T(QT_TRANSLATE_NOOP("Sizing", "基礎円半径 Rg の上限:")), rgMax);
-    if (!flat) {
-        rf->addRow(varyOffset);
-        auto* cRange = new QHBoxLayout;
-        cRange->addWidget(limitOffset);
-        cRange->addWidget(cMin);
-        cRange->addWidget(new QLabel("–"));
-        cRange->addWidget(cMax);
-        rf->addRow(cRange);
-    }
+    auto placement = [rf](QCheckBox* vary, QCheckBox* limit, QDoubleSpinBox* lo,
+                          QDoubleSpinBox* hi) {
+        rf->addRow(vary);
+        auto* row = new QHBoxLayout;
+        row->addWidget(limit);
+        row->addWidget(lo);
+        row->addWidget(new QLabel("–"));
+        row->addWidget(hi);
+        rf->addRow(row);
+    };
+    if (arm)
+        placement(varyPivot, limitPivot, pivotMin, pivotMax);
+    else if (!flat)
+        placement(varyOffset, limitOffset, cMin, cMax);
 
     solve = new QPushButton(T(QT_TRANSLATE_NOOP("Sizing", "計算")));
     solve->setAutoDefault(false); // Enter applies even from here
@@ -195,6 +229,8 @@ CSizingDlg::CSizingDlg(const CLobrix& cam, double pressureLimit, QWidget* parent
 }
 
 SizingParameter CSizingDlg::Varied() const {
+    if (varyPivot->isChecked() && ParameterApplies(cam_, SizingParameter::PivotDistance))
+        return SizingParameter::PivotDistance;
     return varyOffset->isChecked() && ParameterApplies(cam_, SizingParameter::Offset)
                ? SizingParameter::Offset
                : SizingParameter::None;
@@ -213,9 +249,13 @@ SizingRange CSizingDlg::Range() const {
     SizingRange r;
     r.rgMin = rgMin->value();
     r.rgMax = rgMax->value();
-    if (varyOffset->isChecked() && limitOffset->isChecked()) {
+    if (Varied() == SizingParameter::Offset && limitOffset->isChecked()) {
         r.paramMin = cMin->value();
         r.paramMax = cMax->value();
+    }
+    if (Varied() == SizingParameter::PivotDistance && limitPivot->isChecked()) {
+        r.paramMin = pivotMin->value();
+        r.paramMax = pivotMax->value();
     }
     return r;
 }
@@ -229,6 +269,8 @@ void CSizingDlg::Solve() {
         if (!Sizable(cam_))
             result->setText(
                 T(QT_TRANSLATE_NOOP("Sizing", "変位曲線が空か不正なため、寸法を決められません。")));
+        else if (!offsetOk && Varied() == SizingParameter::PivotDistance)
+            result->setText(T(QT_TRANSLATE_NOOP("Sizing", "a の下限は上限以下にしてください。")));
         else if (!offsetOk)
             result->setText(T(QT_TRANSLATE_NOOP("Sizing", "c の下限は上限以下にしてください。")));
         else
@@ -244,7 +286,8 @@ void CSizingDlg::Solve() {
     if (result_.found) {
         QString text =
             T(QT_TRANSLATE_NOOP("Sizing", "最小の基礎円半径 Rg")) + " = " + MmText(result_.rg);
-        if (Varied() != SizingParameter::None) text += ",  c = " + MmText(result_.param);
+        if (Varied() == SizingParameter::Offset) text += ",  c = " + MmText(result_.param);
+        if (Varied() == SizingParameter::PivotDistance) text += ",  a = " + MmText(result_.param);
         text += "\n" + T(QT_TRANSLATE_NOOP("Sizing", "決め手")) + ": " +
                 LimitName(result_.binding) + at;
         result->setText(text);
@@ -264,7 +307,7 @@ namespace {
 // on the right, the limits dashed, the optimum as a point on each curve.
 QChart* MakeChart(const std::vector<SizingChartPoint>& pts, bool byRg, const QString& xTitle,
                   const SizingLimits& limits, double radiusLimit, double optimumX, bool found,
-                  bool flat) {
+                  bool flat, bool flatFace) {
     auto* chart = new QChart;
     // Owned by the chart even when not drawn (a flat face has no pressure angle).
     auto* rise = new QLineSeries(chart);
@@ -272,14 +315,14 @@ QChart* MakeChart(const std::vector<SizingChartPoint>& pts, bool byRg, const QSt
     auto* radius = new QLineSeries(chart);
     rise->setName(T(QT_TRANSLATE_NOOP("Sizing", "上昇")));
     ret->setName(T(QT_TRANSLATE_NOOP("Sizing", "下降")));
-    radius->setName(flat ? T(QT_TRANSLATE_NOOP("Sizing", "最小輪郭曲率半径"))
-                         : T(QT_TRANSLATE_NOOP("Sizing", "最小ピッチ曲率半径")));
+    radius->setName(flatFace ? T(QT_TRANSLATE_NOOP("Sizing", "最小輪郭曲率半径"))
+                             : T(QT_TRANSLATE_NOOP("Sizing", "最小ピッチ曲率半径")));
     double xmin = 1e300, xmax = -1e300, rmax = 0.0, pmax = 0.0;
     for (const SizingChartPoint& p : pts) {
         const double x = byRg ? p.rg : p.param;
         xmin = std::min(xmin, x);
         xmax = std::max(xmax, x);
-        if (!flat) {
+        if (!flat && std::isfinite(p.riseDeg) && std::isfinite(p.returnDeg)) {
             rise->append(x, p.riseDeg);
             ret->append(x, p.returnDeg);
             pmax = std::max({pmax, p.riseDeg, p.returnDeg});
@@ -297,8 +340,8 @@ QChart* MakeChart(const std::vector<SizingChartPoint>& pts, bool byRg, const QSt
     ay->setTitleText(T(QT_TRANSLATE_NOOP("Sizing", "最大圧力角")) + " [°]");
     ay->setRange(0.0, std::max(90.0, pmax) > 90.0 ? pmax : 90.0);
     auto* ar = new QValueAxis;
-    ar->setTitleText((flat ? T(QT_TRANSLATE_NOOP("Sizing", "輪郭曲率半径"))
-                           : T(QT_TRANSLATE_NOOP("Sizing", "ピッチ曲率半径"))) +
+    ar->setTitleText((flatFace ? T(QT_TRANSLATE_NOOP("Sizing", "輪郭曲率半径"))
+                               : T(QT_TRANSLATE_NOOP("Sizing", "ピッチ曲率半径"))) +
                      " [mm]");
     ar->setRange(std::min(0.0, rmax), std::max({rmax, radiusLimit * 1.2, 1.0}));
     chart->addAxis(ax, Qt::AlignBottom);
@@ -356,32 +399,39 @@ QChart* MakeChart(const std::vector<SizingChartPoint>& pts, bool byRg, const QSt
 } // namespace
 
 void CSizingDlg::ShowChart(const SizingChart& chart, const SizingLimits& limits) {
-    const bool flat = cam_.Follower != FollowerKind::RollerOrKnife;
+    // The pressure curves and the radius's name: a translating flat face has no pressure
+    // angle, every flat face a contour radius only.
+    const bool flat = cam_.Follower == FollowerKind::FlatFaced;
+    const bool flatFace = IsFlatFace(cam_.Follower);
+    const bool arm = IsOscillating(cam_.Follower);
     const double radiusLimit =
-        !flat && cam_.Rr > 0 ? std::max(limits.minRadiusRatio * cam_.Rr, cam_.Rr) : 0.0;
+        !flatFace && cam_.Rr > 0 ? std::max(limits.minRadiusRatio * cam_.Rr, cam_.Rr) : 0.0;
     QChart* old = byRg->chart();
     byRg->setChart(MakeChart(chart.byRg, true,
                              T(QT_TRANSLATE_NOOP("Sizing", "基礎円半径 Rg")) + " [mm]", limits,
-                             radiusLimit, result_.rg, result_.found, flat));
+                             radiusLimit, result_.rg, result_.found, flat, flatFace));
     delete old;
     // Always shown, empty without the offset, so that the dialog keeps its size.
     old = byParam->chart();
     if (!chart.byParam.empty()) {
-        byParam->setChart(MakeChart(chart.byParam, false,
-                                    T(QT_TRANSLATE_NOOP("Sizing", "オフセット c")) + " [mm]",
-                                    limits, radiusLimit, result_.param, true, flat));
+        const QString x = arm ? T(QT_TRANSLATE_NOOP("Sizing", "旋回中心距離 a"))
+                              : T(QT_TRANSLATE_NOOP("Sizing", "オフセット c"));
+        byParam->setChart(MakeChart(chart.byParam, false, x + " [mm]", limits, radiusLimit,
+                                    result_.param, true, flat, flatFace));
     } else {
         auto* none = new QChart;
         none->setTitle(
-            flat ? T(QT_TRANSLATE_NOOP("Sizing", "平面従節ではオフセットは輪郭を変えません"))
-                 : T(QT_TRANSLATE_NOOP("Sizing",
-                                       "オフセット c も求めると、c に対する図を示します")));
+            arm ? T(QT_TRANSLATE_NOOP("Sizing",
+                                      "旋回中心距離 a も求めると、a に対する図を示します"))
+            : flat ? T(QT_TRANSLATE_NOOP("Sizing", "平面従節ではオフセットは輪郭を変えません"))
+                   : T(QT_TRANSLATE_NOOP("Sizing",
+                                         "オフセット c も求めると、c に対する図を示します")));
         byParam->setChart(none);
     }
     delete old;
 }
 
-// 寸法決定: 適用 sets Rg (and the offset) as one step of the undo history.
+// 寸法決定: 適用 sets Rg (and the offset or the pivot distance) as one step of the undo history.
 void CLobrixView::OnSizing() {
     CLobrix* m = Model();
     CLobrixDoc* doc = GetDocument();

@@ -1,5 +1,6 @@
 // 寸法決定: the sizing dialog, plain Qt. Limits and ranges, the smallest cam that meets them and
-// the chart of the largest pressure angles and the smallest pitch radius against Rg and c.
+// the chart of the largest pressure angles and the smallest pitch radius against Rg and c (an
+// arm: the pivot distance a).
 #pragma once
 
 #include "model/lobrix.h"
@@ -25,6 +26,9 @@ class CSizingDlg : public QDialog {
 
     QDoubleSpinBox *riseLimit, *returnLimit, *ratio, *faceWidth, *rgMin, *rgMax, *cMin, *cMax;
     QCheckBox *separateReturn, *varyOffset, *limitFace, *limitOffset;
+    // An arm's pivot distance, in place of the offset.
+    QCheckBox *varyPivot, *limitPivot;
+    QDoubleSpinBox *pivotMin, *pivotMax;
     QPushButton *solve, *apply;
     QLabel* result;
     QChartView *byRg, *byParam;

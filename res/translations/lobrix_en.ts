@@ -1558,6 +1558,30 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <translation>limit the face width</translation>
     </message>
     <message>
+        <source>揺動腕が基礎円に届かない</source>
+        <translation>the arm cannot reach the base circle</translation>
+    </message>
+    <message>
+        <source>旋回中心距離 a も求める</source>
+        <translation>also find the pivot distance a</translation>
+    </message>
+    <message>
+        <source>a の範囲を指定</source>
+        <translation>a within</translation>
+    </message>
+    <message>
+        <source>a の下限は上限以下にしてください。</source>
+        <translation>The smallest a must not be more than the largest.</translation>
+    </message>
+    <message>
+        <source>旋回中心距離 a</source>
+        <translation>pivot distance a</translation>
+    </message>
+    <message>
+        <source>旋回中心距離 a も求めると、a に対する図を示します</source>
+        <translation>With the pivot distance a searched too, the chart against a shows here</translation>
+    </message>
+    <message>
         <source>オフセット c も求める (正負とも)</source>
         <translation>also find the offset c (both signs)</translation>
     </message>

@@ -85,6 +85,44 @@ TEST(CliSize, TextReportNamesTheOptimumAndTheBindingLimit) {
     EXPECT_NE(r.out.find("binding: pressure_angle_rise at "), std::string::npos) << r.out;
 }
 
+// An arm file: the pivot distance beside Rg, under its own key, and the written design the
+// model's, its arm valid and within the limits.
+TEST(CliSize, AnArmSizesWithItsPivotDistance) {
+    testsupport::TempDir dir;
+    const std::string out = dir.path() + "/sized.txt";
+    const auto r = RunCli({"size", "--json", "--vary", "rg,pivot", "--apply", out,
+                           kExamples + "oscillating-roller.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_FALSE(j.contains("c_mm"));
+    ASSERT_TRUE(j.contains("pivot_distance_mm"));
+    bool againstPivot = false;
+    for (const auto& row : j["chart"])
+        againstPivot = againstPivot || row["against"] == "pivot";
+    EXPECT_TRUE(againstPivot);
+    const CLobrix cam = Read(kExamples + "oscillating-roller.txt");
+    const SizingResult model = SizeCam(cam, {}, SizingParameter::PivotDistance, {});
+    EXPECT_EQ(j["rg_mm"].get<double>(), model.rg);
+    EXPECT_EQ(j["pivot_distance_mm"].get<double>(), model.param);
+    const CLobrix sized = Read(out);
+    EXPECT_EQ(sized.Follower, FollowerKind::OscillatingRoller);
+    EXPECT_EQ(sized.Rg, model.rg);
+    EXPECT_EQ(sized.Arm.PivotDistance, model.param);
+    EXPECT_EQ(sized.Arm.ArmLength, cam.Arm.ArmLength);
+    EXPECT_TRUE(MeetsLimits(RunCheck(sized, 30), sized, {}));
+    // At the file's own pivot distance the key carries that distance.
+    const auto alone = RunCli({"size", "--json", kExamples + "oscillating-roller.txt"});
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    EXPECT_EQ(nlohmann::json::parse(alone.out)["pivot_distance_mm"].get<double>(),
+              cam.Arm.PivotDistance);
+    // An arm of 70 mm from 90 mm reaches no base circle with Rg + Rr under 20 mm.
+    const auto unreached = RunCli({"size", "--rg-max", "5", kExamples + "oscillating-roller.txt"});
+    EXPECT_EQ(unreached.status, 3);
+    EXPECT_NE(unreached.err.find("arm (Rg + Rr = 15 mm is not between |a - L| = 20 mm"),
+              std::string::npos)
+        << unreached.err;
+}
+
 struct Refused {
     const char* name;
     std::vector<std::string> args;
@@ -106,6 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"UnknownVary", {"size", "--vary", "rg,x", kExamples + "cycloid-roller.txt"}, 2},
         Refused{"OffsetOfAFlatFace",
                 {"size", "--vary", "rg,c", kExamples + "flat-faced-harmonic.txt"},
+                2},
+        Refused{
+            "OffsetOfAnArm", {"size", "--vary", "rg,c", kExamples + "oscillating-roller.txt"}, 2},
+        Refused{"PivotOfATranslatingFollower",
+                {"size", "--vary", "rg,pivot", kExamples + "cycloid-roller.txt"},
                 2},
         Refused{"LimitOutOfRange",
                 {"size", "--pressure-limit", "90", kExamples + "cycloid-roller.txt"},

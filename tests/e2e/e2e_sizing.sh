@@ -2,7 +2,8 @@
 # the offset searched too (keys only: the box, then 計算) the chart against c appears, and
 # Enter (適用) sets both as a change of the design (the caption's "*"); the saved file holds
 # the Rg and c that lobrix-cli size --vary rg,c finds for the same cam. In English the dialog
-# is "Size the cam" and Escape leaves the design as it was. E2E_SHOTS: a folder for the
+# is "Size the cam" and Escape leaves the design as it was. An arm's cam, in both languages,
+# sizes with its pivot distance the same way. E2E_SHOTS: a folder for the
 # dialog's screenshots.
 source "$(dirname "$0")/harness.sh"
 
@@ -67,4 +68,37 @@ press "$W" ctrl+q
 check "the program ends again" wait_for 10 app_exited
 check "with status 0 again" ended_with 0
 check "the file is as it was" [ "$(cat "$CAM")" = "$BEFORE" ]
+
+# An oscillating roller: the same keys tick the pivot distance's box, which stands where the
+# offset's does, and Enter sets Rg and the pivot distance that lobrix-cli size finds.
+# English too only for the screenshots: the dialog's English is checked above.
+ARM_LANGS="ja"
+[ -n "${E2E_SHOTS:-}" ] && ARM_LANGS="ja en"
+for LANG_RUN in $ARM_LANGS; do
+    copy_example oscillating-roller.txt
+    SIZED=$("$LOBRIX_CLI_BIN" size --json --vary rg,pivot "$CAM")
+    RG=$(json_number rg_mm <<<"$SIZED")
+    A=$(json_number pivot_distance_mm <<<"$SIZED")
+    TITLE="^寸法決定$"
+    [ "$LANG_RUN" = en ] && TITLE="^Size the cam$"
+    start_window "the arm cam opens ($LANG_RUN)" "^cam.txt - Lobrix$" --lang "$LANG_RUN" "$CAM"
+    press "$W" alt+e Up Return
+    check "the dialog opens for an arm ($LANG_RUN)" wait_for 10 has_window "$TITLE"
+    D=$(window_named "$TITLE")
+    shoot "$D" "sizing_arm_$LANG_RUN.png"
+    search_offset "$D"
+    sleep 2
+    shoot "$D" "sizing_arm_pivot_$LANG_RUN.png"
+    press "$D" Return
+    check "適用 closes the dialog ($LANG_RUN)" wait_for 10 no_window "$TITLE"
+    check "the arm's design is modified ($LANG_RUN)" wait_for 10 has_window "^cam.txt\* - Lobrix$"
+    press "$W" ctrl+s
+    check "the save clears the mark ($LANG_RUN)" wait_for 10 has_window "^cam.txt - Lobrix$"
+    INFO=$("$LOBRIX_CLI_BIN" info --json "$CAM")
+    echo "lobrix-cli size: Rg $RG mm, a $A mm; saved: Rg $(json_number Rg_mm <<<"$INFO") mm, a $(json_number pivot_distance_mm <<<"$INFO") mm"
+    check "the saved Rg is lobrix-cli's ($LANG_RUN)" [ "$(json_number Rg_mm <<<"$INFO")" = "$RG" ]
+    check "and so is the pivot distance ($LANG_RUN)" [ "$(json_number pivot_distance_mm <<<"$INFO")" = "$A" ]
+    press "$W" ctrl+q
+    check "the program ends ($LANG_RUN)" wait_for 10 app_exited
+done
 finish

@@ -2,6 +2,7 @@
 // lift's central differences, and against the design check run on the grid around the optimum.
 #include "computed_cam.h"
 #include "model/check.h"
+#include "model/follower.h"
 #include "model/lobrix.h"
 #include "model/sizing.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -260,6 +262,142 @@ TEST(Sizing, ParameterGetterAndSetterOnTheDesign) {
     EXPECT_STREQ(InfoOf(SizingParameter::Offset).jsonKey, "c_mm");
     cam.Follower = FlatFaced;
     EXPECT_FALSE(ParameterApplies(cam, SizingParameter::Offset));
+}
+
+// ---- oscillating followers: no closed form, so the check's own scans are the reference ----
+
+struct ArmCase {
+    const char* name;
+    FollowerKind kind;
+    int side;
+    double pivot, length, rr, faceOffset;
+    SizingLimits limits;
+    SizingParameter vary = SizingParameter::None;
+    // mm: the pivot distances to search; empty: the default range.
+    std::optional<double> pivotMin = std::nullopt, pivotMax = std::nullopt;
+};
+void PrintTo(const ArmCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Swings in degrees: a 20 degree rise and a steeper return.
+const std::vector<LiftPoint> ArmSwing = {{90, 20, Cycloid}, {180, 20, Cycloid}, {270, 0, ModSine}};
+
+CLobrix ArmCamOf(const ArmCase& c) {
+    CLobrix m;
+    m.Rg = 40;
+    m.Rr = c.rr;
+    m.Follower = c.kind;
+    m.Arm.PivotDistance = c.pivot;
+    m.Arm.ArmLength = c.length;
+    m.Arm.FaceOffset = c.faceOffset;
+    m.Arm.PivotSide = c.side;
+    m.LiftTable = ArmSwing;
+    m.CloseTurn();
+    m.Compute();
+    return m;
+}
+
+class ArmOptimum : public ::testing::TestWithParam<ArmCase> {};
+
+// The optimum passes the check (the arm valid there) and 0.001 mm less fails; the check on a
+// 0.01 mm scan over the 0.2 mm below and on a 4 mm scan down to the smallest Rg the arm reaches
+// finds nothing that passes.
+TEST_P(ArmOptimum, BruteForceOfTheCheckAgrees) {
+    const ArmCase& c = GetParam();
+    const CLobrix cam = ArmCamOf(c);
+    const SizingResult r = SizeCam(cam, c.limits, c.vary, {});
+    ASSERT_TRUE(r.found);
+    EXPECT_NE(r.binding, SizingLimit::RangeMin);
+    const CLobrix sized = Sized(cam, r.rg, c.vary, r.param);
+    EXPECT_FALSE(RefuseFollower(sized).has_value());
+    EXPECT_TRUE(Passes(cam, r.rg, r.param, c.vary, c.limits));
+    EXPECT_FALSE(Passes(cam, r.rg - RgResolution, r.param, c.vary, c.limits));
+    for (double rg = std::ceil(r.rg / 0.01 - 1e-9) * 0.01 - 0.01; rg > r.rg - 0.2; rg -= 0.01)
+        ASSERT_FALSE(Passes(cam, rg, r.param, c.vary, c.limits)) << "Rg " << rg;
+    for (double rg = std::floor(r.rg - 0.2); rg > 0.0; rg -= 4.0)
+        ASSERT_FALSE(Passes(cam, rg, r.param, c.vary, c.limits)) << "Rg " << rg;
+}
+
+// With the pivot distance: no distance on the 0.01 mm grid nearby, nor any on a scan of 40
+// steps over the range (a roller's: all the distances from which the arm reaches the base
+// circle), lets a cam 0.001 mm smaller pass.
+class ArmPivot : public ::testing::TestWithParam<ArmCase> {};
+
+TEST_P(ArmPivot, NoPivotDistanceGivesASmallerCam) {
+    const ArmCase& c = GetParam();
+    const CLobrix cam = ArmCamOf(c);
+    SizingRange range;
+    range.paramMin = c.pivotMin;
+    range.paramMax = c.pivotMax;
+    const SizingResult r = SizeCam(cam, c.limits, SizingParameter::PivotDistance, range);
+    ASSERT_TRUE(r.found);
+    const double smaller = r.rg - RgResolution;
+    for (int i = -10; i <= 10; ++i) {
+        const double a = r.param + 0.01 * i;
+        if (c.pivotMin && (a < *c.pivotMin || a > *c.pivotMax)) continue;
+        ASSERT_FALSE(Passes(cam, smaller, a, SizingParameter::PivotDistance, c.limits))
+            << "a step " << i;
+    }
+    const double from = c.pivotMin.value_or(1.0);
+    const double top =
+        c.pivotMax.value_or(IsFlatFace(c.kind) ? 2 * (r.rg + c.pivot) : r.rg + c.rr + c.length);
+    for (int k = 0; k <= 40; ++k) {
+        const double a = from + (top - from) * k / 40;
+        ASSERT_FALSE(Passes(cam, smaller, a, SizingParameter::PivotDistance, c.limits))
+            << "a " << a;
+    }
+    // The optimum passes and less fails, its distance on the 0.01 mm grid.
+    EXPECT_TRUE(Passes(cam, r.rg, r.param, SizingParameter::PivotDistance, c.limits));
+    EXPECT_NEAR(r.param * 100, std::round(r.param * 100), 1e-6);
+    // The pivot distance moved from the design's: it is what the search found.
+    EXPECT_NE(r.param, c.pivot);
+}
+
+const ArmCase ArmCases[] = {
+    {"RollerPivotSideOne", OscillatingRoller, 1, 90, 70, 10, 0, Limits(30, 30)},
+    {"RollerPivotSideMinusOne", OscillatingRoller, -1, 90, 70, 10, 0, Limits(30, 30)},
+    {"RollerRiseAndReturnApart", OscillatingRoller, 1, 100, 80, 8, 0, Limits(25, 40)},
+};
+const ArmCase FlatArmCases[] = {
+    {"FlatFace", OscillatingFlat, 1, 150, 0, 0, 5, Limits(30, 30)},
+    {"FlatFacePivotSideMinusOne", OscillatingFlat, -1, 150, 0, 0, 0, Limits(30, 30)},
+};
+INSTANTIATE_TEST_SUITE_P(Arm, ArmOptimum, ::testing::ValuesIn(ArmCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(FlatArm, ArmOptimum, ::testing::ValuesIn(FlatArmCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Arm, ArmPivot, ::testing::ValuesIn(ArmCases), CaseName);
+// A flat face through the pivot scales with it: the smaller the pivot distance, the smaller
+// the cam, so its range is given; with a face offset the default range has an optimum.
+const ArmCase FlatArmPivotCases[] = {
+    {"FlatFaceOffset", OscillatingFlat, 1, 150, 0, 0, 5, Limits(30, 30)},
+    {"FlatFaceInRange", OscillatingFlat, -1, 150, 0, 0, 0, Limits(30, 30), SizingParameter::None,
+     120.0, 200.0},
+};
+INSTANTIATE_TEST_SUITE_P(FlatArm, ArmPivot, ::testing::ValuesIn(FlatArmPivotCases), CaseName);
+
+TEST(Sizing, AnArmThatReachesNoBaseCircleInTheRangeIsNamed) {
+    // A short arm far from the cam reaches only 175 mm < Rg + Rr < 215 mm.
+    ArmCase c{"Far", OscillatingRoller, 1, 200, 20, 5, 0, Limits(30, 30)};
+    const CLobrix cam = ArmCamOf(c);
+    const SizingResult r = SizeCam(cam, c.limits, SizingParameter::None, UpTo(100));
+    EXPECT_FALSE(r.found);
+    EXPECT_STREQ(LimitKey(r.binding), "arm");
+    // With the range reaching it, the arm is no longer what fails.
+    const SizingResult there = SizeCam(cam, c.limits, SizingParameter::None, {});
+    EXPECT_NE(there.binding, SizingLimit::Arm);
+}
+
+TEST(Sizing, ThePivotDistanceIsTheArmsParameter) {
+    CLobrix cam = ArmCamOf(ArmCases[0]);
+    EXPECT_TRUE(ParameterApplies(cam, SizingParameter::PivotDistance));
+    EXPECT_FALSE(ParameterApplies(cam, SizingParameter::Offset));
+    EXPECT_EQ(ParameterOf(cam, SizingParameter::PivotDistance), 90.0);
+    SetParameter(cam, SizingParameter::PivotDistance, 84.25);
+    EXPECT_EQ(cam.Arm.PivotDistance, 84.25);
+    EXPECT_STREQ(InfoOf(SizingParameter::PivotDistance).jsonKey, "pivot_distance_mm");
+    EXPECT_STREQ(InfoOf(SizingParameter::PivotDistance).token, "pivot");
+    EXPECT_FALSE(ParameterApplies(ComputedCam(RiseDwellReturn, {40, 10, 0}),
+                                  SizingParameter::PivotDistance));
 }
 
 } // namespace
