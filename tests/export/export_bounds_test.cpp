@@ -122,6 +122,8 @@ TEST(ExportBudget, ACurveOverTheBudgetIsRefusedNamingAToleranceThatFits) {
     const CLobrix cam = WavyCam();
     ExportOptions o;
     o.Tolerance = cam_export::MinTolerance;
+    // The sampled curves' budget, before any arcs are fitted to them.
+    o.Entities = cam_export::DxfEntities::Chords;
     // The curves the budget allows are 48 MB each; no more is ever asked for at once.
     EXPECT_TRUE(RunBounded(60, 64 * kMiB, 400 * kMiB, [&] {
         CamShape shape;
@@ -154,6 +156,7 @@ TEST(ExportCorners, DenseBranchesAreSearchedInLinearTime) {
     const CLobrix cam = ComputedCam(table, d);
     ExportOptions o;
     o.Tolerance = cam_export::MinTolerance;
+    o.Entities = cam_export::DxfEntities::Chords; // the corners' search, before any arcs
     EXPECT_TRUE(RunBounded(10, 64 * kMiB, 400 * kMiB, [&] {
         CamShape shape;
         return BuildCamShape(cam, o, shape).kind == ShapeError::None &&
