@@ -25,6 +25,16 @@
 namespace cli {
 namespace {
 
+// An output file option: OUT, or - for standard output, given once or more.
+void AddOutputOption(CLI::App& sub, const std::string& name, std::vector<std::string>& paths,
+                     const std::string& help) {
+    sub.add_option(name, paths, help)
+        ->type_name("OUT")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
+
 // The plate's options as given; each one given replaces the design's [Plate] value.
 struct PlateOptions {
     std::vector<std::string> stp, stl;
@@ -33,20 +43,12 @@ struct PlateOptions {
 };
 
 void AddPlateOptions(CLI::App& sub, PlateOptions& p) {
-    sub.add_option("--stp", p.stp,
-                   "Write the plate as a STEP (AP214) solid in mm, or - for standard output (may "
-                   "be given more than once)")
-        ->type_name("OUT")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    sub.add_option("--stl", p.stl,
-                   "Write the plate as a binary STL mesh in mm, within the tolerance, or - for "
-                   "standard output (may be given more than once)")
-        ->type_name("OUT")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    AddOutputOption(sub, "--stp", p.stp,
+                    "Write the plate as a STEP (AP214) solid in mm, or - for standard output (may "
+                    "be given more than once)");
+    AddOutputOption(sub, "--stl", p.stl,
+                    "Write the plate as a binary STL mesh in mm, within the tolerance, or - for "
+                    "standard output (may be given more than once)");
     const std::string most = Num(MaxPlateSize);
     sub.add_option("--thickness", p.thickness,
                    "Plate thickness in mm, above 0 up to " + most +
@@ -124,13 +126,9 @@ void AddArcOptions(CLI::App& sub, ExportOptions& opt) {
 
 // The profile cut as G-code.
 void AddGcodeOptions(CLI::App& sub, ExportOptions& opt) {
-    sub.add_option("--gcode", opt.gcode,
-                   "Write the cutter path as RS-274 G-code (needs --cutter-radius), or - for "
-                   "standard output (may be given more than once)")
-        ->type_name("OUT")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    AddOutputOption(sub, "--gcode", opt.gcode,
+                    "Write the cutter path as RS-274 G-code (needs --cutter-radius), or - for "
+                    "standard output (may be given more than once)");
     const std::map<std::string, cam_export::GcodeMachine> machines{
         {"mill", cam_export::GcodeMachine::Mill}, {"wire", cam_export::GcodeMachine::Wire}};
     sub.add_option("--gcode-machine", opt.cut.Machine,
@@ -201,24 +199,12 @@ Command AddExportCommand(CLI::App& app) {
                   "CENTER and, with a cutter radius, CUTTER; mm), SVG at 1:1 in mm, or CSV of "
                   "the profile with the exact contour point of each row");
     AddInputOptions(*sub, opt->in);
-    sub->add_option("--dxf", opt->dxf,
-                    "Write a DXF file, or - for standard output (may be given more than once)")
-        ->type_name("OUT")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    sub->add_option("--svg", opt->svg,
-                    "Write an SVG file, or - for standard output (may be given more than once)")
-        ->type_name("OUT")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    sub->add_option("--csv", opt->csv,
-                    "Write a CSV file, or - for standard output (may be given more than once)")
-        ->type_name("OUT")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    AddOutputOption(*sub, "--dxf", opt->dxf,
+                    "Write a DXF file, or - for standard output (may be given more than once)");
+    AddOutputOption(*sub, "--svg", opt->svg,
+                    "Write an SVG file, or - for standard output (may be given more than once)");
+    AddOutputOption(*sub, "--csv", opt->csv,
+                    "Write a CSV file, or - for standard output (may be given more than once)");
     sub->add_option("--tolerance", opt->shape.Tolerance,
                     "Largest distance of a chord from the exact contour in mm, " +
                         Num(cam_export::MinTolerance) + " to " + Num(cam_export::MaxTolerance) +
