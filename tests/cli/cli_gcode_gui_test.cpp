@@ -169,6 +169,22 @@ TEST_F(GcodeExport, ValuesAndCurveChoiceComeBackFromTheProfile) {
     EXPECT_NE(testsupport::ReadFile(app.dir / "cam.dxf").find("\nARC\n"), std::string::npos);
 }
 
+TEST_F(GcodeExport, SaveAsUnderAGcodeNameWritesTheCut) {
+    const std::string exported = app.dir / "cam.nc";
+    Export(exported, [&](QWidget* dlg) { Enter(dlg, {{IDC_EXPORT_CUTTER, "2"}}, {}); });
+    const std::string title = app.doc->GetTitle();
+    for (const char* name : {"saved.GCODE", "saved.ngc", "saved.nc"}) {
+        SCOPED_TRACE(name);
+        testsupport::WhenModalShown([](QWidget* dlg) { Click(DlgButton(dlg, IDD_EXPORT, IDOK)); });
+        {
+            testsupport::ModalWatchdog watchdog;
+            EXPECT_TRUE(app.doc->DoSave(app.dir / name));
+        }
+        EXPECT_TRUE(testsupport::ReadFile(app.dir / name) == testsupport::ReadFile(exported));
+        EXPECT_EQ(app.doc->GetTitle(), title) << "the design keeps its name";
+    }
+}
+
 // The cuts lobrix-cli refuses, each with the value in the message.
 struct Refusal {
     const char* name;
