@@ -82,8 +82,8 @@ class CLobrixDoc : public platform::Document {
     static constexpr long kHintDesignRestored = 2;
 
     // ﾌｧｲﾙ → エクスポート… (ID_FILE_EXPORT): the options prompt, then a save dialog for DXF, SVG,
-    // CSV or WAV, then the export (the tone for WAV); the design keeps its name. Enabled with a
-    // displacement table.
+    // CSV, STEP, STL, G-code or WAV, then the export (the tone for WAV); the design keeps its
+    // name. Enabled with a displacement table.
     void OnFileExport();
 
     // Asks for the export options (the view registers its dialog); false when cancelled.
@@ -95,8 +95,8 @@ class CLobrixDoc : public platform::Document {
     // "保存しました: <path>" or "エクスポートしました: <path>" in the main frame's message pane.
     void ConfirmWritten(const std::string& path, bool exported) const;
 
-    // WAV or one of the export formats (the plate's STEP and STL among them), by the last
-    // extension in any case.
+    // WAV or one of the export formats (the plate's STEP and STL, the G-code among them), by the
+    // last extension in any case.
     static bool IsExportFileName(const std::string& fileName);
     // The message that says why an export of the design was refused.
     static std::string ExportErrorText(const cam_export::ShapeError& error);

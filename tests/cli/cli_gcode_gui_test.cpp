@@ -214,4 +214,19 @@ TEST_F(GcodeExport, RefusedCutNamesTheValueAndLeavesTheFile) {
     }
 }
 
+TEST_F(GcodeExport, UndercutIsRefusedAsTheCommandLineRefusesIt) {
+    const std::string undercut = std::string(LOBRIX_SOURCE_DIR) + "/examples/undercut-roller.txt";
+    ASSERT_NE(app.app->OpenDocumentFile(undercut), nullptr);
+    app.doc = app.view->GetDocument();
+    const std::string path = app.dir / "cam.nc";
+    Export(path, [&](QWidget* dlg) { Enter(dlg, {{IDC_EXPORT_CUTTER, "2"}}, {}); });
+    ASSERT_EQ(app.shown.size(), 1u);
+    EXPECT_NE(app.shown[0].find("アンダーカット"), std::string::npos) << app.shown[0];
+    EXPECT_FALSE(testsupport::FileExists(path));
+    EXPECT_EQ(testsupport::RunCli(
+                  {"export", undercut, "--gcode", app.dir / "cli.nc", "--cutter-radius", "2"})
+                  .status,
+              3);
+}
+
 } // namespace
