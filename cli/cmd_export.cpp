@@ -25,6 +25,16 @@
 namespace cli {
 namespace {
 
+// An output file option: OUT, or - for standard output, given once or more.
+void AddOutputOption(CLI::App& sub, const std::string& name, std::vector<std::string>& paths,
+                     const std::string& help) {
+    sub.add_option(name, paths, help)
+        ->type_name("OUT")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
+
 // The plate's options as given; each one given replaces the design's [Plate] value.
 struct PlateOptions {
     std::vector<std::string> stp, stl;
@@ -33,20 +43,12 @@ struct PlateOptions {
 };
 
 void AddPlateOptions(CLI::App& sub, PlateOptions& p) {
-    sub.add_option("--stp", p.stp,
-                   "Write the plate as a STEP (AP214) solid in mm, or - for standard output (may "
-                   "be given more than once)")
-        ->type_name("OUT")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    sub.add_option("--stl", p.stl,
-                   "Write the plate as a binary STL mesh in mm, within the tolerance, or - for "
-                   "standard output (may be given more than once)")
-        ->type_name("OUT")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    AddOutputOption(sub, "--stp", p.stp,
+                    "Write the plate as a STEP (AP214) solid in mm, or - for standard output (may "
+                    "be given more than once)");
+    AddOutputOption(sub, "--stl", p.stl,
+                    "Write the plate as a binary STL mesh in mm, within the tolerance, or - for "
+                    "standard output (may be given more than once)");
     const std::string most = Num(MaxPlateSize);
     sub.add_option("--thickness", p.thickness,
                    "Plate thickness in mm, above 0 up to " + most +
@@ -124,13 +126,9 @@ void AddArcOptions(CLI::App& sub, ExportOptions& opt) {
 
 // The profile cut as G-code.
 void AddGcodeOptions(CLI::App& sub, ExportOptions& opt) {
-    sub.add_option("--gcode", opt.gcode,
-                   "Write the cutter path as RS-274 G-code (needs --cutter-radius), or - for "
-                   "standard output (may be given more than once)")
-        ->type_name("OUT")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    AddOutputOption(sub, "--gcode", opt.gcode,
+                    "Write the cutter path as RS-274 G-code (needs --cutter-radius), or - for "
+                    "standard output (may be given more than once)");
     const std::map<std::string, cam_export::GcodeMachine> machines{
         {"mill", cam_export::GcodeMachine::Mill}, {"wire", cam_export::GcodeMachine::Wire}};
     sub.add_option("--gcode-machine", opt.cut.Machine,
@@ -141,11 +139,11 @@ void AddGcodeOptions(CLI::App& sub, ExportOptions& opt) {
     sub.add_option("--feed", opt.cut.Feed,
                    "Feed in mm/min, above 0 (default: " + Num(opt.cut.Feed) + ")")
         ->type_name("MM_PER_MIN")
-        ->check(RealRange(1e-6, 1e6));
+        ->check(RealRange(cam_export::MinGcodeFeed, cam_export::MaxGcodeFeed));
     sub.add_option("--depth", opt.cut.Depth,
                    "Depth of the cut in mm, above 0 (default: " + Num(opt.cut.Depth) + ")")
         ->type_name("MM")
-        ->check(RealRange(1e-6, cam_export::MaxCamSize));
+        ->check(RealRange(cam_export::MinGcodeLength, cam_export::MaxCamSize));
     sub.add_option("--step-down", opt.cut.StepDown,
                    "Depth of each pass in mm; 0 cuts the depth in one pass, at most " +
                        std::to_string(cam_export::MaxDepthPasses) + " passes (default: 0)")
@@ -154,12 +152,12 @@ void AddGcodeOptions(CLI::App& sub, ExportOptions& opt) {
     sub.add_option("--spindle", opt.cut.Spindle,
                    "Spindle speed in rpm (default: " + Num(opt.cut.Spindle) + ")")
         ->type_name("RPM")
-        ->check(RealRange(0.0, 1e6));
+        ->check(RealRange(0.0, cam_export::MaxGcodeSpindle));
     sub.add_option("--safe-height", opt.cut.SafeHeight,
                    "Height above the top face for rapid moves in mm (default: " +
                        Num(opt.cut.SafeHeight) + ")")
         ->type_name("MM")
-        ->check(RealRange(1e-6, cam_export::MaxCamSize));
+        ->check(RealRange(cam_export::MinGcodeLength, cam_export::MaxCamSize));
     sub.add_flag("--conventional", opt.conventional,
                  "Conventional milling (counter-clockwise round the cam) instead of climb");
 }
@@ -201,24 +199,12 @@ Command AddExportCommand(CLI::App& app) {
                   "CENTER and, with a cutter radius, CUTTER; mm), SVG at 1:1 in mm, or CSV of "
                   "the profile with the exact contour point of each row");
     AddInputOptions(*sub, opt->in);
-    sub->add_option("--dxf", opt->dxf,
-                    "Write a DXF file, or - for standard output (may be given more than once)")
-        ->type_name("OUT")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    sub->add_option("--svg", opt->svg,
-                    "Write an SVG file, or - for standard output (may be given more than once)")
-        ->type_name("OUT")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    sub->add_option("--csv", opt->csv,
-                    "Write a CSV file, or - for standard output (may be given more than once)")
-        ->type_name("OUT")
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    AddOutputOption(*sub, "--dxf", opt->dxf,
+                    "Write a DXF file, or - for standard output (may be given more than once)");
+    AddOutputOption(*sub, "--svg", opt->svg,
+                    "Write an SVG file, or - for standard output (may be given more than once)");
+    AddOutputOption(*sub, "--csv", opt->csv,
+                    "Write a CSV file, or - for standard output (may be given more than once)");
     sub->add_option("--tolerance", opt->shape.Tolerance,
                     "Largest distance of a chord from the exact contour in mm, " +
                         Num(cam_export::MinTolerance) + " to " + Num(cam_export::MaxTolerance) +
@@ -238,125 +224,118 @@ Command AddExportCommand(CLI::App& app) {
     AddArcOptions(*sub, *opt);
     AddGcodeOptions(*sub, *opt);
     AddPlateOptions(*sub, opt->plate);
-    return {
-        sub, [opt] {
-            const PlateOptions& po = opt->plate;
-            const bool plates = !po.stp.empty() || !po.stl.empty();
-            if (opt->dxf.empty() && opt->svg.empty() && opt->csv.empty() && opt->gcode.empty() &&
-                !plates) {
-                Report("export", "give at least one of --dxf, --svg, --csv, --gcode, --stp, "
-                                 "--stl\nRun with --help for more information.");
-                return kExitUsage;
-            }
-            if (!opt->gcode.empty() && !(opt->shape.CutterRadius > 0)) {
-                Report("export", "--gcode needs a --cutter-radius above 0 mm\nRun with "
-                                 "--help for more information.");
-                return kExitUsage;
-            }
-            opt->cut.CutterRadius = opt->shape.CutterRadius;
-            opt->cut.Tolerance = opt->shape.Tolerance;
-            opt->cut.Climb = !opt->conventional;
-            opt->cut.Design = DesignName(opt->in.file);
-            if (std::count(opt->dxf.begin(), opt->dxf.end(), "-") +
-                    std::count(opt->svg.begin(), opt->svg.end(), "-") +
-                    std::count(opt->csv.begin(), opt->csv.end(), "-") +
-                    std::count(opt->gcode.begin(), opt->gcode.end(), "-") +
-                    std::count(po.stp.begin(), po.stp.end(), "-") +
-                    std::count(po.stl.begin(), po.stl.end(), "-") >
-                1) {
-                Report("export", "standard output (-) takes one file only\nRun with --help "
-                                 "for more information.");
-                return kExitUsage;
-            }
-            CLobrix m;
-            if (!LoadCam(opt->in, m)) return kExitFile;
-            // The plate's bore is drawn on the MARK layer too.
-            CamPlate plate;
-            if (!PlateFromOptions(po, m, plate)) return kExitUsage;
-            opt->shape.BoreDiameter = plate.Bore;
-            // Refused designs are reported once, before any file is touched; the shape
-            // serves every file, and is not sampled when only the CSV, which carries no
-            // curve, is asked for.
-            const cam_export::Format shapeFor =
-                opt->dxf.empty() && opt->svg.empty() && opt->gcode.empty()
-                    ? cam_export::Format::Csv
-                    : cam_export::Format::Dxf;
-            cam_export::CamShape shape;
-            const cam_export::ShapeError e =
-                cam_export::PrepareExport(m, shapeFor, opt->shape, shape);
-            if (e.kind != cam_export::ShapeError::None) return RefuseShape(opt->in.file, e);
-            cam_export::PlateSolid solid;
-            double meshTolerance = opt->shape.Tolerance;
-            if (plates) {
-                cam_export::PlateSpec spec;
-                cam_export::PlateError pe = cam_export::PreparePlate(m, opt->shape, plate, spec);
-                if (pe.kind == cam_export::PlateError::Shape)
-                    return RefuseShape(opt->in.file, pe.shape);
-                if (pe.kind == cam_export::PlateError::None)
-                    pe = cam_export::BuildPlate(spec, solid);
-                if (pe.kind != cam_export::PlateError::None) {
-                    Report(opt->in.file,
-                           cam_export::DescribePlateError(pe) + "; nothing was written");
-                    return kExitFile;
-                }
-                meshTolerance = spec.Tolerance;
-                if (!spec.Undercut.empty() && shape.Undercut.empty()) {
-                    cam_export::CamShape warned;
-                    warned.Undercut = spec.Undercut;
-                    Report(opt->in.file, "warning: " + cam_export::DescribeUndercutWarning(warned));
-                }
-            }
-            if (!shape.Undercut.empty())
-                Report(opt->in.file, "warning: " + cam_export::DescribeUndercutWarning(shape));
-            // The G-code is cut along arcs whatever the drawings carry.
-            cam_export::CamShape arcs;
-            if (!opt->gcode.empty() && shape.Entities == cam_export::DxfEntities::Chords) {
-                cam_export::ExportOptions withArcs = opt->shape;
-                withArcs.Entities = cam_export::DxfEntities::Bulges;
-                cam_export::PrepareExport(m, cam_export::Format::Dxf, withArcs, arcs);
-            }
-            const cam_export::CamShape& cut =
-                shape.Entities == cam_export::DxfEntities::Chords ? arcs : shape;
-            if (!opt->gcode.empty())
-                if (const std::string problem = cam_export::GcodeProblem(cut, opt->cut);
-                    !problem.empty()) {
-                    Report(opt->in.file, problem + "; nothing was written");
+    return {sub, [opt] {
+                const PlateOptions& po = opt->plate;
+                const bool plates = !po.stp.empty() || !po.stl.empty();
+                if (opt->dxf.empty() && opt->svg.empty() && opt->csv.empty() &&
+                    opt->gcode.empty() && !plates) {
+                    Report("export", "give at least one of --dxf, --svg, --csv, --gcode, --stp, "
+                                     "--stl\nRun with --help for more information.");
                     return kExitUsage;
                 }
-            bool ok = true;
-            auto save = [&](const std::vector<std::string>& paths, cam_export::Format f) {
-                for (const std::string& path : paths)
+                if (!opt->gcode.empty() && !(opt->shape.CutterRadius > 0)) {
+                    Report("export", "--gcode needs a --cutter-radius above 0 mm\nRun with "
+                                     "--help for more information.");
+                    return kExitUsage;
+                }
+                opt->cut.CutterRadius = opt->shape.CutterRadius;
+                opt->cut.Tolerance = opt->shape.Tolerance;
+                opt->cut.Climb = !opt->conventional;
+                opt->cut.Design = DesignName(opt->in.file);
+                if (std::count(opt->dxf.begin(), opt->dxf.end(), "-") +
+                        std::count(opt->svg.begin(), opt->svg.end(), "-") +
+                        std::count(opt->csv.begin(), opt->csv.end(), "-") +
+                        std::count(opt->gcode.begin(), opt->gcode.end(), "-") +
+                        std::count(po.stp.begin(), po.stp.end(), "-") +
+                        std::count(po.stl.begin(), po.stl.end(), "-") >
+                    1) {
+                    Report("export", "standard output (-) takes one file only\nRun with --help "
+                                     "for more information.");
+                    return kExitUsage;
+                }
+                CLobrix m;
+                if (!LoadCam(opt->in, m)) return kExitFile;
+                // The plate's bore is drawn on the MARK layer too.
+                CamPlate plate;
+                if (!PlateFromOptions(po, m, plate)) return kExitUsage;
+                opt->shape.BoreDiameter = plate.Bore;
+                // Refused designs are reported once, before any file is touched; the shape
+                // serves every file, and is not sampled when only the CSV, which carries no
+                // curve, is asked for.
+                const cam_export::Format shapeFor =
+                    opt->dxf.empty() && opt->svg.empty() && opt->gcode.empty()
+                        ? cam_export::Format::Csv
+                        : cam_export::Format::Dxf;
+                cam_export::CamShape shape;
+                const cam_export::ShapeError e =
+                    cam_export::PrepareExport(m, shapeFor, opt->shape, shape);
+                if (e.kind != cam_export::ShapeError::None) return RefuseShape(opt->in.file, e);
+                cam_export::PlateSolid solid;
+                double meshTolerance = opt->shape.Tolerance;
+                if (plates) {
+                    cam_export::PlateSpec spec;
+                    cam_export::PlateError pe =
+                        cam_export::PreparePlate(m, opt->shape, plate, spec);
+                    if (pe.kind == cam_export::PlateError::Shape)
+                        return RefuseShape(opt->in.file, pe.shape);
+                    if (pe.kind == cam_export::PlateError::None)
+                        pe = cam_export::BuildPlate(spec, solid);
+                    if (pe.kind != cam_export::PlateError::None) {
+                        Report(opt->in.file,
+                               cam_export::DescribePlateError(pe) + "; nothing was written");
+                        return kExitFile;
+                    }
+                    meshTolerance = spec.Tolerance;
+                    // The plate's undercut is the drawings' when they found one: said once.
+                    if (shape.Undercut.empty()) shape.Undercut = spec.Undercut;
+                }
+                if (!shape.Undercut.empty())
+                    Report(opt->in.file, "warning: " + cam_export::DescribeUndercutWarning(shape));
+                cam_export::CamShape arcs;
+                if (!opt->gcode.empty() && shape.Entities == cam_export::DxfEntities::Chords)
+                    cam_export::PrepareCut(m, opt->shape, arcs);
+                const cam_export::CamShape& cut =
+                    shape.Entities == cam_export::DxfEntities::Chords ? arcs : shape;
+                if (!opt->gcode.empty())
+                    if (const std::string problem = cam_export::GcodeProblem(cut, opt->cut);
+                        !problem.empty()) {
+                        Report(opt->in.file, problem + "; nothing was written");
+                        return kExitUsage;
+                    }
+                bool ok = true;
+                auto save = [&](const std::vector<std::string>& paths, cam_export::Format f) {
+                    for (const std::string& path : paths)
+                        ok = SaveFile(path,
+                                      [&](platform::Archive& ar) {
+                                          return cam_export::WriteShape(m, f, shape, ar);
+                                      }) &&
+                             ok;
+                };
+                save(opt->dxf, cam_export::Format::Dxf);
+                save(opt->svg, cam_export::Format::Svg);
+                save(opt->csv, cam_export::Format::Csv);
+                for (const std::string& path : opt->gcode)
                     ok = SaveFile(path,
                                   [&](platform::Archive& ar) {
-                                      return cam_export::WriteShape(m, f, shape, ar);
+                                      return cam_export::WriteGcode(cut, opt->cut, ar);
                                   }) &&
                          ok;
-            };
-            save(opt->dxf, cam_export::Format::Dxf);
-            save(opt->svg, cam_export::Format::Svg);
-            save(opt->csv, cam_export::Format::Csv);
-            for (const std::string& path : opt->gcode)
-                ok = SaveFile(path,
-                              [&](platform::Archive& ar) {
-                                  return cam_export::WriteGcode(cut, opt->cut, ar);
-                              }) &&
-                     ok;
-            const std::string product = PlateName(opt->in.file);
-            auto savePlate = [&](const std::vector<std::string>& paths, bool step) {
-                for (const std::string& path : paths)
-                    ok = SaveFile(
-                             path,
-                             [&](platform::Archive& ar) {
-                                 return step ? cam_export::WriteStep(solid, product, ar)
-                                             : cam_export::WriteStl(solid, meshTolerance, ar);
-                             },
-                             Content::Binary) &&
-                         ok;
-            };
-            savePlate(po.stp, true);
-            savePlate(po.stl, false);
-            return ok ? kExitOk : kExitFile;
-        }};
+                const std::string product = PlateName(opt->in.file);
+                auto savePlate = [&](const std::vector<std::string>& paths, bool step) {
+                    for (const std::string& path : paths)
+                        ok = SaveFile(
+                                 path,
+                                 [&](platform::Archive& ar) {
+                                     return step ? cam_export::WriteStep(solid, product, ar)
+                                                 : cam_export::WriteStl(solid, meshTolerance, ar);
+                                 },
+                                 Content::Binary) &&
+                             ok;
+                };
+                savePlate(po.stp, true);
+                savePlate(po.stl, false);
+                return ok ? kExitOk : kExitFile;
+            }};
 }
 
 } // namespace cli

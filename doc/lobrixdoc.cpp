@@ -163,6 +163,7 @@ CLobrixDoc::CLobrixDoc() {
                      [this] { UpdateModifiedMark(); });
     if (platform::Application* app = platform::Application::Get()) {
         cam_export::LoadExportOptions(app->GetProfile(), exportOptions_);
+        cam_export::LoadGcodeOptions(app->GetProfile(), Gcode);
         Lobrix.LoadOptions(app->GetProfile());
         LoadSoundSettings(app->GetProfile(), Tone);
         LoadCheckSettings(app->GetProfile(), CheckLimits);
@@ -201,6 +202,12 @@ void CLobrixDoc::Serialize(platform::Archive& ar) {
             cam_export::WriteStep(*exportSolid_, PlateProductName(), ar);
         else
             cam_export::WriteStl(*exportSolid_, exportSolidTolerance_, ar);
+    } else if (cam_export::IsGcodeFileName(name)) {
+        // Only SaveGcode lends the shape to cut along.
+        if (exportShape_ == nullptr)
+            ar.Abandon();
+        else
+            cam_export::WriteGcode(*exportShape_, GcodeOfDesign(), ar);
     } else if (const auto format = cam_export::FormatOfFileName(name)) {
         if (exportShape_ != nullptr)
             cam_export::WriteShape(Lobrix, *format, *exportShape_, ar); // abandons a failed write
@@ -214,7 +221,8 @@ void CLobrixDoc::Serialize(platform::Archive& ar) {
 
 bool CLobrixDoc::IsExportFileName(const std::string& fileName) {
     return IsWavFileName(fileName) || cam_export::FormatOfFileName(fileName).has_value() ||
-           cam_export::SolidFormatOfFileName(fileName).has_value();
+           cam_export::SolidFormatOfFileName(fileName).has_value() ||
+           cam_export::IsGcodeFileName(fileName);
 }
 
 namespace {
@@ -338,6 +346,10 @@ bool CLobrixDoc::OnSaveDocument(const std::string& path) {
         if (!AskExportOptions()) return false;
         return SaveExport(path);
     }
+    if (cam_export::IsGcodeFileName(platform::FileNameOf(path))) {
+        if (!AskExportOptions()) return false;
+        return SaveGcode(path);
+    }
     if (IsWavFileName(platform::FileNameOf(path))) return WriteFile(path);
     return Document::OnSaveDocument(path);
 }
@@ -408,6 +420,10 @@ bool CLobrixDoc::SaveExport(const std::string& path) {
         platform::AppMessageBox(ExportErrorText(e));
         return false;
     }
+    return WriteShapeFile(path, shape);
+}
+
+bool CLobrixDoc::WriteShapeFile(const std::string& path, const cam_export::CamShape& shape) {
     {
         // Serialize writes this shape; the pointer goes however the save ends.
         struct Lend {
@@ -433,8 +449,10 @@ void CLobrixDoc::ShowUndercutWarning(const std::vector<AngleRange>& undercut) {
 bool CLobrixDoc::AskExportOptions() {
     if (!exportPrompt_) return true;
     if (!exportPrompt_(exportOptions_)) return false;
-    if (platform::Application* app = platform::Application::Get())
+    if (platform::Application* app = platform::Application::Get()) {
         cam_export::SaveExportOptions(app->GetProfile(), exportOptions_);
+        cam_export::SaveGcodeOptions(app->GetProfile(), Gcode);
+    }
     return true;
 }
 
@@ -452,18 +470,23 @@ void CLobrixDoc::OnFileExport() {
                                    {platform::Tr("Dialog", "CSV ﾌｧｲﾙ (*.csv)"), ".csv"},
                                    {platform::Tr("Dialog", "STEP 立体 (*.stp)"), ".stp"},
                                    {platform::Tr("Dialog", "STL メッシュ (*.stl)"), ".stl"},
+                                   GcodeFileType(),
                                    WavFileType()},
                                   proposed, platform::FolderKind::Exports, owner);
     if (!path) return;
     const std::string name = platform::FileNameOf(*path);
     const bool wav = IsWavFileName(name);
     const bool solid = cam_export::SolidFormatOfFileName(name).has_value();
-    if (!wav && !solid && !cam_export::FormatOfFileName(name)) {
+    const bool gcode = cam_export::IsGcodeFileName(name);
+    if (!wav && !solid && !gcode && !cam_export::FormatOfFileName(name)) {
         platform::AppMessageBox(platform::Tr("Message", kNotAnExportName));
         return;
     }
     // The export keeps the design's name, modified flag and recent files.
-    const bool written = wav ? OnSaveDocument(*path) : solid ? SavePlate(*path) : SaveExport(*path);
+    const bool written = wav     ? OnSaveDocument(*path)
+                         : solid ? SavePlate(*path)
+                         : gcode ? SaveGcode(*path)
+                                 : SaveExport(*path);
     if (written) ConfirmWritten(*path, true);
 }
 

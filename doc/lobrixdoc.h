@@ -4,6 +4,7 @@
 
 #include "doc/camfile.h"
 #include "export/camshape.h"
+#include "export/gcodewriter.h"
 #include "export/solid.h"
 #include "model/check.h"
 #include "model/lobrix.h"
@@ -31,6 +32,9 @@ class CLobrixDoc : public platform::Document {
     // The tone of Lobrix with Tone, played by the view's animation and written by WriteWav.
     CWaveEngine Engine;
     CheckSettings CheckLimits;
+    // The G-code's own values the export dialog sets (the profile's [GCode]); its cutter radius
+    // and tolerance are the export options'.
+    cam_export::GcodeOptions Gcode;
     // The design check of the design as last computed, with CheckLimits.
     CheckReport DesignCheck;
 
@@ -78,8 +82,8 @@ class CLobrixDoc : public platform::Document {
     static constexpr long kHintDesignRestored = 2;
 
     // ﾌｧｲﾙ → エクスポート… (ID_FILE_EXPORT): the options prompt, then a save dialog for DXF, SVG,
-    // CSV or WAV, then the export (the tone for WAV); the design keeps its name. Enabled with a
-    // displacement table.
+    // CSV, STEP, STL, G-code or WAV, then the export (the tone for WAV); the design keeps its
+    // name. Enabled with a displacement table.
     void OnFileExport();
 
     // Asks for the export options (the view registers its dialog); false when cancelled.
@@ -91,8 +95,8 @@ class CLobrixDoc : public platform::Document {
     // "保存しました: <path>" or "エクスポートしました: <path>" in the main frame's message pane.
     void ConfirmWritten(const std::string& path, bool exported) const;
 
-    // WAV or one of the export formats (the plate's STEP and STL among them), by the last
-    // extension in any case.
+    // WAV or one of the export formats (the plate's STEP and STL, the G-code among them), by the
+    // last extension in any case.
     static bool IsExportFileName(const std::string& fileName);
     // The message that says why an export of the design was refused.
     static std::string ExportErrorText(const cam_export::ShapeError& error);
@@ -122,7 +126,18 @@ class CLobrixDoc : public platform::Document {
     static bool IsWavFileName(const std::string& fileName);
     // The tone as a WAV file, offered by Save As and the export beside the design's own type.
     static platform::FileType WavFileType();
-    std::vector<platform::FileType> OtherSaveTypes() const override { return {WavFileType()}; }
+    std::vector<platform::FileType> OtherSaveTypes() const override {
+        return {WavFileType(), GcodeFileType()};
+    }
+
+    // ---- the profile cut as G-code (doc/gcodesave.cpp) ----
+    static platform::FileType GcodeFileType();
+    // Gcode with the export's cutter radius and tolerance and the design's file name, as
+    // lobrix-cli export --gcode takes them.
+    cam_export::GcodeOptions GcodeOfDesign() const;
+    // The message that says why the G-code was refused.
+    static std::string GcodeErrorText(cam_export::GcodeIssue issue,
+                                      const cam_export::GcodeOptions& options);
 
   private:
     // The prompt, when one is registered; accepted options go to the profile's [Export].
@@ -131,6 +146,10 @@ class CLobrixDoc : public platform::Document {
     bool SaveExport(const std::string& path);
     // The same for a STEP or STL of the plate (doc/platesave.cpp).
     bool SavePlate(const std::string& path);
+    // Writes `shape` through Serialize into `path`, then warns of an allowed undercut.
+    bool WriteShapeFile(const std::string& path, const cam_export::CamShape& shape);
+    // The same for the G-code (doc/gcodesave.cpp).
+    bool SaveGcode(const std::string& path);
     // After an export that an allowed undercut let through: what was written instead.
     static void ShowUndercutWarning(const std::vector<AngleRange>& undercut);
     // The model's Clear, with the tables' memory given back.

@@ -467,14 +467,8 @@ double ArcSegment::DistanceTo(double px, double py) const {
 ArcPath OffsetOutside(const ArcPath& p, double r) {
     const std::size_t n = p.Vertices.size();
     if (n < 2 || !(r > 0)) return {};
-    double area = 0; // twice the signed area of the vertices' polygon
-    for (std::size_t i = 0; i < n; ++i) {
-        const ArcVertex& u = p.Vertices[i];
-        const ArcVertex& v = p.Vertices[(i + 1) % n];
-        area += u.x * v.y - v.x * u.y;
-    }
     // Outside is right of a counter-clockwise run, left of a clockwise one.
-    const double side = area > 0 ? 1.0 : -1.0;
+    const double side = SignedArea(p) > 0 ? 1.0 : -1.0;
     auto out = [&](P2 at, double tangent) {
         return at + r * P2{side * std::sin(tangent), -side * std::cos(tangent)};
     };

@@ -52,6 +52,12 @@ ShapeError PrepareExport(const CLobrix& cam, Format format, const ExportOptions&
     return BuildCamShape(cam, options, shape);
 }
 
+ShapeError PrepareCut(const CLobrix& cam, const ExportOptions& options, CamShape& shape) {
+    ExportOptions withArcs = options;
+    if (withArcs.Entities == DxfEntities::Chords) withArcs.Entities = DxfEntities::Bulges;
+    return PrepareExport(cam, Format::Dxf, withArcs, shape);
+}
+
 ShapeError Export(const CLobrix& cam, Format format, const ExportOptions& options,
                   platform::Archive& ar) {
     // The CSV carries the contour at the listing's angles only: the cutter is checked like

@@ -24,6 +24,10 @@ std::optional<Format> FormatOfFileName(const std::string& fileName);
 ShapeError PrepareExport(const CLobrix& cam, Format format, const ExportOptions& options,
                          CamShape& shape);
 
+// The shape a G-code is cut along: PrepareExport's for the DXF, its curves arcs whatever
+// the drawings carry.
+ShapeError PrepareCut(const CLobrix& cam, const ExportOptions& options, CamShape& shape);
+
 // Writes a shape already built from `cam` with the options in `format` (the CSV takes the
 // cam's rows and not the shape); false, with the archive abandoned, when a write failed.
 bool WriteShape(const CLobrix& cam, Format format, const CamShape& shape, platform::Archive& ar);

@@ -7,6 +7,7 @@
 #include "base/cnumbers.h"
 #include "export/biarc.h"
 #include "platform/archive.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,17 +20,6 @@ namespace {
 constexpr double kFlatShare = 0.02;         // of the tolerance
 constexpr double kLeadRadiusMin = 1.0;      // mm
 constexpr double kLeadRadiusOfCutter = 1.0; // the lead arcs' radius, of the cutter's
-
-// Twice the signed area of the path's polygon: positive when it runs counter-clockwise.
-double TwiceArea(const ArcPath& p) {
-    double a = 0;
-    for (std::size_t i = 0; i < p.Vertices.size(); ++i) {
-        const ArcVertex& u = p.Vertices[i];
-        const ArcVertex& v = p.Vertices[(i + 1) % p.Vertices.size()];
-        a += u.x * v.y - v.x * u.y;
-    }
-    return a;
-}
 
 class Program {
   public:
@@ -71,6 +61,11 @@ class Program {
 
 } // namespace
 
+bool IsGcodeFileName(const std::string& fileName) {
+    const std::string ext = platform::LowerExtensionOf(fileName);
+    return ext == "nc" || ext == "ngc" || ext == "gcode";
+}
+
 std::size_t DepthPasses(const GcodeOptions& o) {
     if (!(o.Depth > 0) || !(o.Depth <= MaxCamSize) || !(o.StepDown >= 0) ||
         !std::isfinite(o.StepDown))
@@ -80,28 +75,42 @@ std::size_t DepthPasses(const GcodeOptions& o) {
     return passes > static_cast<double>(MaxDepthPasses) ? 0 : static_cast<std::size_t>(passes);
 }
 
+GcodeIssue CheckGcode(const CamShape& shape, const GcodeOptions& o) {
+    if (shape.CutterArcs.Vertices.size() < 2 || !(o.CutterRadius > 0)) return GcodeIssue::NoCutter;
+    if (!(o.Feed > 0) || !std::isfinite(o.Feed)) return GcodeIssue::BadFeed;
+    if (!(o.Spindle >= 0) || !std::isfinite(o.Spindle)) return GcodeIssue::BadSpindle;
+    if (!(o.SafeHeight > 0) || !(o.SafeHeight <= MaxCamSize)) return GcodeIssue::BadSafeHeight;
+    if (o.Machine == GcodeMachine::Mill && DepthPasses(o) == 0) return GcodeIssue::BadDepth;
+    return GcodeIssue::None;
+}
+
 std::string GcodeProblem(const CamShape& shape, const GcodeOptions& o) {
-    if (shape.CutterArcs.Vertices.size() < 2 || !(o.CutterRadius > 0))
+    switch (CheckGcode(shape, o)) {
+    case GcodeIssue::None:
+        break;
+    case GcodeIssue::NoCutter:
         return "G-code needs a cutter radius above 0 mm (--cutter-radius)";
-    if (!(o.Feed > 0) || !std::isfinite(o.Feed)) return "the feed must be above 0 mm/min";
-    if (!(o.Spindle >= 0) || !std::isfinite(o.Spindle))
+    case GcodeIssue::BadFeed:
+        return "the feed must be above 0 mm/min";
+    case GcodeIssue::BadSpindle:
         return "the spindle speed must be a number of at least 0 rpm";
-    if (!(o.SafeHeight > 0) || !(o.SafeHeight <= MaxCamSize))
+    case GcodeIssue::BadSafeHeight:
         return "the safe height must lie above 0 mm and at most " + cnum::General(MaxCamSize) +
                " mm";
-    if (o.Machine == GcodeMachine::Mill && DepthPasses(o) == 0)
+    case GcodeIssue::BadDepth:
         return "the depth must lie above 0 mm and at most " + cnum::General(MaxCamSize) +
                " mm, and the step-down must be at least 0 mm and give at most " +
                std::to_string(MaxDepthPasses) + " passes";
+    }
     return {};
 }
 
 bool WriteGcode(const CamShape& shape, const GcodeOptions& o, platform::Archive& ar) {
-    if (!GcodeProblem(shape, o).empty()) {
+    if (CheckGcode(shape, o) != GcodeIssue::None) {
         ar.Abandon();
         return false;
     }
-    const bool ccw = TwiceArea(shape.CutterArcs) > 0;
+    const bool ccw = SignedArea(shape.CutterArcs) > 0;
     // Clockwise round the outside is climb milling with a clockwise (M3) spindle.
     const ArcPath path = ccw == o.Climb ? Reversed(shape.CutterArcs) : shape.CutterArcs;
     const bool runsCcw = !o.Climb;

@@ -30,12 +30,25 @@ struct GcodeOptions {
     std::string Design; // named in the comments
 };
 
+// The ranges the command line, the dialog and the profile take: feed in mm/min, spindle in
+// rpm, depth and safe height from MinGcodeLength mm up to MaxCamSize.
+inline constexpr double MinGcodeFeed = 1e-6, MaxGcodeFeed = 1e6;
+inline constexpr double MaxGcodeSpindle = 1e6;
+inline constexpr double MinGcodeLength = 1e-6;
+
 // The most depth passes a program may have: more is a slip in the step-down.
 inline constexpr std::size_t MaxDepthPasses = 1000;
 
 // The passes `options` asks for, 0 when its depth or step-down is not a cut (not a positive
 // number, or more than MaxDepthPasses passes).
 std::size_t DepthPasses(const GcodeOptions& options);
+
+// What keeps `options` from being cut round `shape`, first found first.
+enum class GcodeIssue { None, NoCutter, BadFeed, BadSpindle, BadSafeHeight, BadDepth };
+GcodeIssue CheckGcode(const CamShape& shape, const GcodeOptions& options);
+
+// ".nc", ".ngc" or ".gcode" in any case.
+bool IsGcodeFileName(const std::string& fileName);
 
 // English text of what is wrong with `options` for `shape`; empty when it can be written.
 std::string GcodeProblem(const CamShape& shape, const GcodeOptions& options);

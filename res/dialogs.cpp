@@ -261,7 +261,7 @@ DialogTemplate Sound() {
 DialogTemplate Export() {
     return {
         QT_TRANSLATE_NOOP("Dialog", "エクスポートの設定"),
-        159,
+        319,
         224,
         kPGothic,
         9,
@@ -292,8 +292,31 @@ DialogTemplate Export() {
             Label(QT_TRANSLATE_NOOP("Dialog", "ハブの直径, 長さ"), 10, 184, 82, 10),
             Edit(IDC_EXPORT_PLATE_HUB_DIAMETER, 95, 182, 24, 12),
             Edit(IDC_EXPORT_PLATE_HUB_LENGTH, 121, 182, 24, 12),
-            Button(IDOK, "OK", 20, 205, 50, 14, st::Default),
-            Button(IDCANCEL, kCancel, 90, 205, 50, 14),
+            // The profile cut of the G-code; its cutter radius is the one above.
+            Group(QT_TRANSLATE_NOOP("Dialog", "G コード (NC)"), 159, 5, 155, 194),
+            Label(QT_TRANSLATE_NOOP("Dialog", "送り速度 [mm/min]"), 164, 20, 92, 10),
+            Edit(IDC_EXPORT_GCODE_FEED, 258, 18, 50, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "切込み深さ [mm]"), 164, 36, 92, 10),
+            Edit(IDC_EXPORT_GCODE_DEPTH, 258, 34, 50, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "1 回の切込み [mm]"), 164, 52, 92, 10),
+            Edit(IDC_EXPORT_GCODE_STEP_DOWN, 258, 50, 50, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "(0: 一度に)"), 164, 63, 92, 8),
+            Label(QT_TRANSLATE_NOOP("Dialog", "主軸回転数 [rpm]"), 164, 78, 92, 10),
+            Edit(IDC_EXPORT_GCODE_SPINDLE, 258, 76, 50, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "安全高さ [mm]"), 164, 94, 92, 10),
+            Edit(IDC_EXPORT_GCODE_SAFE_HEIGHT, 258, 92, 50, 12),
+            Label(QT_TRANSLATE_NOOP("Dialog", "削り方:"), 164, 112, 140, 10),
+            Radio(IDC_EXPORT_GCODE_CLIMB, QT_TRANSLATE_NOOP("Dialog", "ダウンカット (時計回り)"),
+                  169, 124, 140, 10, st::Group),
+            Radio(IDC_EXPORT_GCODE_CONVENTIONAL,
+                  QT_TRANSLATE_NOOP("Dialog", "アップカット (反時計回り)"), 169, 136, 140, 10),
+            Label(QT_TRANSLATE_NOOP("Dialog", "加工機:"), 164, 154, 140, 10),
+            Radio(IDC_EXPORT_GCODE_MILL, QT_TRANSLATE_NOOP("Dialog", "3 軸フライス盤"), 169, 166,
+                  140, 10, st::Group),
+            Radio(IDC_EXPORT_GCODE_WIRE, QT_TRANSLATE_NOOP("Dialog", "ワイヤ放電加工機"), 169, 178,
+                  140, 10),
+            Button(IDOK, "OK", 95, 205, 50, 14, st::Default),
+            Button(IDCANCEL, kCancel, 175, 205, 50, 14),
         }};
 }
 

@@ -24,6 +24,15 @@ void CExportDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Real(IDC_EXPORT_PLATE_KEYWAY_DEPTH, Plate.KeywayDepth, 0.0, MaxPlateSize);
     dx.Real(IDC_EXPORT_PLATE_HUB_DIAMETER, Plate.HubDiameter, 0.0, MaxPlateSize);
     dx.Real(IDC_EXPORT_PLATE_HUB_LENGTH, Plate.HubLength, 0.0, MaxPlateSize);
+    using cam_export::MaxCamSize;
+    using cam_export::MinGcodeLength;
+    dx.Real(IDC_EXPORT_GCODE_FEED, Feed, cam_export::MinGcodeFeed, cam_export::MaxGcodeFeed);
+    dx.Real(IDC_EXPORT_GCODE_DEPTH, Depth, MinGcodeLength, MaxCamSize);
+    dx.Real(IDC_EXPORT_GCODE_STEP_DOWN, StepDown, 0.0, MaxCamSize);
+    dx.Real(IDC_EXPORT_GCODE_SPINDLE, Spindle, 0.0, cam_export::MaxGcodeSpindle);
+    dx.Real(IDC_EXPORT_GCODE_SAFE_HEIGHT, SafeHeight, MinGcodeLength, MaxCamSize);
+    dx.Radio(IDC_EXPORT_GCODE_CLIMB, Conventional);
+    dx.Radio(IDC_EXPORT_GCODE_MILL, Wire);
     if (!dx.IsSaving() || dx.Failed()) return;
     using platform::Tr;
     if (!(Plate.Thickness > 0)) {
@@ -42,8 +51,16 @@ void CExportDlg::DoDataExchange(platform::DataExchange& dx) {
                 Tr("Message", "ハブには直径と長さの両方を入れてください (なしは 0 と 0)。"));
 }
 
-bool RunExportDialog(QWidget* owner, cam_export::ExportOptions& options, CamPlate& plate) {
+bool RunExportDialog(QWidget* owner, cam_export::ExportOptions& options, CamPlate& plate,
+                     cam_export::GcodeOptions& gcode) {
     CExportDlg dlg(owner);
+    dlg.Feed = gcode.Feed;
+    dlg.Depth = gcode.Depth;
+    dlg.StepDown = gcode.StepDown;
+    dlg.Spindle = gcode.Spindle;
+    dlg.SafeHeight = gcode.SafeHeight;
+    dlg.Conventional = gcode.Climb ? 0 : 1;
+    dlg.Wire = gcode.Machine == cam_export::GcodeMachine::Wire ? 1 : 0;
     dlg.Tolerance = options.Tolerance;
     dlg.CutterRadius = options.CutterRadius;
     dlg.AllowUndercut = options.AllowUndercut ? 1 : 0;
@@ -62,5 +79,12 @@ bool RunExportDialog(QWidget* owner, cam_export::ExportOptions& options, CamPlat
     if (dlg.DxfEntities >= 0 && dlg.DxfEntities < static_cast<int>(std::size(kEntities)))
         options.Entities = kEntities[dlg.DxfEntities];
     plate = dlg.Plate;
+    gcode.Feed = dlg.Feed;
+    gcode.Depth = dlg.Depth;
+    gcode.StepDown = dlg.StepDown;
+    gcode.Spindle = dlg.Spindle;
+    gcode.SafeHeight = dlg.SafeHeight;
+    gcode.Climb = dlg.Conventional != 1;
+    gcode.Machine = dlg.Wire == 1 ? cam_export::GcodeMachine::Wire : cam_export::GcodeMachine::Mill;
     return true;
 }

@@ -363,7 +363,7 @@ void CLobrixView::OnInitialUpdate() {
     if (CLobrixDoc* doc = GetDocument()) {
         doc->SetExportPrompt([this, doc](cam_export::ExportOptions& options) {
             CamPlate plate = doc->PlateOfDesign();
-            if (!RunExportDialog(DialogOwner(), options, plate)) return false;
+            if (!RunExportDialog(DialogOwner(), options, plate, doc->Gcode)) return false;
             doc->SetPlate(plate);
             return true;
         });

@@ -669,6 +669,62 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <source>PDF ﾌｧｲﾙ (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
+    <message>
+        <source>G コード (*.nc *.ngc *.gcode)</source>
+        <translation>G-code (*.nc *.ngc *.gcode)</translation>
+    </message>
+    <message>
+        <source>G コード (NC)</source>
+        <translation>G-code (NC)</translation>
+    </message>
+    <message>
+        <source>送り速度 [mm/min]</source>
+        <translation>Feed [mm/min]</translation>
+    </message>
+    <message>
+        <source>切込み深さ [mm]</source>
+        <translation>Depth of cut [mm]</translation>
+    </message>
+    <message>
+        <source>1 回の切込み [mm]</source>
+        <translation>Step-down [mm]</translation>
+    </message>
+    <message>
+        <source>(0: 一度に)</source>
+        <translation>(0: one pass)</translation>
+    </message>
+    <message>
+        <source>主軸回転数 [rpm]</source>
+        <translation>Spindle speed [rpm]</translation>
+    </message>
+    <message>
+        <source>安全高さ [mm]</source>
+        <translation>Safe height [mm]</translation>
+    </message>
+    <message>
+        <source>削り方:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>ダウンカット (時計回り)</source>
+        <translation>Climb (clockwise)</translation>
+    </message>
+    <message>
+        <source>アップカット (反時計回り)</source>
+        <translation>Conventional (counter-clockwise)</translation>
+    </message>
+    <message>
+        <source>加工機:</source>
+        <translation>Machine:</translation>
+    </message>
+    <message>
+        <source>3 軸フライス盤</source>
+        <translation>3-axis mill</translation>
+    </message>
+    <message>
+        <source>ワイヤ放電加工機</source>
+        <translation>Wire EDM</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -1386,6 +1442,26 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
     <message>
         <source>設計書を書き込めません。元のファイルは変更されていません。</source>
         <translation>The design report could not be written. The old file is unchanged.</translation>
+    </message>
+    <message>
+        <source>G コードを書き出せません: カッター半径 %1 mm では工具経路がありません。0 mm より大きくしてください。</source>
+        <translation>Cannot write the G-code: a cutter radius of %1 mm gives no cutter path. Make it above 0 mm.</translation>
+    </message>
+    <message>
+        <source>G コードを書き出せません: 送り速度 %1 mm/min は 0 mm/min より大きくしてください。</source>
+        <translation>Cannot write the G-code: the feed of %1 mm/min must be above 0 mm/min.</translation>
+    </message>
+    <message>
+        <source>G コードを書き出せません: 主軸回転数 %1 rpm は 0 rpm 以上にしてください。</source>
+        <translation>Cannot write the G-code: the spindle speed of %1 rpm must be at least 0 rpm.</translation>
+    </message>
+    <message>
+        <source>G コードを書き出せません: 安全高さ %1 mm は 0 mm より大きく %2 mm までにしてください。</source>
+        <translation>Cannot write the G-code: the safe height of %1 mm must be above 0 mm and at most %2 mm.</translation>
+    </message>
+    <message>
+        <source>G コードを書き出せません: 切込み深さ %1 mm を 1 回 %2 mm ずつでは %3 回を超えます (深さは %4 mm まで)。</source>
+        <translation>Cannot write the G-code: a depth of %1 mm in step-downs of %2 mm takes more than %3 passes (the depth at most %4 mm).</translation>
     </message>
 </context>
 <context>

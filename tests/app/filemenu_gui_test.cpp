@@ -459,7 +459,8 @@ TEST_F(FileMenu, SaveAsOffersTheToneAsWav) {
         static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, as OK does
     });
     app.frame->RouteCommand(ID_FILE_SAVE_AS);
-    EXPECT_EQ(filters, (QStringList{"ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)", "WAV 音声 (*.wav)", "すべてのﾌｧｲﾙ (*)"}));
+    EXPECT_EQ(filters, (QStringList{"ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)", "WAV 音声 (*.wav)",
+                                    "G コード (*.nc *.ngc *.gcode)", "すべてのﾌｧｲﾙ (*)"}));
     const std::string tone = testsupport::ReadFile(typed + ".wav");
     ASSERT_GE(tone.size(), 44u);
     EXPECT_EQ(tone.substr(0, 4), "RIFF");

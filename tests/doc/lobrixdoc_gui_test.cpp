@@ -708,9 +708,10 @@ TEST_F(LobrixDocTest, ExportCommandOffersTheFourTypes) {
     chosen = dir / "plate";
     Doc().OnFileExport();
     EXPECT_EQ(prompts, 1);
-    EXPECT_EQ(seen.filters, (std::vector<std::string>{"DXF ﾌｧｲﾙ (*.dxf)", "SVG ﾌｧｲﾙ (*.svg)",
-                                                      "CSV ﾌｧｲﾙ (*.csv)", "STEP 立体 (*.stp)",
-                                                      "STL メッシュ (*.stl)", "WAV 音声 (*.wav)"}));
+    EXPECT_EQ(seen.filters,
+              (std::vector<std::string>{"DXF ﾌｧｲﾙ (*.dxf)", "SVG ﾌｧｲﾙ (*.svg)", "CSV ﾌｧｲﾙ (*.csv)",
+                                        "STEP 立体 (*.stp)", "STL メッシュ (*.stl)",
+                                        "G コード (*.nc *.ngc *.gcode)", "WAV 音声 (*.wav)"}));
     EXPECT_EQ(seen.proposedName, "cam");
     EXPECT_EQ(ReadFile(dir / "plate.dxf").rfind("999\ndxflib", 0), 0u);
     chosen = dir / "plate.svg";

@@ -5,6 +5,10 @@ ring added) within 1e-6 relative, and whose box is the contour's; the STL a clos
 every edge shared by two facets, its volume the STEP's within the mesh tolerance. The contour's
 area comes from the DXF lobrix-cli writes at the same tolerance, read by ezdxf, its segments'
 bulges included; the exact curve's from a DXF at 1e-6 mm, whose vertices lie on it.
+Against the exact contour the plate at the default 0.001 mm is held to what its arcs can give,
+its area within the perimeter times the tolerance (about 2e-5 relative for the examples; they
+come to 1e-7 to 1.3e-6), and a plate exported at 1e-5 mm, whose bound is about 2e-7, to 1e-6
+relative.
 
 usage: freecadcmd check_solid_freecad.py LOBRIX_CLI EXAMPLES_DIR"""
 import math
@@ -21,6 +25,7 @@ import Part
 from shapely.geometry import Polygon
 
 TOL = 0.001  # mm, the export's default
+FINE = 1e-5  # mm, a tolerance whose plate holds 1e-6 of the exact volume
 # (example, thickness, bore, keyway W,D, hub D,L)
 CASES = [
     ("cycloid-roller", 10.0, 20.0, (6.0, 2.8), (40.0, 15.0)),
@@ -111,6 +116,17 @@ def run(cli, examples, work):
         # The outline lies within the tolerance of the exact curve.
         if abs(area - exact) > length * TOL:
             fail(name, f"contour area {area} mm2 against the exact {exact}")
+        # Against the exact contour: the arcs' bound at the default, 1e-6 at the fine tolerance.
+        exact_want = (exact - hole) * t + hub_ring
+        if abs(shape.Volume - exact_want) > length * TOL * t:
+            fail(name, f"volume {shape.Volume} mm3, the exact contour gives {exact_want}")
+        fine_stp = os.path.join(work, name + "-fine.stp")
+        subprocess.run(args[:3] + ["--stp", fine_stp, "--tolerance", str(FINE)] + args[9:],
+                       check=True)
+        fine_volume = Part.read(fine_stp).Volume
+        if abs(fine_volume - exact_want) > 1e-6 * exact_want:
+            fail(name, f"volume at {FINE} mm {fine_volume} mm3, the exact contour gives "
+                       f"{exact_want}")
         bb = shape.BoundBox
         xs, ys = [p[0] for p in pts], [p[1] for p in pts]
         for got, exp, what in [(bb.XMin, min(xs), "x min"), (bb.XMax, max(xs), "x max"),
@@ -124,7 +140,9 @@ def run(cli, examples, work):
             (2 * math.pi * hub[0] / 2 * hub[1] if hub else 0.0)
         if abs(mesh_volume - shape.Volume) > TOL * (curves + length * t):
             fail(name, f"STL volume {mesh_volume} mm3 against the STEP's {shape.Volume}")
-        print(f"{name}: STEP {shape.Volume:.4f} mm3 (outline {want:.4f}), STL {mesh_volume:.4f}")
+        print(f"{name}: STEP {shape.Volume:.4f} mm3 (outline {want:.4f}, exact {exact_want:.4f}, "
+              f"{(shape.Volume - exact_want) / exact_want:.2e}; at {FINE} mm "
+              f"{(fine_volume - exact_want) / exact_want:.2e}), STL {mesh_volume:.4f}")
 
 
 def main():
