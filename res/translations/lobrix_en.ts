@@ -1689,6 +1689,14 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <translation>θ [°]</translation>
     </message>
     <message>
+        <source>接触応力</source>
+        <translation>Contact stress</translation>
+    </message>
+    <message>
+        <source>許容応力 %1</source>
+        <translation>Allowable %1</translation>
+    </message>
+    <message>
         <source>無限大</source>
         <translation>Infinite</translation>
     </message>
