@@ -30,7 +30,7 @@ inline constexpr const char* Jerk = LOBRIX_TRANSLATE_NOOP("Plots", "躍度");
 inline constexpr const char* Contour = LOBRIX_TRANSLATE_NOOP("Plots", "輪郭");
 inline constexpr const char* Velocity = LOBRIX_TRANSLATE_NOOP("Plots", "速度");
 inline constexpr const char* ContactStress = LOBRIX_TRANSLATE_NOOP("Plots", "接触応力");
-inline constexpr const char* AllowableLine = LOBRIX_TRANSLATE_NOOP("Plots", "許容応力 %1");
+inline constexpr const char* AllowableLine = LOBRIX_TRANSLATE_NOOP("Plots", "許容 %1");
 } // namespace plot_text
 
 // What a lane's values are computed from besides the motion.

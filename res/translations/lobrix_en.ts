@@ -1693,8 +1693,8 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <translation>Contact stress</translation>
     </message>
     <message>
-        <source>許容応力 %1</source>
-        <translation>Allowable %1</translation>
+        <source>許容 %1</source>
+        <translation>limit %1</translation>
     </message>
     <message>
         <source>無限大</source>

@@ -90,7 +90,7 @@ print("許容 %.4g MPa" % s["allowable_mpa"])
 print("安全率 %.2f" % s["safety_factor"])
 print("面幅 %g mm" % s["materials"]["face_width_mm"])
 print("許容応力を超える範囲なし")
-print("許容応力 %.2f" % s["allowable_mpa"])
+print("許容 %.2f MPa" % s["allowable_mpa"])
 PY
 )
 "$cli" report "$stressed" -o "$work/stress-en.pdf" --lang en || fail "report with stress --lang en"

@@ -186,7 +186,7 @@ TEST_F(PlotsWindow, TheContactStressLaneReadsTheStressOfTheCheckWithItsAllowable
     for (QLegendMarker* m : view->chart()->legend()->markers())
         if (m->isVisible()) names << m->label();
     // The allowable, the weaker material's, as a limit line named with its value and unit.
-    const std::string allowable = platform::Tr("Plots", "許容応力 %1");
+    const std::string allowable = platform::Tr("Plots", "許容 %1");
     const std::string prefix = allowable.substr(0, allowable.find("%1"));
     bool found = false;
     for (const QString& n : names) {
