@@ -15,6 +15,7 @@
 #include "res/resource.h"
 #include "view/checkwnd.h"
 #include "view/lobrixview.h"
+#include "view/sizingrun.h"
 
 #include <QToolBar>
 #include <QWidget>
@@ -24,7 +25,13 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace {
+std::optional<SizingChoice> SizingFromModule(const CLobrix& cam, double pressureLimit,
+                                             QWidget* owner);
+} // namespace
+
 CMainFrame::CMainFrame() {
+    SetSizingDialog(SizingFromModule);
     AddCommand(
         ID_CHECK_WINDOW, [this] { OnCheckWindow(); },
         [this](platform::CmdUI& ui) {
@@ -233,6 +240,14 @@ const PlotsEntry* PlotsOrMessage(QWidget* owner) {
             platform::Tr("Message", "グラフと設計書のモジュールを読み込めません。") + "\n" + why,
             owner);
     return plots;
+}
+
+// The sizing dialog is in the plots module for its chart.
+std::optional<SizingChoice> SizingFromModule(const CLobrix& cam, double pressureLimit,
+                                             QWidget* owner) {
+    const PlotsEntry* plots = PlotsOrMessage(owner);
+    if (plots == nullptr) return std::nullopt;
+    return plots->runSizing(cam, pressureLimit, owner);
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 
 #include "base/cnumbers.h"
 #include "doc/lobrixdoc.h"
-#include "figure/liftunits.h"
 #include "model/analysis.h"
 #include "model/check.h"
 #include "model/dynamics.h"
+#include "model/liftunits.h"
 #include "model/lobrix.h"
 #include "platform/qtapp.h"
 #include "platform/qtdocument.h"

@@ -1,6 +1,8 @@
 // The lanes' table and their sampling over the turn's pieces.
 #include "model/plotlanes.h"
 #include "model/dynamics.h"
+#include "model/liftunits.h"
+#include "model/stress.h"
 #include "model/turn_pieces.h"
 
 #include <algorithm>
@@ -18,8 +20,8 @@ double PerDegree(double perRadian, int power) {
     return perRadian * std::pow(DegToRad, power);
 }
 
-std::string Derived(const CLobrix& cam, const char* per) {
-    return LiftUnit(cam) + per;
+ShownLiftUnits Units(const CLobrix& cam) {
+    return ShownUnitsOf(cam.Follower);
 }
 
 double Omega(const CLobrix& cam) {
@@ -49,10 +51,17 @@ std::optional<Range> RadiusClip(const PlotContext& ctx) {
     return Range{-reach, 2.0 * reach};
 }
 
+// The stress needs dynamics and the stress inputs, and a roller or a flat face.
+std::optional<StressSetup> StressSetupOf(const CLobrix& cam) {
+    if (!cam.Dynamics || !cam.Stress.Inputs || cam.Stress.Damaged || cam.DynamicsDamaged)
+        return std::nullopt;
+    return StressSetupFor(cam, *cam.Dynamics, *cam.Stress.Inputs);
+}
+
 } // namespace
 
-std::string LiftUnit(const CLobrix&) {
-    return "mm";
+std::string LiftUnit(const CLobrix& cam) {
+    return Units(cam).lift;
 }
 
 const std::vector<PlotLaneDef>& PlotLanes() {
@@ -66,7 +75,7 @@ const std::vector<PlotLaneDef>& PlotLanes() {
          NoClip},
         {"Velocity",
          plot_text::Velocity,
-         [](const CLobrix& cam) { return Derived(cam, "/°"); },
+         [](const CLobrix& cam) { return std::string(Units(cam).velocity); },
          {{plot_text::Velocity,
            [](const PlotContext&, const MotionJerk& m) { return PerDegree(m.v, 1); }}},
          NoLines,
@@ -74,7 +83,7 @@ const std::vector<PlotLaneDef>& PlotLanes() {
          NoClip},
         {"Acceleration",
          plot_text::Acceleration,
-         [](const CLobrix& cam) { return Derived(cam, "/°²"); },
+         [](const CLobrix& cam) { return std::string(Units(cam).acceleration); },
          {{plot_text::Acceleration,
            [](const PlotContext&, const MotionJerk& m) { return PerDegree(m.a, 2); }}},
          NoLines,
@@ -82,7 +91,7 @@ const std::vector<PlotLaneDef>& PlotLanes() {
          NoClip},
         {"Jerk",
          plot_text::Jerk,
-         [](const CLobrix& cam) { return Derived(cam, "/°³"); },
+         [](const CLobrix& cam) { return std::string(Units(cam).jerk); },
          {{plot_text::Jerk,
            [](const PlotContext&, const MotionJerk& m) { return JerkPerDeg3(m); }}},
          NoLines,
@@ -131,6 +140,22 @@ const std::vector<PlotLaneDef>& PlotLanes() {
              return std::vector<PlotLine>{{plot_text::ZeroLine, 0.0}};
          },
          HasDynamics,
+         NoClip},
+        {"ContactStress",
+         plot_text::ContactStress,
+         [](const CLobrix&) { return std::string("MPa"); },
+         {{plot_text::ContactStress,
+           [](const PlotContext& ctx, const MotionJerk& m) {
+               const std::optional<StressSetup> k = StressSetupOf(*ctx.cam);
+               if (!k) return kNaN;
+               return StressAtMotion(*ctx.cam, *ctx.cam->Dynamics, *k, 0.0, MotionOf(m)).sigma;
+           }}},
+         [](const PlotContext& ctx) {
+             const std::optional<StressSetup> k = StressSetupOf(*ctx.cam);
+             if (!k) return std::vector<PlotLine>{};
+             return std::vector<PlotLine>{{plot_text::AllowableLine, k->allowable, true}};
+         },
+         [](const CLobrix& cam) { return StressSetupOf(cam).has_value(); },
          NoClip},
     };
     return lanes;

@@ -29,6 +29,8 @@ inline constexpr const char* Radius = LOBRIX_TRANSLATE_NOOP("Plots", "曲率半�
 inline constexpr const char* Jerk = LOBRIX_TRANSLATE_NOOP("Plots", "躍度");
 inline constexpr const char* Contour = LOBRIX_TRANSLATE_NOOP("Plots", "輪郭");
 inline constexpr const char* Velocity = LOBRIX_TRANSLATE_NOOP("Plots", "速度");
+inline constexpr const char* ContactStress = LOBRIX_TRANSLATE_NOOP("Plots", "接触応力");
+inline constexpr const char* AllowableLine = LOBRIX_TRANSLATE_NOOP("Plots", "許容 %1");
 } // namespace plot_text
 
 // What a lane's values are computed from besides the motion.
@@ -60,7 +62,7 @@ struct PlotLaneDef {
     std::optional<Range> (*clip)(const PlotContext& ctx);
 };
 
-// The lift's unit, from which every derivative's unit is made ("mm", "mm/°", ...).
+// The lift's unit: mm, or an arm's swing in degrees.
 std::string LiftUnit(const CLobrix& cam);
 // Pitch and contour radii below this many roller radii are marked by a line.
 inline constexpr double kRadiusRollerFactor = 2.0;

@@ -3,6 +3,7 @@
 // pressure angle grows again on a large circle), a golden-section search on how far the
 // samples miss the limits. The check settles the candidate (model/sizing.cpp).
 #include "model/sizing_arm.h"
+#include "model/analysis.h"
 #include "model/follower.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace sizing_detail {
 namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
-constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double ArmSettle = 1e-4; // mm, the arm's bisection; the check settles the rest
 constexpr int ArmScan = 24;        // scan steps over the Rg an arm can reach
 constexpr double HintStep = 0.25;  // mm, the first step from the last answer
@@ -211,7 +211,7 @@ std::optional<double> ArmTrial::Search(double pivot, const SizingRange& range) {
 }
 
 SizingChartPoint ArmTrial::ChartPoint(double rg, double pivot, double value) {
-    SizingChartPoint pt{rg, value, Nan, Nan, Nan};
+    SizingChartPoint pt{rg, value, kNaN, kNaN, kNaN};
     if (!SetArm(rg, pivot)) return pt;
     double rise = -Inf, ret = -Inf, radius = Inf;
     for (const Sample& s : samples_) {

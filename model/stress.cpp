@@ -163,24 +163,37 @@ ContactLoad ContactLoadAt(const CLobrix& cam, const FollowerDynamics& d, const M
     return {force, ContourRadiusFor(cam, m)};
 }
 
-std::vector<StressPoint> StressCurve(const CLobrix& cam, const FollowerDynamics& d,
-                                     const StressInputs& s) {
-    std::vector<StressPoint> curve;
+std::optional<StressSetup> StressSetupFor(const CLobrix& cam, const FollowerDynamics& d,
+                                          const StressInputs& s) {
     const bool roller = IsRoller(cam.Follower);
-    if (roller && !(cam.Rr > 0)) return curve;
+    if (roller && !(cam.Rr > 0)) return std::nullopt;
     const std::optional<Material> camMaterial = ParseMaterial(s.CamMaterial);
     const std::optional<Material> rollerMaterial = ParseMaterial(s.RollerMaterial);
     if (!ValidDynamics(d, cam.Follower) || !ValidStressInputs(s) || !camMaterial || !rollerMaterial)
-        return curve;
-    const double compliance = ContactCompliance(*camMaterial, *rollerMaterial);
-    const double rollerCurvature = roller ? 1 / cam.Rr : 0.0;
-    const double crownCurvature = roller && s.CrownRadius > 0 ? 1 / s.CrownRadius : 0.0;
-    const double omega = AngularSpeed(cam.Speed);
+        return std::nullopt;
+    return StressSetup{roller ? 1 / cam.Rr : 0.0,
+                       roller && s.CrownRadius > 0 ? 1 / s.CrownRadius : 0.0,
+                       s.FaceWidth,
+                       ContactCompliance(*camMaterial, *rollerMaterial),
+                       AngularSpeed(cam.Speed),
+                       std::min(camMaterial->allowableMPa, rollerMaterial->allowableMPa)};
+}
+
+StressPoint StressAtMotion(const CLobrix& cam, const FollowerDynamics& d, const StressSetup& k,
+                           double theta, const Motion& m) {
+    return StressAt(theta, ContactLoadAt(cam, d, m, k.omega), k.rollerCurvature, k.crownCurvature,
+                    k.faceWidth, k.compliance);
+}
+
+std::vector<StressPoint> StressCurve(const CLobrix& cam, const FollowerDynamics& d,
+                                     const StressInputs& s) {
+    std::vector<StressPoint> curve;
+    const std::optional<StressSetup> k = StressSetupFor(cam, d, s);
+    if (!k) return curve;
     // The grid's size: 0.01 degrees over the turn, the ends of each interval and its corner.
     curve.reserve(36001 + 3 * cam.LiftTable.size());
     CheckGridSamples(cam, [&](const MotionSample& g) {
-        curve.push_back(StressAt(g.theta, ContactLoadAt(cam, d, g.m, omega), rollerCurvature,
-                                 crownCurvature, s.FaceWidth, compliance));
+        curve.push_back(StressAtMotion(cam, d, *k, g.theta, g.m));
     });
     return curve;
 }

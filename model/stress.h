@@ -62,6 +62,23 @@ struct StressPoint {
     double axialSemi; // mm, the crowned roller's other semi-axis; 0 for line contact
 };
 
+// What the stress takes from the design besides the motion, read once for a turn.
+struct StressSetup {
+    double rollerCurvature; // 1/mm; 0 for a flat face
+    double crownCurvature;  // 1/mm; 0 for line contact
+    double faceWidth;       // mm
+    double compliance;      // 1/MPa
+    double omega;           // rad/s
+    double allowable;       // MPa, the weaker material's
+};
+// Empty for a knife edge, with dynamics or inputs that are not valid.
+std::optional<StressSetup> StressSetupFor(const CLobrix& cam, const FollowerDynamics& d,
+                                          const StressInputs& s);
+// The stress at one motion state (theta in degrees): every sample of StressCurve and of the
+// plots' lane.
+StressPoint StressAtMotion(const CLobrix& cam, const FollowerDynamics& d, const StressSetup& k,
+                           double theta, const Motion& m);
+
 // The stress over the check's grid for a roller or a flat face (empty for a knife edge, with
 // dynamics or inputs that are not valid, or without a table).
 std::vector<StressPoint> StressCurve(const CLobrix& cam, const FollowerDynamics& d,

@@ -5,6 +5,7 @@
 #include "base/cnumbers.h"
 #include "base/units.h"
 #include "model/analysis.h"
+#include "model/liftunits.h"
 #include "model/plotlanes.h"
 #include "platform/archive.h"
 #include "platform/qtfonts.h"
@@ -13,6 +14,7 @@
 #include "view/checkwnd.h"
 #include "view/liftcurvedlg.h"
 #include "view/plotcharts.h"
+#include "view/stresslines.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -213,8 +215,32 @@ std::string RotationText(const CLobrix& cam) {
 }
 
 std::string FollowerText(const CLobrix& cam) {
+    if (cam.Follower == FollowerKind::OscillatingFlat) return Tr("Report", "揺動平面従動節");
+    if (cam.Follower == FollowerKind::OscillatingRoller)
+        return cam.Rr > 0 ? Tr("Report", "揺動ローラ従動節")
+                          : Tr("Report", "揺動ナイフエッジ従動節");
     if (cam.Follower == FollowerKind::FlatFaced) return Tr("Report", "平面従動節");
     return cam.Rr > 0 ? Tr("Report", "ローラ従動節") : Tr("Report", "ナイフエッジ従動節");
+}
+
+// The arm's parameters: lengths in mm, the swing's unit in degrees.
+void ArmRows(Pages& pg, const CLobrix& cam, const std::vector<double>& pc) {
+    if (IsRoller(cam.Follower)) pg.Row({Tr("Report", "ローラ半径 Rr"), Mm(cam.Rr)}, pc);
+    pg.Row({Tr("Report", "揺動中心距離 a"), Mm(cam.Arm.PivotDistance)}, pc);
+    if (IsRoller(cam.Follower))
+        pg.Row({Tr("Report", "腕の長さ L"), Mm(cam.Arm.ArmLength)}, pc);
+    else
+        pg.Row({Tr("Report", "面のオフセット e"), Mm(cam.Arm.FaceOffset)}, pc);
+    pg.Row({Tr("Report", "揺動中心の側"), cam.Arm.PivotSide > 0 ? "+1" : "−1"}, pc);
+    pg.Row({Tr("Report", "揺動角の単位"), "°"}, pc);
+}
+
+void ArmDynamicsRows(Pages& pg, const FollowerDynamics& d, const std::vector<double>& pc) {
+    pg.Row({Tr("Report", "慣性モーメント J"), cnum::General(d.Inertia, 6) + " kg·m²"}, pc);
+    pg.Row({Tr("Report", "ねじりばね定数 k"), cnum::General(d.Spring, 6) + " N·m/rad"}, pc);
+    pg.Row({Tr("Report", "初期トルク T0"), cnum::General(d.Preload, 6) + " N·m"}, pc);
+    pg.Row({Tr("Report", "減衰比 ζ"), cnum::General(d.Damping, 6)}, pc);
+    pg.Row({Tr("Report", "外部トルク"), cnum::General(d.Load, 6) + " N·m"}, pc);
 }
 
 void TitlePage(Pages& pg, const ReportSource& src) {
@@ -243,10 +269,13 @@ void TitlePage(Pages& pg, const ReportSource& src) {
         pg.Row({Tr("Report", "ローラ半径 Rr"), Mm(cam.Rr)}, pc);
         pg.Row({Tr("Report", "オフセット c"), Mm(cam.c)}, pc);
     }
+    if (IsOscillating(cam.Follower)) ArmRows(pg, cam, pc);
     pg.Row({Tr("Report", "回転方向"), RotationText(cam)}, pc);
     pg.Row({Tr("Report", "回転数"), cnum::General(RpmFromDegPerSec(cam.Speed), 6) + " rpm"}, pc);
     pg.Row({Tr("Report", "計算刻み"), cnum::General(cam.GridStep(), 6) + "°"}, pc);
-    if (cam.Dynamics) {
+    if (cam.Dynamics && IsOscillating(cam.Follower)) {
+        ArmDynamicsRows(pg, *cam.Dynamics, pc);
+    } else if (cam.Dynamics) {
         const FollowerDynamics& d = *cam.Dynamics;
         pg.Row({Tr("Report", "従節の質量 m"), cnum::General(d.Mass, 6) + " kg"}, pc);
         pg.Row({Tr("Report", "ばね定数 k"), cnum::General(d.Spring, 6) + " N/mm"}, pc);
@@ -273,15 +302,20 @@ std::string LawText(const CLobrix& cam, std::size_t i) {
     return CLiftCurveDlg::CurveName(row.Kind);
 }
 
+// The lift column's title: an arm's lift is its swing.
+std::string LiftHeader(const CLobrix& cam) {
+    return IsOscillating(cam.Follower) ? Tr("Report", "揺動角 [°]") : Tr("Report", "変位 [mm]");
+}
+
 bool TablePages(Pages& pg, const ReportSource& src, int pages) {
     const CLobrix& cam = *src.cam;
     const std::vector<double> cols = {20, 220, 620, 1020};
     for (int page = 0; page < pages; ++page) {
         if (!pg.Next()) return false;
         pg.Heading(Tr("Report", "変位表"));
-        pg.Row({Tr("Report", "番号"), Tr("Report", "角度 [°]"), Tr("Report", "変位 [mm]"),
-                Tr("Report", "曲線")},
-               cols, true);
+        pg.Row(
+            {Tr("Report", "番号"), Tr("Report", "角度 [°]"), LiftHeader(cam), Tr("Report", "曲線")},
+            cols, true);
         const std::size_t first = static_cast<std::size_t>(page) * kTableRowsPerPage;
         for (std::size_t i = first; i < cam.LiftTable.size() && i < first + kTableRowsPerPage;
              ++i) {
@@ -325,18 +359,36 @@ std::string Peak(double v) {
 // The check's pages, line by line: its summary, then the peaks of each interval.
 std::vector<std::function<void(Pages&)>> CheckLines(const ReportSource& src) {
     std::vector<std::function<void(Pages&)>> items;
-    for (const CheckLine& l : CheckSummary(*src.check, *src.cam))
+    auto line = [&items](const CheckLine& l) {
         items.push_back([l](Pages& pg) {
             pg.Text((l.problem ? "✗ " : "✓ ") + l.text,
                     l.problem ? QColor(0xc00000) : QColor(0x006000));
         });
+    };
+    // The stress has its own section below the summary.
+    CheckReport summary = *src.check;
+    summary.stress.reset();
+    for (const CheckLine& l : CheckSummary(summary, *src.cam))
+        line(l);
+    if (src.check->stress) {
+        items.push_back([](Pages& pg) { pg.y += kLine / 2; });
+        items.push_back([](Pages& pg) { pg.Row({Tr("Report", "接触応力")}, {20}, true); });
+        for (const CheckLine& l : StressSummary(*src.check->stress))
+            line(l);
+    }
     if (src.check->segments.empty()) return items;
     const std::vector<double> cols = {20, 300, 500, 820, 1120, 1460};
+    const ShownLiftUnits u = ShownUnitsOf(src.cam->Follower);
+    const std::string lift = LiftHeader(*src.cam);
     items.push_back([](Pages& pg) { pg.y += kLine / 2; });
-    items.push_back([cols](Pages& pg) {
-        pg.Row({Tr("Report", "区間 [°]"), Tr("Report", "曲線"), Tr("Report", "変位 [mm]"),
-                Tr("Report", "最大速度 [mm/°]"), Tr("Report", "最大加速度 [mm/°²]"),
-                Tr("Report", "最大躍度 [mm/°³]")},
+    items.push_back([cols, u, lift](Pages& pg) {
+        auto in = [](const char* name, const char* unit) {
+            return Format(Tr("Report", name), {unit});
+        };
+        pg.Row({Tr("Report", "区間 [°]"), Tr("Report", "曲線"), lift,
+                in(QT_TRANSLATE_NOOP("Report", "最大速度 [%1]"), u.velocity),
+                in(QT_TRANSLATE_NOOP("Report", "最大加速度 [%1]"), u.acceleration),
+                in(QT_TRANSLATE_NOOP("Report", "最大躍度 [%1]"), u.jerk)},
                cols, true);
     });
     for (const SegmentCheck& seg : src.check->segments)

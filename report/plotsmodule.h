@@ -1,10 +1,11 @@
-// The plots window and the design report live in a module of their own (liblobrix_plots.so,
-// with Qt Charts and PrintSupport), loaded on first use so that neither library costs the
-// program's start-up. This is what the program sees of them.
+// The plots window, the design report and the sizing dialog live in a module of their own
+// (liblobrix_plots.so, with Qt Charts and PrintSupport), loaded on first use so that neither
+// library costs the program's start-up. This is what the program sees of them.
 #pragma once
 
 #include "report/designreport.h"
 #include "view/iplotswnd.h"
+#include "view/sizingrun.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ struct PlotsEntry {
     bool (*writeReportPdf)(const std::string& path, const ReportSource& source);
     bool (*printReport)(const ReportSource& source, QWidget* owner);
     std::string (*reportDate)();
+    SizingDialogFn runSizing;
 };
 
 // The module's entry: from the process when its code is linked in (lobrix-report, the

@@ -5,7 +5,7 @@
 #include "base/cnumbers.h"
 #include "base/units.h"
 #include "doc/lobrixdoc.h"
-#include "figure/liftunits.h"
+#include "model/liftunits.h"
 #include "model/lobrix.h"
 #include "platform/qtstring.h"
 #include "platform/translation.h"

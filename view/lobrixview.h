@@ -62,7 +62,7 @@ class CLobrixView : public platform::View {
     OnCamParameters();  // ID_CAM_PARAMETERS: the same dialog on the design in place, one undo step
     void OnLiftCurve(); // ID_LIFT_CURVE
     void OnDynamicsSettings(); // ID_DYNAMICS_SETTINGS
-    void OnSizing();           // ID_SIZING, in view/sizingdlg.cpp
+    void OnSizing();           // ID_SIZING, in view/sizingrun.cpp
     void OnDisplaySettings();  // ID_DISPLAY_SETTINGS
     void OnColorSettings();    // ID_COLOR_SETTINGS
     void OnAngleSettings();    // ID_ANGLE_SETTINGS

@@ -430,19 +430,3 @@ void CSizingDlg::ShowChart(const SizingChart& chart, const SizingLimits& limits)
     }
     delete old;
 }
-
-// 寸法決定: 適用 sets Rg (and the offset or the pivot distance) as one step of the undo history.
-void CLobrixView::OnSizing() {
-    CLobrix* m = Model();
-    CLobrixDoc* doc = GetDocument();
-    if (m == nullptr || doc == nullptr) return;
-    CSizingDlg dlg(*m, doc->CheckLimits.PressureLimit, DialogOwner());
-    if (dlg.exec() != QDialog::Accepted || !dlg.Result().found) return;
-    Stop();
-    const StoredDesign before = StoredDesign::Of(*m);
-    m->Rg = dlg.Result().rg;
-    SetParameter(*m, dlg.Varied(), dlg.Result().param);
-    doc->RecordDesignChange(ID_SIZING, before);
-    doc->Recalculate(false);
-    BuildWaveBuffers();
-}

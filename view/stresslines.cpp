@@ -13,12 +13,12 @@ namespace {
 using platform::Format;
 using platform::Tr;
 
-std::string Mpa(double v) {
+} // namespace
+
+std::string MpaText(double v) {
     if (IsInfinite(v)) return "∞ MPa";
     return cnum::General(v, 4) + " MPa";
 }
-
-} // namespace
 
 std::string MaterialName(const Material& m) {
     for (const MaterialRow& row : MaterialTable())
@@ -46,9 +46,10 @@ std::vector<CheckLine> StressSummary(const StressReport& s) {
     const std::string safety =
         IsInfinite(s.safetyFactor) ? std::string("∞") : cnum::Fixed(s.safetyFactor, 2);
     lines.push_back(
-        {Format(s.pointContact ? Tr("Stress", "接触応力 (点接触) 最大 %1、許容 %2、安全率 %3")
-                               : Tr("Stress", "接触応力 (線接触) 最大 %1、許容 %2、安全率 %3"),
-                {CheckAtText(s.maxStress, Mpa(s.maxStress.value)), Mpa(s.allowable), safety}),
+        {Format(
+             s.pointContact ? Tr("Stress", "接触応力 (点接触) 最大 %1、許容 %2、安全率 %3")
+                            : Tr("Stress", "接触応力 (線接触) 最大 %1、許容 %2、安全率 %3"),
+             {CheckAtText(s.maxStress, MpaText(s.maxStress.value)), MpaText(s.allowable), safety}),
          over});
     lines.push_back(
         over ? CheckLine{Format(Tr("Stress", "許容応力を超える %1"), {CheckRangesText(s.over)}),
@@ -69,5 +70,5 @@ std::vector<CheckLine> StressSummary(const StressReport& s) {
 
 std::string StressStatusText(const finding::ContactStress& f) {
     return Format(Tr("Stress", "接触応力が許容 %1 を超える %2"),
-                  {Mpa(f.allowable), CheckRangesText(f.ranges)});
+                  {MpaText(f.allowable), CheckRangesText(f.ranges)});
 }

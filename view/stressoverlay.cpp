@@ -1,6 +1,7 @@
 // The contour coloured by the contact stress and its legend. Window pixels, y down; the cam
 // frame turned and scaled as CLobrix::DrawCam turns it.
 #include "view/stressoverlay.h"
+#include "view/stresslines.h"
 
 #include "base/cnumbers.h"
 #include "doc/lobrixdoc.h"
@@ -31,10 +32,6 @@ ColorRef Rgb(int r, int g, int b) {
 
 int Mix(int a, int b, double t) {
     return static_cast<int>(std::lround(a + (b - a) * t));
-}
-
-std::string Mpa(double v) {
-    return cnum::General(v, 4) + " MPa";
 }
 
 } // namespace
@@ -150,11 +147,11 @@ void CStressOverlay::Draw(Surface& dc, const CLobrixDoc& doc) {
         const platform::Size size = dc.GetTextExtent(text);
         dc.TextOut(x + width + 8, y - size.cy / 2, text);
     };
-    mark(0, Mpa(0));
-    mark(1, platform::Format(platform::Tr("Stress", "許容 %1"), {Mpa(report.allowable)}));
+    mark(0, MpaText(0));
+    mark(1, platform::Format(platform::Tr("Stress", "許容 %1"), {MpaText(report.allowable)}));
     // The largest stress, at the bar's top when beyond it; never over the allowable's mark.
     const double peak = report.maxStress.value;
     const double at = std::min(peak / report.allowable, kScaleTop);
     if (!IsInfinite(peak) && std::fabs(at - 1) > 0.08)
-        mark(at, platform::Format(platform::Tr("Stress", "最大 %1"), {Mpa(peak)}));
+        mark(at, platform::Format(platform::Tr("Stress", "最大 %1"), {MpaText(peak)}));
 }

@@ -1789,6 +1789,14 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <translation>θ [°]</translation>
     </message>
     <message>
+        <source>接触応力</source>
+        <translation>Contact stress</translation>
+    </message>
+    <message>
+        <source>許容 %1</source>
+        <translation>limit %1</translation>
+    </message>
+    <message>
         <source>無限大</source>
         <translation>Infinite</translation>
     </message>
@@ -1863,6 +1871,62 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
 </context>
 <context>
     <name>Report</name>
+    <message>
+        <source>揺動平面従動節</source>
+        <translation>Oscillating flat-faced follower</translation>
+    </message>
+    <message>
+        <source>揺動ローラ従動節</source>
+        <translation>Oscillating roller follower</translation>
+    </message>
+    <message>
+        <source>揺動ナイフエッジ従動節</source>
+        <translation>Oscillating knife-edge follower</translation>
+    </message>
+    <message>
+        <source>揺動中心距離 a</source>
+        <translation>Pivot distance a</translation>
+    </message>
+    <message>
+        <source>腕の長さ L</source>
+        <translation>Arm length L</translation>
+    </message>
+    <message>
+        <source>面のオフセット e</source>
+        <translation>Face offset e</translation>
+    </message>
+    <message>
+        <source>揺動中心の側</source>
+        <translation>Pivot side</translation>
+    </message>
+    <message>
+        <source>揺動角の単位</source>
+        <translation>Swing unit</translation>
+    </message>
+    <message>
+        <source>慣性モーメント J</source>
+        <translation>Moment of inertia J</translation>
+    </message>
+    <message>
+        <source>ねじりばね定数 k</source>
+        <translation>Torsion spring rate k</translation>
+    </message>
+    <message>
+        <source>初期トルク T0</source>
+        <translation>Preload torque T0</translation>
+    </message>
+    <message>
+        <source>外部トルク</source>
+        <translation>External torque</translation>
+    </message>
+    <message>
+        <source>揺動角 [°]</source>
+        <translation>Swing [°]</translation>
+    </message>
+    <message>
+        <source>接触応力</source>
+        <translation>Contact stress</translation>
+    </message>
     <message>
         <source>%1 / %2 ページ</source>
         <translation>Page %1 of %2</translation>
@@ -2012,16 +2076,16 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <translation>Interval [°]</translation>
     </message>
     <message>
-        <source>最大速度 [mm/°]</source>
-        <translation>Peak v [mm/°]</translation>
+        <source>最大速度 [%1]</source>
+        <translation>Peak v [%1]</translation>
     </message>
     <message>
-        <source>最大加速度 [mm/°²]</source>
-        <translation>Peak a [mm/°²]</translation>
+        <source>最大加速度 [%1]</source>
+        <translation>Peak a [%1]</translation>
     </message>
     <message>
-        <source>最大躍度 [mm/°³]</source>
-        <translation>Peak j [mm/°³]</translation>
+        <source>最大躍度 [%1]</source>
+        <translation>Peak j [%1]</translation>
     </message>
     <message>
         <source>設計チェック</source>

@@ -3,8 +3,9 @@
 # Enter (適用) sets both as a change of the design (the caption's "*"); the saved file holds
 # the Rg and c that lobrix-cli size --vary rg,c finds for the same cam. In English the dialog
 # is "Size the cam" and Escape leaves the design as it was. An arm's cam, in both languages,
-# sizes with its pivot distance the same way. E2E_SHOTS: a folder for the
-# dialog's screenshots.
+# sizes with its pivot distance the same way. E2E_SHOTS: a folder for the dialog's
+# screenshots. The started program maps no Qt Charts until the dialog (its chart) is opened:
+# the dialog lives in the plots module, loaded on first use.
 source "$(dirname "$0")/harness.sh"
 
 start_x
@@ -17,6 +18,7 @@ shoot() { # shoot WINDOW NAME
     screenshot "$E2E_TMP/$2" "$1"
     if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$E2E_TMP/$2" "$E2E_SHOTS/"; fi
 }
+charts_mapped() { grep -q libQt6Charts "/proc/$APP_PID/maps"; }
 json_number() { # json_number KEY: from the JSON on standard input
     /usr/bin/python3 -c "import json,sys; print(repr(float(json.load(sys.stdin)['$1'])))"
 }
@@ -32,9 +34,11 @@ RG=$(json_number rg_mm <<<"$SIZED")
 C=$(json_number c_mm <<<"$SIZED")
 
 start_window "the knife-edge cam opens" "^cam.txt - Lobrix$" "$CAM"
+check "the started program maps no Qt Charts" eval '! charts_mapped'
 # 編集's last item.
 press "$W" alt+e Up Return
 check "編集 → 寸法決定 opens the dialog" wait_for 10 has_window "^寸法決定$"
+check "with the dialog Qt Charts is mapped" charts_mapped
 D=$(window_named "^寸法決定$")
 shoot "$D" sizing_ja.png
 search_offset "$D"

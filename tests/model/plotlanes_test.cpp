@@ -128,4 +128,25 @@ TEST(PlotLanesTest, LinesAndLanesFollowTheDesign) {
     EXPECT_NEAR(CurveValueAt(Lane("ContactForce").curves[0], ctx, 10), 10.0, 1e-9);
 }
 
+// An arm's lift is its swing: the lanes read degrees and degrees per degree of cam angle.
+TEST(PlotLanesTest, AnArmsLanesCarryTheSwingsUnits) {
+    CLobrix cam = Design();
+    const struct {
+        const char* key;
+        const char* translating;
+        const char* arm;
+    } units[] = {{"Lift", "mm", "°"},
+                 {"Velocity", "mm/°", "deg/deg"},
+                 {"Acceleration", "mm/°²", "deg/deg²"},
+                 {"Jerk", "mm/°³", "deg/deg³"}};
+    for (const auto& u : units) {
+        cam.Follower = FollowerKind::RollerOrKnife;
+        EXPECT_EQ(Lane(u.key).unit(cam), u.translating) << u.key;
+        for (FollowerKind k : {FollowerKind::OscillatingRoller, FollowerKind::OscillatingFlat}) {
+            cam.Follower = k;
+            EXPECT_EQ(Lane(u.key).unit(cam), u.arm) << u.key;
+        }
+    }
+}
+
 } // namespace

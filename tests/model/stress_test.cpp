@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using enum MotionLaw;
@@ -361,3 +362,66 @@ TEST(StressCurve, AFlatFaceIsLineContactOnTheContour) {
 }
 
 } // namespace
+
+// An arm on a dwell: the roller centre C stays at one distance from the cam centre O, so the
+// contour is a circle about O and the contact force lies on the line OC. By hand, from the
+// triangle O, pivot B, C with the arm angle psi = psi0 + swing: |OC| by the law of cosines,
+// the force's lever about B the triangle's height over OC (a L sin psi / |OC|), and the force
+// the spring's torque over that lever.
+struct ArmDwellCase {
+    const char* name;
+    int side;
+    Rotation direction;
+};
+const ArmDwellCase ArmDwellCases[] = {
+    {"TowardCw", 1, Rotation::Clockwise},
+    {"AwayCw", -1, Rotation::Clockwise},
+    {"TowardCcw", 1, Rotation::CounterClockwise},
+    {"AwayCcw", -1, Rotation::CounterClockwise},
+};
+class StressArmDwell : public testing::TestWithParam<ArmDwellCase> {};
+
+TEST_P(StressArmDwell, TheForceIsTheTorqueOverTheLeverOnAConstantRadius) {
+    constexpr double a = 90, L = 70, width = 8;
+    // J [kg m^2], k [N m/rad], T0 [N m], T_ext [N m].
+    const FollowerDynamics arm{0.0, 2.0, 3.0, 0.0, 0.5, 0.002};
+    CLobrix cam;
+    cam.Rg = Rg;
+    cam.Rr = Rr;
+    cam.Follower = FollowerKind::OscillatingRoller;
+    cam.Direction = GetParam().direction;
+    cam.Arm = {a, L, 0.0, GetParam().side};
+    cam.LiftTable = {{60, 0, Cycloid},
+                     {150, 10, Cycloid},
+                     {240, 10, Cycloid},
+                     {330, 0, Cycloid},
+                     {360, 0, Cycloid}};
+    cam.CloseTurn();
+    cam.Compute();
+    cam.Speed = 600;
+    cam.Dynamics = arm;
+    StressInputs s;
+    s.FaceWidth = width;
+    s.CamMaterial = Steel200;
+    s.RollerMaterial = Steel200;
+    s.CrownRadius = 0;
+    cam.Stress.Inputs = s;
+    const std::vector<StressPoint> curve = StressCurve(cam, arm, s);
+    ASSERT_FALSE(curve.empty());
+
+    const double reach = Rg + Rr;
+    const double psi0 = std::acos((a * a + L * L - reach * reach) / (2 * a * L));
+    for (const auto& [theta, swingDeg] :
+         {std::pair{30.0, 0.0}, std::pair{195.0, 10.0}, std::pair{345.0, 0.0}}) {
+        const double psi = psi0 + swingDeg * Pi / 180;
+        const double oc = std::sqrt(a * a + L * L - 2 * a * L * std::cos(psi));
+        const double rho = oc - Rr;
+        const double leverM = a * L * std::sin(psi) / oc * 1e-3;
+        const double torque = arm.Spring * swingDeg * Pi / 180 + arm.Preload + arm.Load;
+        const double force = torque / leverM;
+        const double want = std::sqrt(force / width * (1 / rho + 1 / Rr) / (Pi * Compliance200));
+        EXPECT_NEAR(SigmaAt(curve, theta), want, 1e-6 * want) << theta;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, StressArmDwell, testing::ValuesIn(ArmDwellCases),
+                         [](const auto& info) { return std::string(info.param.name); });

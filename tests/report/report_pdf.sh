@@ -70,6 +70,43 @@ for text in "Cam design report" "Page 4 of 4" "Cycloid" "Natural frequency"; do
   grep -qF -- "$text" "$work/en.txt" || fail "the English report lacks \"$text\""
 done
 
+# With stress inputs: a contact-stress section whose figures are the check's, as printed
+# (MPa to four figures, the angle to 0.1°, the safety factor to 0.01), and the stress lane
+# with its allowable on the plots page.
+stressed=$work/stressed.txt
+cp "$design" "$stressed"
+printf '[Stress]\nFaceWidth=8\nCamMaterial=steel\nRollerMaterial=hardened-steel\nCrownRadius=0\n' >>"$stressed"
+"$cli" report "$stressed" -o "$work/stress.pdf" || fail "report with stress"
+"$cli" check --json "$stressed" >"$work/stress.json" || true
+pdftotext "$work/stress.pdf" "$work/stress.txt"
+grep -qx "接触応力" "$work/stress.txt" || fail "the report has no contact-stress section"
+while IFS= read -r text; do
+  grep -qF -- "$text" "$work/stress.txt" || fail "the stress section lacks \"$text\""
+done < <(/usr/bin/python3 - "$work/stress.json" <<'PY'
+import json, sys
+s = json.load(open(sys.argv[1]))["stress"]
+print("最大 %.4g MPa (%.1f°)" % (s["max_mpa"]["value"], s["max_mpa"]["at"]))
+print("許容 %.4g MPa" % s["allowable_mpa"])
+print("安全率 %.2f" % s["safety_factor"])
+print("面幅 %g mm" % s["materials"]["face_width_mm"])
+print("許容応力を超える範囲なし")
+print("許容 %.2f MPa" % s["allowable_mpa"])
+PY
+)
+"$cli" report "$stressed" -o "$work/stress-en.pdf" --lang en || fail "report with stress --lang en"
+pdftotext "$work/stress-en.pdf" "$work/stress-en.txt"
+grep -qx "Contact stress" "$work/stress-en.txt" || fail "the English report has no stress section"
+
+# An arm: its parameters with their units, and its swing in degrees in the tables.
+"$cli" report "$src/examples/oscillating-roller.txt" -o "$work/arm.pdf" || fail "report of an arm"
+pdftotext "$work/arm.pdf" "$work/arm.txt"
+for text in "揺動ローラ従動節" "揺動中心距離 a" "腕の長さ L" "揺動中心の側" "揺動角 [°]" \
+  "最大速度 [deg/deg]"; do
+  grep -qF -- "$text" "$work/arm.txt" || fail "the arm's report lacks \"$text\""
+done
+a=$(sed -n 's/^PivotDistance=//p' "$src/examples/oscillating-roller.txt" | tr -d '\r')
+grep -qF -- "$(printf '%.3f mm' "$a")" "$work/arm.txt" || fail "the arm's report lacks a = $a mm"
+
 # Bad arguments: a clear message, status 1 or 2, and no file.
 set +e
 "$cli" report "$work/none.txt" -o "$work/bad1.pdf" 2>"$work/err1"; s1=$?

@@ -5,6 +5,7 @@
 #include "app/app_fixture.h"
 #include "base/cnumbers.h"
 #include "figure/figwnd.h"
+#include "model/stress.h"
 #include "platform/profile.h"
 #include "platform/qtstddialogs.h"
 #include "platform/translation.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -163,6 +165,58 @@ TEST_F(PlotsWindow, CursorFollowsTheCamAndReadsEveryLaneAtIt) {
         auto* label = plots->GetWidget()->findChild<QLabel*>("readout_angle");
         EXPECT_EQ(label->text().toStdString(), "θ = " + cnum::Fixed(theta, 2) + "°");
     }
+}
+
+TEST_F(PlotsWindow, TheContactStressLaneReadsTheStressOfTheCheckWithItsAllowable) {
+    // Without stress inputs there is no stress lane.
+    ASSERT_NE(Lane("ContactStress"), nullptr);
+    EXPECT_FALSE(Lane("ContactStress")->isVisible());
+    app.doc->Lobrix.Stress.Inputs = StressInputs{};
+    app.doc->Recalculate(false);
+    app.Settle();
+    QChartView* view = Lane("ContactStress");
+    ASSERT_TRUE(view->isVisible());
+    const auto* y = static_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+    EXPECT_TRUE(y->titleText().endsWith("[MPa]")) << y->titleText().toStdString();
+
+    const CLobrix& cam = app.doc->Lobrix;
+    const StressReport report = RunStress(cam);
+    ASSERT_EQ(report.status, StressStatus::Computed);
+    QStringList names;
+    for (QLegendMarker* m : view->chart()->legend()->markers())
+        if (m->isVisible()) names << m->label();
+    // The allowable, the weaker material's, as a limit line named with its value and unit.
+    const std::string allowable = platform::Tr("Plots", "許容 %1");
+    const std::string prefix = allowable.substr(0, allowable.find("%1"));
+    bool found = false;
+    for (const QString& n : names) {
+        const std::string label = n.toStdString();
+        if (!label.starts_with(prefix)) continue;
+        found = true;
+        EXPECT_NEAR(std::strtod(label.c_str() + prefix.size(), nullptr), report.allowable, 1e-6);
+        EXPECT_TRUE(label.ends_with(" MPa")) << label;
+    }
+    EXPECT_TRUE(found) << names.join("|").toStdString();
+
+    const std::vector<StressPoint> curve = StressCurve(cam, *cam.Dynamics, *cam.Stress.Inputs);
+    const std::string name = platform::Tr("Plots", "接触応力");
+    for (double theta : {75.0, 151.25, 233.0}) {
+        app.doc->Lobrix.SetAngle(theta);
+        app.view->InvalidateRect(false);
+        app.Settle();
+        const auto at = std::find_if(curve.begin(), curve.end(),
+                                     [&](const StressPoint& p) { return p.theta == theta; });
+        ASSERT_NE(at, curve.end()) << theta;
+        ASSERT_GT(at->sigma, 0) << theta;
+        const std::string text = Readout("ContactStress")->text().toStdString();
+        EXPECT_NEAR(ReadoutValue(Readout("ContactStress"), name), at->sigma, 1e-4 * at->sigma)
+            << text;
+        EXPECT_NE(text.find(" MPa"), std::string::npos) << text;
+    }
+    // The copied table carries the lane with its unit.
+    plots->GetWidget()->findChild<QAction*>("copy")->trigger();
+    const std::string header = Split(QGuiApplication::clipboard()->text().toStdString(), '\n')[0];
+    EXPECT_NE(header.find(name + " [MPa]"), std::string::npos) << header;
 }
 
 TEST_F(PlotsWindow, AClickTurnsTheCamAndTheWheelZoomsAtThePointer) {
