@@ -1,0 +1,1 @@
+// Empty: the target around it compiles a precompiled header the test binaries reuse.
