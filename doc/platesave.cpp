@@ -60,6 +60,10 @@ std::string CLobrixDoc::PlateErrorText(const cam_export::PlateError& e) {
     case PlateError::ModelFailed:
         return Tr("Message",
                   "エクスポートできません: この輪郭から有効な板の立体を作れませんでした。");
+    case PlateError::ModuleMissing:
+        return Format(
+            Tr("Message", "エクスポートできません: 立体のモジュールを読み込めませんでした: %1"),
+            {e.Reason});
     }
     return {};
 }

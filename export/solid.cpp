@@ -1,7 +1,8 @@
 // The plate solid through OpenCASCADE: faces from the outlines, a prism of each, the hub
 // fused on; STEP through its writer, STL from its mesh. The only file that includes
-// OpenCASCADE, so its headers are parsed once.
-#include "export/solid.h"
+// OpenCASCADE, so its headers are parsed once; the code of the solid module, reached through
+// its entry (export/solidmodule.h).
+#include "export/solidmodule.h"
 
 #include "export/solidplane.h"
 #include "model/lobrix.h"
@@ -52,15 +53,9 @@ struct cam_export::PlateSolid::Impl {
 
 namespace cam_export {
 
-PlateSolid::PlateSolid() : impl_(std::make_unique<Impl>()) {}
-PlateSolid::~PlateSolid() = default;
-PlateSolid::PlateSolid(PlateSolid&&) noexcept = default;
-PlateSolid& PlateSolid::operator=(PlateSolid&&) noexcept = default;
-bool PlateSolid::Empty() const {
-    return impl_->shape.IsNull();
-}
-
 namespace {
+
+using Solid = PlateSolid::Impl;
 
 // Vertices closer than this are one: OpenCASCADE's own confusion distance, 1e-7 mm.
 constexpr double kSame = 1e-7;
@@ -131,13 +126,11 @@ void Quiet() {
     (void)done;
 }
 
-} // namespace
-
-PlateError BuildPlate(const PlateSpec& spec, PlateSolid& solid) {
+// CheckPlate has passed.
+PlateError Build(const PlateSpec& spec, Solid*& made) {
     Quiet();
-    solid.impl_->shape.Nullify();
-    PlateError error = CheckPlate(spec);
-    if (error.kind != PlateError::None) return error;
+    made = nullptr;
+    PlateError error;
     const CamPlate& p = spec.Plate;
     try {
         const ArcPath bore = BoreOutline(spec);
@@ -154,14 +147,16 @@ PlateError BuildPlate(const PlateSpec& spec, PlateSolid& solid) {
             shape = Prism(MakeFace(spec.Contour, bore), p.Thickness);
         }
         if (!OneSolid(shape)) throw Standard_Failure("invalid");
-        solid.impl_->shape = shape;
+        made = new Solid{shape};
     } catch (const Standard_Failure&) {
         error.kind = PlateError::ModelFailed;
     }
     return error;
 }
 
-namespace {
+void Destroy(Solid* solid) {
+    delete solid;
+}
 
 // The bytes of a file the writer made, into the archive.
 bool CopyInto(const std::string& path, platform::Archive& ar) {
@@ -209,55 +204,49 @@ std::string AsciiName(const std::string& name) {
     return out.find_first_not_of('_') == std::string::npos ? "cam" : out;
 }
 
-} // namespace
-
-bool WriteStep(const PlateSolid& solid, const std::string& name, platform::Archive& ar) {
+// The archive is abandoned by the caller on false.
+bool Step(const Solid& solid, const std::string& name, platform::Archive& ar) {
     Quiet();
     bool ok = false;
-    if (!solid.Empty()) try {
-            ScratchFile file(".stp");
-            STEPControl_Writer writer;
-            // Set for each file: the writer reads them when it transfers.
-            Interface_Static::SetCVal("write.step.schema", "AP214IS");
-            Interface_Static::SetCVal("write.step.unit", "MM");
-            Interface_Static::SetCVal("xstep.cascade.unit", "MM");
-            Interface_Static::SetCVal("write.step.product.name", name.c_str());
-            // No curves on surfaces: every face is a plane or a cylinder, whose edges readers
-            // place from the 3D curves; they would double the file and its time.
-            Interface_Static::SetIVal("write.surfacecurve.mode", 0);
-            if (!file.Path().empty() &&
-                writer.Transfer(solid.Get().shape, STEPControl_ManifoldSolidBrep) ==
-                    IFSelect_RetDone) {
-                // A fixed time stamp: the same design gives the same bytes, from the program
-                // and from the command line alike.
-                APIHeaderSection_MakeHeader header(writer.Model());
-                header.SetTimeStamp(new TCollection_HAsciiString("2000-01-01T00:00:00"));
-                header.SetAuthorValue(1, new TCollection_HAsciiString("Lobrix"));
-                header.SetOrganizationValue(1, new TCollection_HAsciiString("Lobrix"));
-                // The translator numbers its products across the process ("cam 1", "cam 2"):
-                // the name is set on the product itself, in plain ASCII as the format's strings
-                // are without their escapes.
-                const Handle(StepData_StepModel) model = writer.Model();
-                const Handle(TCollection_HAsciiString) product =
-                    new TCollection_HAsciiString(AsciiName(name).c_str());
-                for (int i = 1; i <= model->NbEntities(); ++i)
-                    if (const Handle(StepBasic_Product) p =
-                            Handle(StepBasic_Product)::DownCast(model->Value(i));
-                        !p.IsNull()) {
-                        p->SetId(product);
-                        p->SetName(product);
-                    }
-                ok = writer.Write(file.Path().c_str()) == IFSelect_RetDone &&
-                     CopyInto(file.Path(), ar);
-            }
-        } catch (const Standard_Failure&) {
-            ok = false;
+    try {
+        ScratchFile file(".stp");
+        STEPControl_Writer writer;
+        // Set for each file: the writer reads them when it transfers.
+        Interface_Static::SetCVal("write.step.schema", "AP214IS");
+        Interface_Static::SetCVal("write.step.unit", "MM");
+        Interface_Static::SetCVal("xstep.cascade.unit", "MM");
+        Interface_Static::SetCVal("write.step.product.name", name.c_str());
+        // No curves on surfaces: every face is a plane or a cylinder, whose edges readers
+        // place from the 3D curves; they would double the file and its time.
+        Interface_Static::SetIVal("write.surfacecurve.mode", 0);
+        if (!file.Path().empty() &&
+            writer.Transfer(solid.shape, STEPControl_ManifoldSolidBrep) == IFSelect_RetDone) {
+            // A fixed time stamp: the same design gives the same bytes, from the program
+            // and from the command line alike.
+            APIHeaderSection_MakeHeader header(writer.Model());
+            header.SetTimeStamp(new TCollection_HAsciiString("2000-01-01T00:00:00"));
+            header.SetAuthorValue(1, new TCollection_HAsciiString("Lobrix"));
+            header.SetOrganizationValue(1, new TCollection_HAsciiString("Lobrix"));
+            // The translator numbers its products across the process ("cam 1", "cam 2"):
+            // the name is set on the product itself, in plain ASCII as the format's strings
+            // are without their escapes.
+            const Handle(StepData_StepModel) model = writer.Model();
+            const Handle(TCollection_HAsciiString) product =
+                new TCollection_HAsciiString(AsciiName(name).c_str());
+            for (int i = 1; i <= model->NbEntities(); ++i)
+                if (const Handle(StepBasic_Product) p =
+                        Handle(StepBasic_Product)::DownCast(model->Value(i));
+                    !p.IsNull()) {
+                    p->SetId(product);
+                    p->SetName(product);
+                }
+            ok = writer.Write(file.Path().c_str()) == IFSelect_RetDone && CopyInto(file.Path(), ar);
         }
-    if (!ok) ar.Abandon();
+    } catch (const Standard_Failure&) {
+        ok = false;
+    }
     return ok;
 }
-
-namespace {
 
 void PutFloats(std::string& out, std::initializer_list<double> values) {
     for (double v : values) {
@@ -268,73 +257,60 @@ void PutFloats(std::string& out, std::initializer_list<double> values) {
     }
 }
 
-} // namespace
-
-bool WriteStl(const PlateSolid& solid, double tolerance, platform::Archive& ar) {
+bool Stl(const Solid& solid, double tolerance, platform::Archive& ar) {
     static_assert(std::endian::native == std::endian::little, "STL is little-endian");
     bool ok = false;
-    if (!solid.Empty()) try {
-            const TopoDS_Shape& shape = solid.Get().shape;
-            // Absolute deflection in mm; the angle only bounds the facets of large arcs.
-            BRepMesh_IncrementalMesh mesh(shape, tolerance, false, 0.5, false);
-            std::string body;
-            std::uint32_t count = 0;
-            ok = mesh.IsDone();
-            for (TopExp_Explorer e(shape, TopAbs_FACE); ok && e.More(); e.Next()) {
-                const TopoDS_Face& face = TopoDS::Face(e.Current());
-                TopLoc_Location loc;
-                const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(face, loc);
-                if (tri.IsNull()) {
-                    ok = false;
-                    break;
-                }
-                const bool reversed = face.Orientation() == TopAbs_REVERSED;
-                for (int t = 1; t <= tri->NbTriangles(); ++t) {
-                    int i1, i2, i3;
-                    tri->Triangle(t).Get(i1, i2, i3);
-                    if (reversed) std::swap(i2, i3);
-                    const gp_Pnt a = tri->Node(i1).Transformed(loc.Transformation());
-                    const gp_Pnt b = tri->Node(i2).Transformed(loc.Transformation());
-                    const gp_Pnt c = tri->Node(i3).Transformed(loc.Transformation());
-                    gp_Vec n = gp_Vec(a, b).Crossed(gp_Vec(a, c));
-                    if (n.Magnitude() > 0) n.Normalize();
-                    PutFloats(body, {n.X(), n.Y(), n.Z(), a.X(), a.Y(), a.Z(), b.X(), b.Y(), b.Z(),
-                                     c.X(), c.Y(), c.Z()});
-                    body.append(2, '\0');
-                    ++count;
-                }
+    try {
+        const TopoDS_Shape& shape = solid.shape;
+        // Absolute deflection in mm; the angle only bounds the facets of large arcs.
+        BRepMesh_IncrementalMesh mesh(shape, tolerance, false, 0.5, false);
+        std::string body;
+        std::uint32_t count = 0;
+        ok = mesh.IsDone();
+        for (TopExp_Explorer e(shape, TopAbs_FACE); ok && e.More(); e.Next()) {
+            const TopoDS_Face& face = TopoDS::Face(e.Current());
+            TopLoc_Location loc;
+            const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(face, loc);
+            if (tri.IsNull()) {
+                ok = false;
+                break;
             }
-            if (ok) {
-                std::string head = "Lobrix cam plate, binary STL, mm";
-                head.resize(80, ' ');
-                char n[4];
-                std::memcpy(n, &count, sizeof n);
-                head.append(n, sizeof n);
-                ok = ar.WriteString(head) && ar.WriteString(body);
+            const bool reversed = face.Orientation() == TopAbs_REVERSED;
+            for (int t = 1; t <= tri->NbTriangles(); ++t) {
+                int i1, i2, i3;
+                tri->Triangle(t).Get(i1, i2, i3);
+                if (reversed) std::swap(i2, i3);
+                const gp_Pnt a = tri->Node(i1).Transformed(loc.Transformation());
+                const gp_Pnt b = tri->Node(i2).Transformed(loc.Transformation());
+                const gp_Pnt c = tri->Node(i3).Transformed(loc.Transformation());
+                gp_Vec n = gp_Vec(a, b).Crossed(gp_Vec(a, c));
+                if (n.Magnitude() > 0) n.Normalize();
+                PutFloats(body, {n.X(), n.Y(), n.Z(), a.X(), a.Y(), a.Z(), b.X(), b.Y(), b.Z(),
+                                 c.X(), c.Y(), c.Z()});
+                body.append(2, '\0');
+                ++count;
             }
-        } catch (const Standard_Failure&) {
-            ok = false;
         }
-    if (!ok) ar.Abandon();
+        if (ok) {
+            std::string head = "Lobrix cam plate, binary STL, mm";
+            head.resize(80, ' ');
+            char n[4];
+            std::memcpy(n, &count, sizeof n);
+            head.append(n, sizeof n);
+            ok = ar.WriteString(head) && ar.WriteString(body);
+        }
+    } catch (const Standard_Failure&) {
+        ok = false;
+    }
     return ok;
 }
 
-PlateExportResult ExportPlateToFile(const CLobrix& cam, SolidFormat format,
-                                    const ExportOptions& options, const CamPlate& plate,
-                                    const std::string& path, const std::string& product) {
-    PlateExportResult result;
-    PlateSpec spec;
-    result.error = PreparePlate(cam, options, plate, spec);
-    PlateSolid solid;
-    if (result.error.kind == PlateError::None) result.error = BuildPlate(spec, solid);
-    if (result.error.kind != PlateError::None) return result;
-    // Refusals first: a refused plate leaves the old file untouched.
-    platform::Archive ar(path, platform::Archive::Mode::Store);
-    if (!ar.IsOpen()) return result;
-    const bool wrote = format == SolidFormat::Step ? WriteStep(solid, product, ar)
-                                                   : WriteStl(solid, spec.Tolerance, ar);
-    result.written = ar.Close() && wrote;
-    return result;
-}
+const SolidEntry kEntry = {Build, Destroy, Step, Stl};
+
+} // namespace
 
 } // namespace cam_export
+
+extern "C" __attribute__((visibility("default"))) const SolidEntry* lobrix_solid_entry() {
+    return &cam_export::kEntry;
+}

@@ -1,7 +1,9 @@
 // The cam plate as a solid (OpenCASCADE): the contour extruded by the plate's thickness, less
 // the bore and keyway, with its hub; written as STEP AP214 or binary STL, mm. Cam centre at
 // the origin, the contour in the plane z = 0, the plate from z = 0 to its thickness and the
-// hub beyond. This header names no OpenCASCADE type, so its users compile without them.
+// hub beyond. This header names no OpenCASCADE type, so its users compile without them. The
+// modelling lives in a module (liblobrix_solid.so, export/solidmodule.h) loaded on the first
+// solid built, so that OpenCASCADE costs nothing at start-up.
 #pragma once
 
 #include "export/arcpath.h"
@@ -49,11 +51,13 @@ struct PlateError {
         KeywayTooDeep,      // Value: keyway depth, Limit: the deepest that leaves a wall
         HubTooSmall,        // Value: hub diameter, Limit: the least round bore and keyway
         HubReachesContour,  // Value: hub diameter, Limit: the largest inside the contour
-        ModelFailed         // the modeller gave no single valid solid
+        ModelFailed,        // the modeller gave no single valid solid
+        ModuleMissing       // the solid module did not load: see `Reason`
     };
     Kind kind = None;
     ShapeError shape;
     double Value = 0.0, Limit = 0.0;
+    std::string Reason; // the module's path and dlerror()
 };
 
 // English text of an error, for the command line.
@@ -76,20 +80,22 @@ ArcPath BoreOutline(const PlateSpec& spec);
 // A built solid, for writing in either format.
 class PlateSolid {
   public:
-    PlateSolid();
+    PlateSolid() = default;
     ~PlateSolid();
-    PlateSolid(PlateSolid&&) noexcept;
-    PlateSolid& operator=(PlateSolid&&) noexcept;
-    bool Empty() const;
+    PlateSolid(PlateSolid&& other) noexcept;
+    PlateSolid& operator=(PlateSolid&& other) noexcept;
+    bool Empty() const { return impl_ == nullptr; }
+    // Made and freed by the module; nullptr while empty.
     struct Impl;
     const Impl& Get() const { return *impl_; }
 
   private:
     friend PlateError BuildPlate(const PlateSpec& spec, PlateSolid& solid);
-    std::unique_ptr<Impl> impl_;
+    Impl* impl_ = nullptr;
 };
 
-// CheckPlate, then the solid; on failure `solid` is left empty.
+// CheckPlate, then the solid; on failure `solid` is left empty (ModuleMissing when the solid
+// module cannot be loaded).
 PlateError BuildPlate(const PlateSpec& spec, PlateSolid& solid);
 
 // STEP AP214 in mm, the product named `name`; false, with the archive abandoned, when the

@@ -216,6 +216,8 @@ std::string DescribePlateError(const PlateError& e) {
                mm(e.Limit) + ")";
     case PlateError::ModelFailed:
         return "the solid modeller could not make a valid plate of this contour";
+    case PlateError::ModuleMissing:
+        return "the solid module could not be loaded: " + e.Reason;
     }
     return {};
 }

@@ -1396,6 +1396,10 @@ turning CCW it lowers it (c &lt; 0 the other way round).</translation>
         <translation>Cannot export: no valid solid plate could be made of this contour.</translation>
     </message>
     <message>
+        <source>エクスポートできません: 立体のモジュールを読み込めませんでした: %1</source>
+        <translation>Cannot export: the solid module could not be loaded: %1</translation>
+    </message>
+    <message>
         <source>板厚は 0 mm より大きくしてください。</source>
         <translation>Enter a plate thickness above 0 mm.</translation>
     </message>

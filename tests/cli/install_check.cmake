@@ -29,6 +29,19 @@ execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY ${bin}/lobrix-cli info
 if(NOT rc EQUAL 0 OR NOT out MATCHES "rows computed: 180")
   message(FATAL_ERROR "the installed lobrix-cli failed (${rc}): ${out}${err}")
 endif()
+# OpenCASCADE is loaded only with the solid module, on the first STEP or STL: LD_DEBUG=files
+# names every library the loader maps.
+execute_process(COMMAND env -u DISPLAY LD_DEBUG=files ${bin}/lobrix-cli table ${EXAMPLE}
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE loaded)
+if(NOT rc EQUAL 0 OR loaded MATCHES "libTK")
+  message(FATAL_ERROR "lobrix-cli table failed (${rc}) or mapped OpenCASCADE")
+endif()
+execute_process(COMMAND env -u DISPLAY LD_DEBUG=files ${bin}/lobrix-cli export ${EXAMPLE}
+  --stp ${PREFIX}/plate.stp RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE loaded)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${PREFIX}/plate.stp
+   OR NOT loaded MATCHES "lib/lobrix/liblobrix_solid.so" OR NOT loaded MATCHES "libTKernel")
+  message(FATAL_ERROR "the installed lobrix-cli did not write a STEP through the installed solid module (${rc})")
+endif()
 # The report program lies where the installed lobrix-cli looks for it.
 if(GUI)
   execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY ${bin}/lobrix-cli report ${EXAMPLE}

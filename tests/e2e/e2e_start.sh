@@ -1,5 +1,6 @@
 # Whole program: start untitled, start with a cam file (caption and red contour on the
-# screen), and the profile beside the executable written at exit.
+# screen), and the profile beside the executable written at exit. The started program maps
+# no OpenCASCADE: the solid module is loaded on the first STEP or STL.
 source "$(dirname "$0")/harness.sh"
 
 start_x
@@ -7,6 +8,7 @@ install_app
 
 # Without an argument: an untitled document.
 start_window "untitled window comes up" "^無題 - Lobrix$"
+check "the started program maps no OpenCASCADE" eval '! grep -q libTK "/proc/$APP_PID/maps"'
 check "no profile before exit" test ! -e "$PROFILE"
 check "exit from the file menu ends the program" exit_by_menu "$W"
 
