@@ -44,7 +44,7 @@ PACKAGES=(
   python3-ezdxf librsvg2-bin python3-shapely
   # the arcs' read-back: LibreCAD draws the DXF (dxf2pdf), pdftoppm makes it a picture, SciPy
   # finds the nearest points of the exact curves, Pillow reads the pictures
-  librecad poppler-utils python3-scipy python3-numpy python3-pil
+  librecad python3-scipy python3-numpy python3-pil
   # the plate solid, its STEP and STL: OpenCASCADE's modelling and data exchange, and TBB,
   # whose development link OpenCASCADE's CMake package names; FreeCAD's command line reads the
   # STEP and STL back in the tests
