@@ -273,21 +273,21 @@ Command AddExportCommand(CLI::App& app) {
                 cam_export::PlateSolid solid;
                 double meshTolerance = opt->shape.Tolerance;
                 if (plates) {
-                    cam_export::PlateSpec spec;
+                    cam_export::PlateLayout layout;
                     cam_export::PlateError pe =
-                        cam_export::PreparePlate(m, opt->shape, plate, spec);
+                        cam_export::PreparePlate(m, opt->shape, plate, layout);
                     if (pe.kind == cam_export::PlateError::Shape)
                         return RefuseShape(opt->in.file, pe.shape);
                     if (pe.kind == cam_export::PlateError::None)
-                        pe = cam_export::BuildPlate(spec, solid);
+                        pe = cam_export::BuildPlate(layout, solid);
                     if (pe.kind != cam_export::PlateError::None) {
                         Report(opt->in.file,
                                cam_export::DescribePlateError(pe) + "; nothing was written");
                         return kExitFile;
                     }
-                    meshTolerance = spec.Tolerance;
+                    meshTolerance = layout.Tolerance;
                     // The plate's undercut is the drawings' when they found one: said once.
-                    if (shape.Undercut.empty()) shape.Undercut = spec.Undercut;
+                    if (shape.Undercut.empty()) shape.Undercut = layout.Undercut;
                 }
                 if (!shape.Undercut.empty())
                     Report(opt->in.file, "warning: " + cam_export::DescribeUndercutWarning(shape));

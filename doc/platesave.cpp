@@ -70,11 +70,11 @@ std::string CLobrixDoc::PlateErrorText(const cam_export::PlateError& e) {
 
 bool CLobrixDoc::SavePlate(const std::string& path) {
     // Refusals before the file is touched, as for the other exports.
-    cam_export::PlateSpec spec;
+    cam_export::PlateLayout layout;
     cam_export::PlateError e =
-        cam_export::PreparePlate(Lobrix, exportOptions_, PlateOfDesign(), spec);
+        cam_export::PreparePlate(Lobrix, exportOptions_, PlateOfDesign(), layout);
     cam_export::PlateSolid solid;
-    if (e.kind == cam_export::PlateError::None) e = cam_export::BuildPlate(spec, solid);
+    if (e.kind == cam_export::PlateError::None) e = cam_export::BuildPlate(layout, solid);
     if (e.kind != cam_export::PlateError::None) {
         platform::AppMessageBox(PlateErrorText(e));
         return false;
@@ -86,9 +86,9 @@ bool CLobrixDoc::SavePlate(const std::string& path) {
             ~Lend() { to = nullptr; }
         } lend{exportSolid_};
         exportSolid_ = &solid;
-        exportSolidTolerance_ = spec.Tolerance;
+        exportSolidTolerance_ = layout.Tolerance;
         if (!WriteFile(path)) return false;
     }
-    ShowUndercutWarning(spec.Undercut);
+    ShowUndercutWarning(layout.Undercut);
     return true;
 }

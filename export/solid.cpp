@@ -127,24 +127,24 @@ void Quiet() {
 }
 
 // CheckPlate has passed.
-PlateError Build(const PlateSpec& spec, Solid*& made) {
+PlateError Build(const PlateLayout& layout, Solid*& made) {
     Quiet();
     made = nullptr;
     PlateError error;
-    const CamPlate& p = spec.Plate;
+    const CamPlate& p = layout.Plate;
     try {
-        const ArcPath bore = BoreOutline(spec);
+        const ArcPath bore = BoreOutline(layout);
         TopoDS_Shape shape;
         if (p.HubDiameter > 0) {
             // The plate round the hub and the hub's core through the plate: their only common
             // faces are the hub's cylinder, so the fusion need not cut the contour's faces.
             const ArcPath hub = CircleOutline(0.5 * p.HubDiameter);
-            BRepAlgoAPI_Fuse fuse(Prism(MakeFace(spec.Contour, hub), p.Thickness),
+            BRepAlgoAPI_Fuse fuse(Prism(MakeFace(layout.Contour, hub), p.Thickness),
                                   Prism(MakeFace(hub, bore), p.Thickness + p.HubLength));
             if (!fuse.IsDone()) throw Standard_Failure("fuse");
             shape = fuse.Shape();
         } else {
-            shape = Prism(MakeFace(spec.Contour, bore), p.Thickness);
+            shape = Prism(MakeFace(layout.Contour, bore), p.Thickness);
         }
         if (!OneSolid(shape)) throw Standard_Failure("invalid");
         made = new Solid{shape};

@@ -29,7 +29,7 @@ std::optional<SolidFormat> SolidFormatOfFileName(const std::string& fileName);
 
 // What the solid is made of: the closed outline (any sense of turning), the unit vector of the
 // theta = 0 reference the keyway lies on, the plate and the tolerance the STL is meshed within.
-struct PlateSpec {
+struct PlateLayout {
     ArcPath Contour;
     double RefX = 0.0, RefY = 1.0;
     CamPlate Plate;
@@ -69,13 +69,13 @@ ArcPath PlateOutline(const CamShape& shape);
 // The exported contour of `cam` (computed) with `options`, its reference and `plate`; the
 // contour's refusals (an undercut among them, unless allowed) come back in `shape`.
 PlateError PreparePlate(const CLobrix& cam, const ExportOptions& options, const CamPlate& plate,
-                        PlateSpec& spec);
+                        PlateLayout& layout);
 
-// The refusals of `spec` found in the plane, before any solid is made.
-PlateError CheckPlate(const PlateSpec& spec);
+// The refusals of `layout` found in the plane, before any solid is made.
+PlateError CheckPlate(const PlateLayout& layout);
 
 // The bore with its keyway as one closed outline, counter-clockwise; empty without a bore.
-ArcPath BoreOutline(const PlateSpec& spec);
+ArcPath BoreOutline(const PlateLayout& layout);
 
 // A built solid, for writing in either format.
 class PlateSolid {
@@ -90,13 +90,13 @@ class PlateSolid {
     const Impl& Get() const { return *impl_; }
 
   private:
-    friend PlateError BuildPlate(const PlateSpec& spec, PlateSolid& solid);
+    friend PlateError BuildPlate(const PlateLayout& layout, PlateSolid& solid);
     Impl* impl_ = nullptr;
 };
 
 // CheckPlate, then the solid; on failure `solid` is left empty (ModuleMissing when the solid
 // module cannot be loaded).
-PlateError BuildPlate(const PlateSpec& spec, PlateSolid& solid);
+PlateError BuildPlate(const PlateLayout& layout, PlateSolid& solid);
 
 // STEP AP214 in mm, the product named `name`; false, with the archive abandoned, when the
 // solid is empty or the writing failed.

@@ -41,9 +41,9 @@ PlateSolid& PlateSolid::operator=(PlateSolid&& other) noexcept {
     return *this;
 }
 
-PlateError BuildPlate(const PlateSpec& spec, PlateSolid& solid) {
+PlateError BuildPlate(const PlateLayout& layout, PlateSolid& solid) {
     solid = PlateSolid();
-    PlateError error = CheckPlate(spec);
+    PlateError error = CheckPlate(layout);
     if (error.kind != PlateError::None) return error;
     std::string reason;
     const SolidEntry* entry = LoadSolid(&reason);
@@ -52,7 +52,7 @@ PlateError BuildPlate(const PlateSpec& spec, PlateSolid& solid) {
         error.Reason = reason;
         return error;
     }
-    return entry->build(spec, solid.impl_);
+    return entry->build(layout, solid.impl_);
 }
 
 // An empty solid is refused before the module is asked, as a missing module cannot have made one.
@@ -72,16 +72,16 @@ PlateExportResult ExportPlateToFile(const CLobrix& cam, SolidFormat format,
                                     const ExportOptions& options, const CamPlate& plate,
                                     const std::string& path, const std::string& product) {
     PlateExportResult result;
-    PlateSpec spec;
-    result.error = PreparePlate(cam, options, plate, spec);
+    PlateLayout layout;
+    result.error = PreparePlate(cam, options, plate, layout);
     PlateSolid solid;
-    if (result.error.kind == PlateError::None) result.error = BuildPlate(spec, solid);
+    if (result.error.kind == PlateError::None) result.error = BuildPlate(layout, solid);
     if (result.error.kind != PlateError::None) return result;
     // Refusals first: a refused plate leaves the old file untouched.
     platform::Archive ar(path, platform::Archive::Mode::Store);
     if (!ar.IsOpen()) return result;
     const bool wrote = format == SolidFormat::Step ? WriteStep(solid, product, ar)
-                                                   : WriteStl(solid, spec.Tolerance, ar);
+                                                   : WriteStl(solid, layout.Tolerance, ar);
     result.written = ar.Close() && wrote;
     return result;
 }

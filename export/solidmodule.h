@@ -5,8 +5,8 @@
 #include "export/solid.h"
 
 struct SolidEntry {
-    // The solid of `spec` into `made` (new, freed by destroy), or the refusal.
-    cam_export::PlateError (*build)(const cam_export::PlateSpec& spec,
+    // The solid of `layout` into `made` (new, freed by destroy), or the refusal.
+    cam_export::PlateError (*build)(const cam_export::PlateLayout& layout,
                                     cam_export::PlateSolid::Impl*& made);
     void (*destroy)(cam_export::PlateSolid::Impl* solid);
     bool (*writeStep)(const cam_export::PlateSolid::Impl& solid, const std::string& name,

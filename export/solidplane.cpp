@@ -111,8 +111,8 @@ ArcPath PlateOutline(const CamShape& shape) {
 }
 
 PlateError PreparePlate(const CLobrix& cam, const ExportOptions& options, const CamPlate& plate,
-                        PlateSpec& spec) {
-    spec = PlateSpec{};
+                        PlateLayout& layout) {
+    layout = PlateLayout{};
     PlateError error;
     ExportOptions contourOnly = options;
     contourOnly.CutterRadius = 0.0; // the plate is the contour; a cutter path is no part of it
@@ -123,32 +123,32 @@ PlateError PreparePlate(const CLobrix& cam, const ExportOptions& options, const 
         error.kind = PlateError::Shape;
         return error;
     }
-    spec.Contour = PlateOutline(shape);
-    spec.Undercut = shape.Undercut;
+    layout.Contour = PlateOutline(shape);
+    layout.Undercut = shape.Undercut;
     const CurvePoint ref = ContourPointAt(cam, 0.0);
     const double len = std::hypot(ref.x, ref.y);
     if (len > 0) {
-        spec.RefX = ref.x / len;
-        spec.RefY = ref.y / len;
+        layout.RefX = ref.x / len;
+        layout.RefY = ref.y / len;
     }
-    spec.Plate = plate;
-    spec.Tolerance = options.Tolerance;
+    layout.Plate = plate;
+    layout.Tolerance = options.Tolerance;
     return error;
 }
 
-PlateError CheckPlate(const PlateSpec& spec) {
+PlateError CheckPlate(const PlateLayout& layout) {
     PlateError e;
-    const CamPlate& p = spec.Plate;
+    const CamPlate& p = layout.Plate;
     auto refuse = [&](PlateError::Kind kind, double value, double limit) {
         e.kind = kind;
         e.Value = value;
         e.Limit = limit;
         return e;
     };
-    if (!ValidPlate(p) || !(spec.Tolerance > 0)) return refuse(PlateError::BadPlate, 0, 0);
+    if (!ValidPlate(p) || !(layout.Tolerance > 0)) return refuse(PlateError::BadPlate, 0, 0);
     // Every wall keeps at least the tolerance, so no face of the solid degenerates.
-    const double wall = spec.Tolerance;
-    const double reach = NearestRadius(spec.Contour);
+    const double wall = layout.Tolerance;
+    const double reach = NearestRadius(layout.Contour);
     const double r = 0.5 * p.Bore;
     if (r > 0 && r + wall > reach)
         return refuse(PlateError::BoreReachesContour, p.Bore, 2 * (reach - wall));
@@ -158,7 +158,7 @@ PlateError CheckPlate(const PlateSpec& spec) {
             return refuse(PlateError::KeywayNeedsBore, p.KeywayWidth, p.Bore);
         const double w = 0.5 * p.KeywayWidth;
         // The contour in the keyway's frame, the reference along +x.
-        const ArcPath local = Rotated(spec.Contour, spec.RefX, -spec.RefY);
+        const ArcPath local = Rotated(layout.Contour, layout.RefX, -layout.RefY);
         const double deepest = NearestInStrip(local, w) - r - wall;
         if (p.KeywayDepth > deepest)
             return refuse(PlateError::KeywayTooDeep, p.KeywayDepth, std::max(deepest, 0.0));
@@ -173,8 +173,8 @@ PlateError CheckPlate(const PlateSpec& spec) {
     return e;
 }
 
-ArcPath BoreOutline(const PlateSpec& spec) {
-    const CamPlate& p = spec.Plate;
+ArcPath BoreOutline(const PlateLayout& layout) {
+    const CamPlate& p = layout.Plate;
     const double r = 0.5 * p.Bore;
     if (!(r > 0)) return {};
     if (!(p.KeywayWidth > 0)) return CircleOutline(r);
@@ -187,7 +187,7 @@ ArcPath BoreOutline(const PlateSpec& spec) {
     const double far = r + p.KeywayDepth;
     const ArcPath local{{{a, w, b}, {-r, 0.0, b}, {a, -w, 0.0}, {far, -w, 0.0}, {far, w, 0.0}},
                         true};
-    return Rotated(local, spec.RefX, spec.RefY);
+    return Rotated(local, layout.RefX, layout.RefY);
 }
 
 std::string DescribePlateError(const PlateError& e) {

@@ -31,7 +31,7 @@ namespace {
 
 using cam_export::ArcPath;
 using cam_export::PlateError;
-using cam_export::PlateSpec;
+using cam_export::PlateLayout;
 constexpr double pi = std::numbers::pi;
 
 // A circle of radius r about (cx, cy) as arcs of the given sweeps (degrees, adding up to 360),
@@ -157,18 +157,18 @@ class PlateSolidCase : public ::testing::TestWithParam<SolidCase> {};
 
 TEST_P(PlateSolidCase, StepIsOneSolidOfTheOutlinesVolumeAndBox) {
     const SolidCase& c = GetParam();
-    PlateSpec spec;
-    spec.Contour = c.contour;
-    spec.RefX = std::cos(c.refDeg * pi / 180);
-    spec.RefY = std::sin(c.refDeg * pi / 180);
-    spec.Plate = c.plate;
+    PlateLayout layout;
+    layout.Contour = c.contour;
+    layout.RefX = std::cos(c.refDeg * pi / 180);
+    layout.RefY = std::sin(c.refDeg * pi / 180);
+    layout.Plate = c.plate;
     cam_export::PlateSolid solid;
-    ASSERT_EQ(cam_export::BuildPlate(spec, solid).kind, PlateError::None);
+    ASSERT_EQ(cam_export::BuildPlate(layout, solid).kind, PlateError::None);
     testsupport::TempDir dir;
     for (const std::string ext : {"stp", "stl"}) {
         platform::Archive ar(dir / ("plate." + ext), platform::Archive::Mode::Store);
         ASSERT_TRUE(ext == "stp" ? cam_export::WriteStep(solid, "plate", ar)
-                                 : cam_export::WriteStl(solid, spec.Tolerance, ar));
+                                 : cam_export::WriteStl(solid, layout.Tolerance, ar));
         ASSERT_TRUE(ar.Close());
     }
     const std::string step = testsupport::ReadFile(dir / "plate.stp");
@@ -197,8 +197,8 @@ TEST_P(PlateSolidCase, StepIsOneSolidOfTheOutlinesVolumeAndBox) {
     // The keyway lies on the reference, from the bore's edge to its depth, and nowhere else.
     if (p.KeywayWidth > 0) {
         auto at = [&](double along, double z) {
-            BRepClass3d_SolidClassifier in(back.shape,
-                                           gp_Pnt(along * spec.RefX, along * spec.RefY, z), 1e-7);
+            BRepClass3d_SolidClassifier in(
+                back.shape, gp_Pnt(along * layout.RefX, along * layout.RefY, z), 1e-7);
             return in.State();
         };
         EXPECT_EQ(at(r + p.KeywayDepth / 2, p.Thickness / 2), TopAbs_OUT);
@@ -214,7 +214,7 @@ TEST_P(PlateSolidCase, StepIsOneSolidOfTheOutlinesVolumeAndBox) {
     EXPECT_TRUE(mesh.watertight);
     // Facets inscribed in a curve lose at most the tolerance across each of its mm.
     EXPECT_NEAR(mesh.volume, back.volume,
-                spec.Tolerance * c.perimeter * (p.Thickness + p.HubLength));
+                layout.Tolerance * c.perimeter * (p.Thickness + p.HubLength));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlines, PlateSolidCase, ::testing::ValuesIn(kCases),
@@ -321,11 +321,11 @@ class PlateRefusal : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(PlateRefusal, NamesTheValueAndBuildsNothing) {
     const Refusal& c = GetParam();
-    PlateSpec spec;
-    spec.Contour = CircleOfArcs(0, 0, 50, {180, 180});
-    spec.Plate = c.plate;
+    PlateLayout layout;
+    layout.Contour = CircleOfArcs(0, 0, 50, {180, 180});
+    layout.Plate = c.plate;
     cam_export::PlateSolid solid;
-    const PlateError e = cam_export::BuildPlate(spec, solid);
+    const PlateError e = cam_export::BuildPlate(layout, solid);
     EXPECT_EQ(e.kind, c.kind);
     EXPECT_NEAR(e.Limit, c.limit, 1e-9);
     EXPECT_TRUE(solid.Empty());
